@@ -1,0 +1,35 @@
+# Shared CMake helpers.
+
+# dayloom_model_library(NAME DEPS...): a static library of every .cpp/.h in the
+# current folder. Model libraries may use QtCore and QtGui only.
+function(dayloom_model_library name)
+  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT _sources)
+    # A layer with nothing in it yet still takes part in linking.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/..)
+    target_link_libraries(${name} INTERFACE Qt6::Core Qt6::Gui ${ARGN})
+    return()
+  endif()
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui ${ARGN})
+endfunction()
+
+# dayloom_add_tests(LIBS...): one test executable per tst_*.cpp in the current
+# folder, run headless with a fixed locale.
+function(dayloom_add_tests)
+  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  file(GLOB _helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  get_filename_component(_area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  foreach(_src IN LISTS _tests)
+    get_filename_component(_name ${_src} NAME_WE)
+    set(_target ${_area}_${_name})
+    add_executable(${_target} ${_src})
+    target_link_libraries(${_target} PRIVATE dayloom_testsupport Qt6::Test ${ARGN})
+    add_test(NAME ${_area}/${_name} COMMAND ${_target})
+    set_tests_properties(${_area}/${_name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=en_US.UTF-8;LC_ALL=en_US.UTF-8;TZ=UTC;DAYLOOM_TEST_SOURCE=${CMAKE_SOURCE_DIR}/tests"
+      TIMEOUT 120)
+  endforeach()
+endfunction()

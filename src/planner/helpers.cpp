@@ -1,0 +1,39 @@
+#include "helpers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace dayloom {
+
+QString AddSlash(const QString &folder)
+{
+    const QChar sep = QDir::separator();
+    if (folder.isEmpty() || folder.endsWith(sep) || folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + sep;
+}
+
+QString JoinPath(const QString &folder, const QString &name) { return AddSlash(folder) + name; }
+
+QString DocumentsFolder()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return path.isEmpty() ? QString() : QDir::toNativeSeparators(path);
+}
+
+QString ProgramFolder() { return AddSlash(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())); }
+
+QString FormatNumber(double value, int decimals, const QLocale &locale)
+{
+    if (value == 0)
+        return QStringLiteral("0");
+    QLocale l = locale;
+    l.setNumberOptions(l.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return l.toString(value, 'f', decimals);
+}
+
+QString FileNameOnly(const QString &path) { return QFileInfo(path).completeBaseName(); }
+
+} // namespace dayloom

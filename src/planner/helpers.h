@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace dayloom {
+
+// Appends the platform's separator unless the text is empty or ends with one.
+QString AddSlash(const QString &folder);
+// AddSlash(folder) + name: an empty folder gives the bare name.
+QString JoinPath(const QString &folder, const QString &name);
+
+// The user's Documents folder; empty when the platform cannot say.
+QString DocumentsFolder();
+// The folder of the running program, with a trailing separator.
+QString ProgramFolder();
+
+// "0" for 0, else the value with thousands separators and exactly `decimals`
+// decimals: FormatNumber(1234.5, 2) is "1,234.50" in en_US.
+QString FormatNumber(double value, int decimals, const QLocale &locale = QLocale());
+
+// The file name without folder and without its last extension.
+QString FileNameOnly(const QString &path);
+
+} // namespace dayloom

@@ -1,0 +1,42 @@
+#include "testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace dayloom::test {
+
+TestEnvironment::TestEnvironment(const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+    const QString home = m_home.path();
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toUtf8());
+    QDir(home).mkpath(QStringLiteral("Documents"));
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+QString TestEnvironment::planFolder() const
+{
+    const QString folder = m_home.path() + QStringLiteral("/Documents/My Plan Files");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace dayloom::test

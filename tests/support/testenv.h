@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace dayloom::test {
+
+// Pins the locale and points HOME and the XDG folders into a temporary folder,
+// so no test ever touches the real user's files or settings. Call it first
+// thing, before QStandardPaths is asked anything.
+class TestEnvironment {
+public:
+    explicit TestEnvironment(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates));
+    QString home() const { return m_home.path(); }
+    // HOME/Documents/My Plan Files, created.
+    QString planFolder() const;
+
+private:
+    QTemporaryDir m_home;
+};
+
+// Writes bytes to a file (folders created); returns false on failure.
+bool writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+
+} // namespace dayloom::test
