@@ -1,5 +1,10 @@
+#include "commands.h"
+
+#include <planner/helpers.h>
+
 #include <QCoreApplication>
-#include <QTextStream>
+
+using namespace dayloom;
 
 namespace {
 
@@ -21,15 +26,40 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Dayloom"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = app.arguments().mid(1);
+    out.setEncoding(QStringConverter::Utf8);
+    err.setEncoding(QStringConverter::Utf8);
+
+    QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--version")) {
         out << "1.33\n";
-        return 0;
+        return cli::kExitOk;
     }
     if (args.value(0) == QLatin1String("--help")) {
         out << kUsage;
-        return 0;
+        return cli::kExitOk;
     }
+
+    QString planFolder = JoinPath(DocumentsFolder(), QStringLiteral("My Plan Files"));
+    if (args.value(0) == QLatin1String("--plan-folder")) {
+        if (args.size() < 2) {
+            err << kUsage;
+            return cli::kExitUsage;
+        }
+        planFolder = args.at(1);
+        args = args.mid(2);
+    }
+
+    const cli::Context ctx{planFolder, out, err};
+    const QString command = args.value(0);
+    const QStringList rest = args.mid(1);
+    if (command == QLatin1String("show"))
+        return cli::runShow(ctx, rest);
+    if (command == QLatin1String("list"))
+        return cli::runList(ctx, rest);
+    if (command == QLatin1String("find"))
+        return cli::runFind(ctx, rest);
+    if (command == QLatin1String("export"))
+        return cli::runExport(ctx, rest);
     err << kUsage;
-    return 2;
+    return cli::kExitUsage;
 }

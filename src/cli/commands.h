@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace dayloom::cli {
+
+// Exit codes of every command.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+struct Context {
+    QString planFolder; // --plan-folder, or the settings' / default plan folder
+    QTextStream &out;
+    QTextStream &err;
+};
+
+// Each command gets the words after its name.
+int runShow(const Context &ctx, const QStringList &args);
+int runList(const Context &ctx, const QStringList &args);
+int runFind(const Context &ctx, const QStringList &args);
+int runExport(const Context &ctx, const QStringList &args);
+
+} // namespace dayloom::cli
