@@ -1,0 +1,242 @@
+#include "filenaming.h"
+
+#include "helpers.h"
+#include "messages.h"
+#include "plandates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace dayloom {
+
+namespace {
+
+const QString kDateFailure = QStringLiteral("Failed to correctly obtain plan date from filename.");
+
+// Splits a path into its folder part (with the separator) and its file name.
+std::pair<QString, QString> splitPath(const QString &path)
+{
+    qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+#ifdef Q_OS_WIN
+    cut = std::max(cut, path.lastIndexOf(QLatin1Char('\\')));
+#endif
+    return {path.left(cut + 1), path.mid(cut + 1)};
+}
+
+// The file name's stem for ParseFname: trimmed, cut at its first ".".
+QString nameStem(const QString &path)
+{
+    QString name = splitPath(path).second.trimmed();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    return name.trimmed();
+}
+
+std::optional<QDate> yearStartFrom(const QString &word)
+{
+    bool ok = false;
+    const int year = word.toInt(&ok);
+    if (!ok || year < 1 || year > 9999)
+        return std::nullopt;
+    return QDate(year, 1, 1);
+}
+
+// Reads the date part of a name whose kind word is already removed. An
+// unlabelled name such as "2024" (year planner) has no blank after its date,
+// so the whole rest is the date then.
+QDate readPeriodDate(tplantype kind, QString &rest, Messages &messages)
+{
+    std::optional<QDate> date;
+    if (kind == dailydiary) {
+        date = FileDateToDate(rest);
+    } else {
+        QString word = NextWord(rest);
+        if (word.isEmpty())
+            word = rest;
+        date = kind == yearplanner ? yearStartFrom(word) : FileDateToDate(word);
+    }
+    if (!date) {
+        messages.ShowInfo(kDateFailure);
+        return dateZero();
+    }
+    return *date;
+}
+
+TExtraFileInfo parseLabel(const QString &rest)
+{
+    TExtraFileInfo info;
+    const qsizetype open = rest.indexOf(QLatin1Char('['));
+    if (open < 0)
+        return info;
+    QString label = rest.mid(open + 1);
+    const qsizetype close = label.indexOf(QLatin1Char(']'));
+    if (close < 0)
+        return info;
+    label = label.left(close).trimmed();
+    const qsizetype dash = label.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return info;
+    bool ok = false;
+    const int icon = label.left(dash).toInt(&ok);
+    info.iconindex = ok ? icon : -1;
+    info.specialname = label.mid(dash + 1).trimmed();
+    return info;
+}
+
+} // namespace
+
+QString DefaultPlanFolder() { return JoinPath(DocumentsFolder(), kPlanFolderName); }
+
+QString PlanSubFolder(tplantype kind)
+{
+    switch (kind) {
+    case dailydiary:
+        return QStringLiteral("daily");
+    case weeklydiary:
+    case weeklyschedule:
+        return QStringLiteral("weekly");
+    case quarterlyplanner:
+        return QStringLiteral("quarterly");
+    case yearplanner:
+        return QStringLiteral("yearly");
+    default:
+        return {};
+    }
+}
+
+QString MakeFname(const QString &plandir, tplantype kind, const QDate &date)
+{
+    QString name = planName(kind) + QLatin1Char(' ');
+    switch (kind) {
+    case dailydiary:
+        name += DateToFileDate(date);
+        break;
+    case weeklydiary:
+    case weeklyschedule:
+        name += DateToFileDate(MondayOf(date)) + QStringLiteral(" Wk") + QString::number(WeekNumber(date));
+        break;
+    case quarterlyplanner:
+        name += DateToFileDate(QuarterStart(date)) + QStringLiteral(" Q") + QString::number(QuarterNumber(date));
+        break;
+    case yearplanner:
+        name += QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+        break;
+    default:
+        return {};
+    }
+    return JoinPath(JoinPath(plandir, PlanSubFolder(kind)), name + QStringLiteral(".txt"));
+}
+
+QString FindEntryFile(const QString &plainPath)
+{
+    const auto [folder, name] = splitPath(plainPath);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return {};
+    QString pattern = name;
+    pattern.insert(dot, QLatin1Char('*'));
+    // Brackets in a name would otherwise read as a wildcard character class.
+    pattern.replace(QLatin1Char('['), QStringLiteral("[[]"));
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QStringList found = dir.entryList({pattern}, QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                           QDir::NoDotAndDotDot | QDir::CaseSensitive,
+                                            QDir::Name);
+    return found.isEmpty() ? QString() : folder + found.first();
+}
+
+bool EntryExists(const QString &plandir, tplantype kind, const QDate &date)
+{
+    const QString plain = MakeFname(plandir, kind, date);
+    return !plain.isEmpty() && !FindEntryFile(plain).isEmpty();
+}
+
+QString LabelSuffix(const TExtraFileInfo &info)
+{
+    if (!info.hasLabel())
+        return {};
+    const QString icon = info.iconindex == -1 ? QString() : QString::number(info.iconindex);
+    return QStringLiteral(" [") + icon + QLatin1Char('-') + info.specialname + QLatin1Char(']');
+}
+
+QString WithLabel(const QString &plainPath, const TExtraFileInfo &info)
+{
+    auto [folder, name] = splitPath(plainPath);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    name.insert(dot < 0 ? name.size() : dot, LabelSuffix(info));
+    return folder + name;
+}
+
+QDate ParseFname(const QString &path, TExtraFileInfo &extrainfo, Messages &messages)
+{
+    extrainfo = TExtraFileInfo{};
+    const QString name = nameStem(path);
+    const qsizetype blank = name.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return dateZero();
+    const auto kind = planTypeFromName(QStringView(name).left(blank));
+    if (!kind || !isDated(*kind))
+        return dateZero();
+    QString rest = name.mid(blank + 1);
+    const QString labelPart = rest;
+    const QDate date = readPeriodDate(*kind, rest, messages);
+    extrainfo = parseLabel(labelPart);
+    return date;
+}
+
+QDate GetDateFromFilename(const QString &path, Messages &messages)
+{
+    QString rest = nameStem(path);
+    NextWord(rest);
+    const int kind = ReadPlanKind(path);
+    if (!isValidPlanKind(kind) || !isDated(tplantype(kind)))
+        return dateZero();
+    return readPeriodDate(tplantype(kind), rest, messages);
+}
+
+int ReadPlanKind(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return kNoPlanKind;
+    // Header lines are short; a long line is no plan file, so read a bounded
+    // amount of each.
+    constexpr qint64 kMaxLine = 512;
+    const auto line = [&file] {
+        QByteArray text = file.readLine(kMaxLine);
+        while (text.endsWith('\n') || text.endsWith('\r'))
+            text.chop(1);
+        return text;
+    };
+    if (line() != "DL")
+        return kNoPlanKind;
+    line();
+    const auto kind = planTypeFromName(QString::fromLatin1(line()));
+    return kind ? int(*kind) : kNoPlanKind;
+}
+
+QString NextWord(QString &text)
+{
+    text = text.trimmed();
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return {};
+    const QString word = text.left(blank);
+    text = text.mid(blank + 1).trimmed();
+    return word;
+}
+
+QString StripLabel(const QString &path)
+{
+    const auto [folder, name] = splitPath(path);
+    const qsizetype open = name.indexOf(QLatin1Char('['));
+    if (open < 1 || name.at(open - 1) != QLatin1Char(' '))
+        return path;
+    const qsizetype close = name.indexOf(QLatin1Char(']'), open);
+    if (close < 0 || name.indexOf(QLatin1Char('.')) != close + 1)
+        return path;
+    return folder + name.left(open - 1) + name.mid(close + 1);
+}
+
+} // namespace dayloom

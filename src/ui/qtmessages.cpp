@@ -1,0 +1,46 @@
+#include "qtmessages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace dayloom {
+
+namespace {
+
+QMessageBox::StandardButton ask(QWidget *parent, const QString &question, const QString &detail,
+                                QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), question, buttons, parent);
+    box.setInformativeText(detail);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+void QtMessages::ShowInfo(const QString &message, const QString &detail)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Dayloom"), message, QMessageBox::Ok, m_parent);
+    box.setInformativeText(detail);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool QtMessages::AskVerify(const QString &question, const QString &detail)
+{
+    return ask(m_parent, question, detail, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+int QtMessages::AskVerifyCancel(const QString &question, const QString &detail)
+{
+    switch (ask(m_parent, question, detail, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return mrYes;
+    case QMessageBox::No:
+        return mrNo;
+    default:
+        return mrCancel;
+    }
+}
+
+} // namespace dayloom
