@@ -1,0 +1,170 @@
+#include "cellrules.h"
+
+#include "money.h"
+
+namespace dayloom {
+
+QString drawGraphHint()
+{
+    return QStringLiteral("Display a graph showing your savings progress.");
+}
+
+bool canEditCell(const PageGrid &grid, int column, int row)
+{
+    return grid.contains(column, row) && !grid.isCovered(column, row) && grid.kind(column, row) == CellKind::Editable;
+}
+
+bool isRichTextCell(tplantype kind, int column, int row, bool dailyDiaryMenu)
+{
+    if (kind != dailydiary) {
+        return false;
+    }
+    return (column == 0 && row == 30) || (column == 4 && row == (dailyDiaryMenu ? 16 : 1));
+}
+
+EditorKind editorByPosition(tplantype kind, int column, int row, bool dailyDiaryMenu)
+{
+    switch (kind) {
+    case dailydiary:
+        return isRichTextCell(kind, column, row, dailyDiaryMenu) ? EditorKind::Rich : EditorKind::Plain;
+    case personalgoals:
+        return row == 6 || row == 8 || row == 10 ? EditorKind::Date : EditorKind::Plain;
+    case familyprofile:
+        return column == 1 && row % 6 == 1 ? EditorKind::Date : EditorKind::Plain;
+    case entertainingplanner:
+        return column == 1 && row == 0 ? EditorKind::Date : EditorKind::Plain;
+    case cardinfo:
+        return column == 1 ? EditorKind::Date : EditorKind::Plain;
+    case maintenanceplan:
+        return column == 1 || column == 2 ? EditorKind::Date : EditorKind::Plain;
+    case cashbook:
+        if (column == 0) {
+            return EditorKind::Date;
+        }
+        return column == 3 || column == 4 ? EditorKind::WholeNumber : EditorKind::Plain;
+    case monthlybudget:
+        return column == 1 || column == 4 ? EditorKind::WholeNumber : EditorKind::Plain;
+    case yearlybudget:
+        return column >= 1 && column <= 13 && row >= 2 ? EditorKind::WholeNumber : EditorKind::Plain;
+    case saveforreplacements:
+        return column >= 1 && column <= 3 ? EditorKind::WholeNumber : EditorKind::Plain;
+    case personalfinancialprofile:
+        return column == 1 || column == 4 || column == 5 ? EditorKind::WholeNumber : EditorKind::Plain;
+    case savings:
+        if (column == 0) {
+            return EditorKind::Date;
+        }
+        return column == 1 ? EditorKind::SignedWholeNumber : EditorKind::Plain;
+    default:
+        return EditorKind::Plain;
+    }
+}
+
+EditorKind editorFor(const PageGrid &grid, tplantype kind, int column, int row, bool dailyDiaryMenu)
+{
+    if (!canEditCell(grid, column, row)) {
+        return EditorKind::None;
+    }
+    return editorByPosition(kind, column, row, dailyDiaryMenu);
+}
+
+bool cellWordWrap(const PageGrid &grid, tplantype kind, int column, int row, bool dailyDiaryMenu)
+{
+    Q_UNUSED(dailyDiaryMenu) // both diary positions wrap whichever holds the diary
+    if (grid.wordWrapAll() || grid.cell(column, row).wordWrap) {
+        return true;
+    }
+    switch (kind) {
+    case dailydiary:
+        return (column == 0 && row == 30) || (column == 4 && row == 16);
+    case weeklyschedule:
+        return column >= 1 && column <= 7 && row <= 2;
+    case saveforreplacements:
+        return row == 0;
+    default:
+        return false;
+    }
+}
+
+Qt::Alignment drawnAlignment(const PageCell &cell, bool wrapped)
+{
+    if (cell.kind == CellKind::Heading || cell.kind == CellKind::Check) {
+        return Qt::AlignCenter;
+    }
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (cell.alignment == CellAlignment::Right) {
+        horizontal = Qt::AlignRight;
+    } else if (cell.alignment == CellAlignment::Centre) {
+        horizontal = Qt::AlignHCenter;
+    }
+    return horizontal | (wrapped ? Qt::AlignTop : Qt::AlignVCenter);
+}
+
+Balloon cellBalloon(tplantype kind, int column, int row)
+{
+    if (kind == weeklydiary && column == 1 && row == 1) {
+        return {QStringLiteral("Tasks begun and finished"), QStringLiteral(" ")};
+    }
+    if (kind == cashbook && column == 1 && row == 1) {
+        return {QStringLiteral("Opening balance"),
+                QStringLiteral("Enter the carry-over or beginning\rbalance into the \"income\" column")};
+    }
+    if (kind == savings && column == 1 && row == 0) {
+        return {QStringLiteral("Savings"), QStringLiteral("This column is for your total savings available at each "
+                                                          "date. This number can be negative if you are in debt.")};
+    }
+    return {};
+}
+
+QString cellHint(tplantype kind, int column, int row, const QString &proposed)
+{
+    if (kind == savings && column == 3 && row == 2) {
+        return drawGraphHint();
+    }
+    if (proposed.startsWith(QLatin1String("{\\rtf"))) {
+        return QString();
+    }
+    return proposed;
+}
+
+QString displayText(tplantype kind, int column, int row, const QString &text, const QLocale &locale)
+{
+    if (kind != savings || column != 1 || row < 1 || text.trimmed().isEmpty()) {
+        return text;
+    }
+    // Only a text that is a number as a whole is shown as money.
+    bool ok = false;
+    const double value = locale.toDouble(withoutMarkup(text).trimmed(), &ok);
+    if (!ok) {
+        const double plain = withoutMarkup(text).trimmed().toDouble(&ok);
+        if (!ok) {
+            return text;
+        }
+        return formatMoney(plain, locale, 0);
+    }
+    return formatMoney(value, locale, 0);
+}
+
+bool ToggleCheckMark(PageGrid &grid, tplantype kind, int column, int row)
+{
+    if (!grid.contains(column, row) || grid.kind(column, row) != CellKind::Check) {
+        return false;
+    }
+    if (grid.text(column, row) == checkMarkText()) {
+        grid.setText(column, row, QString());
+    } else {
+        grid.setFontColour(column, row, QColor(0, 0, 0));
+        grid.setText(column, row, checkMarkText());
+    }
+    if (kind == classifyroutinetasks && column >= 2 && column <= 5) {
+        for (int c = 2; c <= 5; ++c) {
+            if (c != column && grid.kind(c, row) == CellKind::Check) {
+                grid.setText(c, row, QString());
+            }
+        }
+    }
+    grid.setModified(true);
+    return true;
+}
+
+} // namespace dayloom

@@ -1,0 +1,188 @@
+#include <pages/cellrules.h>
+#include <pages/pagelayout.h>
+#include <support/testenv.h>
+
+#include <QtTest>
+
+using namespace dayloom;
+
+Q_DECLARE_METATYPE(EditorKind)
+
+namespace {
+void build(PageGrid &grid, tplantype kind, bool menu = false)
+{
+    LayoutOptions options;
+    options.today = QDate(2024, 3, 13);
+    options.dailyDiaryMenu = menu;
+    LayOutPage(grid, kind, options.today, options);
+}
+} // namespace
+
+class TestCellRules : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+private slots:
+    void editorsByPageAndCell_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<EditorKind>("editor");
+        QTest::newRow("diary notes") << int(dailydiary) << false << QPoint(0, 30) << EditorKind::Rich;
+        QTest::newRow("diary, menu off") << int(dailydiary) << false << QPoint(4, 1) << EditorKind::Rich;
+        QTest::newRow("diary, menu on") << int(dailydiary) << true << QPoint(4, 16) << EditorKind::Rich;
+        QTest::newRow("menu line") << int(dailydiary) << true << QPoint(4, 1) << EditorKind::Plain;
+        QTest::newRow("activity") << int(dailydiary) << false << QPoint(1, 5) << EditorKind::Plain;
+        QTest::newRow("hour label") << int(dailydiary) << false << QPoint(0, 5) << EditorKind::None;
+        QTest::newRow("check cell") << int(dailydiary) << false << QPoint(2, 5) << EditorKind::None;
+        QTest::newRow("covered notes cell") << int(dailydiary) << false << QPoint(1, 31) << EditorKind::None;
+        QTest::newRow("goal date") << int(personalgoals) << false << QPoint(0, 8) << EditorKind::Date;
+        QTest::newRow("goal heading") << int(personalgoals) << false << QPoint(0, 7) << EditorKind::None;
+        QTest::newRow("birth date") << int(familyprofile) << false << QPoint(1, 61) << EditorKind::Date;
+        QTest::newRow("person's name") << int(familyprofile) << false << QPoint(1, 60) << EditorKind::Plain;
+        QTest::newRow("party date") << int(entertainingplanner) << false << QPoint(1, 0) << EditorKind::Date;
+        QTest::newRow("card expiry") << int(cardinfo) << false << QPoint(1, 7) << EditorKind::Date;
+        QTest::newRow("last done") << int(maintenanceplan) << false << QPoint(2, 3) << EditorKind::Date;
+        QTest::newRow("freezer date") << int(freezerlist) << false << QPoint(2, 3) << EditorKind::Plain;
+        QTest::newRow("cash date") << int(cashbook) << false << QPoint(0, 4) << EditorKind::Date;
+        QTest::newRow("cash income") << int(cashbook) << false << QPoint(3, 4) << EditorKind::WholeNumber;
+        QTest::newRow("cash balance") << int(cashbook) << false << QPoint(5, 4) << EditorKind::None;
+        QTest::newRow("budget amount") << int(monthlybudget) << false << QPoint(4, 3) << EditorKind::WholeNumber;
+        QTest::newRow("budget total") << int(monthlybudget) << false << QPoint(4, 26) << EditorKind::None;
+        QTest::newRow("year month") << int(yearlybudget) << false << QPoint(12, 40) << EditorKind::WholeNumber;
+        QTest::newRow("year item") << int(yearlybudget) << false << QPoint(0, 40) << EditorKind::Plain;
+        QTest::newRow("year balance") << int(yearlybudget) << false << QPoint(1, 95) << EditorKind::WholeNumber;
+        QTest::newRow("life") << int(saveforreplacements) << false << QPoint(1, 4) << EditorKind::WholeNumber;
+        QTest::newRow("debt rate") << int(personalfinancialprofile) << false << QPoint(4, 3) << EditorKind::WholeNumber;
+        QTest::newRow("savings date") << int(savings) << false << QPoint(0, 3) << EditorKind::Date;
+        QTest::newRow("savings") << int(savings) << false << QPoint(1, 3) << EditorKind::SignedWholeNumber;
+        QTest::newRow("comment") << int(savings) << false << QPoint(2, 3) << EditorKind::Plain;
+    }
+    void editorsByPageAndCell()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, menu);
+        QFETCH(QPoint, cell);
+        QFETCH(EditorKind, editor);
+        PageGrid grid;
+        build(grid, tplantype(kind), menu);
+        QCOMPARE(editorFor(grid, tplantype(kind), cell.x(), cell.y(), menu), editor);
+        QCOMPARE(canEditCell(grid, cell.x(), cell.y()), editor != EditorKind::None);
+    }
+
+    void wordWrapAndAlignment_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<int>("alignment");
+        const int left = Qt::AlignLeft | Qt::AlignVCenter;
+        const int leftTop = Qt::AlignLeft | Qt::AlignTop;
+        QTest::newRow("diary notes") << int(dailydiary) << QPoint(0, 30) << true << leftTop;
+        QTest::newRow("plain cell") << int(dailydiary) << QPoint(1, 4) << false << left;
+        QTest::newRow("check cell") << int(dailydiary) << QPoint(2, 4) << false << int(Qt::AlignCenter);
+        QTest::newRow("heading") << int(cashbook) << QPoint(3, 0) << false << int(Qt::AlignCenter);
+        QTest::newRow("schedule day") << int(weeklyschedule) << QPoint(3, 1) << true
+                                      << int(Qt::AlignHCenter | Qt::AlignTop);
+        QTest::newRow("schedule cell") << int(weeklyschedule) << QPoint(3, 20) << true << leftTop;
+        QTest::newRow("replacement caption")
+            << int(saveforreplacements) << QPoint(2, 0) << true << int(Qt::AlignCenter);
+        QTest::newRow("replacement item") << int(saveforreplacements) << QPoint(0, 3) << false << left;
+        QTest::newRow("computed") << int(saveforreplacements) << QPoint(4, 3) << false
+                                  << int(Qt::AlignRight | Qt::AlignVCenter);
+        QTest::newRow("after the schedule") << int(todolist) << QPoint(0, 1) << false << left;
+    }
+    void wordWrapAndAlignment()
+    {
+        QFETCH(int, kind);
+        QFETCH(QPoint, cell);
+        QFETCH(bool, wrap);
+        QFETCH(int, alignment);
+        PageGrid grid;
+        build(grid, weeklyschedule); // its whole-grid wrap must not outlive it
+        build(grid, tplantype(kind));
+        const bool wrapped = cellWordWrap(grid, tplantype(kind), cell.x(), cell.y(), false);
+        QCOMPARE(wrapped, wrap);
+        QCOMPARE(int(drawnAlignment(grid.cell(cell.x(), cell.y()), wrapped)), alignment);
+    }
+
+    void balloonsAndHints()
+    {
+        QCOMPARE(cellBalloon(weeklydiary, 1, 1).title, QStringLiteral("Tasks begun and finished"));
+        QCOMPARE(cellBalloon(weeklydiary, 1, 1).text, QStringLiteral(" "));
+        const Balloon cash = cellBalloon(cashbook, 1, 1);
+        QCOMPARE(cash.title, QStringLiteral("Opening balance"));
+        QCOMPARE(cash.text, QStringLiteral("Enter the carry-over or beginning\rbalance into the \"income\" column"));
+        QVERIFY(cellBalloon(savings, 1, 0).text.startsWith(QLatin1String("This column is for your total savings")));
+        QVERIFY(cellBalloon(savings, 1, 1).isEmpty());
+        QVERIFY(cellBalloon(weeklydiary, 1, 2).isEmpty());
+
+        QCOMPARE(cellHint(savings, 3, 2, QString()), QStringLiteral("Display a graph showing your savings progress."));
+        QCOMPARE(cellHint(notespage, 0, 3, QStringLiteral("{\\rtf1\\ansi x}")), QString());
+        QCOMPARE(cellHint(notespage, 0, 3, QStringLiteral("a long note")), QStringLiteral("a long note"));
+    }
+
+    void savingsColumnShowsWholeMoney_data()
+    {
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("amount") << QPoint(1, 3) << "1500"
+                                << "$1,500";
+        QTest::newRow("debt") << QPoint(1, 3) << "-500"
+                              << "($500)"; // the locale's negative money form
+        QTest::newRow("not a number") << QPoint(1, 3) << "n/a"
+                                      << "n/a";
+        QTest::newRow("empty") << QPoint(1, 3) << ""
+                               << "";
+        QTest::newRow("heading") << QPoint(1, 0) << "SAVINGS"
+                                 << "SAVINGS";
+        QTest::newRow("other column") << QPoint(2, 3) << "1500"
+                                      << "1500";
+    }
+    void savingsColumnShowsWholeMoney()
+    {
+        QFETCH(QPoint, cell);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(displayText(savings, cell.x(), cell.y(), text), shown);
+        QCOMPARE(displayText(cashbook, cell.x(), cell.y(), text), text);
+    }
+
+    void checkMarksToggleAndSetTheModifiedFlag()
+    {
+        PageGrid grid;
+        build(grid, todolist);
+        QVERIFY(ToggleCheckMark(grid, todolist, 1, 4));
+        QCOMPARE(grid.text(1, 4), checkMarkText());
+        QCOMPARE(grid.cell(1, 4).fontColour, QColor(0, 0, 0));
+        QVERIFY(grid.isModified());
+        grid.setModified(false);
+        QVERIFY(ToggleCheckMark(grid, todolist, 1, 4));
+        QCOMPARE(grid.text(1, 4), QString());
+        QVERIFY(grid.isModified());
+
+        grid.setModified(false);
+        QVERIFY(!ToggleCheckMark(grid, todolist, 1, 0)); // the heading "✓" stays
+        QVERIFY(!ToggleCheckMark(grid, todolist, 0, 4)); // a text cell
+        QCOMPARE(grid.text(1, 0), checkMarkText());
+        QVERIFY(!grid.isModified());
+    }
+
+    void routineTasksKeepOneFrequencyPerRow()
+    {
+        PageGrid grid;
+        build(grid, classifyroutinetasks);
+        ToggleCheckMark(grid, classifyroutinetasks, 2, 3);
+        ToggleCheckMark(grid, classifyroutinetasks, 3, 5);
+        ToggleCheckMark(grid, classifyroutinetasks, 4, 3);
+        QCOMPARE(grid.text(2, 3), QString());
+        QCOMPARE(grid.text(4, 3), checkMarkText());
+        QCOMPARE(grid.text(3, 5), checkMarkText()); // other rows keep theirs
+        QCOMPARE(grid.text(2, 0), QStringLiteral("1M"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCellRules)
+#include "tst_cellrules.moc"
