@@ -1,11 +1,45 @@
-#include "commands.h"
+#include "clisupport.h"
+
+#include <planner/filenaming.h>
+#include <planner/helpers.h>
+#include <planner/plandates.h>
+
+#include <QDir>
+
+#include <algorithm>
 
 namespace dayloom::cli {
 
-int runList(const Context &ctx, const QStringList &)
+int runList(const Context &ctx, const QStringList &args)
 {
-    ctx.err << "list is not available yet\n";
-    return kExitFailure;
+    const auto kind = args.size() == 1 ? planTypeFromName(args.first()) : std::nullopt;
+    if (!kind || !isDated(*kind)) {
+        ctx.err << "usage: dayloom-cli list KIND   (KIND: dailydiary, weeklydiary, weeklyschedule, "
+                   "quarterlyplanner or yearplanner)\n";
+        return kExitUsage;
+    }
+    StderrMessages messages(ctx.err);
+    struct Entry {
+        QDate date;
+        QString name;
+        QString path;
+    };
+    QList<Entry> entries;
+    const QDir folder(JoinPath(ctx.planFolder, PlanSubFolder(*kind)));
+    const QString prefix = planName(*kind) + QLatin1Char(' ');
+    for (const QString &name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden)) {
+        if (!name.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        TExtraFileInfo label;
+        const QString path = folder.absoluteFilePath(name);
+        const QDate date = ParseFname(path, label, messages);
+        entries.append({date, label.specialname, path});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry &a, const Entry &b) { return a.date > b.date; });
+    for (const Entry &e : entries)
+        ctx.out << DateToFileDate(e.date) << '\t' << e.name << '\t' << e.path << '\n';
+    return kExitOk;
 }
 
 } // namespace dayloom::cli

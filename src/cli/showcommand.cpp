@@ -1,11 +1,144 @@
-#include "commands.h"
+#include "clisupport.h"
+
+#include <pages/money.h>
+#include <pages/pagelayout.h>
+#include <planner/plandates.h>
+#include <session/session.h>
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
 
 namespace dayloom::cli {
 
-int runShow(const Context &ctx, const QStringList &)
+namespace {
+
+QString kindWord(CellKind kind)
 {
-    ctx.err << "show is not available yet\n";
-    return kExitFailure;
+    switch (kind) {
+    case CellKind::Heading:
+        return QStringLiteral("heading");
+    case CellKind::Check:
+        return QStringLiteral("check");
+    case CellKind::ReadOnly:
+        return QStringLiteral("readonly");
+    case CellKind::Editable:
+        break;
+    }
+    return QStringLiteral("editable");
+}
+
+QString escapeTsv(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case u'\t':
+            out += QStringLiteral("\\t");
+            break;
+        case u'\r':
+            out += QStringLiteral("\\r");
+            break;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+void printTsv(const PageGrid &grid, QTextStream &out)
+{
+    for (int c = 0; c < grid.columnCount(); ++c)
+        for (int r = 0; r < grid.rowCount(); ++r)
+            if (!grid.isCovered(c, r) && !grid.text(c, r).isEmpty())
+                out << c << '\t' << r << '\t' << kindWord(grid.kind(c, r)) << '\t' << escapeTsv(grid.text(c, r))
+                    << '\n';
+}
+
+void printPage(const Session &session, QTextStream &out)
+{
+    const PageGrid &grid = session.grid();
+    out << session.plantitle << '\n' << QLocale().toString(session.pagedate, QLocale::LongFormat) << '\n';
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            if (grid.isCovered(c, r))
+                continue;
+            const QString text = withoutMarkup(grid.text(c, r)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            if (!text.trimmed().isEmpty())
+                cells << text;
+        }
+        if (!cells.isEmpty())
+            out << cells.join(QStringLiteral(" | ")) << '\n';
+    }
+}
+
+} // namespace
+
+std::optional<QDate> parseDateArgument(const QString &text)
+{
+    QString digits = text;
+    if (digits.size() == 10 && digits[4] == QLatin1Char('-') && digits[7] == QLatin1Char('-'))
+        digits.remove(QLatin1Char('-'));
+    if (digits.size() != 8)
+        return std::nullopt;
+    const auto date = ReadStartDate(digits);
+    if (!date || isDateZero(*date))
+        return std::nullopt;
+    return date;
+}
+
+int runShow(const Context &ctx, const QStringList &args)
+{
+    QStringList words = args;
+    const bool tsv = words.removeAll(QStringLiteral("--tsv")) > 0;
+    if (words.isEmpty() || words.size() > 2) {
+        ctx.err << "usage: dayloom-cli show FILE|KIND [DATE] [--tsv]\n";
+        return kExitUsage;
+    }
+
+    StderrMessages messages(ctx.err);
+    NoFileChooser files;
+    Session session(messages, files);
+    session.plandir = ctx.planFolder;
+    session.dailydiarymenu = QSettings().value(QStringLiteral("DailyDiaryMenu"), false).toBool();
+    session.setTextMeasure(fixedTextWidth);
+    const QDate today = QDate::currentDate();
+    session.setCalendarDate(today);
+
+    if (const auto kind = planTypeFromName(words.first())) {
+        QDate date = today;
+        if (words.size() == 2) {
+            const auto parsed = parseDateArgument(words.at(1));
+            if (!parsed) {
+                ctx.err << "Not a date: " << words.at(1) << " (use YYYY-MM-DD or YYYYMMDD)\n";
+                return kExitUsage;
+            }
+            date = *parsed;
+        }
+        session.currentplan = *kind;
+        session.BuildPage(*kind, PeriodStart(*kind, date), false, true);
+    } else {
+        if (words.size() != 1) {
+            ctx.err << "Unknown plan kind: " << words.first() << '\n';
+            return kExitUsage;
+        }
+        const QString file = QFileInfo(words.first()).absoluteFilePath();
+        if (!session.loadplan(file, GetDateFromFilename(file, messages)))
+            return kExitFailure;
+    }
+    if (tsv)
+        printTsv(session.grid(), ctx.out);
+    else
+        printPage(session, ctx.out);
+    return kExitOk;
 }
 
 } // namespace dayloom::cli

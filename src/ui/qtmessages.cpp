@@ -7,11 +7,21 @@ namespace dayloom {
 
 namespace {
 
+// Messages break their lines with a lone carriage return, which labels here
+// would not show as a break.
+QString displayText(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
 QMessageBox::StandardButton ask(QWidget *parent, const QString &question, const QString &detail,
                                 QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), question, buttons, parent);
-    box.setInformativeText(detail);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), displayText(question), buttons, parent);
+    box.setInformativeText(displayText(detail));
     box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -20,8 +30,8 @@ QMessageBox::StandardButton ask(QWidget *parent, const QString &question, const 
 
 void QtMessages::ShowInfo(const QString &message, const QString &detail)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Dayloom"), message, QMessageBox::Ok, m_parent);
-    box.setInformativeText(detail);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Dayloom"), displayText(message), QMessageBox::Ok, m_parent);
+    box.setInformativeText(displayText(detail));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

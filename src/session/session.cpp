@@ -1,0 +1,328 @@
+#include "session.h"
+
+#include "planfile.h"
+
+#include <pages/pagelayout.h>
+#include <planner/helpers.h>
+#include <planner/messages.h>
+#include <planner/plandates.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace dayloom {
+
+namespace {
+
+// Holds a flag on for a scope.
+class FlagOn {
+public:
+    explicit FlagOn(bool &flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+    ~FlagOn() { m_flag = m_old; }
+    FlagOn(const FlagOn &) = delete;
+    FlagOn &operator=(const FlagOn &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_old;
+};
+
+QString fileNamePart(const QString &path) { return QFileInfo(path).fileName(); }
+
+} // namespace
+
+Session::Session(Messages &messages, FileChooser &files, QObject *parent)
+    : QObject(parent), m_messages(messages), m_files(files)
+{
+    plandir = DefaultPlanFolder();
+}
+
+QDate Session::dateZeroValue() { return dateZero(); }
+
+QString Session::GetPlanTitle(tplantype kind) const
+{
+    QString title = planTitle(kind);
+    if ((kind == monthlybudget || kind == yearlybudget) && !currentfile.isEmpty())
+        title += QStringLiteral(" : ") + FileNameOnly(currentfile);
+    return title;
+}
+
+bool Session::IsPageEmpty() const { return dayloom::IsPageEmpty(m_grid); }
+
+void Session::setCalendarDate(const QDate &date)
+{
+    if (m_calendarDate == date)
+        return;
+    FlagOn guard(settingcalendar);
+    m_calendarDate = date;
+    emit calendarDateChanged(date);
+}
+
+void Session::setCaptionFile(const QString &fileName)
+{
+    m_caption = fileName.isEmpty() ? QStringLiteral("Dayloom") : QStringLiteral("Dayloom - ") + fileNamePart(fileName);
+    emit captionChanged(m_caption);
+}
+
+void Session::setPlanTitle(const QString &title)
+{
+    plantitle = title;
+    emit planTitleChanged(title);
+}
+
+void Session::endEdit()
+{
+    if (m_editors)
+        m_editors->endEdit();
+}
+
+void Session::SwitchPlan(tplantype kind)
+{
+    if (loading)
+        return;
+    if (checksave(currentfile) == mrCancel)
+        return;
+    if (!currentfile.isEmpty() && !isDated(currentplan))
+        emit recentFileLeft(currentfile);
+    if (kind != currentplan)
+        emit entryTreeClearRequested();
+    currentplan = kind;
+    const QDateTime moment = now();
+    QDate date = moment.date();
+    // Someone who works past midnight keeps yesterday's diary until the start hour.
+    if (kind == dailydiary && moment.time().hour() < starthour)
+        date = date.addDays(-1);
+    BuildPage(kind, date, true, true);
+}
+
+int Session::checksave(const QString &fileName)
+{
+    const bool editorChanged = m_editors && m_editors->hasUnsavedEdit();
+    if (!m_grid.isModified() && !editorChanged)
+        return mrYes;
+    switch (m_messages.AskVerifyCancel(QStringLiteral("The current plan has been modified.\rDo you want to save it?"))) {
+    case mrYes:
+        return dosave(fileName) ? mrYes : mrCancel;
+    case mrNo:
+        m_grid.setModified(false);
+        return mrNo;
+    default:
+        return mrCancel;
+    }
+}
+
+void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load)
+{
+    {
+        FlagOn buildingOn(building);
+        PageGrid::UpdateBlock paintingOff(m_grid);
+        if (m_editors)
+            m_editors->hideEditors();
+        m_grid.resetPage();
+        setCalendarDate(date);
+        pagedate = date;
+        lastbuild = now();
+        m_dateLabel = dateLabelText(date);
+        emit dateLabelChanged(m_dateLabel);
+        setCaptionFile(QString());
+        emit pageKindShown(kind);
+        currentfile.clear();
+        extrainfo = TExtraFileInfo{};
+        LayoutOptions options;
+        options.today = lastbuild.date();
+        options.dailyDiaryMenu = dailydiarymenu;
+        options.textWidth = m_measure;
+        options.gridWidth = gridwidth;
+        BuildLayout(m_grid, kind, date, options);
+    }
+    setPlanTitle(GetPlanTitle(kind));
+    emit layoutRequested();
+    currentfile = MakeFname(plandir, kind, date);
+    if (load && isDated(kind)) {
+        const QString found = FindEntryFile(currentfile);
+        if (!found.isEmpty()) {
+            currentfile = found;
+            TextMessages quiet([](const QString &) {});
+            ParseFname(found, extrainfo, quiet);
+            loadInto(found, dateZero(), false);
+        }
+    }
+    if (isDated(kind))
+        emit entryTreeFillRequested(kind, date == lastbuild.date() ? date : QDate());
+    emit pageReady(focus);
+    m_grid.setModified(false);
+}
+
+bool Session::loadplan(const QString &fileName, const QDate &date) { return loadInto(fileName, date, true); }
+
+bool Session::loadInto(const QString &fileName, const QDate &date, bool rebuild)
+{
+    FlagOn loadingOn(loading);
+    const auto fail = [this](const QString &message) {
+        if (!message.isEmpty())
+            m_messages.ShowInfo(message);
+        m_messages.ShowInfo(QStringLiteral("Cannot load file."));
+        return false;
+    };
+
+    PlanFileReader reader;
+    const PlanFileReader::Status opened = reader.open(fileName);
+    if (opened == PlanFileReader::CannotOpen)
+        return fail(QStringLiteral("Cannot find file."));
+    if (!currentfile.isEmpty() && !isDated(currentplan))
+        emit recentFileLeft(currentfile);
+    if (opened != PlanFileReader::Ok)
+        return fail(QStringLiteral("The file is not a valid Dayloom file."));
+
+    QDate date0 = m_calendarDate;
+    if (!isDateZero(date)) {
+        date0 = GetDateFromFilename(fileName, m_messages);
+        setCalendarDate(date0);
+    }
+    if (rebuild) {
+        if (reader.kind() != currentplan)
+            emit entryTreeClearRequested();
+        currentplan = reader.kind();
+        BuildPage(currentplan, date0, true, false);
+    }
+    if (reader.readNumbers() != PlanFileReader::Ok)
+        return fail(QStringLiteral("Error converting numbers while loading file."));
+    const PlanFileReader::Status read = [&] {
+        PageGrid::UpdateBlock paintingOff(m_grid);
+        return reader.readCells(m_grid);
+    }();
+    if (read != PlanFileReader::Ok)
+        return fail(QString());
+
+    loading = false;
+    // FINANCE-HOOK: recalculate the totals of finance pages here.
+    currentfile = fileName;
+    setPlanTitle(GetPlanTitle(currentplan));
+    setCaptionFile(fileName);
+    m_grid.setModified(false);
+    if (isDated(currentplan))
+        setCalendarDate(pagedate);
+    emit statusMessage(QStringLiteral("Loaded"));
+    emit layoutRequested();
+    return true;
+}
+
+bool Session::writeplan(const QString &fileName)
+{
+    endEdit();
+    if (IsPageEmpty()) {
+        // Nothing but check marks: the page's file goes, nothing is written.
+        if (QFileInfo(fileName).isFile())
+            QFile::remove(fileName);
+        emit calendarMarksChanged();
+        return true;
+    }
+    switch (writePlanBytes(fileName, serializePlan(m_grid, currentplan, dailydiarymenu))) {
+    case PlanWriteResult::CannotCreate:
+        m_messages.ShowInfo(QStringLiteral("Cannot create file"));
+        return false;
+    case PlanWriteResult::CannotWrite:
+        emit statusMessage(QStringLiteral("Not saved"));
+        m_messages.ShowInfo(QStringLiteral("Cannot write file"));
+        return false;
+    case PlanWriteResult::Written:
+        break;
+    }
+    emit statusMessage(QStringLiteral("Saved"));
+    currentfile = fileName;
+    m_grid.setModified(false);
+    if (isDated(currentplan)) {
+        emit calendarMarksChanged();
+        emit entryNodeNeeded(pagedate);
+    }
+    if (currentplan == monthlybudget || currentplan == yearlybudget)
+        setPlanTitle(GetPlanTitle(currentplan));
+    return true;
+}
+
+bool Session::dosave(const QString &fileName)
+{
+    if (isDated(currentplan))
+        return writeplan(fileName);
+    const QString folder = QDir(plandir).exists() ? plandir : DocumentsFolder();
+    QString chosen = m_files.getSaveFileName(folder, fileName, kPlanFileFilter);
+    if (chosen.isEmpty())
+        return false;
+    const QString name = fileNamePart(chosen);
+    if (name.contains(QLatin1Char('.'))) {
+        const qsizetype ext = name.indexOf(QStringLiteral(".txt"), 0, Qt::CaseInsensitive);
+        if (ext < 0 || ext != name.size() - 4) {
+            m_messages.ShowInfo(QStringLiteral("Cannot save with this filename. The filename must end in ") +
+                                QStringLiteral(".TXT"));
+            return false;
+        }
+    } else {
+        chosen += QStringLiteral(".txt");
+    }
+    if (QFileInfo::exists(chosen) &&
+        m_messages.AskVerifyCancel(
+            QStringLiteral("A file with this name already exists.\rAre you sure you want to Overwrite it?")) != mrYes)
+        return false;
+    return writeplan(chosen);
+}
+
+bool Session::Save1Click()
+{
+    if (!QDir(plandir).exists()) {
+        m_messages.ShowInfo(QStringLiteral("Save folder does not exist\r\r") + plandir);
+        return false;
+    }
+    endEdit();
+    if (!isDated(currentplan))
+        return dosave(currentfile);
+    return datedSave();
+}
+
+bool Session::datedSave()
+{
+    const QString folder = JoinPath(plandir, PlanSubFolder(currentplan));
+    if (!QDir().mkpath(folder)) {
+        m_messages.ShowInfo(QStringLiteral("Cannot create folder"), folder);
+        return false;
+    }
+    const QString existing = FindEntryFile(MakeFname(plandir, currentplan, pagedate));
+    if (!existing.isEmpty() && existing != currentfile) {
+        m_messages.ShowInfo(
+            QStringLiteral("Cannot save file.  Another file already exists for this date.\r\rIt's name is:\r") +
+            existing);
+        return false;
+    }
+    return writeplan(currentfile);
+}
+
+void Session::Open1Click()
+{
+    const QString folder = QDir(plandir).exists() ? plandir : DocumentsFolder();
+    const QString chosen = m_files.getOpenFileName(folder, kPlanFileFilter);
+    if (chosen.isEmpty())
+        return;
+    if (checksave(currentfile) == mrCancel)
+        return;
+    loadplan(chosen, GetDateFromFilename(chosen, m_messages));
+}
+
+void Session::clearPage()
+{
+    if (!m_messages.AskVerify(QStringLiteral("Are you sure you want to clear everything on this form?")))
+        return;
+    // The emptied page still belongs to its file (a labelled entry or a named
+    // undated page), so that saving it replaces that file.
+    const QString file = currentfile;
+    const TExtraFileInfo label = extrainfo;
+    BuildPage(currentplan, m_calendarDate, true, false);
+    if (!file.isEmpty()) {
+        currentfile = file;
+        extrainfo = label;
+        setPlanTitle(GetPlanTitle(currentplan));
+    }
+    m_grid.setModified(true);
+}
+
+} // namespace dayloom

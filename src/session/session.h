@@ -1,0 +1,122 @@
+#pragma once
+
+#include "sessioninterfaces.h"
+
+#include <pages/pagegrid.h>
+#include <planner/filenaming.h>
+#include <planner/plancatalogue.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+
+#include <functional>
+
+namespace dayloom {
+
+class Messages;
+
+// The state of the main window and the one road every page change takes:
+// save prompt -> BuildPage -> load -> edit -> save. Widgets show it and
+// forward the user's commands; everything the user is asked goes through
+// Messages and FileChooser, so the whole road runs headless.
+class Session final : public QObject {
+    Q_OBJECT
+public:
+    Session(Messages &messages, FileChooser &files, QObject *parent = nullptr);
+
+    PageGrid &grid() { return m_grid; }
+    const PageGrid &grid() const { return m_grid; }
+    void setEditors(PageEditors *editors) { m_editors = editors; }
+    // The clock, for tests; the real time by default.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // Width of a text in the grid's font, for layouts that pad titles.
+    void setTextMeasure(std::function<int(const QString &)> measure) { m_measure = std::move(measure); }
+
+    // Main window state.
+    tplantype currentplan = dailydiary;
+    QString currentfile;
+    QString plantitle;
+    QDate pagedate = dateZeroValue();
+    QDateTime lastbuild;
+    bool loading = false;
+    bool building = false;
+    bool settingcalendar = false;
+    bool revertcalendar = false;
+    QString plandir;
+    TExtraFileInfo extrainfo;
+    static constexpr double versionnumber = 1.33;
+    // Settings the road depends on.
+    int starthour = 0;
+    bool deffont = true;
+    bool spellchecking = true;
+    bool showurls = true;
+    bool dailydiarymenu = false;
+    // The grid's width in pixels, which the weekly diary's title is padded to.
+    int gridwidth = 800;
+
+    QDate calendarDate() const { return m_calendarDate; }
+    QString dateLabel() const { return m_dateLabel; }
+    QString caption() const { return m_caption; }
+
+    // Commands.
+    void SwitchPlan(tplantype kind);
+    // The save prompt: mrYes when nothing needs saving or the save worked,
+    // mrNo when the user declined, mrCancel to stay on the page.
+    int checksave(const QString &fileName);
+    void BuildPage(tplantype kind, const QDate &date, bool focus, bool load);
+    bool writeplan(const QString &fileName);
+    bool loadplan(const QString &fileName, const QDate &date);
+    bool dosave(const QString &fileName);
+    bool Save1Click();
+    void Open1Click();
+    // "Clear current form": asks, then empties the page and marks it modified.
+    void clearPage();
+    bool IsPageEmpty() const;
+    QString GetPlanTitle(tplantype kind) const;
+    // Moves the calendar from code; its change handler ignores such moves.
+    void setCalendarDate(const QDate &date);
+
+signals:
+    void statusMessage(const QString &text); // sbstatus
+    void captionChanged(const QString &caption);
+    void planTitleChanged(const QString &title);
+    void dateLabelChanged(const QString &text);
+    void calendarDateChanged(const QDate &date);
+    // Saved entries changed: the calendar's day marks need repainting.
+    void calendarMarksChanged();
+    // A page of this kind is being built: show or hide the left panel and the toolbar.
+    void pageKindShown(tplantype kind);
+    // The window lays itself out again (column widths from the fractions).
+    void layoutRequested();
+    // The page is complete: scroll to the top, focus the grid if asked.
+    void pageReady(bool focus);
+    void entryTreeClearRequested();
+    // Fill the tree for the kind; select (and create) the node of `ensure` when valid.
+    void entryTreeFillRequested(tplantype kind, const QDate &ensure);
+    // A saved dated page: its period needs a node in the tree.
+    void entryNodeNeeded(const QDate &date);
+    // An undated page that belonged to a file is being left: remember it.
+    void recentFileLeft(const QString &path);
+
+private:
+    static QDate dateZeroValue();
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+    bool loadInto(const QString &fileName, const QDate &date, bool rebuild);
+    bool datedSave();
+    void setCaptionFile(const QString &fileName);
+    void setPlanTitle(const QString &title);
+    void endEdit();
+
+    Messages &m_messages;
+    FileChooser &m_files;
+    PageEditors *m_editors = nullptr;
+    PageGrid m_grid;
+    QDate m_calendarDate;
+    QString m_dateLabel;
+    QString m_caption = QStringLiteral("Dayloom");
+    std::function<QDateTime()> m_clock;
+    std::function<int(const QString &)> m_measure;
+};
+
+} // namespace dayloom
