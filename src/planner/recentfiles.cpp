@@ -98,6 +98,9 @@ void RecentFiles::readfromIni()
 
 bool RecentFiles::writetoIni() const
 {
+    // Nothing to store: an empty list creates no file and leaves an old one be.
+    if (m_files.isEmpty())
+        return true;
     QByteArray old;
     QFile in(m_iniFileName);
     if (in.open(QIODevice::ReadOnly))

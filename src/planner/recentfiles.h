@@ -28,7 +28,7 @@ public:
     // Fills the list from the INI file; a missing or damaged file adds nothing.
     void readfromIni();
     // Stores the list under keys "0".."n-1", leaving the rest of the file as it
-    // was. False when the file could not be written.
+    // was (an empty list writes nothing). False when the file could not be written.
     bool writetoIni() const;
 
 signals:

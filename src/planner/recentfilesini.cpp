@@ -113,7 +113,11 @@ QByteArray WriteIniValues(const QByteArray &content, const QString &section,
         header = lines.size() - 1;
     }
     for (const auto &[key, value] : values) {
-        const QString line = key + QLatin1Char('=') + value;
+        // Readers drop blanks around a value and one pair of quotes: quote a
+        // value that would lose either.
+        const bool quote = value != value.trimmed() || (value.size() >= 2 && value.startsWith(QLatin1Char('"')) &&
+                                                        value.endsWith(QLatin1Char('"')));
+        const QString line = key + QLatin1Char('=') + (quote ? QLatin1Char('"') + value + QLatin1Char('"') : value);
         const qsizetype end = sectionEnd(lines, header);
         qsizetype found = -1;
         for (qsizetype i = header + 1; i < end && found < 0; ++i) {

@@ -29,8 +29,8 @@ template <typename W> W *named(W *widget, const char *name)
 } // namespace
 
 OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, bool richEditors, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       m_settings(settings), m_callbacks(std::move(callbacks)), m_richEditors(richEditors)
 {
     setWindowTitle(QStringLiteral("Options"));

@@ -85,6 +85,15 @@ private slots:
         QCOMPARE(test::readFile(iniPath()), QByteArray("[Recent Files]\r\n0=/plans/new.txt\r\n1=/plans/old.txt\r\n"));
     }
 
+    void emptyListCreatesNoFile()
+    {
+        QFile::remove(iniPath());
+        RecentFiles files;
+        files.setIniFileName(iniPath());
+        QVERIFY(files.writetoIni());
+        QVERIFY(!QFile::exists(iniPath()));
+    }
+
     void writeKeepsTheRestOfTheFile()
     {
         QVERIFY(test::writeFile(iniPath(), "; mine\n[Other]\nx=1\n\n[recent files]\n0=/a.txt\n1=/b.txt\n2=/c.txt\n"
@@ -104,15 +113,16 @@ private slots:
                                                        "1=/x.txt\r\n2=/y.txt\r\n3=/z.txt\r\n\r\n[Last]\r\ny=2\r\n"));
     }
 
-    void unicodePathsSurviveARestart()
+    void anyPathSurvivesARestart()
     {
         QFile::remove(iniPath());
-        const QStringList list = {QStringLiteral("/home/Привет/список.txt"), QStringLiteral("/plans/🙂 & co.txt")};
+        const QStringList list = {QStringLiteral("/home/Привет/список.txt"), QStringLiteral("/plans/🙂 & co.txt"),
+                                  QStringLiteral(" spaced name .txt "), QStringLiteral("\"quoted\"")};
         RecentFiles files;
         files.setIniFileName(iniPath());
         files.setMax(14);
-        files.addfile(list[1]);
-        files.addfile(list[0]);
+        for (auto it = list.crbegin(); it != list.crend(); ++it)
+            files.addfile(*it);
         QVERIFY(files.writetoIni());
         QCOMPARE(readBack(test::readFile(iniPath())), list);
     }
@@ -126,21 +136,23 @@ private slots:
         QTest::newRow("no section") << QByteArray("0=/a.txt\n") << QStringList();
         QTest::newRow("LF, other case, blanks, quotes")
             << QByteArray("[ RECENT files ]\n 1 = \"/b.txt\" \n0=/a.txt\n") << QStringList({"/a.txt", "/b.txt"});
-        QTest::newRow("CR only") << QByteArray("[Recent Files]\r0=/a.txt\r1=/b.txt") << QStringList({"/a.txt", "/b.txt"});
+        QTest::newRow("CR only") << QByteArray("[Recent Files]\r0=/a.txt\r1=/b.txt")
+                                 << QStringList({"/a.txt", "/b.txt"});
         QTest::newRow("first of repeated key and section wins")
-            << QByteArray("[Recent Files]\n0=/a.txt\n0=/x.txt\n[Recent Files]\n1=/b.txt\n")
-            << QStringList({"/a.txt"});
+            << QByteArray("[Recent Files]\n0=/a.txt\n0=/x.txt\n[Recent Files]\n1=/b.txt\n") << QStringList({"/a.txt"});
         // Read from the oldest key up: the older spelling stays.
-        QTest::newRow("same path twice collapses") << QByteArray("[Recent Files]\n0=/A.txt\n1=/b.txt\n2=/a.txt\n")
-                                                   << QStringList({"/a.txt", "/b.txt"});
-        QTest::newRow("gaps and empty values") << QByteArray("[Recent Files]\n0=\n3=/d.txt\n5=/f.txt\n")
-                                               << QStringList({"/d.txt", "/f.txt"});
-        QTest::newRow("Windows-1252 bytes") << QByteArray("[Recent Files]\r\n0=C:\\Caf\xe9.txt\r\n")
-                                            << QStringList({QStringLiteral("C:\\Café.txt")});
+        QTest::newRow("same path twice collapses")
+            << QByteArray("[Recent Files]\n0=/A.txt\n1=/b.txt\n2=/a.txt\n") << QStringList({"/a.txt", "/b.txt"});
+        QTest::newRow("gaps and empty values")
+            << QByteArray("[Recent Files]\n0=\n3=/d.txt\n5=/f.txt\n") << QStringList({"/d.txt", "/f.txt"});
+        QTest::newRow("Windows-1252 bytes")
+            << QByteArray("[Recent Files]\r\n0=C:\\Caf\xe9.txt\r\n") << QStringList({QStringLiteral("C:\\Café.txt")});
         QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF[Recent Files]\r\n0=/Caf\xC3\xA9.txt\r\n")
                                         << QStringList({QStringLiteral("/Café.txt")});
         QTest::newRow("binary noise and control characters")
-            << QByteArray("\x00\xff\xfe\n[Recent Files]\n0=/a\x00" "b.txt\n1=/ok.txt\n2=/tab\there.txt\n=nokey\n\xff\xff", 65)
+            << QByteArray("\x00\xff\xfe\n[Recent Files]\n0=/a\x00"
+                          "b.txt\n1=/ok.txt\n2=/tab\there.txt\n=nokey\n\xff\xff",
+                          65)
             << QStringList({"/ok.txt"});
         QTest::newRow("comment lines") << QByteArray("[Recent Files]\n;0=/no.txt\n1=/b.txt\n")
                                        << QStringList({"/b.txt"});

@@ -52,9 +52,10 @@ private slots:
             QVERIFY(writeregistry(settings, store));
         }
         QSettings store(path, QSettings::IniFormat);
-        const QStringList expected = {"Left",       "Top",       "Width",    "Height",        "MAX",      "FontCharset",
-                                      "FontName",   "FontSize",  "FontStyle", "StartHour",    "DefFont",  "DirectEdit",
-                                      "SpellChecking", "ShowURLs", "DailyDiaryMenu", "FontColor"};
+        const QStringList expected = {"Left",          "Top",         "Width",          "Height",
+                                      "MAX",           "FontCharset", "FontName",       "FontSize",
+                                      "FontStyle",     "StartHour",   "DefFont",        "DirectEdit",
+                                      "SpellChecking", "ShowURLs",    "DailyDiaryMenu", "FontColor"};
         QStringList keys = store.allKeys();
         keys.sort();
         QStringList sortedExpected = expected;
@@ -67,6 +68,16 @@ private slots:
         QCOMPARE(store.value("DefFont").toString(), QStringLiteral("1"));
         QCOMPARE(store.value("SpellChecking").toString(), QStringLiteral("1"));
         QCOMPARE(store.value("DirectEdit").toString(), QStringLiteral("0"));
+    }
+
+    void storeIsTheUsersDayloomConfiguration()
+    {
+        Settings settings;
+        settings.starthour = 5;
+        QVERIFY(writeregistry(settings, *OpenSettingsStore()));
+        const QString expected = m_env.home() + QStringLiteral("/.config/Brindlecraft/Dayloom.conf");
+        QCOMPARE(OpenSettingsStore()->fileName(), expected);
+        QCOMPARE(ReadRegistry(*OpenSettingsStore()).starthour, 5);
     }
 
     void everySettingSurvivesARestart_data()
@@ -119,7 +130,8 @@ private slots:
 
     void booleansFallBackOneByOne()
     {
-        const Settings s = readFrom({{"DirectEdit", "1"}, {"SpellChecking", "maybe"}, {"ShowURLs", "0"}, {"DefFont", "0"}});
+        const Settings s =
+            readFrom({{"DirectEdit", "1"}, {"SpellChecking", "maybe"}, {"ShowURLs", "0"}, {"DefFont", "0"}});
         QCOMPARE(s.directedit, true);
         QCOMPARE(s.spellchecking, true);
         QCOMPARE(s.showurls, false);
@@ -133,7 +145,7 @@ private slots:
         QTest::addColumn<Values>("values");
         QTest::addColumn<GridFont>("font");
         QTest::addColumn<int>("starthour");
-        const Values all = {{"FontCharset", "0"},  {"FontName", "Arial"},   {"FontSize", "12"},
+        const Values all = {{"FontCharset", "0"},      {"FontName", "Arial"},     {"FontSize", "12"},
                             {"FontColor", "000000FF"}, {"FontStyle", "[fsBold]"}, {"StartHour", "4"}};
         const auto without = [&all](const QString &key, const QString &replacement = {}) {
             Values v;

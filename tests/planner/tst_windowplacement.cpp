@@ -27,8 +27,7 @@ private slots:
         QTest::newRow("designed size") << kDesigned << kScreen << QPoint(351, 110);
         QTest::newRow("odd sizes") << QSize(1001, 501) << QRect(0, 0, 1366, 769) << QPoint(183, 134);
         QTest::newRow("larger than the screen") << QSize(1001, 701) << QRect(0, 0, 800, 600) << QPoint(-100, -50);
-        QTest::newRow("screen not at the origin") << QSize(100, 100) << QRect(1920, 0, 1280, 1024)
-                                                  << QPoint(2510, 462);
+        QTest::newRow("screen not at the origin") << QSize(100, 100) << QRect(1920, 0, 1280, 1024) << QPoint(2510, 462);
     }
     void centreTruncatesEachHalf()
     {
@@ -67,16 +66,16 @@ private slots:
         QTest::addColumn<Placement>("placement");
         QTest::newRow("nothing stored: centred") << WindowSettings{} << Placement{kCentred, false};
         QTest::newRow("maximised") << WindowSettings{true, 5, 5, 300, 300} << Placement{kCentred, true};
-        QTest::newRow("stored rectangle") << WindowSettings{false, 40, 50, 900, 700}
-                                          << Placement{QRect(40, 50, 900, 700), false};
+        QTest::newRow("stored rectangle")
+            << WindowSettings{false, 40, 50, 900, 700} << Placement{QRect(40, 50, 900, 700), false};
         QTest::newRow("only a width") << WindowSettings{false, {}, {}, 1000, {}}
                                       << Placement{QRect(QPoint(351, 110), QSize(1000, 860)), false};
         QTest::newRow("width of the screen maximises")
             << WindowSettings{false, 40, 50, 1920, 700} << Placement{QRect(40, 50, 1218, 700), true};
         QTest::newRow("far off screen") << WindowSettings{false, 4000, -300, 900, 700}
                                         << Placement{QRect(1820, 0, 900, 700), false};
-        QTest::newRow("larger than the screen") << WindowSettings{false, 0, 0, 2500, 1500}
-                                                << Placement{QRect(0, 0, 1920, 1080), false};
+        QTest::newRow("larger than the screen")
+            << WindowSettings{false, 0, 0, 2500, 1500} << Placement{QRect(0, 0, 1920, 1080), false};
         QTest::newRow("no size left") << WindowSettings{false, 40, 50, 0, -5}
                                       << Placement{QRect(QPoint(40, 50), kDesigned), false};
     }

@@ -1,5 +1,5 @@
-#include <ui/optionsdialog.h>
 #include <support/testenv.h>
+#include <ui/optionsdialog.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +21,7 @@ struct Calls {
     OptionsCallbacks callbacks()
     {
         return {[this](const GridFont &font) { appliedFonts << font; },
-                [this](const QString &topic) { helpTopics << topic; },
-                [this](const QFont &) { return fontToChoose; }};
+                [this](const QString &topic) { helpTopics << topic; }, [this](const QFont &) { return fontToChoose; }};
     }
 };
 
