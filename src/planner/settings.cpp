@@ -118,7 +118,10 @@ void readFontGroup(const QSettings &store, Settings &s)
 
 std::unique_ptr<QSettings> OpenSettingsStore()
 {
-    return std::make_unique<QSettings>(QStringLiteral("Brindlecraft"), QStringLiteral("Dayloom"));
+    auto store = std::make_unique<QSettings>(QStringLiteral("Brindlecraft"), QStringLiteral("Dayloom"));
+    // Only the user's own values count: no organisation-wide or system files.
+    store->setFallbacksEnabled(false);
+    return store;
 }
 
 Settings ReadRegistry(QSettings &store)
