@@ -1,0 +1,274 @@
+#include "settings.h"
+
+#include <QSettings>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+
+namespace dayloom {
+
+namespace {
+
+struct BoolValue {
+    const char *name;
+    bool Settings::*member;
+};
+
+// Read one by one, each falling back to its own default; written in this order.
+constexpr std::array kBoolValues = {
+    BoolValue{"DirectEdit", &Settings::directedit},
+    BoolValue{"SpellChecking", &Settings::spellchecking},
+    BoolValue{"ShowURLs", &Settings::showurls},
+    BoolValue{"DailyDiaryMenu", &Settings::dailydiarymenu},
+};
+
+constexpr std::array kStyleNames = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+
+std::optional<QString> readText(const QSettings &store, const char *name)
+{
+    const QString key = QString::fromLatin1(name);
+    if (!store.contains(key))
+        return std::nullopt;
+    const QVariant value = store.value(key);
+    // An unquoted "[fsBold,fsUnderline]" in the file comes back as a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    if (!value.canConvert<QString>())
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<int> readInt(const QSettings &store, const char *name)
+{
+    const auto text = readText(store, name);
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<bool> readBool(const QSettings &store, const char *name)
+{
+    const auto text = readText(store, name);
+    if (!text)
+        return std::nullopt;
+    const QString t = text->trimmed();
+    bool ok = false;
+    const int value = t.toInt(&ok, 10);
+    if (ok)
+        return value != 0;
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+// "Left", "Top", "Width", "Height" are text; an empty or non-numeric one is not applied.
+std::optional<int> readPosition(const QSettings &store, const char *name)
+{
+    const auto text = readText(store, name);
+    if (!text || text->trimmed().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+void readFontGroup(const QSettings &store, Settings &s)
+{
+    // The group stops at its first missing or unreadable value: what came
+    // before stays, the rest keeps its defaults.
+    const auto charset = readInt(store, "FontCharset");
+    if (!charset)
+        return;
+    s.font.charset = *charset;
+
+    const auto name = readText(store, "FontName");
+    if (!name || name->trimmed().isEmpty())
+        return;
+    s.font.name = name->trimmed();
+
+    const auto size = readInt(store, "FontSize");
+    if (!size || *size <= 0)
+        return;
+    s.font.size = *size;
+
+    const auto colorText = readText(store, "FontColor");
+    const auto color = colorText ? FontColorFromText(*colorText) : std::nullopt;
+    if (!color)
+        return;
+    s.font.color = *color;
+
+    const auto style = readText(store, "FontStyle");
+    if (!style)
+        return;
+    s.font.style = FontStyleFromText(*style);
+
+    // An hour outside the day would make every morning "yesterday".
+    const auto hour = readInt(store, "StartHour");
+    if (!hour || *hour < 0 || *hour > 23)
+        return;
+    s.starthour = *hour;
+}
+
+} // namespace
+
+std::unique_ptr<QSettings> OpenSettingsStore()
+{
+    auto store = std::make_unique<QSettings>(QStringLiteral("Brindlecraft"), QStringLiteral("Dayloom"));
+    // Only the user's own values count: no organisation-wide or system files.
+    store->setFallbacksEnabled(false);
+    return store;
+}
+
+Settings ReadRegistry(QSettings &store)
+{
+    Settings s;
+    if (store.allKeys().isEmpty())
+        return s;
+
+    const auto max = readText(store, "MAX");
+    if (max && max->trimmed() == QLatin1String("1")) {
+        s.window.maximised = true;
+    } else {
+        s.window.left = readPosition(store, "Left");
+        s.window.top = readPosition(store, "Top");
+        s.window.height = readPosition(store, "Height");
+        s.window.width = readPosition(store, "Width");
+    }
+
+    for (const BoolValue &v : kBoolValues) {
+        if (const auto value = readBool(store, v.name))
+            s.*v.member = *value;
+    }
+
+    readFontGroup(store, s);
+
+    if (const auto deffont = readBool(store, "DefFont"))
+        s.deffont = *deffont;
+
+    if (const auto folder = readText(store, "PlanFolder"))
+        s.planFolder = folder->trimmed();
+    return s;
+}
+
+bool writeregistry(const Settings &s, QSettings &store)
+{
+    if (!store.isWritable())
+        return false;
+    const auto writeNumberText = [&store](const char *name, const std::optional<int> &value) {
+        if (value)
+            store.setValue(QLatin1String(name), QString::number(*value));
+    };
+    writeNumberText("Left", s.window.left);
+    writeNumberText("Top", s.window.top);
+    writeNumberText("Width", s.window.width);
+    writeNumberText("Height", s.window.height);
+    store.setValue(QStringLiteral("MAX"), s.window.maximised ? QStringLiteral("1") : QStringLiteral("0"));
+    store.setValue(QStringLiteral("FontCharset"), s.font.charset);
+    store.setValue(QStringLiteral("FontName"), s.font.name);
+    store.setValue(QStringLiteral("FontSize"), s.font.size);
+    store.setValue(QStringLiteral("FontStyle"), FontStyleToText(s.font.style));
+    store.setValue(QStringLiteral("StartHour"), s.starthour);
+    store.setValue(QStringLiteral("DefFont"), int(s.deffont));
+    for (const BoolValue &v : kBoolValues)
+        store.setValue(QLatin1String(v.name), int(s.*v.member));
+    store.setValue(QStringLiteral("FontColor"), FontColorToText(s.font.color));
+    if (s.planFolder.isEmpty())
+        store.remove(QStringLiteral("PlanFolder"));
+    else
+        store.setValue(QStringLiteral("PlanFolder"), s.planFolder);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
+QString FontStyleToText(FontStyles style)
+{
+    QStringList names;
+    for (size_t i = 0; i < kStyleNames.size(); ++i) {
+        if (style & (1u << i))
+            names << QLatin1String(kStyleNames[i]);
+    }
+    return QLatin1Char('[') + names.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+FontStyles FontStyleFromText(QStringView text)
+{
+    QStringView t = text.trimmed();
+    if (t.startsWith(QLatin1Char('[')))
+        t = t.mid(1);
+    if (t.endsWith(QLatin1Char(']')))
+        t.chop(1);
+    FontStyles style = 0;
+    for (QStringView part : t.split(QLatin1Char(','))) {
+        for (size_t i = 0; i < kStyleNames.size(); ++i) {
+            if (part.trimmed() == QLatin1String(kStyleNames[i]))
+                style |= 1u << i;
+        }
+    }
+    return style;
+}
+
+QString FontColorToText(const QColor &color)
+{
+    const QColor rgb = color.toRgb();
+    const uint value = (uint(rgb.blue()) << 16) | (uint(rgb.green()) << 8) | uint(rgb.red());
+    return QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+std::optional<QColor> FontColorFromText(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    if (t.isEmpty() || t.size() > 8)
+        return std::nullopt;
+    bool ok = false;
+    const uint value = t.toUInt(&ok, 16);
+    if (!ok)
+        return std::nullopt;
+    // A high byte of FF names a system colour (window text and the like):
+    // the grid's own default colour stands in for it.
+    if ((value >> 24) == 0xFF)
+        return GridFont{}.color;
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QFont ToQFont(const GridFont &font)
+{
+    QFont f(font.name);
+    if (font.size > 0)
+        f.setPointSize(font.size);
+    f.setBold(font.style & fsBold);
+    f.setItalic(font.style & fsItalic);
+    f.setUnderline(font.style & fsUnderline);
+    f.setStrikeOut(font.style & fsStrikeOut);
+    return f;
+}
+
+GridFont FromQFont(const QFont &font, const QColor &color, const GridFont &previous)
+{
+    GridFont g = previous;
+    g.name = font.family();
+    if (font.pointSizeF() > 0)
+        g.size = qMax(1, qRound(font.pointSizeF()));
+    g.color = color;
+    g.style = (font.bold() ? unsigned(fsBold) : 0u) | (font.italic() ? unsigned(fsItalic) : 0u) |
+              (font.underline() ? unsigned(fsUnderline) : 0u) | (font.strikeOut() ? unsigned(fsStrikeOut) : 0u);
+    return g;
+}
+
+int RowHeightFor(int textHeight, int gridLineWidth, double scalefactor)
+{
+    // nearbyint rounds half to even in the default rounding mode.
+    return textHeight + gridLineWidth + int(std::nearbyint(5.0 * scalefactor));
+}
+
+QString StartHourCaption(int hour)
+{
+    const int shown = hour % 12 == 0 ? 12 : hour % 12;
+    return QStringLiteral("%1:00 %2").arg(shown).arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+} // namespace dayloom

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace dayloom {
+
+// The style names stored in "FontStyle", in the order they are written.
+enum FontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using FontStyles = unsigned;
+
+// The grid font as stored: the charset is kept only to be written back.
+struct GridFont {
+    int charset = 1; // DEFAULT_CHARSET
+    QString name = QStringLiteral("Segoe UI");
+    int size = 10;
+    QColor color = QColor(0, 0, 0);
+    FontStyles style = 0;
+
+    bool operator==(const GridFont &) const = default;
+};
+
+// The window's last placement. A missing value is not applied.
+struct WindowSettings {
+    bool maximised = false;
+    std::optional<int> left;
+    std::optional<int> top;
+    std::optional<int> width;
+    std::optional<int> height;
+
+    bool operator==(const WindowSettings &) const = default;
+};
+
+// Every stored setting. The member initialisers are the defaults of a first
+// start; GridFont's are the grid's designed font ("Set to default font").
+struct Settings {
+    WindowSettings window;
+    GridFont font;
+    int starthour = 0;
+    bool deffont = true;
+    bool directedit = false;
+    bool spellchecking = true;
+    bool showurls = true;
+    bool dailydiarymenu = false;
+    // Empty: the default plan folder in Documents.
+    QString planFolder;
+
+    bool operator==(const Settings &) const = default;
+};
+
+// The per-user store: organisation "Brindlecraft", application "Dayloom".
+std::unique_ptr<QSettings> OpenSettingsStore();
+
+// Reads what the store holds; anything missing or unreadable keeps its default.
+// Never fails and never talks to the user.
+Settings ReadRegistry(QSettings &store);
+
+// Writes every value; false when the store could not be written. Callers may
+// ignore the result: settings are not worth a message at exit.
+bool writeregistry(const Settings &settings, QSettings &store);
+
+// "[fsBold,fsUnderline]" <-> fsBold | fsUnderline; unknown names are ignored.
+QString FontStyleToText(FontStyles style);
+FontStyles FontStyleFromText(QStringView text);
+
+// Eight capital hex digits laid out 00BBGGRR: red is "000000FF".
+QString FontColorToText(const QColor &color);
+// Empty when the text is not a hexadecimal number.
+std::optional<QColor> FontColorFromText(QStringView text);
+
+// The font the grid draws with, and back (the charset is kept from `previous`).
+QFont ToQFont(const GridFont &font);
+GridFont FromQFont(const QFont &font, const QColor &color, const GridFont &previous = {});
+
+// Default row height for a grid font: the height of "Ap" + grid line width +
+// the scaled 5-pixel padding (rounded half to even).
+int RowHeightFor(int textHeight, int gridLineWidth, double scalefactor);
+
+// "12:00 AM", "1:00 AM" ... "11:00 PM": the captions of the start hours 0..23.
+QString StartHourCaption(int hour);
+
+} // namespace dayloom

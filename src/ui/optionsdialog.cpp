@@ -1,0 +1,169 @@
+#include "optionsdialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dayloom {
+
+int GridRowHeight(const QFont &font, int gridLineWidth, double scalefactor)
+{
+    const int textHeight = QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("Ap")).height();
+    return RowHeightFor(textHeight, gridLineWidth, scalefactor);
+}
+
+namespace {
+
+template <typename W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, bool richEditors, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_settings(settings), m_callbacks(std::move(callbacks)), m_richEditors(richEditors)
+{
+    setWindowTitle(QStringLiteral("Options"));
+    setObjectName(QStringLiteral("optionsform"));
+
+    // Kept for its place in the dialog; the feature behind it does not exist.
+    m_hints = named(new QCheckBox(QStringLiteral("Encrypt files with a password")), "hintscheckbox");
+    m_hints->setToolTip(QStringLiteral("Show these tips"));
+    m_hints->setEnabled(false);
+
+    m_directEdit = named(new QCheckBox(QStringLiteral("Edit on first click")), "directeditcb");
+
+    auto *hourLabel = named(new QLabel(QStringLiteral("Start new entry date after")), "sLabel1");
+    m_startHour = named(new QComboBox, "newentryaftercombobox");
+    for (int hour = 0; hour < 24; ++hour)
+        m_startHour->addItem(StartHourCaption(hour));
+    m_startHour->setMaxVisibleItems(7);
+    hourLabel->setBuddy(m_startHour);
+
+    auto *fontGroup = named(new QGroupBox(QStringLiteral("Font")), "fontgb");
+    auto *changeFont = named(new QPushButton(QStringLiteral("Change text font")), "changefontbutton");
+    auto *defaultFont = named(new QPushButton(QStringLiteral("Set to default font")), "deffontbutton");
+    m_sample = named(new QLabel(QStringLiteral("Sample")), "samplelabel");
+    m_sample->setMinimumWidth(120);
+    auto *fontButtons = new QVBoxLayout;
+    fontButtons->addWidget(changeFont);
+    fontButtons->addWidget(defaultFont);
+    auto *fontLayout = new QHBoxLayout(fontGroup);
+    fontLayout->addLayout(fontButtons);
+    fontLayout->addWidget(m_sample, 1);
+
+    auto *diaryGroup = named(new QGroupBox(QStringLiteral("Daily Diary ")), "dailydiarygb");
+    m_foodMenu = named(new QCheckBox(QStringLiteral("Food menu editor")), "foodmenucb");
+    m_foodMenu->setToolTip(QStringLiteral("Whether to show section for food menu"));
+    (new QVBoxLayout(diaryGroup))->addWidget(m_foodMenu);
+
+    m_richEditorsGroup = named(new QGroupBox(QStringLiteral("Rich Editors ")), "richedgb");
+    m_showUrls = named(new QCheckBox(QStringLiteral("Show URLs")), "showurlscb");
+    m_spellChecking = named(new QCheckBox(QStringLiteral("Spell checking")), "spellcheckingcb");
+    auto *richLayout = new QVBoxLayout(m_richEditorsGroup);
+    richLayout->addWidget(m_showUrls);
+    richLayout->addWidget(m_spellChecking);
+
+    auto *help = named(new QPushButton(QStringLiteral("&Help")), "helpbutton");
+    auto *ok = named(new QPushButton(QStringLiteral("&Ok")), "okbutton");
+    auto *cancel = named(new QPushButton(QStringLiteral("&Cancel")), "cancelbutton");
+    ok->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(help);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto *hourRow = new QHBoxLayout;
+    hourRow->addWidget(hourLabel);
+    hourRow->addWidget(m_startHour);
+    hourRow->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_hints);
+    layout->addWidget(m_directEdit);
+    layout->addLayout(hourRow);
+    layout->addWidget(fontGroup);
+    layout->addWidget(diaryGroup);
+    layout->addWidget(m_richEditorsGroup);
+    layout->addLayout(buttons);
+
+    m_directEdit->setChecked(settings.directedit);
+    m_startHour->setCurrentIndex(qBound(0, settings.starthour, 23));
+    m_spellChecking->setChecked(settings.spellchecking);
+    m_showUrls->setChecked(settings.showurls);
+    m_foodMenu->setChecked(settings.dailydiarymenu);
+    m_richEditorsGroup->setEnabled(m_richEditors);
+    showSample();
+
+    connect(changeFont, &QPushButton::clicked, this, &OptionsDialog::changeFont);
+    connect(defaultFont, &QPushButton::clicked, this, &OptionsDialog::setDefaultFont);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_callbacks.showHelp)
+            m_callbacks.showHelp(QStringLiteral("Options"));
+    });
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
+}
+
+void OptionsDialog::showSample()
+{
+    // Name, size and style; the colour stays the dialog's own.
+    m_sample->setFont(ToQFont(m_settings.font));
+}
+
+void OptionsDialog::changeFont()
+{
+    const QFont current = ToQFont(m_settings.font);
+    std::optional<QFont> chosen;
+    if (m_callbacks.chooseFont) {
+        chosen = m_callbacks.chooseFont(current);
+    } else {
+        bool ok = false;
+        const QFont font = QFontDialog::getFont(&ok, current, this);
+        if (ok)
+            chosen = font;
+    }
+    if (!chosen)
+        return;
+    m_settings.font = FromQFont(*chosen, m_settings.font.color, m_settings.font);
+    m_settings.deffont = false;
+    showSample();
+    if (m_callbacks.applyGridFont)
+        m_callbacks.applyGridFont(m_settings.font);
+}
+
+void OptionsDialog::setDefaultFont()
+{
+    m_settings.font = GridFont{};
+    m_settings.deffont = true;
+    showSample();
+    if (m_callbacks.applyGridFont)
+        m_callbacks.applyGridFont(m_settings.font);
+}
+
+void OptionsDialog::accept()
+{
+    m_settings.directedit = m_directEdit->isChecked();
+    m_settings.starthour = m_startHour->currentIndex();
+    m_foodMenuChanged = m_settings.dailydiarymenu != m_foodMenu->isChecked();
+    m_settings.dailydiarymenu = m_foodMenu->isChecked();
+    if (m_richEditors) {
+        m_settings.spellchecking = m_spellChecking->isChecked();
+        m_settings.showurls = m_showUrls->isChecked();
+    }
+    QDialog::accept();
+}
+
+} // namespace dayloom

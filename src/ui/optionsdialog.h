@@ -1,0 +1,68 @@
+#pragma once
+
+#include <planner/settings.h>
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace dayloom {
+
+// Default row height of the grid for a font: the height of "Ap" in it + the
+// grid line width + the scaled 5-pixel padding.
+int GridRowHeight(const QFont &font, int gridLineWidth, double scalefactor);
+
+// What the dialog asks of the main window.
+struct OptionsCallbacks {
+    // ApplyGridFont: the grid takes the font and colour and its row height from
+    // GridRowHeight. Called at once by the font buttons; Cancel does not undo it.
+    std::function<void(const GridFont &font)> applyGridFont;
+    // Opens the help at a topic; the dialog asks for "Options".
+    std::function<void(const QString &topic)> showHelp;
+    // Asks for a font; empty on Cancel. Unset: the standard font dialog.
+    std::function<std::optional<QFont>(const QFont &current)> chooseFont;
+};
+
+// "Options": edits the settings in place. The font buttons change the font and
+// `deffont` at once; OK stores the rest; Cancel stores nothing more.
+// `richEditors` is false only where the rich cell editor lacks spell checking
+// and link detection (Windows before 8): the group is then disabled.
+class OptionsDialog final : public QDialog {
+    Q_OBJECT
+public:
+    OptionsDialog(Settings &settings, OptionsCallbacks callbacks, bool richEditors = true, QWidget *parent = nullptr);
+
+    // After OK: "Food menu editor" was switched, so a daily diary on show must
+    // be rebuilt in the new layout with its saved text.
+    bool foodMenuChanged() const { return m_foodMenuChanged; }
+
+    void accept() override;
+
+private:
+    void changeFont();
+    void setDefaultFont();
+    void showSample();
+
+    Settings &m_settings;
+    OptionsCallbacks m_callbacks;
+    bool m_richEditors;
+    bool m_foodMenuChanged = false;
+
+    QCheckBox *m_hints;
+    QCheckBox *m_directEdit;
+    QComboBox *m_startHour;
+    QLabel *m_sample;
+    QCheckBox *m_foodMenu;
+    QGroupBox *m_richEditorsGroup;
+    QCheckBox *m_showUrls;
+    QCheckBox *m_spellChecking;
+};
+
+} // namespace dayloom

@@ -1,0 +1,242 @@
+#include <support/testenv.h>
+#include <ui/optionsdialog.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace dayloom;
+
+namespace {
+
+// Records what the dialog asked of the main window.
+struct Calls {
+    QList<GridFont> appliedFonts;
+    QStringList helpTopics;
+    std::optional<QFont> fontToChoose;
+
+    OptionsCallbacks callbacks()
+    {
+        return {[this](const GridFont &font) { appliedFonts << font; },
+                [this](const QString &topic) { helpTopics << topic; }, [this](const QFont &) { return fontToChoose; }};
+    }
+};
+
+template <typename W> W *find(QDialog &dialog, const char *name)
+{
+    W *widget = dialog.findChild<W *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+// A click on the box itself: a check box stretched by its layout ignores clicks right of its text.
+void tick(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+QString textOf(QWidget *w)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    if (auto *g = qobject_cast<QGroupBox *>(w))
+        return g->title();
+    return {};
+}
+
+} // namespace
+
+class TestOptionsDialog : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+private slots:
+    void controlsStandInOrderWithTheirCaptions()
+    {
+        Settings settings;
+        Calls calls;
+        OptionsDialog dialog(settings, calls.callbacks());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
+
+        const QList<QPair<const char *, QString>> controls = {
+            {"hintscheckbox", "Encrypt files with a password"},
+            {"directeditcb", "Edit on first click"},
+            {"sLabel1", "Start new entry date after"},
+            {"fontgb", "Font"},
+            {"dailydiarygb", "Daily Diary "},
+            {"richedgb", "Rich Editors "},
+            {"okbutton", "&Ok"},
+        };
+        int lastTop = -1;
+        for (const auto &[name, caption] : controls) {
+            QWidget *w = find<QWidget>(dialog, name);
+            QCOMPARE(textOf(w), caption);
+            const int top = w->mapTo(&dialog, QPoint(0, 0)).y();
+            QVERIFY2(top > lastTop, name);
+            lastTop = top;
+        }
+        QCOMPARE(textOf(find<QWidget>(dialog, "changefontbutton")), QStringLiteral("Change text font"));
+        QCOMPARE(textOf(find<QWidget>(dialog, "deffontbutton")), QStringLiteral("Set to default font"));
+        QCOMPARE(textOf(find<QWidget>(dialog, "samplelabel")), QStringLiteral("Sample"));
+        QCOMPARE(textOf(find<QWidget>(dialog, "foodmenucb")), QStringLiteral("Food menu editor"));
+        QCOMPARE(textOf(find<QWidget>(dialog, "showurlscb")), QStringLiteral("Show URLs"));
+        QCOMPARE(textOf(find<QWidget>(dialog, "spellcheckingcb")), QStringLiteral("Spell checking"));
+        QCOMPARE(textOf(find<QWidget>(dialog, "helpbutton")), QStringLiteral("&Help"));
+        QCOMPARE(textOf(find<QWidget>(dialog, "cancelbutton")), QStringLiteral("&Cancel"));
+
+        auto *hints = find<QCheckBox>(dialog, "hintscheckbox");
+        QVERIFY(!hints->isEnabled());
+        QCOMPARE(hints->toolTip(), QStringLiteral("Show these tips"));
+        QCOMPARE(find<QCheckBox>(dialog, "foodmenucb")->toolTip(),
+                 QStringLiteral("Whether to show section for food menu"));
+        QVERIFY(find<QPushButton>(dialog, "okbutton")->isDefault());
+        QVERIFY(find<QGroupBox>(dialog, "richedgb")->isEnabled());
+
+        auto *hours = find<QComboBox>(dialog, "newentryaftercombobox");
+        QCOMPARE(hours->count(), 24);
+        QCOMPARE(hours->maxVisibleItems(), 7);
+        QCOMPARE(hours->itemText(0), QStringLiteral("12:00 AM"));
+        QCOMPARE(hours->itemText(13), QStringLiteral("1:00 PM"));
+    }
+
+    void okStoresWhatTheDialogShows_data()
+    {
+        QTest::addColumn<bool>("richEditors");
+        QTest::newRow("rich editors available") << true;
+        QTest::newRow("rich editors unavailable") << false;
+    }
+    void okStoresWhatTheDialogShows()
+    {
+        QFETCH(bool, richEditors);
+        Settings settings;
+        settings.directedit = true;
+        settings.starthour = 2;
+        settings.dailydiarymenu = true;
+        settings.showurls = false;
+        Calls calls;
+        OptionsDialog dialog(settings, calls.callbacks(), richEditors);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        auto *directEdit = find<QCheckBox>(dialog, "directeditcb");
+        auto *hours = find<QComboBox>(dialog, "newentryaftercombobox");
+        auto *foodMenu = find<QCheckBox>(dialog, "foodmenucb");
+        auto *showUrls = find<QCheckBox>(dialog, "showurlscb");
+        auto *spelling = find<QCheckBox>(dialog, "spellcheckingcb");
+        QVERIFY(directEdit->isChecked());
+        QCOMPARE(hours->currentText(), QStringLiteral("2:00 AM"));
+        QVERIFY(foodMenu->isChecked());
+        QVERIFY(!showUrls->isChecked());
+        QVERIFY(spelling->isChecked());
+        QCOMPARE(find<QGroupBox>(dialog, "richedgb")->isEnabled(), richEditors);
+
+        tick(directEdit);
+        hours->setCurrentIndex(hours->findText(QStringLiteral("4:00 AM")));
+        tick(foodMenu);
+        if (richEditors) {
+            tick(showUrls);
+            tick(spelling);
+        }
+        QTest::mouseClick(find<QPushButton>(dialog, "okbutton"), Qt::LeftButton);
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(settings.directedit, false);
+        QCOMPARE(settings.starthour, 4);
+        QCOMPARE(settings.dailydiarymenu, false);
+        QVERIFY(dialog.foodMenuChanged());
+        QCOMPARE(settings.showurls, richEditors);
+        QCOMPARE(settings.spellchecking, !richEditors);
+    }
+
+    void cancelStoresNothingButTheFontChange()
+    {
+        Settings settings;
+        Calls calls;
+        QFont chosen(QStringLiteral("Courier New"));
+        chosen.setPointSize(14);
+        chosen.setBold(true);
+        chosen.setUnderline(true);
+        calls.fontToChoose = chosen;
+        OptionsDialog dialog(settings, calls.callbacks());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        tick(find<QCheckBox>(dialog, "foodmenucb"));
+        find<QComboBox>(dialog, "newentryaftercombobox")->setCurrentIndex(9);
+        QTest::mouseClick(find<QPushButton>(dialog, "changefontbutton"), Qt::LeftButton);
+
+        // The font acts at once, before OK or Cancel.
+        QCOMPARE(calls.appliedFonts.size(), 1);
+        const GridFont applied = calls.appliedFonts.first();
+        QCOMPARE(applied.name, chosen.family());
+        QCOMPARE(applied.size, 14);
+        QCOMPARE(applied.style, uint(fsBold | fsUnderline));
+        QCOMPARE(applied.color, GridFont{}.color);
+        const QFont sample = find<QLabel>(dialog, "samplelabel")->font();
+        QCOMPARE(sample.family(), chosen.family());
+        QVERIFY(sample.bold() && sample.underline() && sample.pointSize() == 14);
+
+        QTest::mouseClick(find<QPushButton>(dialog, "cancelbutton"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(settings.font, applied);
+        QCOMPARE(settings.deffont, false);
+        QCOMPARE(settings.dailydiarymenu, false);
+        QCOMPARE(settings.starthour, 0);
+        QVERIFY(!dialog.foodMenuChanged());
+    }
+
+    void fontButtonsSwitchBetweenChosenAndDefaultFont()
+    {
+        Settings settings;
+        settings.font = {0, QStringLiteral("Arial"), 16, QColor(255, 0, 0), fsItalic};
+        settings.deffont = false;
+        Calls calls;
+        OptionsDialog dialog(settings, calls.callbacks());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(find<QLabel>(dialog, "samplelabel")->font().italic());
+
+        // A cancelled font dialog changes nothing.
+        QTest::mouseClick(find<QPushButton>(dialog, "changefontbutton"), Qt::LeftButton);
+        QVERIFY(calls.appliedFonts.isEmpty());
+        QCOMPARE(settings.deffont, false);
+
+        QTest::mouseClick(find<QPushButton>(dialog, "deffontbutton"), Qt::LeftButton);
+        QCOMPARE(calls.appliedFonts, QList<GridFont>{GridFont{}});
+        QCOMPARE(settings.font, GridFont{});
+        QCOMPARE(settings.deffont, true);
+        QVERIFY(!find<QLabel>(dialog, "samplelabel")->font().italic());
+    }
+
+    void helpOpensTheOptionsTopic()
+    {
+        Settings settings;
+        Calls calls;
+        OptionsDialog dialog(settings, calls.callbacks());
+        dialog.show();
+        QTest::mouseClick(find<QPushButton>(dialog, "helpbutton"), Qt::LeftButton);
+        QCOMPARE(calls.helpTopics, QStringList{QStringLiteral("Options")});
+        QVERIFY(dialog.isVisible());
+    }
+
+    void rowHeightFollowsTheFont()
+    {
+        QFont small(QStringLiteral("DejaVu Sans"));
+        small.setPointSize(8);
+        QFont large = small;
+        large.setPointSize(24);
+        QVERIFY(GridRowHeight(large, 1, 1.0) > GridRowHeight(small, 1, 1.0));
+        QCOMPARE(GridRowHeight(small, 2, 1.5) - GridRowHeight(small, 1, 1.0), 1 + 3);
+    }
+};
+
+QTEST_MAIN(TestOptionsDialog)
+#include "tst_optionsdialog.moc"
