@@ -58,6 +58,22 @@ private slots:
         QCOMPARE(*read, value);
     }
 
+    void everyLocaleReadsBackItsOwnMoney()
+    {
+        QStringList failures;
+        const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale &locale : locales) {
+            for (double value : {1234567.0, -1234.0, 0.0}) {
+                const QString text = formatMoney(value, locale);
+                const auto read = readCellNumber(text, locale);
+                if (!read || *read != value) {
+                    failures << locale.name() + u' ' + text;
+                }
+            }
+        }
+        QCOMPARE(failures.join(QStringLiteral("; ")), QString());
+    }
+
     void cellTextsReadAsNumbers_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -80,6 +96,8 @@ private slots:
         QTest::newRow("de symbol after") << de << QString::fromUtf8("1.234,56\u00a0\u20ac") << true << 1234.56;
         QTest::newRow("de negative") << de << QString::fromUtf8("-1.234,56 \u20ac") << true << -1234.56;
         QTest::newRow("fr no-break space") << fr << QString::fromUtf8("1\u00a0234,56\u00a0\u20ac") << true << 1234.56;
+        QTest::newRow("typographic minus")
+            << QLocale(QLocale::Croatian, QLocale::Croatia) << QString::fromUtf8("\u22121.234,25") << true << -1234.25;
         QTest::newRow("fr narrow space") << fr << QString::fromUtf8("-1\u202f234,56\u00a0\u20ac") << true << -1234.56;
     }
     void cellTextsReadAsNumbers()
