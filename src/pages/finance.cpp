@@ -15,10 +15,10 @@ constexpr int kLongestYearByYearLife = 1000;
 
 class Sheet {
 public:
-    Sheet(PageGrid &grid, const QLocale &locale) : m_grid(grid), m_locale(locale) {}
+    Sheet(PageGrid &grid, const QLocale &locale) : m_grid(grid), m_locale(locale), m_reader(locale) {}
 
     bool isEmpty(int column, int row) const { return m_grid.text(column, row).isEmpty(); }
-    std::optional<double> read(int column, int row) const { return readCellNumber(m_grid.text(column, row), m_locale); }
+    std::optional<double> read(int column, int row) const { return m_reader.read(m_grid.text(column, row)); }
     void write(int column, int row, double value) { m_grid.setText(column, row, formatMoney(value, m_locale)); }
     void clear(int column, int row) { m_grid.setText(column, row, QString()); }
 
@@ -52,6 +52,7 @@ private:
 
     PageGrid &m_grid;
     const QLocale &m_locale;
+    CellNumberReader m_reader;
 };
 
 // Each returns early, leaving the rest as it was, when a single reading fails.

@@ -59,15 +59,26 @@ bool isDigit(char32_t ch)
 }
 } // namespace
 
+CellNumberReader::CellNumberReader(const QLocale &locale)
+    : m_group(firstCodePoint(locale.groupSeparator())), m_decimal(firstCodePoint(locale.decimalPoint())),
+      m_symbol(locale.currencySymbol(QLocale::CurrencySymbol)),
+      m_isoCode(locale.currencySymbol(QLocale::CurrencyIsoCode)), m_negativeSign(locale.negativeSign())
+{
+}
+
 std::optional<double> readCellNumber(const QString &cellText, const QLocale &locale)
 {
-    const char32_t group = firstCodePoint(locale.groupSeparator());
-    const char32_t decimal = firstCodePoint(locale.decimalPoint());
+    return CellNumberReader(locale).read(cellText);
+}
+
+std::optional<double> CellNumberReader::read(const QString &cellText) const
+{
+    const char32_t group = m_group;
+    const char32_t decimal = m_decimal;
     QString plain = withoutMarkup(cellText);
     // The symbol goes first as a whole: symbols such as "ETB", "Afl." or the
     // Arabic dinars hold letters and dots that the scan below would take for the number.
-    for (const QString &symbol :
-         {locale.currencySymbol(QLocale::CurrencySymbol), locale.currencySymbol(QLocale::CurrencyIsoCode)}) {
+    for (const QString &symbol : {m_symbol, m_isoCode}) {
         if (!symbol.isEmpty()) {
             plain.remove(symbol);
         }
@@ -75,8 +86,8 @@ std::optional<double> readCellNumber(const QString &cellText, const QLocale &loc
     // Direction marks around right-to-left amounts would hide the parentheses.
     plain.removeIf([](QChar ch) { return ch.category() == QChar::Other_Format; });
     plain.replace(u'\u2212', u'-'); // the typographic minus some locales write
-    if (locale.negativeSign() != QLatin1String("-")) {
-        plain.replace(locale.negativeSign(), QLatin1String("-"));
+    if (m_negativeSign != QLatin1String("-")) {
+        plain.replace(m_negativeSign, QLatin1String("-"));
     }
     // Code points, so that digits beyond the basic plane (Adlam, Chakma) count.
     const QList<uint> text = plain.trimmed().toUcs4();
