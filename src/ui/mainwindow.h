@@ -1,13 +1,89 @@
 #pragma once
 
+#include "qtfilechooser.h"
+#include "qtmessages.h"
+
+#include <planner/recentfiles.h>
+#include <planner/settings.h>
+#include <session/session.h>
+
+#include <QDate>
 #include <QMainWindow>
+#include <QTimer>
+
+class QLabel;
+class QTableView;
+class QToolBar;
+class QWidget;
 
 namespace dayloom {
 
+class MainActions;
+class PageTableModel;
+class RecentMenu;
+
+// The main window `Tdayloomform`: assembles the page, the left panel, menus,
+// toolbar and status bar around one Session, and forwards commands to it.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // `startArgument`: the single command-line argument, a date to open after today's diary.
+    explicit MainWindow(const QString &startArgument = {}, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Session &session() { return m_session; }
+    MainActions &actions() { return *m_actions; }
+    double scalefactor() const { return m_scalefactor; }
+
+    // A second start asked for us: restore if minimised, raise, activate.
+    void bringToFront();
+    // A message in the status bar's second panel for three seconds.
+    void sbstatus(const QString &message);
+    // Window layout after every page change and resize: column widths.
+    void FormResize();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate(const QString &startArgument);
+    void createWidgets();
+    void connectActions();
+    void connectSession();
+    void applySettings();
+    void starttimerTimer();
+    void onPageKindShown(tplantype kind);
+    void showOptions();
+    void notAvailableYet();
+
+    QtMessages m_messages;
+    QtFileChooser m_files;
+    Session m_session;
+    Settings m_settings;
+    RecentFiles m_recent;
+    MainActions *m_actions = nullptr;
+    RecentMenu *m_recentMenu = nullptr;
+
+    QWidget *m_leftPanel = nullptr; // GroupBox1
+    QLabel *m_dateLabel = nullptr;
+    QLabel *m_titleLabel = nullptr; // plantitlelabel
+    QToolBar *m_toolbar = nullptr;
+    QTableView *m_grid = nullptr; // sg1
+    PageTableModel *m_model = nullptr;
+    QLabel *m_statusPanel0 = nullptr;
+    QLabel *m_statusPanel1 = nullptr;
+
+    QTimer m_statusTimer; // Timer1
+    QTimer m_startTimer;  // starttimer
+    double m_scalefactor = 1.0;
+    QString m_startarg;
+    QDate m_startdate;
+    bool m_started = false;
 };
+
+// The display scale for a monitor's dots per inch: 1, 1.25, 1.5 or 2.
+double ScaleFactorForDpi(double dpi);
 
 } // namespace dayloom
