@@ -44,8 +44,9 @@ double ScaleFactorForDpi(double dpi)
     return 2.0;
 }
 
-MainWindow::MainWindow(const QString &startArgument, QWidget *parent)
-    : QMainWindow(parent), m_messages(this), m_files(this), m_session(m_messages, m_files)
+MainWindow::MainWindow(const QString &startArgument, Messages *messages, FileChooser *files, QWidget *parent)
+    : QMainWindow(parent), m_ownMessages(this), m_ownFiles(this), m_messages(messages ? *messages : m_ownMessages),
+      m_session(m_messages, files ? *files : m_ownFiles)
 {
     FormCreate(startArgument);
 }

@@ -27,8 +27,10 @@ class RecentMenu;
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    // `startArgument`: the single command-line argument, a date to open after today's diary.
-    explicit MainWindow(const QString &startArgument = {}, QWidget *parent = nullptr);
+    // `startArgument`: the single command-line argument, a date to open after
+    // today's diary. `messages` and `files` replace the dialogs (tests script them).
+    explicit MainWindow(const QString &startArgument = {}, Messages *messages = nullptr, FileChooser *files = nullptr,
+                        QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Session &session() { return m_session; }
@@ -58,8 +60,9 @@ private:
     void showOptions();
     void notAvailableYet();
 
-    QtMessages m_messages;
-    QtFileChooser m_files;
+    QtMessages m_ownMessages;
+    QtFileChooser m_ownFiles;
+    Messages &m_messages;
     Session m_session;
     Settings m_settings;
     RecentFiles m_recent;
