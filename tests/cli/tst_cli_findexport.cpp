@@ -71,6 +71,39 @@ private slots:
 
         QCOMPARE(cli({QStringLiteral("find")}).exitCode, 2);
     }
+
+    void exportWritesOnceThenNeedsForce()
+    {
+        const QString plans = m_env.planFolder();
+        QVERIFY(test::writeFile(plans + QStringLiteral("/daily/dailydiary 2024-03-13.txt"),
+                                planFile("dailydiary", "Call the dentist\r\n")));
+        QVERIFY(test::writeFile(plans + QStringLiteral("/stray.txt"), "not a plan\r\n"));
+        const QString output = m_env.home() + QStringLiteral("/Documents/Exported Text - ") +
+                               QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".txt");
+
+        const Run first = cli({QStringLiteral("export")});
+        QCOMPARE(first.exitCode, 0);
+        QCOMPARE(first.out, QStringLiteral("Exported 1 file as a single plain text file\n (1 file failed)\n"
+                                           "Exported to:\n") + output + QLatin1Char('\n'));
+        QVERIFY(test::readFile(output).contains("\r\nCall the dentist\r\n"));
+
+        QVERIFY(test::writeFile(output, "kept"));
+        const Run refused = cli({QStringLiteral("export")});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY(refused.err.contains(output));
+        QCOMPARE(test::readFile(output), QByteArray("kept"));
+
+        const QString other = m_env.home() + QStringLiteral("/other.txt");
+        QCOMPARE(cli({QStringLiteral("export"), QStringLiteral("--output"), other}).exitCode, 0);
+        QCOMPARE(cli({QStringLiteral("export"), QStringLiteral("--force")}).exitCode, 0);
+        QCOMPARE(test::readFile(output), test::readFile(other));
+
+        const Run missing = cli({QStringLiteral("--plan-folder"), m_env.home() + QStringLiteral("/none"),
+                                 QStringLiteral("export"), QStringLiteral("--output"), other, QStringLiteral("--force")});
+        QCOMPARE(missing.exitCode, 1);
+        QCOMPARE(missing.err, QStringLiteral("Folder not found\n") + m_env.home() + QStringLiteral("/none\n"));
+        QCOMPARE(cli({QStringLiteral("export"), QStringLiteral("--outptu")}).exitCode, 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliFindExport)
