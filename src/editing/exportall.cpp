@@ -1,6 +1,7 @@
 #include "exportall.h"
 
 #include "filesearch.h"
+#include "rtf.h"
 
 #include <planner/cp1252.h>
 #include <planner/filenaming.h>
@@ -13,10 +14,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#if __has_include(<editing/rtf.h>)
-#include <editing/rtf.h>
-#define DAYLOOM_HAVE_RTF 1
-#endif
 
 #include <algorithm>
 
@@ -63,13 +60,14 @@ std::optional<int> wholeNumber(QByteArrayView line)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// Rich notes and diary texts come out as their plain characters, one paragraph a line.
 QString plainTextOfStoredRichText(const QString &text)
 {
-#ifdef DAYLOOM_HAVE_RTF
-    if (text.size() >= 4 && text.startsWith(QLatin1String("{\\rtf")))
-        return rtfToPlainText(text);
-#endif
-    return text;
+    if (!isRtf(text))
+        return text;
+    QString plain = rtfToPlainText(text);
+    plain.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return plain;
 }
 
 QString pluralFiles(int count, const QLocale &locale)

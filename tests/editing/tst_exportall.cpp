@@ -138,6 +138,16 @@ private slots:
         QVERIFY(test::readFile(m_output).contains("Plan title: Monthly Budget : March 2024\r\n"));
     }
 
+    void richDiaryTextAsPlainText()
+    {
+        QMap<QPair<int, int>, QByteArray> cells;
+        cells[{4, 16}] = "{\\rtf1\\ansi-_CRLF_-{\\b Dear}\\par diary}";
+        addPage(QStringLiteral("dailydiary 2024-03-13.txt"), planFile("dailydiary", 37, dailyCells(cells)));
+        m_messages.setNextAnswer(true);
+        exportAll();
+        QVERIFY(test::readFile(m_output).contains("-------------------------------------\r\nDear\r\ndiary\r\n\r\n"));
+    }
+
     void damagedFilesFail_data()
     {
         QTest::addColumn<QByteArray>("content");
