@@ -12,10 +12,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 
 
 #include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dayloom {
 
@@ -70,37 +77,165 @@ QString plainTextOfStoredRichText(const QString &text)
     return plain;
 }
 
+// The text in Windows-1252 when every character has a byte there; false else.
+// One pass instead of a check and an encoding: the export's text is all of the folder.
+bool encodeWhenFits(QStringView text, QByteArray &out)
+{
+    out.resize(text.size());
+    char *bytes = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            bytes[i] = char(u);
+            continue;
+        }
+        const int byte = cp1252Byte(u);
+        if (byte < 0)
+            return false;
+        bytes[i] = char(byte);
+    }
+    return true;
+}
+
+// Appends a stored line; most are ASCII or Latin-1, which need no table.
+void appendCp1252(QString &text, QByteArrayView line)
+{
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 && byte < 0xA0) {
+            text += decodeCp1252(line);
+            return;
+        }
+    }
+    text += QLatin1StringView(line.constData(), line.size());
+}
+
 QString pluralFiles(int count, const QLocale &locale)
 {
     return FormatNumber(double(count), 0, locale) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
 }
 
-} // namespace
+// Reads and formats entries; keeps what every entry would otherwise compute
+// again (the locale's formats, dates already written).
+class EntryExporter {
+public:
+    EntryExporter(Messages &messages, const QLocale &locale)
+        : m_messages(messages), m_locale(locale), m_timeFormat(timeFormatWithoutZone(locale))
+    {
+    }
 
-bool ExportFileToEntry(tfileinfo &entry, Messages &messages, const QLocale &locale)
+    bool exportEntry(tfileinfo &entry);
+
+private:
+    enum class Read { Ok, Missing, Failed };
+    Read readPlanBytes(const QString &path, QByteArray &data) const;
+    QDate pageDate(const QString &path, tplantype kind);
+    const QString &shortDate(const QDate &date);
+
+    static QString timeFormatWithoutZone(const QLocale &locale)
+    {
+        // The zone only clutters a file time ("t" outside quoted literals).
+        QString plain;
+        bool quoted = false;
+        for (const QChar ch : locale.timeFormat(QLocale::LongFormat)) {
+            if (ch == QLatin1Char('\''))
+                quoted = !quoted;
+            if (quoted || ch != QLatin1Char('t'))
+                plain += ch;
+        }
+        return plain.simplified();
+    }
+
+    Messages &m_messages;
+    QLocale m_locale;
+    QString m_timeFormat;
+    QHash<QDate, QString> m_shortDates;
+};
+
+EntryExporter::Read EntryExporter::readPlanBytes(const QString &path, QByteArray &data) const
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT ? Read::Missing : Read::Failed;
+    struct stat st {};
+    Read result = Read::Failed;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        // Read in steps; the first one settles the signature, so a stray large
+        // text file is turned down without being read whole.
+        data.resize(std::max<qsizetype>(qsizetype(st.st_size) + 1, 64));
+        qsizetype got = 0;
+        result = Read::Ok;
+        for (;;) {
+            if (got == data.size())
+                data.resize(data.size() * 2);
+            const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                result = Read::Failed;
+                break;
+            }
+            if (n == 0)
+                break;
+            if (got == 0 && !(data.startsWith("DL\n") || data.startsWith("DL\r\n") ||
+                              (n <= 3 && QByteArrayView(data.constData(), n).startsWith("DL")))) {
+                result = Read::Failed;
+                break;
+            }
+            got += n;
+        }
+        data.truncate(got);
+    }
+    ::close(fd);
+    return result;
+}
+
+QDate EntryExporter::pageDate(const QString &path, tplantype kind)
+{
+    if (!isDated(kind))
+        return dateZero();
+    // Reading the date from the name alone gives the same answer when the name
+    // begins with the header's kind, without opening the file a second time.
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).trimmed();
+    const qsizetype blank = name.indexOf(QLatin1Char(' '));
+    if (blank > 0 && name.indexOf(QLatin1Char('.')) > blank && name.at(blank + 1) != QLatin1Char(' ') &&
+        planTypeFromName(QStringView(name).left(blank)) == kind) {
+        TExtraFileInfo label;
+        return ParseFname(path, label, m_messages);
+    }
+    return GetDateFromFilename(path, m_messages);
+}
+
+const QString &EntryExporter::shortDate(const QDate &date)
+{
+    auto it = m_shortDates.find(date);
+    if (it == m_shortDates.end())
+        it = m_shortDates.insert(date, m_locale.toString(date, QLocale::ShortFormat));
+    return *it;
+}
+
+bool EntryExporter::exportEntry(tfileinfo &entry)
 {
     entry.text.clear();
-    QFile file(entry.fname);
-    if (!file.exists())
+    QByteArray data;
+    switch (readPlanBytes(entry.fname, data)) {
+    case Read::Missing:
         return true; // vanished since the listing: nothing to write, nothing failed
-    if (!file.open(QIODevice::ReadOnly))
+    case Read::Failed:
         return false;
-    // The signature decides before a stray large text file is read whole.
-    const QByteArray head = file.read(4);
-    if (!head.startsWith("DL\n") && !head.startsWith("DL\r\n") && head != "DL")
-        return false;
-    const QByteArray data = head + file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
+    case Read::Ok:
+        break;
+    }
 
     LineReader lines(data);
-    lines.next();
+    if (lines.next() != "DL")
+        return false;
     // Pages holding characters outside Windows-1252 are stored as UTF-8 and say so on line 2.
     const bool utf8 = lines.next() == "UTF-8";
     const auto kind = planTypeFromName(QString::fromLatin1(lines.next()));
     if (!kind)
         return false;
-    entry.fordate = GetDateFromFilename(entry.fname, messages);
+    entry.fordate = pageDate(entry.fname, *kind);
     lines.next(); // version: every version is read the same way here
     lines.next();
     lines.next();
@@ -112,13 +247,14 @@ bool ExportFileToEntry(tfileinfo &entry, Messages &messages, const QLocale &loca
     QString title = planTitle(*kind);
     if (*kind == monthlybudget || *kind == yearlybudget)
         title += QStringLiteral(" : ") + FileNameOnly(entry.fname);
-    QString text = kRule + QStringLiteral("Filename: ") + entry.fname + kCrLf;
-    text += QStringLiteral("For date: ") +
-            (isDateZero(entry.fordate) ? QStringLiteral("-") : locale.toString(entry.fordate, QLocale::ShortFormat)) +
+    QString text;
+    text.reserve(256 + data.size());
+    text += kRule + QStringLiteral("Filename: ") + entry.fname + kCrLf;
+    text += QStringLiteral("For date: ") + (isDateZero(entry.fordate) ? QStringLiteral("-") : shortDate(entry.fordate)) +
             kCrLf;
     text += QStringLiteral("Plan title: ") + title + kCrLf;
-    text += QStringLiteral("Last written: ") + locale.toString(entry.lastwritten.date(), QLocale::ShortFormat) +
-            QLatin1Char(' ') + longTimeText(entry.lastwritten.time(), locale) + kCrLf;
+    text += QStringLiteral("Last written: ") + shortDate(entry.lastwritten.date()) + QLatin1Char(' ') +
+            m_locale.toString(entry.lastwritten.time(), m_timeFormat) + kCrLf;
     text += kRule;
 
     int column = 0;
@@ -129,12 +265,15 @@ bool ExportFileToEntry(tfileinfo &entry, Messages &messages, const QLocale &loca
             break; // the end mark
         // Empty cells, template cells (stored empty) and check marks (byte 0xDC) give no line.
         if (!line.isEmpty() && line != "\xDC" && line != QByteArrayView("\0", 1)) {
-            QString cell = utf8 ? QString::fromUtf8(line) : decodeCp1252(line);
             if ((column == 4 && row == 16) || (column == 0 && row == 30 && *kind == dailydiary)) {
+                QString cell = utf8 ? QString::fromUtf8(line) : decodeCp1252(line);
                 cell.replace(kLineBreakMarker, kCrLf);
-                cell = plainTextOfStoredRichText(cell);
+                text += plainTextOfStoredRichText(cell);
+            } else if (utf8) {
+                text += QString::fromUtf8(line);
+            } else {
+                appendCp1252(text, line);
             }
-            text += cell;
             text += kCrLf;
         }
         if (row < *rows - 1) {
@@ -144,8 +283,16 @@ bool ExportFileToEntry(tfileinfo &entry, Messages &messages, const QLocale &loca
             ++column;
         }
     }
-    entry.text = text;
+    text.squeeze();
+    entry.text = std::move(text);
     return true;
+}
+
+} // namespace
+
+bool ExportFileToEntry(tfileinfo &entry, Messages &messages, const QLocale &locale)
+{
+    return EntryExporter(messages, locale).exportEntry(entry);
 }
 
 QString DefaultExportPath(const QDate &today)
@@ -188,6 +335,7 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
     }
 
     tfiledataArr entries;
+    EntryExporter exporter(messages, QLocale());
     tfilesearchsettings walk;
     walk.pathname = source;
     std::atomic_bool cancelled{false};
@@ -197,7 +345,7 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
         entry.siz = hit.fsize;
         entry.lastwritten = hit.time;
         entry.fordate = dateZero();
-        if (ExportFileToEntry(entry, messages)) {
+        if (exporter.exportEntry(entry)) {
             ++result.exported;
         } else {
             entry.siz = kExportFailed;
@@ -225,17 +373,37 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
                      [](const tfileinfo &a, const tfileinfo &b) { return a.fordate < b.fordate; });
     // Windows-1252 as plan files are; a page holding other characters would lose
     // them there, so then the whole export is UTF-8, marked for viewers by a BOM.
-    const bool utf8 = std::any_of(entries.cbegin(), entries.cend(),
-                                  [](const tfileinfo &entry) { return !fitsCp1252(entry.text); });
-    auto encode = [utf8](const QString &text) { return utf8 ? text.toUtf8() : encodeCp1252(text); };
+    // An encoded block replaces its text at once, which keeps the peak memory low.
+    struct Block {
+        tfileinfo *entry;
+        QByteArray cp1252; // empty when the text did not fit
+    };
+    std::vector<Block> blocks;
+    blocks.reserve(size_t(entries.size()));
+    bool utf8 = false;
+    for (tfileinfo &entry : entries) {
+        if (entry.siz == kExportFailed || entry.text.size() <= 10)
+            continue;
+        Block block{&entry, {}};
+        if (encodeWhenFits(entry.text, block.cp1252)) {
+            entry.text = QString();
+        } else {
+            block.cp1252.clear();
+            utf8 = true;
+        }
+        blocks.push_back(std::move(block));
+    }
     if (!entries.isEmpty()) {
         if (utf8)
             out.write("\xEF\xBB\xBF");
         out.write(kStartBanner);
-        for (const tfileinfo &entry : std::as_const(entries)) {
-            if (entry.siz == kExportFailed || entry.text.size() <= 10)
-                continue;
-            out.write(encode(entry.text));
+        for (const Block &block : blocks) {
+            if (!utf8)
+                out.write(block.cp1252);
+            else if (block.cp1252.isEmpty())
+                out.write(block.entry->text.toUtf8());
+            else
+                out.write(decodeCp1252(block.cp1252).toUtf8());
             out.write("\r\n");
         }
         out.write(kEndBanner);

@@ -172,12 +172,14 @@ private slots:
 
     void pageOutsideWindows1252IsExportedAsUtf8()
     {
+        addPage(QStringLiteral("cafe.txt"), planFile("todolist", 1, "caf\xe9 \x80\r\n"));
         addPage(QStringLiteral("notes.txt"), planFile("notespage", 1, "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xf0\x9f\x98\x80\r\n", "UTF-8"));
         m_messages.setNextAnswer(true);
         exportAll();
         const QByteArray bytes = test::readFile(m_output);
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\r\nПривет 😀\r\n")));
+        QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\r\ncafé €\r\n")));
     }
 
     void questionsAndRefusals()
