@@ -81,7 +81,7 @@ bool makeFolder(const QString &plandir)
     const QDate last(2024, 12, 31);
     for (QDate day = first; day <= last; day = day.addDays(1)) {
         const bool rare = random() % 2500 == 0;
-        if (!write(MakeFname(plandir, dailydiary, day), page(dailydiary, 5, 37, 13, random, rare)))
+        if (!write(MakeFname(plandir, dailydiary, day), page(dailydiary, 5, 37, 16, random, rare)))
             return false;
         if (day.dayOfWeek() == 1 &&
             !write(MakeFname(plandir, weeklydiary, day), page(weeklydiary, 8, 20, 24, random, false)))

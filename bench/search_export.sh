@@ -42,6 +42,8 @@ export_ms=$(bench_median BM_ExportAll)
 peak_kb=$("$bench" --export-peak "$plans" "$work/export.txt" | awk '{print $6}')
 grep_hits=$(LC_ALL=C grep -ril "$word" "$plans" | wc -l)
 
+search_hits=$(echo "$report" | awk '$1 == "BM_SearchRareWord/real_time_median" {sub(/hits=/, "", $NF); print $NF}')
+echo "hits: dayloom $search_hits, grep $grep_hits"
 printf 'search (rare word, %d hits): %8.1f ms   grep -ril: %8.1f ms   ratio %.2f (aim <= 1.10)\n' \
     "$grep_hits" "$search_ms" "$grep_ms" "$(echo "$search_ms / $grep_ms" | bc -l)"
 printf 'export all:                  %8.1f ms   find -exec cat: %6.1f ms   ratio %.2f (aim <= 1.50)\n' \

@@ -301,6 +301,11 @@ QString DefaultExportPath(const QDate &today)
                                            QStringLiteral(".txt"));
 }
 
+QString processedText(int processed, const QLocale &locale)
+{
+    return QStringLiteral("Processed ") + FormatNumber(double(processed), 0, locale);
+}
+
 QString exportClosingMessage(int exported, int failed, const QLocale &locale)
 {
     return QStringLiteral("Exported ") + pluralFiles(exported, locale) +

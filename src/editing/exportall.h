@@ -44,8 +44,10 @@ struct ExportRequest {
 // What the export tells its caller while it runs. Both may be empty.
 struct ExportFeedback {
     std::function<void(const QString &message)> status; // the main window's status line
-    // Called after every file with the number processed so far ("Processed N");
-    // returning false cancels the export and leaves any earlier output untouched.
+    // Called after every file with the number processed so far; the window shows
+    // processedText() in its status line (as often as it likes) and may run a
+    // progress dialog. Returning false cancels the export and leaves any earlier
+    // output untouched.
     std::function<bool(int processed)> processed;
 };
 
@@ -64,6 +66,9 @@ struct ExportResult {
 // The output is written through a temporary file and replaces an earlier
 // export only when complete.
 ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, const ExportFeedback &feedback = {});
+
+// The status text while the export runs: "Processed 1,234".
+QString processedText(int processed, const QLocale &locale = QLocale());
 
 // The closing message: "Exported 2 files as a single plain text file\r\n (0 files failed)".
 QString exportClosingMessage(int exported, int failed, const QLocale &locale = QLocale());

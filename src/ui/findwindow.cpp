@@ -206,8 +206,14 @@ void FindWindow::searchProgressed(const QString &caption, const QList<FileSearch
     if (!m_running)
         return;
     m_lblCurrent->setText(caption);
+    const qint64 before = m_hits;
     for (const FileSearchHit &hit : hits)
         FileScannerUpdate(hit);
+    // Rows are kept in name order every 20th hit; hits come in batches and the
+    // grid is only seen between them, so one sort per batch that passed a 20th will do.
+    if (m_hits / kSortEvery != before / kSortEvery)
+        sortByName();
+    m_filesfoundlabel->setText(filesFoundText(m_sg->rowCount()));
 }
 
 void FindWindow::FileScannerUpdate(const FileSearchHit &hit)
@@ -227,9 +233,6 @@ void FindWindow::FileScannerUpdate(const FileSearchHit &hit)
     m_sg->setItem(row, ModifiedColumn, modified);
     if (m_hits == 1)
         adjustcolumns();
-    if (m_hits % kSortEvery == 0)
-        sortByName();
-    m_filesfoundlabel->setText(filesFoundText(m_sg->rowCount()));
 }
 
 void FindWindow::WMSearchDone()
