@@ -32,9 +32,10 @@ namespace {
 
 const char kRareWord[] = "zyzzogeton";
 
-const char *const kWords[] = {"meeting", "lunch",  "call",    "dentist", "school", "garden", "shopping", "review",
-                              "invoice", "family", "holiday", "plan",    "budget", "walk",   "birthday", "car",
-                              "service", "report", "project", "doctor",  "pay",    "book",   "train",    "<b>urgent</b>"};
+const char *const kWords[] = {"meeting",  "lunch",  "call",     "dentist", "school",  "garden",
+                              "shopping", "review", "invoice",  "family",  "holiday", "plan",
+                              "budget",   "walk",   "birthday", "car",     "service", "report",
+                              "project",  "doctor", "pay",      "book",    "train",   "<b>urgent</b>"};
 
 QByteArray sentence(std::mt19937 &random, int words)
 {
@@ -51,8 +52,8 @@ QByteArray sentence(std::mt19937 &random, int words)
 // column (most of them empty), the NUL end line.
 QByteArray page(tplantype kind, int columns, int rows, int filled, std::mt19937 &random, bool rare)
 {
-    QByteArray bytes = "DL\r\n\r\n" + planName(kind).toLatin1() + "\r\n1.33\r\n\r\n\r\n" +
-                       QByteArray::number(columns) + "\r\n" + QByteArray::number(rows) + "\r\n";
+    QByteArray bytes = "DL\r\n\r\n" + planName(kind).toLatin1() + "\r\n1.33\r\n\r\n\r\n" + QByteArray::number(columns) +
+                       "\r\n" + QByteArray::number(rows) + "\r\n";
     const int cells = columns * rows;
     QList<int> textCells;
     for (int i = 0; i < filled; ++i)

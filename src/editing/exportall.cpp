@@ -15,7 +15,6 @@
 #include <QHash>
 #include <QSaveFile>
 
-
 #include <algorithm>
 #include <cerrno>
 #include <vector>
@@ -120,7 +119,7 @@ QString pluralFiles(int count, const QLocale &locale)
 class EntryExporter {
 public:
     EntryExporter(Messages &messages, const QLocale &locale)
-        : m_messages(messages), m_locale(locale), m_timeFormat(timeFormatWithoutZone(locale))
+        : m_messages(messages), m_locale(locale), m_timeFormat(longTimeFormat(locale))
     {
     }
 
@@ -131,20 +130,6 @@ private:
     Read readPlanBytes(const QString &path, QByteArray &data) const;
     QDate pageDate(const QString &path, tplantype kind);
     const QString &shortDate(const QDate &date);
-
-    static QString timeFormatWithoutZone(const QLocale &locale)
-    {
-        // The zone only clutters a file time ("t" outside quoted literals).
-        QString plain;
-        bool quoted = false;
-        for (const QChar ch : locale.timeFormat(QLocale::LongFormat)) {
-            if (ch == QLatin1Char('\''))
-                quoted = !quoted;
-            if (quoted || ch != QLatin1Char('t'))
-                plain += ch;
-        }
-        return plain.simplified();
-    }
 
     Messages &m_messages;
     QLocale m_locale;
@@ -250,8 +235,8 @@ bool EntryExporter::exportEntry(tfileinfo &entry)
     QString text;
     text.reserve(256 + data.size());
     text += kRule + QStringLiteral("Filename: ") + entry.fname + kCrLf;
-    text += QStringLiteral("For date: ") + (isDateZero(entry.fordate) ? QStringLiteral("-") : shortDate(entry.fordate)) +
-            kCrLf;
+    text += QStringLiteral("For date: ") +
+            (isDateZero(entry.fordate) ? QStringLiteral("-") : shortDate(entry.fordate)) + kCrLf;
     text += QStringLiteral("Plan title: ") + title + kCrLf;
     text += QStringLiteral("Last written: ") + shortDate(entry.lastwritten.date()) + QLatin1Char(' ') +
             m_locale.toString(entry.lastwritten.time(), m_timeFormat) + kCrLf;
@@ -297,8 +282,8 @@ bool ExportFileToEntry(tfileinfo &entry, Messages &messages, const QLocale &loca
 
 QString DefaultExportPath(const QDate &today)
 {
-    return JoinPath(DocumentsFolder(), QStringLiteral("Exported Text - ") + DateToFileDate(today) +
-                                           QStringLiteral(".txt"));
+    return JoinPath(DocumentsFolder(),
+                    QStringLiteral("Exported Text - ") + DateToFileDate(today) + QStringLiteral(".txt"));
 }
 
 QString processedText(int processed, const QLocale &locale)

@@ -14,12 +14,12 @@ class Messages;
 
 // One plan file found by the export.
 struct tfileinfo {
-    QString fname;          // full path
-    qint64 siz = 0;         // bytes; kExportFailed when the file could not be exported
-    QDateTime lastwritten;  // local time
+    QString fname;         // full path
+    qint64 siz = 0;        // bytes; kExportFailed when the file could not be exported
+    QDateTime lastwritten; // local time
     int attrib = 0;
-    QDate fordate;          // the date the page is for; dateZero() when the name holds none
-    QString text;           // the entry's block: header and cell lines
+    QDate fordate; // the date the page is for; dateZero() when the name holds none
+    QString text;  // the entry's block: header and cell lines
 };
 using tfiledataArr = QList<tfileinfo>;
 
@@ -34,11 +34,11 @@ bool ExportFileToEntry(tfileinfo &entry, Messages &messages, const QLocale &loca
 QString DefaultExportPath(const QDate &today = QDate::currentDate());
 
 struct ExportRequest {
-    QString sourceFolder;         // the plan folder
-    QString outputPath;           // see DefaultExportPath
-    bool askToProceed = true;     // the opening question of the menu command
+    QString sourceFolder;     // the plan folder
+    QString outputPath;       // see DefaultExportPath
+    bool askToProceed = true; // the opening question of the menu command
     bool askBeforeOverwrite = true;
-    bool announce = true;         // close with the ShowInfo of the counts
+    bool announce = true; // close with the ShowInfo of the counts
 };
 
 // What the export tells its caller while it runs. Both may be empty.

@@ -181,8 +181,7 @@ struct FileSearch::Walk {
         ::closedir(dir);
     }
 
-    template <typename FolderName>
-    void examineFile(int dirFd, const QByteArray &name, FolderName &folderName)
+    template <typename FolderName> void examineFile(int dirFd, const QByteArray &name, FolderName &folderName)
     {
         struct stat st {};
         if (pattern.isEmpty()) {
@@ -230,26 +229,29 @@ bool FileSearch::run(const std::atomic_bool &stop, const HitFn &onHit, const Pro
     return !stop.load();
 }
 
-QString longTimeText(const QTime &time, const QLocale &locale)
+QString longTimeFormat(const QLocale &locale)
 {
     // Drop the time-zone fields ("t") outside quoted literals.
-    const QString format = locale.timeFormat(QLocale::LongFormat);
     QString plain;
     bool quoted = false;
-    for (const QChar ch : format) {
+    for (const QChar ch : locale.timeFormat(QLocale::LongFormat)) {
         if (ch == QLatin1Char('\''))
             quoted = !quoted;
-        if (!quoted && ch == QLatin1Char('t'))
-            continue;
-        plain += ch;
+        if (quoted || ch != QLatin1Char('t'))
+            plain += ch;
     }
-    return locale.toString(time, plain.simplified());
+    return plain.simplified();
+}
+
+QString longTimeText(const QTime &time, const QLocale &locale)
+{
+    return locale.toString(time, longTimeFormat(locale));
 }
 
 QString filesFoundText(qint64 count, const QLocale &locale)
 {
-    return FormatNumber(double(count), 0, locale) + (count == 1 ? QStringLiteral(" file found")
-                                                                 : QStringLiteral(" files found"));
+    return FormatNumber(double(count), 0, locale) +
+           (count == 1 ? QStringLiteral(" file found") : QStringLiteral(" files found"));
 }
 
 QString matchingFilesText(qint64 count, const QLocale &locale)

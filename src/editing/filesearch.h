@@ -16,11 +16,11 @@ namespace dayloom {
 // What a search looks for and where. The Find window fills it before the search
 // starts; the search only reads it.
 struct tfilesearchsettings {
-    QString strtofind;                         // as typed, not trimmed
-    QString pathname;                          // the plan folder
+    QString strtofind; // as typed, not trimmed
+    QString pathname;  // the plan folder
     QString filename = QStringLiteral("*.txt");
     bool casesensitive = false;
-    bool foldersonly = false;                  // kept for the record; folders are never listed
+    bool foldersonly = false; // kept for the record; folders are never listed
     bool dosubfolders = true;
 };
 
@@ -89,6 +89,9 @@ private:
     tfilesearchsettings m_settings;
     SearchPattern m_pattern;
 };
+
+// The locale's full time format without the time zone that QLocale's long format adds.
+QString longTimeFormat(const QLocale &locale = QLocale());
 
 // The time of day as the locale writes it in full ("3:04:05 PM" in en_US), without
 // the time zone that QLocale's long format adds.

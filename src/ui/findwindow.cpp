@@ -112,9 +112,8 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     connect(m_helpbutton, &QPushButton::clicked, this, [this] { m_host.showHelpTopic(QStringLiteral("Search")); });
     connect(m_closebutton, &QPushButton::clicked, this, &FindWindow::close);
     connect(m_sg, &QTableWidget::cellClicked, this, &FindWindow::sgClick);
-    connect(m_sg->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        m_sg->sortItems(section, m_sg->horizontalHeader()->sortIndicatorOrder());
-    });
+    connect(m_sg->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { m_sg->sortItems(section, m_sg->horizontalHeader()->sortIndicatorOrder()); });
 
     resize(640, 420);
     if (mainWindow) {

@@ -84,7 +84,8 @@ private slots:
         const Run first = cli({QStringLiteral("export")});
         QCOMPARE(first.exitCode, 0);
         QCOMPARE(first.out, QStringLiteral("Exported 1 file as a single plain text file\n (1 file failed)\n"
-                                           "Exported to:\n") + output + QLatin1Char('\n'));
+                                           "Exported to:\n") +
+                                output + QLatin1Char('\n'));
         QVERIFY(test::readFile(output).contains("\r\nCall the dentist\r\n"));
 
         QVERIFY(test::writeFile(output, "kept"));
@@ -98,8 +99,9 @@ private slots:
         QCOMPARE(cli({QStringLiteral("export"), QStringLiteral("--force")}).exitCode, 0);
         QCOMPARE(test::readFile(output), test::readFile(other));
 
-        const Run missing = cli({QStringLiteral("--plan-folder"), m_env.home() + QStringLiteral("/none"),
-                                 QStringLiteral("export"), QStringLiteral("--output"), other, QStringLiteral("--force")});
+        const Run missing =
+            cli({QStringLiteral("--plan-folder"), m_env.home() + QStringLiteral("/none"), QStringLiteral("export"),
+                 QStringLiteral("--output"), other, QStringLiteral("--force")});
         QCOMPARE(missing.exitCode, 1);
         QCOMPARE(missing.err, QStringLiteral("Folder not found\n") + m_env.home() + QStringLiteral("/none\n"));
         QCOMPARE(cli({QStringLiteral("export"), QStringLiteral("--outptu")}).exitCode, 2);

@@ -125,7 +125,8 @@ private slots:
             QStringLiteral("Dentist-_CRLF_-kept as stored\r\n\r\n") +
             header(QStringLiteral("daily/dailydiary 2024-03-14.txt"), QStringLiteral("3/14/24"),
                    QStringLiteral("Daily Diary")) +
-            QStringLiteral("First line\r\nsecond line\r\nthird\r\nLunch <b>caf\u00e9</b>\r\nDear diary\r\ntoday\r\n\r\n") +
+            QStringLiteral(
+                "First line\r\nsecond line\r\nthird\r\nLunch <b>caf\u00e9</b>\r\nDear diary\r\ntoday\r\n\r\n") +
             QStringLiteral("\r\n------------------- END OF EXPORT -------------------\r\n\r\n");
         QCOMPARE(QString::fromLatin1(test::readFile(m_output)), expected);
     }
@@ -148,12 +149,43 @@ private slots:
         QVERIFY(test::readFile(m_output).contains("-------------------------------------\r\nDear\r\ndiary\r\n\r\n"));
     }
 
+    void pageDateFromNameWithKindFromHeader_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QString>("forDate");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        const QStringList failure{QStringLiteral("Failed to correctly obtain plan date from filename.")};
+        QTest::newRow("daily") << "dailydiary 2024-03-13.txt" << QByteArray("dailydiary") << "3/13/24" << none;
+        QTest::newRow("label") << "weeklydiary 2024-03-11 Wk11 [-Trip].txt" << QByteArray("weeklydiary") << "3/11/24"
+                               << none;
+        QTest::newRow("year") << "yearplanner 2024.txt" << QByteArray("yearplanner") << "1/1/24" << none;
+        QTest::newRow("other first word") << "notes 2024-03-13.txt" << QByteArray("dailydiary") << "3/13/24" << none;
+        QTest::newRow("undated header") << "dailydiary 2024-03-13.txt" << QByteArray("todolist") << "-" << none;
+        QTest::newRow("no such day") << "dailydiary 2024-02-30.txt" << QByteArray("dailydiary") << "-" << failure;
+    }
+    void pageDateFromNameWithKindFromHeader()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, kind);
+        QFETCH(QString, forDate);
+        QFETCH(QStringList, messages);
+        addPage(name, planFile(kind, 1, "x\r\n"));
+        m_messages.setNextAnswer(true);
+        exportAll();
+        QVERIFY(QString::fromLatin1(test::readFile(m_output))
+                    .contains(QStringLiteral("\r\nFor date: ") + forDate + QStringLiteral("\r\n")));
+        QCOMPARE(m_messages.texts().mid(1, m_messages.texts().size() - 2), messages);
+    }
+
     void damagedFilesFail_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("no signature") << QByteArray("dl\r\n\r\ntodolist\r\n");
         QTest::newRow("unknown kind") << planFile("shoppinglists", 1, "x\r\n");
-        QTest::newRow("row count not a number") << QByteArray("DL\r\n\r\ntodolist\r\n1.33\r\n\r\n\r\n5\r\nmany\r\nx\r\n");
+        QTest::newRow("row count not a number")
+            << QByteArray("DL\r\n\r\ntodolist\r\n1.33\r\n\r\n\r\n5\r\nmany\r\nx\r\n");
         QTest::newRow("header cut short") << QByteArray("DL\r\n\r\ntodolist\r\n");
     }
     void damagedFilesFail()
@@ -173,7 +205,9 @@ private slots:
     void pageOutsideWindows1252IsExportedAsUtf8()
     {
         addPage(QStringLiteral("cafe.txt"), planFile("todolist", 1, "caf\xe9 \x80\r\n"));
-        addPage(QStringLiteral("notes.txt"), planFile("notespage", 1, "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xf0\x9f\x98\x80\r\n", "UTF-8"));
+        addPage(
+            QStringLiteral("notes.txt"),
+            planFile("notespage", 1, "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xf0\x9f\x98\x80\r\n", "UTF-8"));
         m_messages.setNextAnswer(true);
         exportAll();
         const QByteArray bytes = test::readFile(m_output);

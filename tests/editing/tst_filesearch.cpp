@@ -29,9 +29,8 @@ class TestFileSearch : public QObject {
         settings.pathname = folder.isEmpty() ? m_folder : folder;
         std::atomic_bool stop{false};
         QStringList found;
-        FileSearch(settings).run(stop, [&](const FileSearchHit &hit) {
-            found << hit.fullPath().mid(settings.pathname.size() + 1);
-        });
+        FileSearch(settings).run(
+            stop, [&](const FileSearchHit &hit) { found << hit.fullPath().mid(settings.pathname.size() + 1); });
         return found;
     }
 
@@ -61,8 +60,8 @@ private slots:
         QTest::newRow("accented letter is exact") << planFile("caf\xc9\r\n") << "caf\u00e9" << false;
         QTest::newRow("Windows-1252 page") << planFile("caf\xe9\r\n") << "CAF\u00e9" << true;
         QTest::newRow("UTF-8 page") << planFile("caf\xc3\xa9 \xd0\x9f\r\n") << "caf\u00e9" << true;
-        QTest::newRow("text outside Windows-1252") << planFile("\xd0\x9f\xd1\x80\xd0\xb8\r\n") << "\u041f\u0440\u0438"
-                                                   << true;
+        QTest::newRow("text outside Windows-1252")
+            << planFile("\xd0\x9f\xd1\x80\xd0\xb8\r\n") << "\u041f\u0440\u0438" << true;
         QTest::newRow("empty file never holds text") << QByteArray() << "x" << false;
         QTest::newRow("empty text lists an empty file") << QByteArray() << "" << true;
     }
@@ -101,8 +100,8 @@ private slots:
     void walksFoldersFilesFirst()
     {
         const QByteArray page = planFile("x\r\n");
-        for (const char *name : {"b.txt", "a.TXT", ".hidden.txt", "notes.doc", "sub/c.txt", "sub/deeper/d.txt",
-                                 ".git/e.txt", "zz/f.txt"})
+        for (const char *name :
+             {"b.txt", "a.TXT", ".hidden.txt", "notes.doc", "sub/c.txt", "sub/deeper/d.txt", ".git/e.txt", "zz/f.txt"})
             QVERIFY(test::writeFile(m_folder + QLatin1Char('/') + QLatin1String(name), page));
         QVERIFY(QDir(m_folder).mkpath(QStringLiteral("folder.txt")));
         QVERIFY(QFile::link(m_folder, m_folder + QStringLiteral("/sub/loop")));
@@ -157,10 +156,14 @@ private slots:
         QTest::addColumn<qint64>("count");
         QTest::addColumn<QString>("running");
         QTest::addColumn<QString>("closing");
-        QTest::newRow("none") << qint64(0) << "0 files found" << "0 matching files found";
-        QTest::newRow("one") << qint64(1) << "1 file found" << "1 matching file found";
-        QTest::newRow("two") << qint64(2) << "2 files found" << "2 matching files found";
-        QTest::newRow("thousands") << qint64(12345) << "12,345 files found" << "12,345 matching files found";
+        QTest::newRow("none") << qint64(0) << "0 files found"
+                              << "0 matching files found";
+        QTest::newRow("one") << qint64(1) << "1 file found"
+                             << "1 matching file found";
+        QTest::newRow("two") << qint64(2) << "2 files found"
+                             << "2 matching files found";
+        QTest::newRow("thousands") << qint64(12345) << "12,345 files found"
+                                   << "12,345 matching files found";
     }
     void countTexts()
     {

@@ -163,7 +163,8 @@ private slots:
     void historyKeepsEightNewestFirst()
     {
         auto *box = child<QComboBox>("edtString");
-        for (const QString &text : {"one", "two", "  ", "three", "four", "five", "six", "seven", "eight", "nine", "NINE"}) {
+        for (const QString &text :
+             {"one", "two", "  ", "three", "four", "five", "six", "seven", "eight", "nine", "NINE"}) {
             searchFor(text);
             waitForEnd();
         }
