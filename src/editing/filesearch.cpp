@@ -122,6 +122,8 @@ bool FileContains(const QString &path, const SearchPattern &pattern, const std::
     return found;
 }
 
+// The walk uses the POSIX directory calls directly: a QFileInfo per entry
+// costs more than reading the small plan files themselves.
 struct FileSearch::Walk {
     const SearchPattern &pattern;
     const std::atomic_bool &stop;
