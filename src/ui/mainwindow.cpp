@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "mainactions.h"
+#include "findwindow.h"
+#include "findwindowhost.h"
 #include "optionsdialog.h"
 #include "recentmenu.h"
 
@@ -220,42 +222,13 @@ void MainWindow::connectActions()
     connect(a.clear, &QAction::triggered, &m_session, &Session::clearPage);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.options, &QAction::triggered, this, &MainWindow::showOptions);
+    connect(a.find, &QAction::triggered, this, &MainWindow::showFind);
+    connect(a.exportAll, &QAction::triggered, this, &MainWindow::exportAll);
     for (QAction *pending : {a.print, a.printerSetup, a.fileProperties, a.bold, a.italic, a.underline, a.strikeOut,
                              a.highlight, a.growText, a.link, a.deleteCell, a.cut, a.copy, a.paste, a.selectAll,
-                             a.undo, a.redo, a.find, a.exportAll, a.help, a.about})
+                             a.undo, a.redo, a.help, a.about})
         connect(pending, &QAction::triggered, this, &MainWindow::notAvailableYet);
     addActions(findChildren<QAction *>()); // shortcuts work while the menu bar is hidden too
-}
-
-void MainWindow::notAvailableYet()
-{
-    m_messages.ShowInfo(tr("This command is not available yet."));
-}
-
-void MainWindow::showOptions()
-{
-    OptionsCallbacks callbacks;
-    callbacks.applyGridFont = [this](const GridFont &font) {
-        const QFont qfont = ToQFont(font);
-        m_grid->setFont(qfont);
-        m_grid->verticalHeader()->setDefaultSectionSize(GridRowHeight(qfont, 1, m_scalefactor));
-    };
-    Settings edited = m_settings;
-    edited.starthour = m_session.starthour;
-    edited.dailydiarymenu = m_session.dailydiarymenu;
-    edited.spellchecking = m_session.spellchecking;
-    edited.showurls = m_session.showurls;
-    OptionsDialog dialog(edited, callbacks, true, this);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    m_settings = edited;
-    if (!accepted)
-        return;
-    applySettings();
-    if (dialog.foodMenuChanged() && m_session.currentplan == dailydiary) {
-        // The diary moves between the layouts: rebuild the page with its saved text.
-        m_session.checksave(m_session.currentfile);
-        m_session.BuildPage(dailydiary, m_session.calendarDate(), true, true);
-    }
 }
 
 void MainWindow::onPageKindShown(tplantype kind)

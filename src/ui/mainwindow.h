@@ -9,7 +9,10 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 class QLabel;
 class QTableView;
@@ -18,6 +21,8 @@ class QWidget;
 
 namespace dayloom {
 
+class FindWindow;
+class FindWindowHost;
 class MainActions;
 class PageTableModel;
 class RecentMenu;
@@ -35,6 +40,7 @@ public:
 
     Session &session() { return m_session; }
     MainActions &actions() { return *m_actions; }
+    Messages &messages() { return m_messages; }
     double scalefactor() const { return m_scalefactor; }
 
     // A second start asked for us: restore if minimised, raise, activate.
@@ -57,7 +63,11 @@ private:
     void applySettings();
     void starttimerTimer();
     void onPageKindShown(tplantype kind);
+    // Commands (mainwindowcommands.cpp).
     void showOptions();
+    void showFind();
+    void exportAll();
+    void showHelpTopic(const QString &topic);
     void notAvailableYet();
 
     QtMessages m_ownMessages;
@@ -68,6 +78,8 @@ private:
     RecentFiles m_recent;
     MainActions *m_actions = nullptr;
     RecentMenu *m_recentMenu = nullptr;
+    std::unique_ptr<FindWindowHost> m_findHost;
+    QPointer<FindWindow> m_find;
 
     QWidget *m_leftPanel = nullptr; // GroupBox1
     QLabel *m_dateLabel = nullptr;
