@@ -2,6 +2,7 @@
 #include <ui/singleinstance.h>
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -22,5 +23,11 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &dayloom::SingleInstance::activationRequested, &window,
                      &dayloom::MainWindow::bringToFront);
     window.show();
+    // For start-up timing: quit as soon as the first page is on screen.
+    if (qEnvironmentVariableIsSet("DAYLOOM_QUIT_WHEN_SHOWN"))
+        QObject::connect(&window.session(), &dayloom::Session::pageReady, &window, [&window] {
+            window.repaint();
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
     return app.exec();
 }
