@@ -5,6 +5,8 @@
 #include <planner/messages.h>
 #include <session/session.h>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -62,11 +64,4 @@ BENCHMARK(BM_CalendarDateWithSavedPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+DAYLOOM_BENCHMARK_MAIN()

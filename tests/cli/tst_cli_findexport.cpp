@@ -1,3 +1,4 @@
+#include <support/clirun.h>
 #include <support/testenv.h>
 
 #include <QProcess>
@@ -7,11 +8,7 @@ using namespace dayloom;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = test::CliRun;
 
 QByteArray planFile(const QByteArray &kind, const QByteArray &cells)
 {
@@ -25,18 +22,7 @@ class TestCliFindExport : public QObject {
     Q_OBJECT
     test::TestEnvironment m_env;
 
-    Run cli(const QStringList &args)
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM")); // it needs no display
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(DAYLOOM_CLI_PATH), args);
-        if (!process.waitForFinished(60000))
-            return {};
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    Run cli(const QStringList &args) { return test::runProgram(QStringLiteral(DAYLOOM_CLI_PATH), args); }
 
 private slots:
     void init()
