@@ -62,6 +62,7 @@ public:
     void jumpToPosition(int position, bool select);
     // The line at the bottom edge of the text area.
     int lastVisibleLine() const;
+    int lineAtY(double y) const;
 
     // Content building without HTML; an invalid colour means "not given".
     void AddMainHeading(const QString &text, const QColor &color = {}, const QColor &backcol = {});

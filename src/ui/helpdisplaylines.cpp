@@ -92,8 +92,25 @@ int THelpDisplay::ScrollLine() const
 {
     if (!isVisible())
         return 0;
-    const int start = cursorForPosition(QPoint(0, 0)).position();
-    return lineOfPosition(start);
+    return lineAtY(verticalScrollBar()->value());
+}
+
+// The first line that reaches below the document's y.
+int THelpDisplay::lineAtY(double y) const
+{
+    int line = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const int lines = linesOf(document(), block);
+        const double top = document()->documentLayout()->blockBoundingRect(block).top();
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine textLine = layout->lineAt(i);
+            if (top + textLine.y() + textLine.height() > y + 0.5)
+                return line + i;
+        }
+        line += lines;
+    }
+    return std::max(0, line - 1);
 }
 
 void THelpDisplay::setScrollLine(int line)
@@ -114,7 +131,7 @@ void THelpDisplay::ScrollToBottom()
 
 int THelpDisplay::lastVisibleLine() const
 {
-    return lineOfPosition(cursorForPosition(QPoint(0, viewport()->height() - 3)).position());
+    return lineAtY(verticalScrollBar()->value() + viewport()->height() - 3);
 }
 
 void THelpDisplay::AddText(const QString &text, const QColor &color, const QColor &backcol)
