@@ -441,11 +441,6 @@ void Thelpdialog::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-void Thelpdialog::reject()
-{
-    close();
-}
-
 bool Thelpdialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress)
