@@ -119,8 +119,8 @@ public:
         HelpTextFormat defaults;
         defaults.fontName = settings.fontName;
         defaults.size = settings.fontSize;
-        m_format = m_cursor.document()->isEmpty() ? defaults
-                                                  : HelpTextFormat::fromCharFormat(m_cursor.charFormat(), defaults);
+        m_format =
+            m_cursor.document()->isEmpty() ? defaults : HelpTextFormat::fromCharFormat(m_cursor.charFormat(), defaults);
         m_linkSaved = m_format;
         m_leftIndent = m_cursor.blockFormat().leftMargin() / kPixelsPerPoint;
         m_rightIndent = m_cursor.blockFormat().rightMargin() / kPixelsPerPoint;
@@ -692,7 +692,8 @@ void Renderer::picture(const Tag &tag)
         m_cursor.insertImage(format);
     } else {
         const QString alt = tag.attr(QLatin1String("ALT"));
-        const QString placeholder = QStringLiteral("[IMAGE: \"%1\"]").arg(alt.isEmpty() ? QFileInfo(src).fileName() : alt);
+        const QString placeholder =
+            QStringLiteral("[IMAGE: \"%1\"]").arg(alt.isEmpty() ? QFileInfo(src).fileName() : alt);
         HelpLink link;
         link.text = src;
         link.rec = {qint32(position()), qint32(placeholder.size()), hlkImage};

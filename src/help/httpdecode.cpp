@@ -23,30 +23,30 @@ constexpr const char *kLatin1Names[] = {
 
 // Names beyond Latin-1: the byte of the code page, a look-alike, or "?".
 constexpr THTMLSpecialChar kOtherNames[] = {
-    {"forall", '?'},   {"part", '?'},     {"exist", '?'},    {"empty", 0xD8},   {"nabla", '?'},    {"isin", '?'},
-    {"notin", '?'},    {"ni", '?'},       {"prod", '?'},     {"sum", '?'},      {"minus", '-'},    {"lowast", '*'},
-    {"radic", 'v'},    {"prop", '?'},     {"infin", '8'},    {"ang", '?'},      {"and", '?'},      {"or", '?'},
-    {"cap", 'n'},      {"cup", '?'},      {"int", '?'},      {"there4", '?'},   {"sim", '~'},      {"cong", '?'},
-    {"asymp", 0x98},   {"ne", '?'},       {"equiv", '='},    {"le", '='},       {"ge", '='},       {"sub", '?'},
-    {"sup", '?'},      {"nsub", '?'},     {"sube", '?'},     {"supe", '?'},     {"oplus", '?'},    {"otimes", '?'},
-    {"perp", '?'},     {"sdot", 0xB7},    {"Alpha", '?'},    {"Beta", '?'},     {"Gamma", 'G'},    {"Delta", '?'},
-    {"Epsilon", '?'},  {"Zeta", '?'},     {"Eta", '?'},      {"Theta", 'T'},    {"Iota", '?'},     {"Kappa", '?'},
-    {"Lambda", '?'},   {"Mu", '?'},       {"Nu", '?'},       {"Xi", '?'},       {"Omicron", '?'},  {"Pi", '?'},
-    {"Rho", '?'},      {"Sigma", 'S'},    {"Tau", '?'},      {"Upsilon", '?'},  {"Phi", 'F'},      {"Chi", '?'},
-    {"Psi", '?'},      {"Omega", 'O'},    {"alpha", 'a'},    {"beta", 0xDF},    {"gamma", '?'},    {"delta", 'd'},
-    {"epsilon", 'e'},  {"zeta", '?'},     {"eta", '?'},      {"theta", '?'},    {"iota", '?'},     {"kappa", '?'},
-    {"lambda", '?'},   {"mu", 0xB5},      {"nu", '?'},       {"xi", '?'},       {"omicron", '?'},  {"pi", 'p'},
-    {"rho", '?'},      {"sigmaf", '?'},   {"sigma", 's'},    {"tau", 't'},      {"upsilon", '?'},  {"phi", 'f'},
-    {"chi", '?'},      {"psi", '?'},      {"omega", '?'},    {"thetasym", '?'}, {"upsih", '?'},    {"piv", '?'},
-    {"OElig", 0x8C},   {"oelig", 0x9C},   {"Scaron", 0x8A},  {"scaron", 0x9A},  {"Yuml", 0x9F},    {"fnof", 0x83},
-    {"circ", 0x88},    {"tilde", 0x98},   {"ensp", ' '},     {"emsp", ' '},     {"thinsp", ' '},   {"zwnj", ' '},
-    {"zwj", ' '},      {"lrm", '?'},      {"rlm", '?'},      {"ndash", 0x96},   {"mdash", 0x97},   {"lsquo", 0x91},
-    {"rsquo", 0x92},   {"sbquo", 0x82},   {"ldquo", 0x93},   {"rdquo", 0x94},   {"bdquo", 0x84},   {"dagger", 0x86},
-    {"Dagger", 0x87},  {"bull", 0x95},    {"hellip", 0x85},  {"permil", 0x89},  {"prime", '\''},   {"Prime", 0x22},
-    {"lsaquo", 0x8B},  {"rsaquo", 0x9B},  {"oline", '?'},    {"euro", 0x80},    {"trade", 0x99},   {"larr", '?'},
-    {"uarr", '?'},     {"rarr", '?'},     {"darr", '?'},     {"harr", '?'},     {"crarr", '?'},    {"lceil", '?'},
-    {"rceil", '?'},    {"lfloor", '?'},   {"rfloor", '?'},   {"loz", '?'},      {"spades", '?'},   {"clubs", '?'},
-    {"hearts", '?'},   {"diams", '?'},
+    {"forall", '?'},  {"part", '?'},    {"exist", '?'},   {"empty", 0xD8},   {"nabla", '?'},   {"isin", '?'},
+    {"notin", '?'},   {"ni", '?'},      {"prod", '?'},    {"sum", '?'},      {"minus", '-'},   {"lowast", '*'},
+    {"radic", 'v'},   {"prop", '?'},    {"infin", '8'},   {"ang", '?'},      {"and", '?'},     {"or", '?'},
+    {"cap", 'n'},     {"cup", '?'},     {"int", '?'},     {"there4", '?'},   {"sim", '~'},     {"cong", '?'},
+    {"asymp", 0x98},  {"ne", '?'},      {"equiv", '='},   {"le", '='},       {"ge", '='},      {"sub", '?'},
+    {"sup", '?'},     {"nsub", '?'},    {"sube", '?'},    {"supe", '?'},     {"oplus", '?'},   {"otimes", '?'},
+    {"perp", '?'},    {"sdot", 0xB7},   {"Alpha", '?'},   {"Beta", '?'},     {"Gamma", 'G'},   {"Delta", '?'},
+    {"Epsilon", '?'}, {"Zeta", '?'},    {"Eta", '?'},     {"Theta", 'T'},    {"Iota", '?'},    {"Kappa", '?'},
+    {"Lambda", '?'},  {"Mu", '?'},      {"Nu", '?'},      {"Xi", '?'},       {"Omicron", '?'}, {"Pi", '?'},
+    {"Rho", '?'},     {"Sigma", 'S'},   {"Tau", '?'},     {"Upsilon", '?'},  {"Phi", 'F'},     {"Chi", '?'},
+    {"Psi", '?'},     {"Omega", 'O'},   {"alpha", 'a'},   {"beta", 0xDF},    {"gamma", '?'},   {"delta", 'd'},
+    {"epsilon", 'e'}, {"zeta", '?'},    {"eta", '?'},     {"theta", '?'},    {"iota", '?'},    {"kappa", '?'},
+    {"lambda", '?'},  {"mu", 0xB5},     {"nu", '?'},      {"xi", '?'},       {"omicron", '?'}, {"pi", 'p'},
+    {"rho", '?'},     {"sigmaf", '?'},  {"sigma", 's'},   {"tau", 't'},      {"upsilon", '?'}, {"phi", 'f'},
+    {"chi", '?'},     {"psi", '?'},     {"omega", '?'},   {"thetasym", '?'}, {"upsih", '?'},   {"piv", '?'},
+    {"OElig", 0x8C},  {"oelig", 0x9C},  {"Scaron", 0x8A}, {"scaron", 0x9A},  {"Yuml", 0x9F},   {"fnof", 0x83},
+    {"circ", 0x88},   {"tilde", 0x98},  {"ensp", ' '},    {"emsp", ' '},     {"thinsp", ' '},  {"zwnj", ' '},
+    {"zwj", ' '},     {"lrm", '?'},     {"rlm", '?'},     {"ndash", 0x96},   {"mdash", 0x97},  {"lsquo", 0x91},
+    {"rsquo", 0x92},  {"sbquo", 0x82},  {"ldquo", 0x93},  {"rdquo", 0x94},   {"bdquo", 0x84},  {"dagger", 0x86},
+    {"Dagger", 0x87}, {"bull", 0x95},   {"hellip", 0x85}, {"permil", 0x89},  {"prime", '\''},  {"Prime", 0x22},
+    {"lsaquo", 0x8B}, {"rsaquo", 0x9B}, {"oline", '?'},   {"euro", 0x80},    {"trade", 0x99},  {"larr", '?'},
+    {"uarr", '?'},    {"rarr", '?'},    {"darr", '?'},    {"harr", '?'},     {"crarr", '?'},   {"lceil", '?'},
+    {"rceil", '?'},   {"lfloor", '?'},  {"rfloor", '?'},  {"loz", '?'},      {"spades", '?'},  {"clubs", '?'},
+    {"hearts", '?'},  {"diams", '?'},
 };
 
 struct Table {
@@ -67,8 +67,14 @@ const Table &table()
     return t;
 }
 
-inline char16_t unitOf(char c) { return static_cast<unsigned char>(c); }
-inline char16_t unitOf(QChar c) { return c.unicode(); }
+inline char16_t unitOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+inline char16_t unitOf(QChar c)
+{
+    return c.unicode();
+}
 
 // Reads like a Pascal integer conversion that keeps what it read before the
 // first unfitting character: " 65", "+65", "x41", "0X41", "$41".
@@ -107,8 +113,7 @@ qint64 readReferenceNumber(const QString &digits)
 
 // One pass over the text; `put` receives every decoded byte, `copy` every
 // character kept as written.
-template <typename Text, typename Copy, typename Emit>
-void decodeReferences(const Text &text, Copy copy, Emit put)
+template <typename Text, typename Copy, typename Emit> void decodeReferences(const Text &text, Copy copy, Emit put)
 {
     const Table &names = table();
     const qsizetype n = text.size();

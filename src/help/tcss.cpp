@@ -179,8 +179,7 @@ void TCSS::DoCSS(HelpTextFormat &format, QTextCursor &cursor, const QString &cla
     }
 }
 
-bool TCSS::GetValueFromCSS(const QString &element, const QString &prop, QString &value,
-                           const QString &tagtype) const
+bool TCSS::GetValueFromCSS(const QString &element, const QString &prop, QString &value, const QString &tagtype) const
 {
     value.clear();
     int rule = -1;
@@ -227,10 +226,10 @@ int CSSColourValue(const QString &value)
         const char *name;
         int rgb;
     } kNames[] = {
-        {"black", 0x000000}, {"maroon", 0x800000}, {"green", 0x008000},   {"olive", 0x808000},
-        {"navy", 0x000080},  {"purple", 0x800080}, {"teal", 0x008080},    {"gray", 0x808080},
-        {"silver", 0xC0C0C0}, {"red", 0xFF0000},   {"lime", 0x00FF00},    {"yellow", 0xFFFF00},
-        {"blue", 0x0000FF},  {"fuchsia", 0xFF00FF}, {"aqua", 0x00FFFF},   {"white", 0xFFFFFF},
+        {"black", 0x000000},  {"maroon", 0x800000},  {"green", 0x008000}, {"olive", 0x808000},
+        {"navy", 0x000080},   {"purple", 0x800080},  {"teal", 0x008080},  {"gray", 0x808080},
+        {"silver", 0xC0C0C0}, {"red", 0xFF0000},     {"lime", 0x00FF00},  {"yellow", 0xFFFF00},
+        {"blue", 0x0000FF},   {"fuchsia", 0xFF00FF}, {"aqua", 0x00FFFF},  {"white", 0xFFFFFF},
     };
     const QString text = value.trimmed().toLower();
     for (const auto &entry : kNames)

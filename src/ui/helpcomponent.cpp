@@ -344,10 +344,22 @@ void TssHelpDialog::setShowAboutButton(bool show)
         m_window->setShowAboutButton(show);
 }
 
-int TssHelpDialog::GetLeft() const { return m_window ? m_window->x() : FormLeft; }
-int TssHelpDialog::GetTop() const { return m_window ? m_window->y() : FormTop; }
-int TssHelpDialog::GetWidth() const { return m_window ? m_window->width() : FormWidth; }
-int TssHelpDialog::GetHeight() const { return m_window ? m_window->height() : FormHeight; }
+int TssHelpDialog::GetLeft() const
+{
+    return m_window ? m_window->x() : FormLeft;
+}
+int TssHelpDialog::GetTop() const
+{
+    return m_window ? m_window->y() : FormTop;
+}
+int TssHelpDialog::GetWidth() const
+{
+    return m_window ? m_window->width() : FormWidth;
+}
+int TssHelpDialog::GetHeight() const
+{
+    return m_window ? m_window->height() : FormHeight;
+}
 
 bool TssHelpDialog::IsEmpty() const
 {

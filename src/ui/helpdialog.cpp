@@ -46,9 +46,10 @@ public:
     }
     int AskVerifyCancel(const QString &question, const QString &detail) override
     {
-        const auto answer = QMessageBox::question(
-            m_parent, QStringLiteral("Verify"), detail.isEmpty() ? question : question + QStringLiteral("\n\n") + detail,
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const auto answer =
+            QMessageBox::question(m_parent, QStringLiteral("Verify"),
+                                  detail.isEmpty() ? question : question + QStringLiteral("\n\n") + detail,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         return answer == QMessageBox::Yes ? mrYes : answer == QMessageBox::No ? mrNo : mrCancel;
     }
 
@@ -70,8 +71,7 @@ QToolButton *speedButton(QWidget *parent, const char *name, const QString &text,
 
 Thelpdialog::Thelpdialog(QWidget *parent)
     : QDialog(parent), HelpDisplay(new THelpDisplay(this)), contentslabel(new QLabel(tr("Contents:"), this)),
-      contentslb(new QListWidget(this)),
-      backbtn(speedButton(this, "backbtn", QStringLiteral("<"), tr("Go back"))),
+      contentslb(new QListWidget(this)), backbtn(speedButton(this, "backbtn", QStringLiteral("<"), tr("Go back"))),
       Forwardsbtn(speedButton(this, "Forwardsbtn", QStringLiteral(">"), tr("Go forwards"))),
       copybtn(speedButton(this, "copybtn", tr("Co&py"), tr("Copy displayed text to clipboard"))),
       findbtn(speedButton(this, "findbtn", tr("&Search"), tr("Search the document"))),
@@ -308,9 +308,18 @@ void Thelpdialog::contentsItemChosen(QListWidgetItem *item)
     HelpDisplay->scrollLineToTop(HelpDisplay->lineOfPosition(position), false);
 }
 
-void Thelpdialog::AddToHistory(int location) { HelpDisplay->AddToHistory(location); }
-void Thelpdialog::HistoryGoBack() { HelpDisplay->HistoryGoBack(); }
-void Thelpdialog::HistoryGoForwards() { HelpDisplay->HistoryGoForwards(); }
+void Thelpdialog::AddToHistory(int location)
+{
+    HelpDisplay->AddToHistory(location);
+}
+void Thelpdialog::HistoryGoBack()
+{
+    HelpDisplay->HistoryGoBack();
+}
+void Thelpdialog::HistoryGoForwards()
+{
+    HelpDisplay->HistoryGoForwards();
+}
 
 int Thelpdialog::GetScrollLine() const
 {

@@ -79,8 +79,8 @@ void THelpDisplay::scrollLineToTop(int line, bool select, int offsetPercent)
     const QRectF blockRect = document()->documentLayout()->blockBoundingRect(block);
     const QTextLine textLine = block.layout()->lineForTextPosition(start - block.position());
     const double y = blockRect.top() + (textLine.isValid() ? textLine.y() : 0);
-    verticalScrollBar()->setValue(
-        static_cast<int>(y) - static_cast<int>(std::nearbyint(viewport()->height() * offsetPercent / 100.0)));
+    verticalScrollBar()->setValue(static_cast<int>(y) -
+                                  static_cast<int>(std::nearbyint(viewport()->height() * offsetPercent / 100.0)));
     if (select) {
         QTextCursor cursor(document());
         cursor.setPosition(start);

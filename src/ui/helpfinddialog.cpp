@@ -36,11 +36,29 @@ HelpFindDialog::HelpFindDialog(QWidget *parent)
     next->setEnabled(false);
 }
 
-QString HelpFindDialog::findText() const { return m_text->text(); }
-void HelpFindDialog::setFindText(const QString &text) { m_text->setText(text); }
-bool HelpFindDialog::matchCase() const { return m_matchCase->isChecked(); }
-void HelpFindDialog::setMatchCase(bool on) { m_matchCase->setChecked(on); }
-bool HelpFindDialog::wholeWord() const { return m_wholeWord->isChecked(); }
-void HelpFindDialog::setWholeWord(bool on) { m_wholeWord->setChecked(on); }
+QString HelpFindDialog::findText() const
+{
+    return m_text->text();
+}
+void HelpFindDialog::setFindText(const QString &text)
+{
+    m_text->setText(text);
+}
+bool HelpFindDialog::matchCase() const
+{
+    return m_matchCase->isChecked();
+}
+void HelpFindDialog::setMatchCase(bool on)
+{
+    m_matchCase->setChecked(on);
+}
+bool HelpFindDialog::wholeWord() const
+{
+    return m_wholeWord->isChecked();
+}
+void HelpFindDialog::setWholeWord(bool on)
+{
+    m_wholeWord->setChecked(on);
+}
 
 } // namespace dayloom

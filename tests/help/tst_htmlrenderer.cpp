@@ -57,32 +57,54 @@ private slots:
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("text");
-        QTest::newRow("BR opening") << "one<br>two" << "one\ntwo";
-        QTest::newRow("BR with slash") << "one<br/>two" << "one\ntwo";
-        QTest::newRow("BR closing") << "one</br>two" << "one\ntwo";
-        QTest::newRow("line break joins words") << "one\r\ntwo" << "onetwo";
-        QTest::newRow("blanks collapse within a run") << "a  \t b <b> c</b>" << "a b  c";
-        QTest::newRow("nbsp is not collapsed") << "a&nbsp;&nbsp;b" << "a  b";
-        QTest::newRow("HEAD hidden") << "<head><title>T</title><style>p{}</style></head>body" << "body";
-        QTest::newRow("SCRIPT hidden") << "a<script>var x = 1;</script>b" << "ab";
-        QTest::newRow("comment hidden") << "a<!-- <b>hidden</b> -->b" << "ab";
-        QTest::newRow("comment without end is a tag") << "a<!-- x > y" << "a y";
-        QTest::newRow("blanks after the <") << "a< /b>b" << "ab";
-        QTest::newRow("P at the start") << "<p>x" << "\nx";
-        QTest::newRow("P after a line with text") << "a<br>b<p>c</p>d" << "a\nb\n\nc\nd";
+        QTest::newRow("BR opening") << "one<br>two"
+                                    << "one\ntwo";
+        QTest::newRow("BR with slash") << "one<br/>two"
+                                       << "one\ntwo";
+        QTest::newRow("BR closing") << "one</br>two"
+                                    << "one\ntwo";
+        QTest::newRow("line break joins words") << "one\r\ntwo"
+                                                << "onetwo";
+        QTest::newRow("blanks collapse within a run") << "a  \t b <b> c</b>"
+                                                      << "a b  c";
+        QTest::newRow("nbsp is not collapsed") << "a&nbsp;&nbsp;b"
+                                               << "a  b";
+        QTest::newRow("HEAD hidden") << "<head><title>T</title><style>p{}</style></head>body"
+                                     << "body";
+        QTest::newRow("SCRIPT hidden") << "a<script>var x = 1;</script>b"
+                                       << "ab";
+        QTest::newRow("comment hidden") << "a<!-- <b>hidden</b> -->b"
+                                        << "ab";
+        QTest::newRow("comment without end is a tag") << "a<!-- x > y"
+                                                      << "a y";
+        QTest::newRow("blanks after the <") << "a< /b>b"
+                                            << "ab";
+        QTest::newRow("P at the start") << "<p>x"
+                                        << "\nx";
+        QTest::newRow("P after a line with text") << "a<br>b<p>c</p>d"
+                                                  << "a\nb\n\nc\nd";
         QTest::newRow("character references") << "&Eacute;&EACUTE;&#65;&#x41;&bull;&Eacute"
                                               << "\u00C9&EACUTE;AA\u2022&Eacute";
-        QTest::newRow("long reference kept") << "&#0000000065;" << "&#0000000065;";
-        QTest::newRow("zero byte ends the run") << "ab&#;cd<b>e" << "abe";
-        QTest::newRow("ordered list") << "<ol><li>one<li>two</ol>" << "\n\n1. one\n\n2. two\n";
+        QTest::newRow("long reference kept") << "&#0000000065;"
+                                             << "&#0000000065;";
+        QTest::newRow("zero byte ends the run") << "ab&#;cd<b>e"
+                                                << "abe";
+        QTest::newRow("ordered list") << "<ol><li>one<li>two</ol>"
+                                      << "\n\n1. one\n\n2. two\n";
         QTest::newRow("closed items") << "<ul><li>a</li><li>b</li></ul>"
                                       << "\n\n\u2022  a\n\n\n\u2022  b\n\n";
-        QTest::newRow("table as text") << "<table><tr><td>a<td>b</table>" << "\n\n---------\n\na\nb\n---------\n";
-        QTest::newRow("PRE keeps blanks") << "<pre>a  b\nc</pre>" << "\na  b\nc\n";
-        QTest::newRow("unknown tags ignored") << "<blink>x</blink><h6>y</h6>" << "xy";
-        QTest::newRow("< without >") << "kept<b>bold< never shown" << "keptbold";
-        QTest::newRow("PNG placeholder") << "<img src=\"pics/p.png\">" << "[IMAGE: \"p.png\"]";
-        QTest::newRow("UTF-8 byte-order mark") << "\u00EF\u00BB\u00BFx" << "x";
+        QTest::newRow("table as text") << "<table><tr><td>a<td>b</table>"
+                                       << "\n\n---------\n\na\nb\n---------\n";
+        QTest::newRow("PRE keeps blanks") << "<pre>a  b\nc</pre>"
+                                          << "\na  b\nc\n";
+        QTest::newRow("unknown tags ignored") << "<blink>x</blink><h6>y</h6>"
+                                              << "xy";
+        QTest::newRow("< without >") << "kept<b>bold< never shown"
+                                     << "keptbold";
+        QTest::newRow("PNG placeholder") << "<img src=\"pics/p.png\">"
+                                         << "[IMAGE: \"p.png\"]";
+        QTest::newRow("UTF-8 byte-order mark") << "\u00EF\u00BB\u00BFx"
+                                               << "x";
     }
     void rendersText()
     {
@@ -104,35 +126,44 @@ private slots:
         QTest::addColumn<QString>("colour");
         QTest::addColumn<int>("indent");
 
-        QTest::newRow("FONT SIZE 3") << "<font size=3>w</font>" << "w" << 10 << false << false << false << "" << 0;
-        QTest::newRow("FONT SIZE +2") << "<font size=\"+2\">w</font>" << "w" << 18 << false << false << false << ""
-                                      << 0;
-        QTest::newRow("FONT SIZE 9") << "<font size=9>w</font>" << "w" << 12 << false << false << false << "" << 0;
-        QTest::newRow("FONT restored") << "<font size=1 color=red>a</font>w" << "w" << 12 << false << false << false
-                                       << "" << 0;
-        QTest::newRow("H1") << "<h1>w</h1>" << "w" << 24 << true << false << false << "" << 0;
-        QTest::newRow("H2") << "<h2>w</h2>" << "w" << 19 << false << false << false << "" << 0;
-        QTest::newRow("H3") << "<h3>w</h3>" << "w" << 17 << true << true << false << "" << 0;
-        QTest::newRow("H2 styled") << "<style>h2{font-weight:bold;color:#102030}</style><h2>w</h2>" << "w" << 19
-                                   << true << false << false << "#102030" << 0;
-        QTest::newRow("ordered item") << "<ol><li>a<li>w</ol>" << "w" << 12 << false << false << false << "" << 10;
-        QTest::newRow("second list") << "<ol><li>a</ol>x<ol><li>w</ol>" << "w" << 12 << false << false << false << ""
-                                     << 10;
-        QTest::newRow("nested item") << "<ul><li>a<ul><li>w</ul></ul>" << "w" << 12 << false << false << false << ""
-                                     << 20;
-        QTest::newRow("after nested lists") << "<ol><li>a<ol><li>b</ol><li>c</ol>w" << "w" << 12 << false << false
-                                            << false << "" << 0;
-        QTest::newRow("class ends with its P") << "<style>.note{color:red}</style><p class=note>a</p>w" << "w" << 12
-                                               << false << false << false << "" << 0;
-        QTest::newRow("class inside its P") << "<style>.note{color:red}</style><p class=note>w</p>" << "w" << 12
-                                            << false << false << false << "#ff0000" << 0;
-        QTest::newRow("link") << "<a href=\"#x\">w</a>" << "w" << 12 << false << false << true << "#0000ff" << 0;
-        QTest::newRow("after link") << "<a href=\"#x\">a</a>w" << "w" << 12 << false << false << false << "" << 0;
-        QTest::newRow("anchor not a link") << "<a name=x>w</a>" << "w" << 12 << false << false << false << "" << 0;
+        QTest::newRow("FONT SIZE 3") << "<font size=3>w</font>"
+                                     << "w" << 10 << false << false << false << "" << 0;
+        QTest::newRow("FONT SIZE +2") << "<font size=\"+2\">w</font>"
+                                      << "w" << 18 << false << false << false << "" << 0;
+        QTest::newRow("FONT SIZE 9") << "<font size=9>w</font>"
+                                     << "w" << 12 << false << false << false << "" << 0;
+        QTest::newRow("FONT restored") << "<font size=1 color=red>a</font>w"
+                                       << "w" << 12 << false << false << false << "" << 0;
+        QTest::newRow("H1") << "<h1>w</h1>"
+                            << "w" << 24 << true << false << false << "" << 0;
+        QTest::newRow("H2") << "<h2>w</h2>"
+                            << "w" << 19 << false << false << false << "" << 0;
+        QTest::newRow("H3") << "<h3>w</h3>"
+                            << "w" << 17 << true << true << false << "" << 0;
+        QTest::newRow("H2 styled") << "<style>h2{font-weight:bold;color:#102030}</style><h2>w</h2>"
+                                   << "w" << 19 << true << false << false << "#102030" << 0;
+        QTest::newRow("ordered item") << "<ol><li>a<li>w</ol>"
+                                      << "w" << 12 << false << false << false << "" << 10;
+        QTest::newRow("second list") << "<ol><li>a</ol>x<ol><li>w</ol>"
+                                     << "w" << 12 << false << false << false << "" << 10;
+        QTest::newRow("nested item") << "<ul><li>a<ul><li>w</ul></ul>"
+                                     << "w" << 12 << false << false << false << "" << 20;
+        QTest::newRow("after nested lists") << "<ol><li>a<ol><li>b</ol><li>c</ol>w"
+                                            << "w" << 12 << false << false << false << "" << 0;
+        QTest::newRow("class ends with its P") << "<style>.note{color:red}</style><p class=note>a</p>w"
+                                               << "w" << 12 << false << false << false << "" << 0;
+        QTest::newRow("class inside its P") << "<style>.note{color:red}</style><p class=note>w</p>"
+                                            << "w" << 12 << false << false << false << "#ff0000" << 0;
+        QTest::newRow("link") << "<a href=\"#x\">w</a>"
+                              << "w" << 12 << false << false << true << "#0000ff" << 0;
+        QTest::newRow("after link") << "<a href=\"#x\">a</a>w"
+                                    << "w" << 12 << false << false << false << "" << 0;
+        QTest::newRow("anchor not a link") << "<a name=x>w</a>"
+                                           << "w" << 12 << false << false << false << "" << 0;
         QTest::newRow("inline style") << "<span style=\"color:#00ff00; font-size:20px;font-style:italic\">w</span>"
                                       << "w" << 20 << false << true << false << "#00ff00" << 0;
-        QTest::newRow("blockquote") << "<blockquote>w</blockquote>" << "w" << 12 << false << false << false << ""
-                                    << 30;
+        QTest::newRow("blockquote") << "<blockquote>w</blockquote>"
+                                    << "w" << 12 << false << false << false << "" << 30;
     }
     void formatsText()
     {
@@ -166,17 +197,20 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("WWW. gets http://") << "see <a href=\"Www.example.com\">site</a>"
                                            << "http://Www.example.com" << 4 << 4 << int(hlkURL);
-        QTest::newRow("jump") << "<a href=\"#top\">up</a>" << "#top" << 0 << 2 << int(hlkURL);
-        QTest::newRow("mail") << "<a href=\"mailto:a@b.c\">m</a>" << "mailto:a@b.c" << 0 << 1 << int(hlkURL);
-        QTest::newRow("missing file is a URL") << "<a href=\"no such file.txt\">f</a>" << "no such file.txt" << 0
-                                               << 1 << int(hlkURL);
-        QTest::newRow("file:/// shown as a file") << "<a href=\"file:///x.txt\">f</a>" << "file:///x.txt" << 0 << 8
-                                                  << int(hlkFile);
-        QTest::newRow("contents marker") << "ab<a name=\"Contents:Getting started\"></a>x" << "Getting started" << 2
-                                         << 1 << int(hlkContents);
-        QTest::newRow("anchor") << "ab<a name=top>x</a>" << "top" << 2 << 0 << int(hlkAnchor);
-        QTest::newRow("picture placeholder") << "<img src=\"pics/p.png\" alt=\"Pic\">" << "pics/p.png" << 0 << 14
-                                             << int(hlkImage);
+        QTest::newRow("jump") << "<a href=\"#top\">up</a>"
+                              << "#top" << 0 << 2 << int(hlkURL);
+        QTest::newRow("mail") << "<a href=\"mailto:a@b.c\">m</a>"
+                              << "mailto:a@b.c" << 0 << 1 << int(hlkURL);
+        QTest::newRow("missing file is a URL") << "<a href=\"no such file.txt\">f</a>"
+                                               << "no such file.txt" << 0 << 1 << int(hlkURL);
+        QTest::newRow("file:/// shown as a file") << "<a href=\"file:///x.txt\">f</a>"
+                                                  << "file:///x.txt" << 0 << 8 << int(hlkFile);
+        QTest::newRow("contents marker") << "ab<a name=\"Contents:Getting started\"></a>x"
+                                         << "Getting started" << 2 << 1 << int(hlkContents);
+        QTest::newRow("anchor") << "ab<a name=top>x</a>"
+                                << "top" << 2 << 0 << int(hlkAnchor);
+        QTest::newRow("picture placeholder") << "<img src=\"pics/p.png\" alt=\"Pic\">"
+                                             << "pics/p.png" << 0 << 14 << int(hlkImage);
     }
     void recordsLinks()
     {

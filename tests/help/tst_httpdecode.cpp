@@ -40,10 +40,9 @@ private slots:
         QTest::newRow("window of ten") << QByteArray("&#000000065;") << QByteArray("&#000000065;");
         QTest::newRow("nine inside") << QByteArray("&#00000065;") << QByteArray("A");
         QTest::newRow("nbsp is a blank") << QByteArray("a&nbsp;&nbsp;b") << QByteArray("a  b");
-        QTest::newRow("Oslash Ugrave eth") << QByteArray("&Oslash;&Ugrave;&eth;&oslash;&thorn;")
-                                           << QByteArray("\xD8\xD9\xF0\xF8\xFE");
-        QTest::newRow("look-alikes") << QByteArray("&alpha;&minus;&le;&euro;&trade;")
-                                     << QByteArray("a-=\x80\x99");
+        QTest::newRow("Oslash Ugrave eth")
+            << QByteArray("&Oslash;&Ugrave;&eth;&oslash;&thorn;") << QByteArray("\xD8\xD9\xF0\xF8\xFE");
+        QTest::newRow("look-alikes") << QByteArray("&alpha;&minus;&le;&euro;&trade;") << QByteArray("a-=\x80\x99");
         QTest::newRow("no look-alike") << QByteArray("&larr;") << QByteArray("?");
         QTest::newRow("unknown letter") << QByteArray("&qq; & ;") << QByteArray("&qq; & ;");
         QTest::newRow("ampersand at end") << QByteArray("x&") << QByteArray("x&");

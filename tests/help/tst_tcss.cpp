@@ -25,30 +25,59 @@ private slots:
         QTest::addColumn<int>("alignment");
 
         const int left = Qt::AlignLeft;
-        QTest::newRow("element rule") << "p { color: red; font-weight: bold }" << "" << ""
+        QTest::newRow("element rule") << "p { color: red; font-weight: bold }"
+                                      << ""
+                                      << ""
                                       << "#ff0000" << true << 12 << "" << left;
         QTest::newRow("id wins over class and element")
-            << "p{color:red} .note{color:green;text-align:center} #x{color:#0000ff}" << "note" << "x"
+            << "p{color:red} .note{color:green;text-align:center} #x{color:#0000ff}"
+            << "note"
+            << "x"
             << "#0000ff" << false << 12 << "" << int(Qt::AlignHCenter);
-        QTest::newRow("first of two blocks") << "p{color:red} p{color:blue;font-weight:700}" << "" << ""
+        QTest::newRow("first of two blocks") << "p{color:red} p{color:blue;font-weight:700}"
+                                             << ""
+                                             << ""
                                              << "#ff0000" << false << 12 << "" << left;
-        QTest::newRow("comments removed") << "p{color:red} */ h1{color:lime} /* p{color:blue} */" << "" << ""
+        QTest::newRow("comments removed") << "p{color:red} */ h1{color:lime} /* p{color:blue} */"
+                                          << ""
+                                          << ""
                                           << "#ff0000" << false << 12 << "" << left;
-        QTest::newRow("comment between rules") << "h1{color:lime} /* x */ p{color:navy}" << "" << ""
+        QTest::newRow("comment between rules") << "h1{color:lime} /* x */ p{color:navy}"
+                                               << ""
+                                               << ""
                                                << "#000080" << false << 12 << "" << left;
-        QTest::newRow("unclosed comment") << "p{color:red} /* p{color:blue}" << "" << "" << "#ff0000" << false
-                                          << 12 << "" << left;
-        QTest::newRow("font family list") << "p{font-family: \"Trebuchet MS\", Arial, sans-serif}" << "" << ""
+        QTest::newRow("unclosed comment") << "p{color:red} /* p{color:blue}"
+                                          << ""
+                                          << ""
+                                          << "#ff0000" << false << 12 << "" << left;
+        QTest::newRow("font family list") << "p{font-family: \"Trebuchet MS\", Arial, sans-serif}"
+                                          << ""
+                                          << ""
                                           << "" << false << 12 << "TREBUCHET MS" << left;
-        QTest::newRow("percent size") << "p{font-size:150%}" << "" << "" << "" << false << 18 << "" << left;
-        QTest::newRow("pixel size") << "p{font-size:14px}" << "" << "" << "" << false << 14 << "" << left;
-        QTest::newRow("em size ignored") << "p{font-size:1.2em}" << "" << "" << "" << false << 12 << "" << left;
-        QTest::newRow("three-digit colour ignored") << "p{color:#f00}" << "" << "" << "" << false << 12 << ""
-                                                    << left;
-        QTest::newRow("selector list matches nothing") << "h1, p{color:red}" << "" << "" << "" << false << 12
-                                                       << "" << left;
-        QTest::newRow("right alignment") << "p{text-align:right}" << "" << "" << "" << false << 12 << ""
-                                         << int(Qt::AlignRight);
+        QTest::newRow("percent size") << "p{font-size:150%}"
+                                      << ""
+                                      << ""
+                                      << "" << false << 18 << "" << left;
+        QTest::newRow("pixel size") << "p{font-size:14px}"
+                                    << ""
+                                    << ""
+                                    << "" << false << 14 << "" << left;
+        QTest::newRow("em size ignored") << "p{font-size:1.2em}"
+                                         << ""
+                                         << ""
+                                         << "" << false << 12 << "" << left;
+        QTest::newRow("three-digit colour ignored") << "p{color:#f00}"
+                                                    << ""
+                                                    << ""
+                                                    << "" << false << 12 << "" << left;
+        QTest::newRow("selector list matches nothing") << "h1, p{color:red}"
+                                                       << ""
+                                                       << ""
+                                                       << "" << false << 12 << "" << left;
+        QTest::newRow("right alignment") << "p{text-align:right}"
+                                         << ""
+                                         << ""
+                                         << "" << false << 12 << "" << int(Qt::AlignRight);
     }
     void appliesRules()
     {
@@ -85,8 +114,8 @@ private slots:
         QCOMPARE(value, QStringLiteral("50%"));
         QVERIFY(sheet.GetValueFromCSS(QStringLiteral("pic"), QStringLiteral("WIDTH"), value, QStringLiteral("CLASS")));
         QCOMPARE(value, QStringLiteral("40PX"));
-        QVERIFY(sheet.GetValueFromCSS(QStringLiteral("only"), QStringLiteral("HEIGHT"), value,
-                                      QStringLiteral("CLASS")));
+        QVERIFY(
+            sheet.GetValueFromCSS(QStringLiteral("only"), QStringLiteral("HEIGHT"), value, QStringLiteral("CLASS")));
         QCOMPARE(value, QStringLiteral("7PX"));
         QVERIFY(!sheet.GetValueFromCSS(QStringLiteral("img"), QStringLiteral("color"), value));
         QVERIFY(!sheet.GetValueFromCSS(QStringLiteral("span"), QStringLiteral("width"), value));

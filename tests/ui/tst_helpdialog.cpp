@@ -191,10 +191,14 @@ private slots:
         QStringList titles;
         for (const HelpContentsItem &item : view.Contents())
             titles << item.title;
-        QStringList wanted{QStringLiteral("Getting started"),      QStringLiteral("Dates and the calendar"),
-                           QStringLiteral("Saving and files"),     QStringLiteral("Formatting and links"),
-                           QStringLiteral("Search"),               QStringLiteral("Export"),
-                           QStringLiteral("Printing"),             QStringLiteral("Options"),
+        QStringList wanted{QStringLiteral("Getting started"),
+                           QStringLiteral("Dates and the calendar"),
+                           QStringLiteral("Saving and files"),
+                           QStringLiteral("Formatting and links"),
+                           QStringLiteral("Search"),
+                           QStringLiteral("Export"),
+                           QStringLiteral("Printing"),
+                           QStringLiteral("Options"),
                            QStringLiteral("Keyboard shortcuts")};
         for (int kind = 0; kind < kPlanKindCount; ++kind)
             wanted << planTitle(tplantype(kind));

@@ -4,6 +4,7 @@
 
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTextFrame>
 #include <QtTest>
 
 using namespace dayloom;
@@ -59,18 +60,23 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("hand");
-        QTest::newRow("link") << "there" << "http://x.org/" << true;
-        QTest::newRow("bold link") << "strong" << "#end" << true;
-        QTest::newRow("picture placeholder") << "IMAGE" << "gone.png" << true;
-        QTest::newRow("plain text") << "plain" << "" << false;
+        QTest::newRow("link") << "there"
+                              << "http://x.org/" << true;
+        QTest::newRow("bold link") << "strong"
+                                   << "#end" << true;
+        QTest::newRow("picture placeholder") << "IMAGE"
+                                             << "gone.png" << true;
+        QTest::newRow("plain text") << "plain"
+                                    << "" << false;
     }
     void hoverShowsTheTarget()
     {
         QFETCH(QString, word);
         QFETCH(QString, status);
         QFETCH(bool, hand);
-        m_view->setHTML(QStringLiteral("Go <a href=\"http://x.org/\">there</a> plain <b><a href=\"#end\">strong</a></b> "
-                                       "<img src=\"gone.png\"><a name=end></a>"));
+        m_view->setHTML(
+            QStringLiteral("Go <a href=\"http://x.org/\">there</a> plain <b><a href=\"#end\">strong</a></b> "
+                           "<img src=\"gone.png\"><a name=end></a>"));
         m_bar.showMessage(QStringLiteral("stale"));
         QTest::mouseMove(m_view->viewport(), pointOf(indexOf(word) + 1));
         QCOMPARE(m_bar.currentMessage(), status);
@@ -103,7 +109,8 @@ private slots:
 
     void linkWithOtherStylesIsNotFollowed()
     {
-        m_view->setHTML(QStringLiteral("<b><a href=\"#far\">bold</a></b>") + filler() + QStringLiteral("<a name=far>x</a>"));
+        m_view->setHTML(QStringLiteral("<b><a href=\"#far\">bold</a></b>") + filler() +
+                        QStringLiteral("<a name=far>x</a>"));
         QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, pointOf(1));
         QCOMPARE(m_view->historyCount(), 1);
         QCOMPARE(m_view->ScrollLine(), 0);
@@ -129,13 +136,21 @@ private slots:
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("message");
-        QTest::newRow("web address") << "<a href=\"www.example.org\">site</a>" << "http://www.example.org" << "";
-        QTest::newRow("mail") << "<a href=\"mailto:me@example.org\">mail</a>" << "mailto:me@example.org" << "";
-        QTest::newRow("missing picture") << "<img src=\"nowhere.png\">" << ""
+        QTest::newRow("web address") << "<a href=\"www.example.org\">site</a>"
+                                     << "http://www.example.org"
+                                     << "";
+        QTest::newRow("mail") << "<a href=\"mailto:me@example.org\">mail</a>"
+                              << "mailto:me@example.org"
+                              << "";
+        QTest::newRow("missing picture") << "<img src=\"nowhere.png\">"
+                                         << ""
                                          << "File (image) not found:\n\nnowhere.png";
-        QTest::newRow("missing file") << "<a href=\"file:///no/such.txt\">f</a>" << ""
+        QTest::newRow("missing file") << "<a href=\"file:///no/such.txt\">f</a>"
+                                      << ""
                                       << "File not found:\n\nno/such.txt";
-        QTest::newRow("missing anchor") << "<a href=\"#nowhere\">x</a>" << "" << "";
+        QTest::newRow("missing anchor") << "<a href=\"#nowhere\">x</a>"
+                                        << ""
+                                        << "";
     }
     void clickOpensOrReports()
     {
@@ -167,15 +182,38 @@ private slots:
         QCOMPARE(m_view->Contents().first().position, 5);
 
         QVERIFY(!m_view->LoadHTMLFromFile(m_env.home() + QStringLiteral("/none.html")));
-        QCOMPARE(m_messages.texts(), QStringList{QStringLiteral("File not found.\n\n") + m_env.home() +
-                                                 QStringLiteral("/none.html")});
+        QCOMPARE(m_messages.texts(),
+                 QStringList{QStringLiteral("File not found.\n\n") + m_env.home() + QStringLiteral("/none.html")});
         QVERIFY(m_view->toPlainText().startsWith(QStringLiteral("Intro")));
+    }
+
+    void marginsFrameTheText_data()
+    {
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("right");
+        QTest::addColumn<double>("rightUsed");
+        QTest::newRow("defaults") << 0.3 << 0.9 << 0.9;
+        QTest::newRow("-1 repeats the left margin") << 0.5 << -1.0 << 0.5;
+    }
+    void marginsFrameTheText()
+    {
+        QFETCH(double, left);
+        QFETCH(double, right);
+        QFETCH(double, rightUsed);
+        m_view->setMargins(left, right);
+        m_view->setHTML(QStringLiteral("text"));
+        const QTextFrameFormat frame = m_view->document()->rootFrame()->frameFormat();
+        const double dpi = m_view->logicalDpiX();
+        QCOMPARE(frame.leftMargin(), std::nearbyint(dpi * left / 2.54));
+        QCOMPARE(frame.rightMargin(), std::nearbyint(dpi * rightUsed / 2.54));
+        QCOMPARE(frame.topMargin(), 2.0);
     }
 
     void utf8FileWithByteOrderMark()
     {
         const QString path = m_env.home() + QStringLiteral("/u.html");
-        QVERIFY(test::writeFile(path, "\xEF\xBB\xBF" "Gr\xC3\xBC\xC3\x9F Gott &euro;"));
+        QVERIFY(test::writeFile(path, "\xEF\xBB\xBF"
+                                      "Gr\xC3\xBC\xC3\x9F Gott &euro;"));
         QVERIFY(m_view->LoadHTMLFromFile(path));
         QCOMPARE(m_view->toPlainText(), QStringLiteral("Gr\u00FC\u00DF Gott \u20AC"));
     }
