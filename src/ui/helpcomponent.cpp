@@ -5,7 +5,7 @@
 #include <help/helpfile.h>
 #include <planner/messages.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScreen>
@@ -133,6 +133,20 @@ bool TssHelpDialog::Execute(const QString &Topic)
     if (!m_htmlFileName.isEmpty())
         m_window->setHTMLFileName(m_htmlFileName);
     m_window->setShowAboutButton(m_showAboutButton);
+
+    // Asked from a modal dialog (the options' Help button), the window would be
+    // blocked like every other window: it goes in front of that dialog instead,
+    // and closes with it.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!ShowModal && modal && modal != m_window && !m_window->isAncestorOf(modal) &&
+        m_window->parentWidget() != modal) {
+        const bool wasVisible = m_window->isVisible();
+        const QRect frame = m_window->geometry();
+        m_window->setParent(modal, m_window->windowFlags());
+        m_window->setGeometry(frame);
+        if (wasVisible)
+            m_window->show();
+    }
 
     const QString jump = topic.isEmpty() ? JumpTo : topic;
     auto jumpToTopic = [this, jump] {

@@ -38,8 +38,8 @@ class TestHelpDialog : public QObject {
         m_help->setHTMLFileName(path);
         m_help->Execute();
         Thelpdialog *window = m_help->window();
-        if (window)
-            QTest::qWaitForWindowExposed(window);
+        if (window && !QTest::qWaitForWindowExposed(window))
+            return nullptr;
         return window;
     }
 
@@ -84,6 +84,20 @@ private slots:
         QTRY_VERIFY(!m_help->window());
         QVERIFY(m_help->Execute());
         QVERIFY(m_help->window() != nullptr);
+    }
+
+    void helpFromAModalDialogIsInFrontOfIt()
+    {
+        QDialog options;
+        options.setWindowModality(Qt::ApplicationModal);
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        Thelpdialog *window = openWith(kSample);
+        QVERIFY(window);
+        QCOMPARE(window->parentWidget(), &options);
+        QVERIFY(window->isVisible());
+        m_help->JumpToTopic(QStringLiteral("Search"));
+        QVERIFY(m_messages.texts().isEmpty());
     }
 
     void withoutContentsTheViewTakesTheWidth()
