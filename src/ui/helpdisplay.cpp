@@ -228,7 +228,9 @@ int THelpDisplay::characterAt(const QPoint &viewportPos) const
     const QTextLayout *layout = block.layout();
     if (!layout)
         return -1;
-    const QPointF inBlock = point - document()->documentLayout()->blockBoundingRect(block).topLeft();
+    // Line positions are relative to the layout, which sits inside the block's margins.
+    document()->documentLayout()->blockBoundingRect(block);
+    const QPointF inBlock = point - layout->position();
     for (int i = 0; i < layout->lineCount(); ++i) {
         const QTextLine line = layout->lineAt(i);
         if (inBlock.y() >= line.y() && inBlock.y() < line.y() + line.height()) {

@@ -76,9 +76,9 @@ void THelpDisplay::scrollLineToTop(int line, bool select, int offsetPercent)
     if (start < 0)
         return;
     const QTextBlock block = document()->findBlock(start);
-    const QRectF blockRect = document()->documentLayout()->blockBoundingRect(block);
+    document()->documentLayout()->blockBoundingRect(block);
     const QTextLine textLine = block.layout()->lineForTextPosition(start - block.position());
-    const double y = blockRect.top() + (textLine.isValid() ? textLine.y() : 0);
+    const double y = block.layout()->position().y() + (textLine.isValid() ? textLine.y() : 0);
     verticalScrollBar()->setValue(static_cast<int>(y) -
                                   static_cast<int>(std::nearbyint(viewport()->height() * offsetPercent / 100.0)));
     if (select) {
@@ -101,8 +101,8 @@ int THelpDisplay::lineAtY(double y) const
     int line = 0;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         const int lines = linesOf(document(), block);
-        const double top = document()->documentLayout()->blockBoundingRect(block).top();
         const QTextLayout *layout = block.layout();
+        const double top = layout ? layout->position().y() : 0;
         for (int i = 0; layout && i < layout->lineCount(); ++i) {
             const QTextLine textLine = layout->lineAt(i);
             if (top + textLine.y() + textLine.height() > y + 0.5)

@@ -68,6 +68,10 @@ private slots:
                                              << "gone.png" << true;
         QTest::newRow("plain text") << "plain"
                                     << "" << false;
+        QTest::newRow("link in a nested list") << "deep"
+                                               << "#end" << true;
+        QTest::newRow("centred link") << "middle"
+                                      << "#end" << true;
     }
     void hoverShowsTheTarget()
     {
@@ -76,7 +80,8 @@ private slots:
         QFETCH(bool, hand);
         m_view->setHTML(
             QStringLiteral("Go <a href=\"http://x.org/\">there</a> plain <b><a href=\"#end\">strong</a></b> "
-                           "<img src=\"gone.png\"><a name=end></a>"));
+                           "<img src=\"gone.png\"><ul><li>x<ul><li>a <a href=#end>deep</a></ul></ul>"
+                           "<center>c <a href=#end>middle</a></center><a name=end></a>"));
         m_bar.showMessage(QStringLiteral("stale"));
         QTest::mouseMove(m_view->viewport(), pointOf(indexOf(word) + 1));
         QCOMPARE(m_bar.currentMessage(), status);
