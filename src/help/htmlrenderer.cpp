@@ -340,6 +340,11 @@ void Renderer::act(const Tag &tag)
     } else if (name == QLatin1String("BR")) {
         newLine();
     } else if (name == QLatin1String("CENTER")) {
+        // Alignment belongs to a whole paragraph: centred text gets paragraphs
+        // of its own, so neither the text before nor the centred text itself
+        // is realigned by the tag at its other end.
+        if (!m_cursor.block().text().trimmed().isEmpty())
+            newLine();
         setAlignment(open ? Qt::AlignHCenter : Qt::AlignLeft);
     } else if (name == QLatin1String("P")) {
         paragraph(tag);
@@ -708,8 +713,6 @@ void Renderer::rule(const Tag &tag)
     const Qt::Alignment savedAlignment = alignment();
     const QColor savedColour = m_format.colour;
     const int savedSize = m_format.size;
-    if (tag.attr(QLatin1String("ALIGN")).toUpper() == QLatin1String("CENTER"))
-        setAlignment(Qt::AlignHCenter);
     QString width = tag.attr(QLatin1String("WIDTH")).toUpper();
     if (width.isEmpty())
         width = QStringLiteral("60%");
@@ -724,6 +727,9 @@ void Renderer::rule(const Tag &tag)
 
     m_format.size = 10;
     newLine();
+    // Centred on the rule's own line, not on the text before it.
+    if (tag.attr(QLatin1String("ALIGN")).toUpper() == QLatin1String("CENTER"))
+        setAlignment(Qt::AlignHCenter);
     int available = m_settings.clientWidth - m_settings.ruleMargin;
     if (!percent && amount < available)
         available = amount;

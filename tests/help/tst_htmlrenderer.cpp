@@ -188,6 +188,38 @@ private slots:
         QCOMPARE(qRound(cursor.blockFormat().leftMargin() / kPixelsPerPoint), indent);
     }
 
+    void alignsParagraphs_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("alignment");
+        const QString centred = QStringLiteral("before<center>middle</center>after");
+        QTest::newRow("CENTER centres its text") << centred << "middle" << int(Qt::AlignHCenter);
+        QTest::newRow("text before CENTER") << centred << "before" << int(Qt::AlignLeft);
+        QTest::newRow("text after CENTER") << centred << "after" << int(Qt::AlignLeft);
+        QTest::newRow("P ALIGN") << "<p align=right>w</p>x"
+                                 << "w" << int(Qt::AlignRight);
+        QTest::newRow("after P ALIGN") << "<p align=right>w</p>x"
+                                       << "x" << int(Qt::AlignLeft);
+        QTest::newRow("ALIGN beats the style sheet") << "<style>p{text-align:center}</style><p>w"
+                                                     << "w" << int(Qt::AlignLeft);
+        QTest::newRow("H1 ALIGN") << "<h1 align=center>w</h1>x"
+                                  << "w" << int(Qt::AlignHCenter);
+        QTest::newRow("centred rule") << "before<hr align=center>x"
+                                      << "_" << int(Qt::AlignHCenter);
+        QTest::newRow("text before a centred rule") << "before<hr align=center>x"
+                                                    << "before" << int(Qt::AlignLeft);
+    }
+    void alignsParagraphs()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, word);
+        QFETCH(int, alignment);
+        Rendered r;
+        render(r, html);
+        QCOMPARE(int(at(r.document, word).blockFormat().alignment() & Qt::AlignHorizontal_Mask), alignment);
+    }
+
     void recordsLinks_data()
     {
         QTest::addColumn<QString>("html");
