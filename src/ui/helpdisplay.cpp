@@ -234,7 +234,10 @@ int THelpDisplay::characterAt(const QPoint &viewportPos) const
     for (int i = 0; i < layout->lineCount(); ++i) {
         const QTextLine line = layout->lineAt(i);
         if (inBlock.y() >= line.y() && inBlock.y() < line.y() + line.height()) {
-            if (inBlock.x() > line.x() + line.naturalTextWidth())
+            // The text's extent on the line, alignment included.
+            const double left = line.cursorToX(line.textStart());
+            const double right = line.cursorToX(line.textStart() + line.textLength());
+            if (inBlock.x() < std::min(left, right) || inBlock.x() > std::max(left, right))
                 return -1;
             return block.position() + line.xToCursor(inBlock.x(), QTextLine::CursorOnCharacter);
         }
