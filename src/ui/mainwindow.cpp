@@ -224,9 +224,10 @@ void MainWindow::connectActions()
     connect(a.options, &QAction::triggered, this, &MainWindow::showOptions);
     connect(a.find, &QAction::triggered, this, &MainWindow::showFind);
     connect(a.exportAll, &QAction::triggered, this, &MainWindow::exportAll);
+    connect(a.help, &QAction::triggered, this, [this] { showHelpTopic(QString()); });
     for (QAction *pending : {a.print, a.printerSetup, a.fileProperties, a.bold, a.italic, a.underline, a.strikeOut,
                              a.highlight, a.growText, a.link, a.deleteCell, a.cut, a.copy, a.paste, a.selectAll,
-                             a.undo, a.redo, a.help, a.about})
+                             a.undo, a.redo, a.about})
         connect(pending, &QAction::triggered, this, &MainWindow::notAvailableYet);
     addActions(findChildren<QAction *>()); // shortcuts work while the menu bar is hidden too
 }

@@ -25,6 +25,7 @@ class FindWindow;
 class FindWindowHost;
 class MainActions;
 class PageTableModel;
+class TssHelpDialog;
 class RecentMenu;
 
 // The main window `Tdayloomform`: assembles the page, the left panel, menus,
@@ -80,6 +81,7 @@ private:
     RecentMenu *m_recentMenu = nullptr;
     std::unique_ptr<FindWindowHost> m_findHost;
     QPointer<FindWindow> m_find;
+    TssHelpDialog *m_help = nullptr; // ssHelpDialog1
 
     QWidget *m_leftPanel = nullptr; // GroupBox1
     QLabel *m_dateLabel = nullptr;

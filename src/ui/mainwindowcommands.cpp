@@ -2,6 +2,7 @@
 #include "exportallprogress.h"
 #include "findwindow.h"
 #include "findwindowhost.h"
+#include "helpcomponent.h"
 #include "mainwindow.h"
 #include "optionsdialog.h"
 
@@ -38,7 +39,14 @@ private:
 
 void MainWindow::notAvailableYet() { m_messages.ShowInfo(tr("This command is not available yet.")); }
 
-void MainWindow::showHelpTopic(const QString &) { notAvailableYet(); }
+void MainWindow::showHelpTopic(const QString &topic)
+{
+    if (!m_help) {
+        m_help = new TssHelpDialog(this);
+        m_help->setMessages(&m_messages);
+    }
+    ShowDayloomHelp(*m_help, topic);
+}
 
 void MainWindow::showFind()
 {
