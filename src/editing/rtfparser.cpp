@@ -568,8 +568,12 @@ void Parser::controlWord(QStringView word, bool hasParam, int param)
         s.props.font = m_defaultFont;
         s.props.link = link;
         s.hidden = false;
-    } else if (is(u"deff"))
+    } else if (is(u"deff")) {
+        // Text before any \f is in the default font.
         m_defaultFont = param;
+        if (s.props.font < 0)
+            s.props.font = param;
+    }
     // Paragraphs.
     else if (is(u"par") || is(u"sect") || is(u"page") || is(u"row")) {
         if (!s.hidden)
