@@ -212,7 +212,7 @@ bool LinkCells(CellTexts &cells, const QRect &selection, Messages &messages, con
     const bool singleCell = selection.width() == 1 && selection.height() == 1;
     for (int column = selection.left(); column <= selection.right(); ++column) {
         for (int row = selection.top(); row <= selection.bottom(); ++row) {
-            if (!cells.mayFormat(column, row))
+            if (!cells.isEditable(column, row))
                 continue;
             const QString old = cells.cellText(column, row);
             const QString target = trimLinkText(old);

@@ -56,7 +56,7 @@ bool LinkInPlainEditor(TextSelection &edit, Messages &messages);
 bool LinkInRichEditor(QTextCursor &cursor, Messages &messages);
 
 // The Link command on whole cells, column by column and top to bottom, skipping cells that may not be
-// formatted. Each cell loses its old link tags and becomes a link to its trimmed text. The command ends at the
+// edited. Each cell loses its old link tags and becomes a link to its trimmed text. The command ends at the
 // first cell that holds a time of day (left untouched) or no valid target (left without its link tags; a
 // single selected cell also shows msgCellNotLinkable). Returns whether the page is modified: true when every
 // cell was done, and also when the command ended early after changing cells, so those changes are saved.
