@@ -217,6 +217,11 @@ void setDocumentFromCellText(QTextDocument &doc, const QString &cellText)
     doc.setModified(false);
 }
 
+QString cellTextFromDocument(const QTextDocument &doc)
+{
+    return doc.isEmpty() ? QString() : writeRtf(doc);
+}
+
 QString richCellPlainText(const QString &cellText)
 {
     return isRtf(cellText) ? rtfToPlainText(cellText) : cellText;

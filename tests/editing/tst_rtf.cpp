@@ -173,8 +173,12 @@ private slots:
         QCOMPARE(richCellPlainText(rtf), text);
     }
 
-    void plainCellTextIsNotRtf()
+    void cellTextsAndDocuments()
     {
+        QTextDocument empty;
+        QCOMPARE(cellTextFromDocument(empty), QString());
+        QVERIFY(isRtf(cellTextFromDocument(QTextDocument(QStringLiteral("x")))));
+
         QCOMPARE(richCellPlainText(QStringLiteral("a {\\rtf1 b}")), QStringLiteral("a {\\rtf1 b}"));
         QTextDocument doc;
         setDocumentFromCellText(doc, QStringLiteral("one\r\ntwo"));
