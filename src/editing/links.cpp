@@ -141,6 +141,31 @@ QString RichLinkText(LinkKind kind, const QString &target)
     return {};
 }
 
+QUrl linkTargetUrl(const QString &target)
+{
+    const QString t = trimLinkText(target);
+    if (t.isEmpty() || t.startsWith(QLatin1String("CELL://"), Qt::CaseInsensitive))
+        return {};
+    if (QFileInfo::exists(t) || t.startsWith(QLatin1Char('/')))
+        return QUrl::fromLocalFile(t);
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    static const QRegularExpression drive(QStringLiteral(R"(^[A-Za-z]:[\\/])"));
+    if (drive.match(t).hasMatch())
+        return QUrl::fromLocalFile(t);
+    if (t.contains(QLatin1String("://")) || t.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+        return QUrl(t, QUrl::TolerantMode);
+    if (IsEmailAddress(t))
+        return QUrl(QStringLiteral("mailto:") + t, QUrl::TolerantMode);
+    // "localhost:8080" and "x.org:81/a" have something like a scheme but are web addresses; known schemes stay.
+    if (const auto m = scheme.match(t); m.hasMatch()) {
+        const QString name = m.captured().chopped(1).toLower();
+        static const QStringList known{"tel", "news", "callto", "sms", "magnet", "urn"};
+        if (known.contains(name))
+            return QUrl(t, QUrl::TolerantMode);
+    }
+    return QUrl(QStringLiteral("http://") + t, QUrl::TolerantMode);
+}
+
 bool isTimeOfDay(const QString &text, const QLocale &locale)
 {
     const QString s = text.trimmed();

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRect>
 #include <QString>
+#include <QUrl>
 
 class QTextCursor;
 
@@ -43,6 +44,12 @@ QString LinkMarkup(LinkKind kind, const QString &target);
 // What the rich editor gets instead, which detects links itself: "<file:///S>", "<mailto:S>", nothing for a
 // web address.
 QString RichLinkText(LinkKind kind, const QString &target);
+
+// What a click on a link target opens with the desktop's default program: a file as a local file, "mailto:"
+// and addresses with a scheme as they are, a bare e-mail address with "mailto:", anything else as a web
+// address ("www.x.org" -> "http://www.x.org", as a browser reads it). Empty for an empty target and for
+// "CELL://" targets (any letter case), which are never opened this way.
+QUrl linkTargetUrl(const QString &target);
 
 // True when the text reads as a time of day in the locale's time format, at least hours and minutes: "9:30",
 // "09:30:15", "9:30 PM" in en_US; "9.30" where the locale writes "H.mm".

@@ -122,6 +122,27 @@ private slots:
         QCOMPARE(RichLinkText(kind, "T"), rich);
     }
 
+    void opensLinkTargets_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("web with scheme") << "https://x.org/a?b=1" << QUrl("https://x.org/a?b=1");
+        QTest::newRow("bare web address") << "www.x.org" << QUrl("http://www.x.org");
+        QTest::newRow("host and port") << "localhost:8080/a" << QUrl("http://localhost:8080/a");
+        QTest::newRow("mailto") << "mailto:me@example.com" << QUrl("mailto:me@example.com");
+        QTest::newRow("bare e-mail") << "me@example.com" << QUrl("mailto:me@example.com");
+        QTest::newRow("file") << existingFile() << QUrl::fromLocalFile(existingFile());
+        QTest::newRow("windows path") << "C:\\notes\\a.txt" << QUrl::fromLocalFile("C:\\notes\\a.txt");
+        QTest::newRow("cell target") << "cell://A1" << QUrl();
+        QTest::newRow("empty") << " " << QUrl();
+    }
+    void opensLinkTargets()
+    {
+        QFETCH(QString, target);
+        QFETCH(QUrl, url);
+        QCOMPARE(linkTargetUrl(target), url);
+    }
+
     void readsTimesOfDay_data()
     {
         QTest::addColumn<QString>("text");
