@@ -3,25 +3,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTextBlock>
 #include <QTextBoundaryFinder>
-#include <QTextDocument>
 
 #include <hunspell.hxx>
 
 namespace dayloom {
 
-namespace {
-
-struct Word {
-    int start;
-    int length;
-};
-
-// Words of a block worth checking: letters and apostrophes, not parts of addresses, no digits.
-QList<Word> wordsOf(const QString &text)
+QList<SpellWord> wordsToCheck(const QString &text)
 {
-    QList<Word> words;
+    QList<SpellWord> words;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
     qsizetype start = 0;
     while (finder.toNextBoundary() >= 0) {
@@ -46,8 +36,6 @@ QList<Word> wordsOf(const QString &text)
     }
     return words;
 }
-
-} // namespace
 
 SpellChecker::SpellChecker(const QLocale &locale, const QStringList &folders)
 {
@@ -117,53 +105,6 @@ QStringList SpellChecker::suggestions(const QString &word, int max) const
         result.append(decode(s));
     }
     return result;
-}
-
-SpellHighlighter::SpellHighlighter(QTextDocument *document, std::shared_ptr<const SpellChecker> checker)
-    : QSyntaxHighlighter(document), m_checker(std::move(checker))
-{
-}
-
-void SpellHighlighter::setEnabled(bool enabled)
-{
-    if (enabled == m_enabled)
-        return;
-    m_enabled = enabled;
-    rehighlight();
-}
-
-void SpellHighlighter::highlightBlock(const QString &text)
-{
-    if (!m_enabled || !m_checker || !m_checker->isValid())
-        return;
-    QTextCharFormat wrong;
-    wrong.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-    wrong.setUnderlineColor(Qt::red);
-    for (const Word &w : wordsOf(text))
-        if (!m_checker->isCorrect(text.mid(w.start, w.length)))
-            setFormat(w.start, w.length, wrong);
-}
-
-QString SpellHighlighter::misspeltWordAt(int position, int *start) const
-{
-    if (!m_enabled || !m_checker || !document())
-        return {};
-    const QTextBlock block = document()->findBlock(position);
-    if (!block.isValid())
-        return {};
-    const QString text = block.text();
-    const int offset = position - block.position();
-    for (const Word &w : wordsOf(text)) {
-        if (offset < w.start || offset > w.start + w.length)
-            continue;
-        const QString word = text.mid(w.start, w.length);
-        if (m_checker->isCorrect(word))
-            return {};
-        if (start)
-            *start = block.position() + w.start;
-        return word;
-    }
-    return {};
 }
 
 } // namespace dayloom

@@ -3,13 +3,21 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-#include <QSyntaxHighlighter>
 
 #include <memory>
 
 class Hunspell;
 
 namespace dayloom {
+
+struct SpellWord {
+    int start = 0;
+    int length = 0;
+};
+
+// The words of a text worth checking: words with letters and no digits that are not part of a web or e-mail
+// address or a path.
+QList<SpellWord> wordsToCheck(const QString &text);
 
 // Spelling through hunspell with the dictionary of the user's locale, falling back to en_US.
 class SpellChecker final {
@@ -38,28 +46,6 @@ private:
     std::unique_ptr<Hunspell> m_hunspell;
     QString m_language;
     bool m_utf8 = true;
-};
-
-// Underlines misspelt words in a rich editor's document with the spell-check wave, as an overlay that is not
-// part of the document's formatting (nothing of it is saved). Words with digits and web or e-mail addresses are
-// not checked.
-class SpellHighlighter final : public QSyntaxHighlighter {
-public:
-    SpellHighlighter(QTextDocument *document, std::shared_ptr<const SpellChecker> checker);
-
-    void setEnabled(bool enabled);
-    bool isEnabled() const { return m_enabled; }
-
-    // The misspelt word at a document position and its start, for the editor's context menu; empty when the
-    // word there is spelt right.
-    QString misspeltWordAt(int position, int *start = nullptr) const;
-
-protected:
-    void highlightBlock(const QString &text) override;
-
-private:
-    std::shared_ptr<const SpellChecker> m_checker;
-    bool m_enabled = true;
 };
 
 } // namespace dayloom

@@ -1,3 +1,4 @@
+#include <editing/richhighlighter.h>
 #include <editing/spellchecker.h>
 #include <support/testenv.h>
 
@@ -10,16 +11,19 @@ using namespace dayloom;
 
 namespace {
 
-// The words the highlighter marks in the first block.
-QStringList marked(const QTextDocument &doc)
+// The words the highlighter marks in the first block, with the wave or as links.
+QStringList marked(const QTextDocument &doc, QTextCharFormat::UnderlineStyle style)
 {
     QStringList words;
     const QTextBlock block = doc.firstBlock();
     for (const QTextLayout::FormatRange &range : block.layout()->formats())
-        if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+        if (range.format.underlineStyle() == style)
             words.append(block.text().mid(range.start, range.length));
     return words;
 }
+
+const auto wave = QTextCharFormat::SpellCheckUnderline;
+const auto line = QTextCharFormat::SingleUnderline;
 
 } // namespace
 
@@ -54,19 +58,48 @@ private slots:
         QVERIFY(none.isCorrect("helo"));
     }
 
-    void underlinesMisspeltWordsOnly()
+    void underlinesMisspeltWordsAndLinks()
     {
-        QTextDocument doc(QStringLiteral("A mispelt word near www.exampel.org and me@exampel.org or B2B2 wrods."));
-        SpellHighlighter highlighter(&doc, m_checker);
+        QTextDocument doc(QStringLiteral("A mispelt word near www.exampel.org, <mailto:me@exampel.org> and "
+                                         "me@exampel.org or B2B2 wrods."));
+        RichEditorHighlighter highlighter(&doc, m_checker);
         highlighter.rehighlight(); // otherwise it comes with the event loop
-        QCOMPARE(marked(doc), (QStringList{"mispelt", "wrods"}));
+        QCOMPARE(marked(doc, wave), (QStringList{"mispelt", "wrods"}));
+        QCOMPARE(marked(doc, line), (QStringList{"www.exampel.org", "<mailto:me@exampel.org>"}));
         int start = -1;
         QCOMPARE(highlighter.misspeltWordAt(5, &start), QStringLiteral("mispelt"));
         QCOMPARE(start, 2);
         QCOMPARE(highlighter.misspeltWordAt(12, &start), QString());
-        // The underline is no formatting of the document: switched off, it is gone.
-        highlighter.setEnabled(false);
-        QVERIFY(marked(doc).isEmpty());
+        QCOMPARE(highlighter.linkAt(int(doc.toPlainText().indexOf("exampel.org,"))), QStringLiteral("www.exampel.org"));
+        QCOMPARE(highlighter.linkAt(int(doc.toPlainText().indexOf("me@"))), QStringLiteral("mailto:me@exampel.org"));
+        QCOMPARE(highlighter.linkAt(0), QString());
+
+        // Switched off, the overlays are gone: they were never formatting of the document.
+        highlighter.setSpellChecking(false);
+        highlighter.setShowLinks(false);
+        QVERIFY(marked(doc, wave).isEmpty());
+        QVERIFY(marked(doc, line).isEmpty());
+        QCOMPARE(highlighter.linkAt(int(doc.toPlainText().indexOf("exampel.org,"))), QString());
+    }
+
+    void detectsLinks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("targets");
+        QTest::newRow("scheme") << "go to https://x.org/a?b=1." << QStringList{"https://x.org/a?b=1"};
+        QTest::newRow("www in brackets") << "(www.x.org)" << QStringList{"www.x.org"};
+        QTest::newRow("file form") << "<file:///home/me/a b.txt>" << QStringList{"file:///home/me/a b.txt"};
+        QTest::newRow("plain words") << "no links here. www" << QStringList{};
+        QTest::newRow("bare e-mail not detected") << "me@example.org" << QStringList{};
+    }
+    void detectsLinks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, targets);
+        QStringList found;
+        for (const DetectedLink &l : detectLinks(text))
+            found.append(l.target);
+        QCOMPARE(found, targets);
     }
 };
 
