@@ -95,8 +95,7 @@ private slots:
         rich.setText("x");
         rich.setData("text/rtf", "{\\rtf1 x}");
         QVERIFY(RefuseRichTextPaste(rich, messages));
-        QCOMPARE(messages.shown().size(), 1);
-        QCOMPARE(messages.shown().first().message, msgCannotPasteRich);
+        QCOMPARE(messages.texts(), QStringList{msgCannotPasteRich});
         QCOMPARE(messages.shown().first().detail, msgCannotPasteRichDetail);
     }
 
