@@ -71,13 +71,15 @@ void BM_DrawPageCached(benchmark::State &state)
     const QStringList texts = pageTexts();
     QImage image(1260, 1080, QImage::Format_RGB32);
     const QFont font(QStringLiteral("DejaVu Sans"), 9);
-    std::vector<std::unique_ptr<MarkupLayout>> layouts;
-    for (const QString &t : texts)
-        layouts.push_back(std::make_unique<MarkupLayout>(parseMarkup(t), font));
+    MarkupLayoutCache cache;
     for (auto _ : state) {
         QPainter painter(&image);
-        for (int i = 0; i < texts.size(); ++i)
-            layouts[i]->draw(painter, cellRect(i), Qt::AlignLeft | Qt::AlignVCenter, i % 2 == 0, Qt::black);
+        for (int i = 0; i < texts.size(); ++i) {
+            const QRectF rect = cellRect(i);
+            const Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+            const bool wrap = i % 2 == 0;
+            cache.layoutFor(texts.at(i), font, rect.width(), wrap, align).draw(painter, rect, align, wrap, Qt::black);
+        }
     }
 }
 BENCHMARK(BM_DrawPageCached)->Unit(benchmark::kMillisecond);
