@@ -21,4 +21,19 @@ QString withoutMarkup(const QString &text);
 // when the numeric part does not parse ("1+2", a lone "e").
 std::optional<double> readCellNumber(const QString &text, const QLocale &locale = QLocale());
 
+// readCellNumber with the locale's separators and symbols looked up once, for
+// pages that read many cells.
+class CellNumberReader {
+public:
+    explicit CellNumberReader(const QLocale &locale = QLocale());
+    std::optional<double> read(const QString &text) const;
+
+private:
+    char32_t m_group;
+    char32_t m_decimal;
+    QString m_symbol;
+    QString m_isoCode;
+    QString m_negativeSign;
+};
+
 } // namespace dayloom

@@ -1,6 +1,7 @@
 #include "pagetablemodel.h"
 
 #include "cellrules.h"
+#include "finance.h"
 
 #include <QBrush>
 #include <QFont>
@@ -110,12 +111,12 @@ bool PageTableModel::setData(const QModelIndex &index, const QVariant &value, in
         !canEditCell(*m_grid, index.column(), index.row())) {
         return false;
     }
-    const QString text = value.toString();
-    if (text == m_grid->text(index.column(), index.row())) {
-        return true;
+    const QString text = sg1CellValidate(m_kind, index.column(), index.row(), value.toString());
+    if (text != m_grid->text(index.column(), index.row())) {
+        m_grid->setText(index.column(), index.row(), text);
+        m_grid->setModified(true);
     }
-    m_grid->setText(index.column(), index.row(), text);
-    m_grid->setModified(true);
+    emit cellEdited(index.column(), index.row());
     return true;
 }
 

@@ -37,10 +37,15 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    // Stores the text of an editable cell; a change sets the page's modified flag.
+    // Stores the text of an editable cell as the page validates it (the
+    // remaining-life column); a change sets the page's modified flag and
+    // reports cellEdited, after which finance pages want Recalculate.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QSize span(const QModelIndex &index) const override;
+
+signals:
+    void cellEdited(int column, int row);
 
 private:
     void onCellChanged(int column, int row);

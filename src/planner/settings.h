@@ -13,7 +13,7 @@ class QSettings;
 namespace dayloom {
 
 // The style names stored in "FontStyle", in the order they are written.
-enum FontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+enum StoredFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using FontStyles = unsigned;
 
 // The grid font as stored: the charset is kept only to be written back.

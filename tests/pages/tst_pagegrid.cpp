@@ -1,4 +1,6 @@
+#include <pages/cellrules.h>
 #include <pages/pagegrid.h>
+#include <pages/pagelayout.h>
 #include <pages/pagetablemodel.h>
 #include <support/testenv.h>
 
@@ -155,6 +157,39 @@ private slots:
         grid.resetPage();
         grid.setSize(2, 2);
         QCOMPARE(model.rowCount(), 2);
+    }
+
+    void modelFollowsEveryPageBuild()
+    {
+        PageGrid grid;
+        PageTableModel model(&grid);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        LayoutOptions options;
+        options.today = QDate(2024, 3, 13);
+        for (int kind = 0; kind < kPlanKindCount; ++kind) {
+            model.setPageKind(tplantype(kind), false);
+            LayOutPage(grid, tplantype(kind), options.today, options);
+            QCOMPARE(model.rowCount(), grid.rowCount());
+            QCOMPARE(model.columnCount(), grid.columnCount());
+        }
+        QVERIFY(resets.count() >= kPlanKindCount);
+    }
+
+    void editsThroughTheModelAreValidated()
+    {
+        PageGrid grid;
+        PageTableModel model(&grid);
+        LayoutOptions options;
+        LayOutPage(grid, saveforreplacements, QDate(2024, 3, 13), options);
+        model.setPageKind(saveforreplacements, false);
+        QSignalSpy edits(&model, &PageTableModel::cellEdited);
+        QVERIFY(model.setData(model.index(4, 1), QStringLiteral("0")));
+        QCOMPARE(grid.text(1, 4), QString());
+        QVERIFY(model.setData(model.index(4, 1), QStringLiteral("7")));
+        QCOMPARE(grid.text(1, 4), QStringLiteral("7"));
+        QCOMPARE(edits.count(), 2);
+        QCOMPARE(model.data(model.index(4, 1), EditorRole).toInt(), int(EditorKind::WholeNumber));
     }
 };
 
