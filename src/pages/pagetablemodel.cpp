@@ -16,8 +16,9 @@ PageTableModel::PageTableModel(PageGrid *grid, QObject *parent) : QAbstractTable
         beginResetModel();
     });
     connect(grid, &PageGrid::pageReset, this, [this] {
-        endResetModel();
+        // Views ask for the new size while the reset ends, so the page must show by then.
         m_resetting = false;
+        endResetModel();
     });
     connect(grid, &PageGrid::cellChanged, this, &PageTableModel::onCellChanged);
     connect(grid, &PageGrid::pageSettingsChanged, this, [this] {
