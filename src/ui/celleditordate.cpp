@@ -3,16 +3,40 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 namespace dayloom {
 
+namespace {
+
+// The drop-down arrow of a combo box, drawn by the style at the editor's size.
+QIcon dropDownIcon(const QWidget &editor)
+{
+    const int side = std::max(10, editor.fontMetrics().height());
+    const qreal ratio = editor.devicePixelRatioF();
+    QPixmap pixmap(QSize(side, side) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QStyleOption option;
+    option.initFrom(&editor);
+    option.rect = QRect(side / 4, side / 4, side / 2, side / 2);
+    option.state |= QStyle::State_Enabled;
+    editor.style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, &editor);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
 DateCellEditor::DateCellEditor(QWidget *parent, const QLocale &locale) : QLineEdit(parent), m_locale(locale)
 {
     setFrame(false);
-    QAction *drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QAction *drop = addAction(dropDownIcon(*this), QLineEdit::TrailingPosition);
     drop->setObjectName(QStringLiteral("dropDownAction"));
     drop->setToolTip(tr("Choose a date"));
     connect(drop, &QAction::triggered, this, &DateCellEditor::showCalendar);

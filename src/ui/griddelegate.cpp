@@ -10,6 +10,8 @@
 #include <QBrush>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTextCharFormat>
 
 namespace dayloom {
 
@@ -32,6 +34,28 @@ CellMarkup plainLines(const QString &cellText)
     return markup;
 }
 
+// Web and mail addresses written as plain text become links of their own.
+void addAddressLinks(CellMarkup &markup)
+{
+    static const QRegularExpression address(QStringLiteral(R"((?:https?://|ftp://|mailto:|www\.)[^\s<>"]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QTextCharFormat look;
+    look.setForeground(markupLinkColour);
+    look.setFontUnderline(true);
+    for (auto it = address.globalMatch(markup.text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        int start = int(match.capturedStart());
+        QString target = match.captured();
+        // A sentence's full stop or closing bracket is not part of the address.
+        while (!target.isEmpty() && QStringLiteral(".,;:!?)'").contains(target.back()))
+            target.chop(1);
+        if (target.isEmpty() || !markup.linkAt(start).isEmpty())
+            continue;
+        markup.links.append({start, int(target.size()), target});
+        markup.formats.append({start, int(target.size()), look});
+    }
+}
+
 } // namespace
 
 struct GridDelegate::Entry {
@@ -44,6 +68,14 @@ struct GridDelegate::Entry {
 GridDelegate::GridDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
 GridDelegate::~GridDelegate() = default;
+
+void GridDelegate::setAutoLinks(bool on)
+{
+    if (on != m_autoLinks) {
+        m_autoLinks = on;
+        clearCache();
+    }
+}
 
 void GridDelegate::clearCache()
 {
@@ -83,7 +115,10 @@ MarkupLayout &GridDelegate::layoutFor(const QModelIndex &index, const QFont &fon
         entry->source = source;
         entry->font = font;
         entry->rich = rich;
-        entry->layout = std::make_unique<MarkupLayout>(rich ? plainLines(source) : parseMarkup(source), font);
+        CellMarkup markup = rich ? plainLines(source) : parseMarkup(source);
+        if (m_autoLinks && !rich)
+            addAddressLinks(markup);
+        entry->layout = std::make_unique<MarkupLayout>(std::move(markup), font);
     }
     return *entry->layout;
 }

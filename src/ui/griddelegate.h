@@ -33,6 +33,9 @@ public:
     QColor textColour() const { return m_textColour; }
     // Whether cells hold rich text (drawn as plain lines) rather than markup.
     void setRichCellTest(std::function<bool(const QModelIndex &)> test) { m_isRich = std::move(test); }
+    // Whether web addresses in plain text show as links (the card information page).
+    void setAutoLinks(bool on);
+    bool autoLinks() const { return m_autoLinks; }
     // Rewrites an edited text before it is stored (column, row, text).
     void setCommitFilter(std::function<QString(const QModelIndex &, const QString &)> filter)
     {
@@ -75,6 +78,7 @@ private:
     struct Entry;
     mutable QHash<quint64, std::shared_ptr<Entry>> m_cache;
     QColor m_textColour = QColor(0, 0, 0);
+    bool m_autoLinks = false;
     std::function<bool(const QModelIndex &)> m_isRich;
     std::function<QString(const QModelIndex &, const QString &)> m_commitFilter;
     std::function<void(QWidget *, const QModelIndex &)> m_editorSetup;

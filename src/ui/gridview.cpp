@@ -92,6 +92,8 @@ GridView::GridView(Session &session, QWidget *parent)
     connect(&grid, &PageGrid::columnWidthsChanged, this, &GridView::applyColumnWidths);
     connect(&grid, &PageGrid::currentCellChanged, this, &GridView::followCurrentCell);
     connect(&grid, &PageGrid::pageSettingsChanged, this, [this] {
+        m_delegate->setAutoLinks(m_session.grid().linkDisplay());
+        viewport()->update();
         applyFixedRows();
         applyCellButton();
     });
@@ -138,6 +140,7 @@ void GridView::pageRebuilt()
 {
     m_model->setPageKind(m_shownKind, m_session.dailydiarymenu);
     m_delegate->clearCache();
+    m_delegate->setAutoLinks(m_session.grid().linkDisplay());
     applySpans();
     applyFixedRows();
     applyColumnWidths();

@@ -369,6 +369,10 @@ private slots:
             QVERIFY(f->view->isRowHidden(0));
             f->view->verticalScrollBar()->setValue(f->view->verticalScrollBar()->maximum());
             QVERIFY(f->view->fixedRowView()->isVisible());
+            // Scrolled sideways, the month captions stay above their columns.
+            f->view->horizontalScrollBar()->setValue(f->view->horizontalScrollBar()->maximum());
+            QVERIFY(f->view->horizontalScrollBar()->value() > 0);
+            QCOMPARE(f->view->fixedRowView()->columnViewportPosition(5), f->view->columnViewportPosition(5));
         }
         // Leaving the page brings back fractions, row 0 and no fixed row.
         f->build(todolist);
@@ -409,6 +413,25 @@ private slots:
         QTest::mouseClick(f->view->viewport(), Qt::LeftButton, {},
                           QPoint(other.left() + GridDelegate::kTextMargin + 4, other.center().y()));
         QCOMPARE(opened, QStringList{QStringLiteral("https://example.org")});
+    }
+
+    void addressesShowAsLinksOnlyWhereThePageSaysSo_data()
+    {
+        QTest::addColumn<tplantype>("kind");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("card information") << cardinfo << "www.example.org";
+        QTest::newRow("to-do list") << todolist << "";
+    }
+    void addressesShowAsLinksOnlyWhereThePageSaysSo()
+    {
+        QFETCH(tplantype, kind);
+        QFETCH(QString, link);
+        auto f = fixture();
+        f->build(kind);
+        const int row = f->rowOfKind(0, CellKind::Editable, 1);
+        f->grid().setText(0, row, QStringLiteral("www.example.org."));
+        const QRect cell = f->view->visualRect(f->index(0, row));
+        QCOMPARE(f->view->linkAt(QPoint(cell.left() + GridDelegate::kTextMargin + 4, cell.center().y())), link);
     }
 
     void hintsShowBalloonsAndCutOffText()
