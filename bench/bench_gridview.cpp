@@ -1,7 +1,8 @@
 // Drawing the largest page, the yearly budget's 14 x 99 = 1,386 cells, offscreen
 // into an image: the whole page at once with the markup cache cold (first paint
 // after a build) and warm (repaints), and a window-sized view scrolled row by
-// row as a user scrolls. Cells carry markup of every kind so parsing counts.
+// row as a user scrolls; and switching between pages with the view attached. Cells carry markup of every kind so
+// parsing counts.
 
 #include <pages/cellrules.h>
 #include <planner/messages.h>
@@ -100,6 +101,25 @@ void scrollByRows(benchmark::State &state)
     state.SetLabel("one row further, window-sized view");
 }
 BENCHMARK(scrollByRows)->Unit(benchmark::kMicrosecond);
+
+// A page switch as the view sees it: the build resets the model, then the view
+// takes merges, widths, fixed row and button, and paints the window once.
+void switchPages(benchmark::State &state)
+{
+    Page page(QSize(1100, 750));
+    QImage image(page.view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    const tplantype kinds[] = {dailydiary, yearlybudget, savings, weeklyschedule, todolist};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const tplantype kind = kinds[next++ % std::size(kinds)];
+        page.session.currentplan = kind;
+        page.session.BuildPage(kind, QDate(2026, 12, 14), false, false);
+        page.view.viewport()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel("build and first paint, five kinds in turn");
+}
+BENCHMARK(switchPages)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

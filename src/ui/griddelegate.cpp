@@ -219,7 +219,11 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
     QString text = cellEditorText(editor);
     if (m_commitFilter)
         text = m_commitFilter(index, text);
+    const QString before = index.data(Qt::EditRole).toString();
     model->setData(index, text, Qt::EditRole);
+    const QString after = index.data(Qt::EditRole).toString();
+    if (after != before && m_editStored)
+        m_editStored(index, before, after);
 }
 
 void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

@@ -42,6 +42,11 @@ public:
         m_commitFilter = std::move(filter);
     }
 
+    // Told of every text an editor changed in a cell (cell, text before, text after).
+    void setEditStored(std::function<void(const QModelIndex &, const QString &, const QString &)> stored)
+    {
+        m_editStored = std::move(stored);
+    }
     // Sets up each editor once it exists (the rich editor's settings).
     void setEditorSetup(std::function<void(QWidget *, const QModelIndex &)> setup) { m_editorSetup = std::move(setup); }
 
@@ -82,6 +87,7 @@ private:
     std::function<bool(const QModelIndex &)> m_isRich;
     std::function<QString(const QModelIndex &, const QString &)> m_commitFilter;
     std::function<void(QWidget *, const QModelIndex &)> m_editorSetup;
+    std::function<void(const QModelIndex &, const QString &, const QString &)> m_editStored;
     mutable QPointer<QWidget> m_editor;
     mutable QPersistentModelIndex m_editorIndex;
 };

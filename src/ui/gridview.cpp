@@ -39,6 +39,9 @@ GridView::GridView(Session &session, QWidget *parent)
     m_delegate->setCommitFilter([this](const QModelIndex &index, const QString &text) {
         return m_validator ? m_validator(m_model->pageKind(), index.column(), index.row(), text) : text;
     });
+    m_delegate->setEditStored([this](const QModelIndex &index, const QString &before, const QString &after) {
+        emit cellTextEdited(index.column(), index.row(), before, after);
+    });
     m_delegate->setEditorSetup([this](QWidget *editor, const QModelIndex &) {
         if (auto *rich = qobject_cast<RichCellEditor *>(editor)) {
             rich->setShowUrls(m_session.showurls);
@@ -171,10 +174,12 @@ void GridView::applyFixedRows()
     const PageGrid &grid = m_session.grid();
     const int fixed = std::min(grid.fixedRows(), grid.rowCount());
     const int rows = m_model->rowCount();
-    // Rows hidden for an earlier page come back first; a reset keeps hidden sections.
-    for (int row = 0; row < rows; ++row) {
-        setRowHidden(row, row < fixed);
-        m_fixedView->setRowHidden(row, row >= fixed);
+    // Rows hidden for an earlier page come back first.
+    if (fixed > 0 || m_fixedRows > 0) {
+        for (int row = 0; row < rows; ++row) {
+            setRowHidden(row, row < fixed);
+            m_fixedView->setRowHidden(row, row >= fixed);
+        }
     }
     m_fixedRows = fixed;
     placeFixedView();

@@ -69,6 +69,8 @@ signals:
     // An edit in a cell editor has ended and its text was stored (finance pages recalculate).
     // The Delete key clearing a cell reports the same way, so totals never lag behind.
     void editFinished(int column, int row);
+    // A cell editor changed a cell's text (for the undo history; Delete, formatting and loading do not report here).
+    void cellTextEdited(int column, int row, const QString &before, const QString &after);
     // The savings page's "Draw Graph" button.
     void drawGraphRequested();
 

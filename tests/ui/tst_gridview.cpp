@@ -44,6 +44,7 @@ private slots:
         const int row = f->rowOfKind(0, CellKind::Editable);
         QVERIFY(row >= 0);
         QSignalSpy finished(f->view.get(), &GridView::editFinished);
+        QSignalSpy edited(f->view.get(), &GridView::cellTextEdited);
         f->makeCurrent(0, row);
         QVERIFY(!f->grid().isModified());
         type(*f, QStringLiteral("Pay <b>rent</b>"));
@@ -54,6 +55,8 @@ private slots:
         QVERIFY(f->grid().isModified());
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first(), (QVariantList{0, row}));
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(edited.first(), (QVariantList{0, row, QString(), QStringLiteral("Pay <b>rent</b>")}));
         // Enter ends the edit where it is.
         QCOMPARE(f->view->currentIndex(), f->index(0, row));
         QVERIFY(!f->view->openEditor());
