@@ -16,7 +16,7 @@ PageTableModel::PageTableModel(PageGrid *grid, QObject *parent) : QAbstractTable
         beginResetModel();
     });
     connect(grid, &PageGrid::pageReset, this, [this] {
-        // Views ask for the new size inside endResetModel.
+        // Views ask for the new size while the reset ends, so the page must show by then.
         m_resetting = false;
         endResetModel();
     });

@@ -1,0 +1,164 @@
+#include "celleditor.h"
+
+#include <editing/rtf.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace dayloom {
+
+PlainCellEditor::PlainCellEditor(QWidget *parent) : QLineEdit(parent)
+{
+    setFrame(false);
+}
+
+NumberCellEditor::NumberCellEditor(bool allowMinus, QWidget *parent) : PlainCellEditor(parent), m_allowMinus(allowMinus)
+{
+}
+
+bool NumberCellEditor::acceptsKey(const QString &typed, const QString &current, int caret, bool allowMinus)
+{
+    if (typed.isEmpty())
+        return true;
+    if (typed.size() == 1) {
+        const char16_t c = typed.at(0).unicode();
+        // Backspace, Tab, Enter and Esc arrive with their control characters.
+        if (c == u'\b' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0x1b)
+            return true;
+        if (c >= u'0' && c <= u'9')
+            return true;
+        return allowMinus && c == u'-' && caret == 0 && !current.contains(QLatin1Char('-'));
+    }
+    return false;
+}
+
+void NumberCellEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        PlainCellEditor::keyPressEvent(event);
+        return;
+    }
+    // What is selected is replaced by the key, so the minus rule looks at the text without it.
+    QString rest = text();
+    int caret = cursorPosition();
+    if (hasSelectedText()) {
+        caret = selectionStart();
+        rest.remove(caret, selectedText().size());
+    }
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
+    if (printable || (typed.size() == 1 && typed.at(0).unicode() < 0x20)) {
+        if (!acceptsKey(typed, rest, caret, m_allowMinus)) {
+            QApplication::beep();
+            emit keyRefused();
+            event->accept();
+            return;
+        }
+    }
+    PlainCellEditor::keyPressEvent(event);
+}
+
+RichCellEditor::RichCellEditor(QWidget *parent) : QTextEdit(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setTabChangesFocus(false);
+    setToolTip(QString());
+}
+
+void RichCellEditor::loadCellText(const QString &cellText)
+{
+    m_original = cellText;
+    // Plain text with line breaks for now; an RTF cell shows its words.
+    QString plain = richCellPlainText(cellText);
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(plain);
+    document()->setModified(false);
+    moveCaretToEnd();
+}
+
+bool RichCellEditor::isChanged() const
+{
+    return document()->isModified();
+}
+
+QString RichCellEditor::cellText() const
+{
+    if (!isChanged())
+        return m_original;
+    QString text = toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+void RichCellEditor::moveCaretToEnd()
+{
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void RichCellEditor::focusInEvent(QFocusEvent *event)
+{
+    QTextEdit::focusInEvent(event);
+    // Coming back from a pop-up menu keeps the user's place; a fresh focus starts at the end.
+    if (event->reason() != Qt::PopupFocusReason)
+        moveCaretToEnd();
+}
+
+QWidget *createCellEditor(EditorKind kind, QWidget *parent)
+{
+    switch (kind) {
+    case EditorKind::None:
+        return nullptr;
+    case EditorKind::Plain:
+        return new PlainCellEditor(parent);
+    case EditorKind::Rich:
+        return new RichCellEditor(parent);
+    case EditorKind::Date:
+        return new DateCellEditor(parent);
+    case EditorKind::WholeNumber:
+        return new NumberCellEditor(false, parent);
+    case EditorKind::SignedWholeNumber:
+        return new NumberCellEditor(true, parent);
+    }
+    return nullptr;
+}
+
+EditorKind cellEditorKind(const QWidget *editor)
+{
+    if (auto *number = qobject_cast<const NumberCellEditor *>(editor))
+        return number->allowsMinus() ? EditorKind::SignedWholeNumber : EditorKind::WholeNumber;
+    if (qobject_cast<const DateCellEditor *>(editor))
+        return EditorKind::Date;
+    if (qobject_cast<const RichCellEditor *>(editor))
+        return EditorKind::Rich;
+    if (qobject_cast<const PlainCellEditor *>(editor))
+        return EditorKind::Plain;
+    return EditorKind::None;
+}
+
+QString cellEditorText(const QWidget *editor)
+{
+    if (auto *rich = qobject_cast<const RichCellEditor *>(editor))
+        return rich->cellText();
+    if (auto *line = qobject_cast<const QLineEdit *>(editor))
+        return line->text();
+    return {};
+}
+
+void setCellEditorText(QWidget *editor, const QString &text)
+{
+    if (auto *rich = qobject_cast<RichCellEditor *>(editor))
+        rich->loadCellText(text);
+    else if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->setText(text);
+}
+
+} // namespace dayloom

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <pages/cellrules.h>
+
+#include <QDate>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QTextEdit>
+
+class QCalendarWidget;
+
+namespace dayloom {
+
+// The in-place editors of the page grid, one per EditorKind. Each shows the
+// cell's stored text (tags included) and gives back the text to store.
+
+// One line; Enter ends the edit (the delegate sees it).
+class PlainCellEditor : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit PlainCellEditor(QWidget *parent = nullptr);
+};
+
+// Digits only, optionally one leading minus. A refused key beeps and is
+// dropped; keys without text (arrows, Delete, Home) and Ctrl shortcuts pass.
+class NumberCellEditor final : public PlainCellEditor {
+    Q_OBJECT
+public:
+    NumberCellEditor(bool allowMinus, QWidget *parent = nullptr);
+    bool allowsMinus() const { return m_allowMinus; }
+
+    // Whether typing `typed` at `caret` into `current` is allowed.
+    static bool acceptsKey(const QString &typed, const QString &current, int caret, bool allowMinus);
+
+signals:
+    void keyRefused();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_allowMinus;
+};
+
+// A text box with a drop-down calendar. Any text may be typed; a date picked
+// in the calendar is written as the locale's short date with four-digit year.
+class DateCellEditor final : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DateCellEditor(QWidget *parent = nullptr, const QLocale &locale = QLocale());
+
+    void showCalendar();
+    QCalendarWidget *calendar() const { return m_calendar; }
+    bool isCalendarShown() const;
+    // The date the text stands for, invalid when it is none.
+    QDate date() const;
+
+    // "M/d/yy" -> "M/d/yyyy": the locale's short date, the year in full.
+    static QString shortDateFormat(const QLocale &locale);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void pick(const QDate &date);
+
+    QLocale m_locale;
+    QWidget *m_popup = nullptr;
+    QCalendarWidget *m_calendar = nullptr;
+};
+
+// Several lines; Enter breaks the line, the caret starts after the last
+// character, a vertical scroll bar is always there.
+class RichCellEditor final : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichCellEditor(QWidget *parent = nullptr);
+
+    // What the settings ask of it; the rich text features follow them.
+    void setShowUrls(bool on) { m_showUrls = on; }
+    bool showUrls() const { return m_showUrls; }
+    void setSpellChecking(bool on) { m_spellChecking = on; }
+    bool spellChecking() const { return m_spellChecking; }
+
+    void loadCellText(const QString &cellText);
+    // The text to store; the unchanged cell text while the user changed nothing,
+    // so a formatted cell is not flattened by merely opening it.
+    QString cellText() const;
+    bool isChanged() const;
+
+    void moveCaretToEnd();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    QString m_original;
+    bool m_showUrls = true;
+    bool m_spellChecking = true;
+};
+
+// The editor widget for a kind (None gives nullptr).
+QWidget *createCellEditor(EditorKind kind, QWidget *parent);
+EditorKind cellEditorKind(const QWidget *editor);
+// The text an editor holds now, and the text a cell gets into an editor.
+QString cellEditorText(const QWidget *editor);
+void setCellEditorText(QWidget *editor, const QString &text);
+
+} // namespace dayloom

@@ -1,0 +1,245 @@
+#include "griddelegate.h"
+
+#include "celleditor.h"
+
+#include <editing/markup.h>
+#include <editing/markuplayout.h>
+#include <editing/rtf.h>
+#include <pages/pagetablemodel.h>
+
+#include <QBrush>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextCharFormat>
+
+namespace dayloom {
+
+namespace {
+
+quint64 cacheKey(const QModelIndex &index)
+{
+    return (quint64(quint32(index.row())) << 32) | quint32(index.column());
+}
+
+// A rich cell drawn as its plain lines: no markup, line breaks kept.
+CellMarkup plainLines(const QString &cellText)
+{
+    QString text = richCellPlainText(cellText);
+    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    CellMarkup markup;
+    markup.text = text;
+    return markup;
+}
+
+// Web and mail addresses written as plain text become links of their own.
+void addAddressLinks(CellMarkup &markup)
+{
+    static const QRegularExpression address(QStringLiteral(R"((?:https?://|ftp://|mailto:|www\.)[^\s<>"]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QTextCharFormat look;
+    look.setForeground(markupLinkColour);
+    look.setFontUnderline(true);
+    for (auto it = address.globalMatch(markup.text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        int start = int(match.capturedStart());
+        QString target = match.captured();
+        // A sentence's full stop or closing bracket is not part of the address.
+        while (!target.isEmpty() && QStringLiteral(".,;:!?)'").contains(target.back()))
+            target.chop(1);
+        if (target.isEmpty() || !markup.linkAt(start).isEmpty())
+            continue;
+        markup.links.append({start, int(target.size()), target});
+        markup.formats.append({start, int(target.size()), look});
+    }
+}
+
+} // namespace
+
+struct GridDelegate::Entry {
+    QString source;
+    QFont font;
+    bool rich = false;
+    std::unique_ptr<MarkupLayout> layout;
+};
+
+GridDelegate::GridDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+GridDelegate::~GridDelegate() = default;
+
+void GridDelegate::setAutoLinks(bool on)
+{
+    if (on != m_autoLinks) {
+        m_autoLinks = on;
+        clearCache();
+    }
+}
+
+void GridDelegate::clearCache()
+{
+    m_cache.clear();
+}
+
+void GridDelegate::forget(const QModelIndex &index)
+{
+    m_cache.remove(cacheKey(index));
+}
+
+QRect GridDelegate::textRect(const QRect &cellRect)
+{
+    return cellRect.adjusted(kTextMargin, 1, -kTextMargin, -1);
+}
+
+QFont GridDelegate::cellFont(const QFont &base, const QModelIndex &index)
+{
+    const FontStyle style = FontStyle::fromInt(index.data(FontStyleRole).toInt());
+    if (!style)
+        return base;
+    QFont font = base;
+    font.setBold(style.testFlag(Bold));
+    font.setItalic(style.testFlag(Italic));
+    font.setUnderline(style.testFlag(Underline));
+    font.setStrikeOut(style.testFlag(StrikeOut));
+    return font;
+}
+
+MarkupLayout &GridDelegate::layoutFor(const QModelIndex &index, const QFont &font) const
+{
+    const QString source = index.data(Qt::DisplayRole).toString();
+    const bool rich = m_isRich && m_isRich(index);
+    std::shared_ptr<Entry> &entry = m_cache[cacheKey(index)];
+    if (!entry || entry->source != source || entry->rich != rich || entry->font != font) {
+        entry = std::make_shared<Entry>();
+        entry->source = source;
+        entry->font = font;
+        entry->rich = rich;
+        CellMarkup markup = rich ? plainLines(source) : parseMarkup(source);
+        if (m_autoLinks && !rich)
+            addAddressLinks(markup);
+        entry->layout = std::make_unique<MarkupLayout>(std::move(markup), font);
+    }
+    return *entry->layout;
+}
+
+void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    QColor background = option.palette.color(QPalette::Base);
+    QColor text = m_textColour;
+    if (selected) {
+        background = selectionColour();
+        text = QColor(0, 0, 0);
+    } else {
+        const QVariant fill = index.data(Qt::BackgroundRole);
+        if (fill.canConvert<QBrush>())
+            background = fill.value<QBrush>().color();
+        const QVariant ink = index.data(Qt::ForegroundRole);
+        if (ink.canConvert<QBrush>())
+            text = ink.value<QBrush>().color();
+    }
+    painter->fillRect(option.rect, background);
+
+    const QFont font = cellFont(option.font, index);
+    MarkupLayout &layout = layoutFor(index, font);
+    if (layout.markup().text.isEmpty())
+        return;
+    const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
+    layout.draw(*painter, textRect(option.rect), alignment, index.data(WordWrapRole).toBool(), text);
+}
+
+QSize GridDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    // Rows and columns take their sizes from the page, never from the contents.
+    Q_UNUSED(index)
+    return option.rect.size();
+}
+
+QString GridDelegate::linkAt(const QModelIndex &index, const QRect &cellRect, const QFont &font,
+                             const QPoint &point) const
+{
+    const QFont drawn = cellFont(font, index);
+    MarkupLayout &layout = layoutFor(index, drawn);
+    if (layout.markup().links.isEmpty())
+        return {};
+    const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
+    return layout.linkAt(textRect(cellRect), alignment, index.data(WordWrapRole).toBool(), point);
+}
+
+bool GridDelegate::textFits(const QModelIndex &index, const QRect &cellRect, const QFont &font) const
+{
+    const QFont drawn = cellFont(font, index);
+    MarkupLayout &layout = layoutFor(index, drawn);
+    const QString &shown = layout.markup().text;
+    if (shown.isEmpty())
+        return true;
+    const QRect area = textRect(cellRect);
+    const bool wrap = index.data(WordWrapRole).toBool();
+    const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
+    layout.layout(area.width(), wrap, alignment);
+    if (layout.height() > area.height() + 1)
+        return false;
+    if (wrap)
+        return true;
+    // Unwrapped lines are cut at the right edge; measured at the cell's own font (larger markup sizes aside).
+    const QFontMetrics metrics(drawn);
+    for (const QString &line : shown.split(QChar::LineSeparator)) {
+        if (metrics.horizontalAdvance(line) > area.width())
+            return false;
+    }
+    return true;
+}
+
+QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    Q_UNUSED(option)
+    const auto kind = EditorKind(index.data(EditorRole).toInt());
+    QWidget *editor = createCellEditor(kind, parent);
+    if (!editor)
+        return nullptr;
+    editor->setFont(parent->font());
+    editor->setAutoFillBackground(true);
+    if (m_editorSetup)
+        m_editorSetup(editor, index);
+    m_editor = editor;
+    m_editorIndex = index;
+    return editor;
+}
+
+void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    setCellEditorText(editor, index.data(Qt::EditRole).toString());
+}
+
+void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    if (auto *rich = qobject_cast<RichCellEditor *>(editor); rich && !rich->isChanged())
+        return;
+    QString text = cellEditorText(editor);
+    if (m_commitFilter)
+        text = m_commitFilter(index, text);
+    const QString before = index.data(Qt::EditRole).toString();
+    model->setData(index, text, Qt::EditRole);
+    const QString after = index.data(Qt::EditRole).toString();
+    if (after != before && m_editStored)
+        m_editStored(index, before, after);
+}
+
+void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
+{
+    Q_UNUSED(index)
+    editor->setGeometry(option.rect);
+}
+
+void GridDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    if (editor == m_editor) {
+        m_editor = nullptr;
+        m_editorIndex = QPersistentModelIndex();
+    }
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+} // namespace dayloom

@@ -1,0 +1,361 @@
+#include "gridview.h"
+
+#include "celleditor.h"
+#include "griddelegate.h"
+
+#include <session/session.h>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace dayloom {
+
+namespace {
+
+void hideHeaders(QTableView &view)
+{
+    view.horizontalHeader()->hide();
+    view.verticalHeader()->hide();
+    view.horizontalHeader()->setMinimumSectionSize(0);
+    view.verticalHeader()->setMinimumSectionSize(0);
+    view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+} // namespace
+
+GridView::GridView(Session &session, QWidget *parent)
+    : QTableView(parent), m_session(session), m_shownKind(session.currentplan)
+{
+    setObjectName(QStringLiteral("sg1"));
+    m_model = new PageTableModel(&session.grid(), this);
+    m_model->setPageKind(session.currentplan, session.dailydiarymenu);
+    m_delegate = new GridDelegate(this);
+    m_delegate->setRichCellTest([this](const QModelIndex &index) {
+        return isRichTextCell(m_model->pageKind(), index.column(), index.row(), m_session.dailydiarymenu);
+    });
+    m_delegate->setCommitFilter([this](const QModelIndex &index, const QString &text) {
+        return m_validator ? m_validator(m_model->pageKind(), index.column(), index.row(), text) : text;
+    });
+    m_delegate->setEditStored([this](const QModelIndex &index, const QString &before, const QString &after) {
+        emit cellTextEdited(index.column(), index.row(), before, after);
+    });
+    m_delegate->setEditorSetup([this](QWidget *editor, const QModelIndex &) {
+        if (auto *rich = qobject_cast<RichCellEditor *>(editor)) {
+            rich->setShowUrls(m_session.showurls);
+            rich->setSpellChecking(m_session.spellchecking);
+        }
+    });
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+
+    hideHeaders(*this);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(true);
+    setShowGrid(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setAutoScroll(true);
+    viewport()->setMouseTracking(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, QColor(255, 255, 255));
+    colours.setColor(QPalette::Highlight, GridDelegate::selectionColour());
+    colours.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
+    setPalette(colours);
+
+    m_fixedView = new QTableView(this);
+    m_fixedView->setObjectName(QStringLiteral("fixedRows"));
+    m_fixedView->setModel(m_model);
+    m_fixedView->setItemDelegate(m_delegate);
+    hideHeaders(*m_fixedView);
+    m_fixedView->setFocusPolicy(Qt::NoFocus);
+    m_fixedView->setSelectionMode(QAbstractItemView::NoSelection);
+    m_fixedView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_fixedView->setFrameShape(QFrame::NoFrame);
+    m_fixedView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fixedView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fixedView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_fixedView->setPalette(colours);
+    m_fixedView->hide();
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_fixedView->horizontalScrollBar(),
+            &QScrollBar::setValue);
+
+    setGridFont(font(), QColor(0, 0, 0), rowHeightFor(font()));
+
+    PageGrid &grid = session.grid();
+    // The model resets first (it connected first); the view then takes the page's shape.
+    connect(&grid, &PageGrid::pageReset, this, &GridView::pageRebuilt);
+    connect(&grid, &PageGrid::columnWidthsChanged, this, &GridView::applyColumnWidths);
+    connect(&grid, &PageGrid::currentCellChanged, this, &GridView::followCurrentCell);
+    connect(&grid, &PageGrid::pageSettingsChanged, this, [this] {
+        m_delegate->setAutoLinks(m_session.grid().linkDisplay());
+        viewport()->update();
+        applyFixedRows();
+        applyCellButton();
+    });
+    connect(&session, &Session::pageKindShown, this, [this](tplantype kind) { m_shownKind = kind; });
+    connect(&session, &Session::layoutRequested, this, &GridView::applyColumnWidths);
+    connect(&session, &Session::pageReady, this, &GridView::pageShown);
+    QPointer<GridView> self(this);
+    session.setTextMeasure([self](const QString &text) {
+        return self ? self->fontMetrics().horizontalAdvance(text) : int(text.size()) * 7;
+    });
+    pageRebuilt();
+}
+
+GridView::~GridView()
+{
+    m_session.setTextMeasure({});
+}
+
+int GridView::rowHeightFor(const QFont &font)
+{
+    const int text = QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("Ap")).height();
+    return text + 1 + 5;
+}
+
+void GridView::setGridFont(const QFont &font, const QColor &colour, int rowHeight)
+{
+    setFont(font);
+    m_fixedView->setFont(font);
+    m_delegate->setTextColour(colour.isValid() ? colour : QColor(0, 0, 0));
+    m_delegate->clearCache();
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_fixedView->verticalHeader()->setDefaultSectionSize(rowHeight);
+    placeFixedView();
+    viewport()->update();
+    m_fixedView->viewport()->update();
+}
+
+QModelIndex GridView::modelIndex(int column, int row) const
+{
+    return m_model->index(row, column);
+}
+
+void GridView::pageRebuilt()
+{
+    m_model->setPageKind(m_shownKind, m_session.dailydiarymenu);
+    m_delegate->clearCache();
+    m_delegate->setAutoLinks(m_session.grid().linkDisplay());
+    applySpans();
+    applyFixedRows();
+    applyColumnWidths();
+    applyCellButton();
+    followCurrentCell();
+}
+
+void GridView::applySpans()
+{
+    clearSpans();
+    m_fixedView->clearSpans();
+    const PageGrid &grid = m_session.grid();
+    if (!grid.hasMerges())
+        return;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            const PageCell &cell = grid.cell(column, row);
+            if (cell.spanColumns > 1 || cell.spanRows > 1) {
+                setSpan(row, column, cell.spanRows, cell.spanColumns);
+                m_fixedView->setSpan(row, column, cell.spanRows, cell.spanColumns);
+            }
+        }
+    }
+}
+
+void GridView::applyFixedRows()
+{
+    const PageGrid &grid = m_session.grid();
+    const int fixed = std::min(grid.fixedRows(), grid.rowCount());
+    const int rows = m_model->rowCount();
+    // Rows hidden for an earlier page come back first.
+    if (fixed > 0 || m_fixedRows > 0) {
+        for (int row = 0; row < rows; ++row) {
+            setRowHidden(row, row < fixed);
+            m_fixedView->setRowHidden(row, row >= fixed);
+        }
+    }
+    m_fixedRows = fixed;
+    placeFixedView();
+}
+
+void GridView::placeFixedView()
+{
+    int height = 0;
+    for (int row = 0; row < m_fixedRows; ++row)
+        height += m_fixedView->rowHeight(row);
+    if (m_fixedRows == 0) {
+        setViewportMargins(0, 0, 0, 0);
+        m_fixedView->hide();
+        return;
+    }
+    // The grid line below the fixed row belongs to the fixed view.
+    height += 1;
+    setViewportMargins(0, height, 0, 0);
+    const QRect area = viewport()->geometry();
+    m_fixedView->setGeometry(area.left(), area.top() - height, area.width(), height);
+    m_fixedView->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    m_fixedView->show();
+}
+
+void GridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (m_fixedView && m_fixedRows > 0)
+        placeFixedView();
+}
+
+void GridView::applyColumnWidths()
+{
+    const PageGrid &grid = m_session.grid();
+    const int usable = viewport()->width();
+    const QVector<int> widths = grid.columnWidths(usable);
+    for (int column = 0; column < widths.size() && column < m_model->columnCount(); ++column) {
+        setColumnWidth(column, widths[column]);
+        m_fixedView->setColumnWidth(column, widths[column]);
+    }
+    m_session.gridwidth = width();
+}
+
+void GridView::applyCellButton()
+{
+    const CellButton &spec = m_session.grid().cellButton();
+    const QModelIndex index = spec.isSet() ? modelIndex(spec.column, spec.row) : QModelIndex();
+    if (m_button) {
+        const QModelIndex old = m_button->property("cell").toModelIndex();
+        if (index.isValid() && old == index)
+            return;
+        m_button->deleteLater();
+        m_button = nullptr;
+    }
+    if (!index.isValid())
+        return;
+    auto *holder = new QWidget;
+    holder->setProperty("cell", QVariant::fromValue(QModelIndex(index)));
+    auto *layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(1, 0, 1, 0);
+    auto *button = new QPushButton(spec.caption, holder);
+    button->setObjectName(QStringLiteral("cellButton"));
+    button->setToolTip(cellHint(m_model->pageKind(), spec.column, spec.row, spec.hint));
+    button->setFocusPolicy(Qt::NoFocus);
+    if (spec.size.isValid())
+        button->setFixedWidth(spec.size.width());
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    layout->addWidget(button, 0, Qt::AlignLeft);
+    layout->addStretch();
+    connect(button, &QPushButton::clicked, this, &GridView::drawGraphRequested);
+    setIndexWidget(index, holder);
+    m_button = holder;
+}
+
+void GridView::followCurrentCell()
+{
+    if (m_syncingCurrent)
+        return;
+    const PageGrid &grid = m_session.grid();
+    if (grid.rowCount() == 0 || grid.columnCount() == 0)
+        return;
+    const QPoint cell = grid.currentCell();
+    const int column = std::clamp(cell.x(), 0, grid.columnCount() - 1);
+    const int row = std::clamp(cell.y(), m_fixedRows < grid.rowCount() ? m_fixedRows : 0, grid.rowCount() - 1);
+    const QPoint owner = grid.mergeOwner(column, row);
+    const QModelIndex index = modelIndex(owner.x(), owner.y());
+    if (index.isValid() && index != currentIndex()) {
+        m_syncingCurrent = true;
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        m_syncingCurrent = false;
+    }
+}
+
+void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!m_syncingCurrent && current.isValid()) {
+        m_syncingCurrent = true;
+        m_session.grid().setCurrentCell(current.column(), current.row());
+        m_syncingCurrent = false;
+    }
+}
+
+void GridView::pageShown(bool focus)
+{
+    followCurrentCell();
+    scrollToTop();
+    if (focus)
+        setFocus(Qt::OtherFocusReason);
+}
+
+QWidget *GridView::openEditor() const
+{
+    QWidget *editor = m_delegate->openEditor();
+    return editor && state() == QAbstractItemView::EditingState ? editor : nullptr;
+}
+
+EditorKind GridView::openEditorKind() const
+{
+    return cellEditorKind(openEditor());
+}
+
+bool GridView::hasUnsavedEdit() const
+{
+    QWidget *editor = openEditor();
+    if (!editor)
+        return false;
+    if (auto *rich = qobject_cast<RichCellEditor *>(editor))
+        return rich->isChanged();
+    const QModelIndex index = m_delegate->openEditorIndex();
+    return cellEditorText(editor) != index.data(Qt::EditRole).toString();
+}
+
+void GridView::endEdit()
+{
+    if (QWidget *editor = openEditor()) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void GridView::hideEditors()
+{
+    if (QWidget *editor = openEditor())
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void GridView::commitData(QWidget *editor)
+{
+    const QModelIndex index =
+        editor == m_delegate->openEditor() ? QModelIndex(m_delegate->openEditorIndex()) : QModelIndex();
+    QTableView::commitData(editor);
+    if (index.isValid() && !m_session.building && !m_session.loading)
+        emit editFinished(index.column(), index.row());
+}
+
+bool GridView::clearCurrentCell()
+{
+    if (openEditor() || !userMayAct())
+        return false;
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return false;
+    PageGrid &grid = m_session.grid();
+    const QPoint cell = grid.mergeOwner(current.column(), current.row());
+    if (grid.kind(cell.x(), cell.y()) == CellKind::Heading)
+        return false;
+    grid.setText(cell.x(), cell.y(), QString());
+    grid.setModified(true);
+    emit editFinished(cell.x(), cell.y());
+    return true;
+}
+
+bool GridView::userMayAct() const
+{
+    return !m_session.loading && !m_session.building;
+}
+
+} // namespace dayloom

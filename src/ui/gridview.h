@@ -1,0 +1,115 @@
+#pragma once
+
+#include <pages/cellrules.h>
+#include <pages/pagetablemodel.h>
+#include <session/sessioninterfaces.h>
+
+#include <QPointer>
+#include <QTableView>
+
+#include <functional>
+
+namespace dayloom {
+
+class GridDelegate;
+class Session;
+
+// The plan page on screen: the session's page grid through a PageTableModel,
+// drawn by GridDelegate, with the page's cell behaviour (editors, check marks,
+// Delete, Tab, links, hints). Follows the session by itself: every build or
+// load of a page re-reads kind, merges, widths, fixed row and button.
+class GridView final : public QTableView, public PageEditors {
+    Q_OBJECT
+public:
+    explicit GridView(Session &session, QWidget *parent = nullptr);
+    ~GridView() override;
+
+    PageTableModel *pageModel() const { return m_model; }
+    GridDelegate *gridDelegate() const { return m_delegate; }
+    // The row that stays put above the scrolling cells (the yearly budget's months); hidden on other pages.
+    QTableView *fixedRowView() const { return m_fixedView; }
+
+    // PageEditors.
+    bool hasUnsavedEdit() const override;
+    void endEdit() override;
+    void hideEditors() override;
+
+    // The editor open now (nullptr when none) and its kind.
+    QWidget *openEditor() const;
+    EditorKind openEditorKind() const;
+
+    // "Edit on first click".
+    void setDirectEdit(bool on) { m_directEdit = on; }
+    bool directEdit() const { return m_directEdit; }
+
+    // The grid font, its colour for text without a colour of its own, and the default row height.
+    void setGridFont(const QFont &font, const QColor &colour, int rowHeight);
+    // The row height the grid takes for a font when no other is given: "Ap" plus padding and grid line.
+    static int rowHeightFor(const QFont &font);
+
+    // Rewrites the text of a finished edit before it is stored (the remaining-life rule).
+    using CellValidator = std::function<QString(tplantype kind, int column, int row, const QString &text)>;
+    void setCellValidator(CellValidator validator) { m_validator = std::move(validator); }
+    // Opens a link target; QDesktopServices by default.
+    void setLinkOpener(std::function<void(const QString &target)> opener) { m_linkOpener = std::move(opener); }
+
+    // Clears the current cell unless it is a heading or an editor is open;
+    // sets the modified flag. True when the cell was cleared.
+    bool clearCurrentCell();
+
+    // Spreads the columns over the width by the page's fractions, or its pixel widths.
+    void applyColumnWidths();
+
+    // The hint shown for a point of the viewport: link target, balloon, or the whole text of a cut-off cell.
+    QString toolTipAt(const QPoint &viewportPos) const;
+    // The link target under a point of the viewport, empty when none.
+    QString linkAt(const QPoint &viewportPos) const;
+
+signals:
+    // An edit in a cell editor has ended and its text was stored (finance pages recalculate).
+    // The Delete key clearing a cell reports the same way, so totals never lag behind.
+    void editFinished(int column, int row);
+    // A cell editor changed a cell's text (for the undo history; Delete, formatting and loading do not report here).
+    void cellTextEdited(int column, int row, const QString &before, const QString &after);
+    // The savings page's "Draw Graph" button.
+    void drawGraphRequested();
+
+protected:
+    void commitData(QWidget *editor) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void updateGeometries() override;
+
+private:
+    void pageRebuilt();
+    void followCurrentCell();
+    void applySpans();
+    void applyFixedRows();
+    void applyCellButton();
+    void placeFixedView();
+    void pageShown(bool focus);
+    bool leftPress(const QModelIndex &index);
+    void openLink(const QString &target);
+    bool userMayAct() const;
+    QModelIndex modelIndex(int column, int row) const;
+
+    Session &m_session;
+    PageTableModel *m_model = nullptr;
+    GridDelegate *m_delegate = nullptr;
+    QTableView *m_fixedView = nullptr;
+    QPointer<QWidget> m_button;
+    tplantype m_shownKind;
+    int m_fixedRows = 0;
+    bool m_directEdit = false;
+    bool m_handlingPress = false;
+    bool m_syncingCurrent = false;
+    CellValidator m_validator;
+    std::function<void(const QString &)> m_linkOpener;
+};
+
+} // namespace dayloom

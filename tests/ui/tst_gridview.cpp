@@ -1,0 +1,509 @@
+// The page grid on screen: typing, editors per cell, check marks, Delete,
+// Tab and Enter, widths, links and hints, driven as a user would.
+#include "gridviewfixture.h"
+
+#include <support/testenv.h>
+#include <ui/celleditor.h>
+#include <ui/griddelegate.h>
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace dayloom;
+
+Q_DECLARE_METATYPE(dayloom::tplantype)
+Q_DECLARE_METATYPE(dayloom::EditorKind)
+Q_DECLARE_METATYPE(dayloom::CellKind)
+
+class TestGridView : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+    // Types into the current cell: the first key opens the editor, the rest goes to it.
+    static void type(test::GridFixture &f, const QString &text)
+    {
+        QTest::keyClicks(f.view.get(), text.left(1));
+        QWidget *editor = f.view->openEditor();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, text.mid(1));
+    }
+
+    std::unique_ptr<test::GridFixture> fixture(QSize size = QSize(900, 600))
+    {
+        auto f = std::make_unique<test::GridFixture>(m_env.planFolder(), size);
+        return f;
+    }
+
+private slots:
+    void typingIntoAnEditableCellStoresTextAndMarksModified()
+    {
+        auto f = fixture();
+        f->build(todolist);
+        const int row = f->rowOfKind(0, CellKind::Editable);
+        QVERIFY(row >= 0);
+        QSignalSpy finished(f->view.get(), &GridView::editFinished);
+        QSignalSpy edited(f->view.get(), &GridView::cellTextEdited);
+        f->makeCurrent(0, row);
+        QVERIFY(!f->grid().isModified());
+        type(*f, QStringLiteral("Pay <b>rent</b>"));
+        QCOMPARE(f->view->openEditorKind(), EditorKind::Plain);
+        QVERIFY(f->view->hasUnsavedEdit());
+        QTest::keyClick(f->view->openEditor(), Qt::Key_Return);
+        QTRY_COMPARE(f->grid().text(0, row), QStringLiteral("Pay <b>rent</b>"));
+        QVERIFY(f->grid().isModified());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first(), (QVariantList{0, row}));
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(edited.first(), (QVariantList{0, row, QString(), QStringLiteral("Pay <b>rent</b>")}));
+        // Enter ends the edit where it is.
+        QCOMPARE(f->view->currentIndex(), f->index(0, row));
+        QVERIFY(!f->view->openEditor());
+    }
+
+    void headingsAndComputedCellsRefuseEditing_data()
+    {
+        QTest::addColumn<tplantype>("kind");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::newRow("to-do heading") << todolist << 0 << 0;
+        QTest::newRow("cash book balance") << cashbook << 5 << 4;
+        QTest::newRow("check cell") << actionplan << 1 << 3;
+    }
+    void headingsAndComputedCellsRefuseEditing()
+    {
+        QFETCH(tplantype, kind);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        auto f = fixture();
+        f->build(kind);
+        const QString before = f->grid().text(column, row);
+        f->makeCurrent(column, row);
+        QTest::keyClicks(f->view.get(), QStringLiteral("x"));
+        QTest::keyClick(f->view.get(), Qt::Key_F2);
+        QTest::mouseDClick(f->view->viewport(), Qt::LeftButton, {}, f->centre(column, row));
+        QVERIFY(!f->view->openEditor());
+        if (f->grid().kind(column, row) != CellKind::Check) {
+            QCOMPARE(f->grid().text(column, row), before);
+            QVERIFY(!f->grid().isModified());
+        }
+    }
+
+    void eachCellGetsItsEditor_data()
+    {
+        QTest::addColumn<tplantype>("kind");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<EditorKind>("editor");
+        QTest::newRow("diary notes") << dailydiary << 0 << false << EditorKind::Rich;
+        QTest::newRow("diary area without menu") << dailydiary << 4 << false << EditorKind::Rich;
+        QTest::newRow("cash book date") << cashbook << 0 << false << EditorKind::Date;
+        QTest::newRow("cash book income") << cashbook << 3 << false << EditorKind::WholeNumber;
+        QTest::newRow("cash book particulars") << cashbook << 1 << false << EditorKind::Plain;
+        QTest::newRow("savings amount") << savings << 1 << false << EditorKind::SignedWholeNumber;
+        QTest::newRow("card expiry") << cardinfo << 1 << false << EditorKind::Date;
+    }
+    void eachCellGetsItsEditor()
+    {
+        QFETCH(tplantype, kind);
+        QFETCH(int, column);
+        QFETCH(bool, menu);
+        QFETCH(EditorKind, editor);
+        auto f = fixture();
+        f->session->dailydiarymenu = menu;
+        f->build(kind);
+        // The diary's rich cells: notes (0, 30), diary (4, 1) without the menu.
+        const int row = kind == dailydiary ? (column == 0 ? 30 : 1) : f->rowOfKind(column, CellKind::Editable, 2);
+        QVERIFY(row >= 0);
+        f->view->edit(f->index(column, row));
+        QCOMPARE(f->view->openEditorKind(), editor);
+    }
+
+    void richEditorBreaksLinesOnEnter()
+    {
+        auto f = fixture();
+        f->build(dailydiary);
+        f->grid().setText(0, 30, QStringLiteral("first"));
+        f->view->edit(f->index(0, 30));
+        auto *rich = qobject_cast<RichCellEditor *>(f->view->openEditor());
+        QVERIFY(rich);
+        QCOMPARE(rich->textCursor().position(), 5); // the caret starts after the text
+        QTest::keyClick(rich, Qt::Key_Return);
+        QTest::keyClicks(rich, QStringLiteral("second"));
+        QVERIFY(f->view->openEditor());
+        f->view->endEdit();
+        QCOMPARE(f->grid().text(0, 30), QStringLiteral("first\r\nsecond"));
+        QVERIFY(f->grid().isModified());
+    }
+
+    void richCellIsNotRewrittenWhenLeftUnchanged()
+    {
+        auto f = fixture();
+        f->build(dailydiary);
+        const QString rtf = QStringLiteral("{\\rtf1\\ansi {\\b bold} words\\par}");
+        f->grid().setText(0, 30, rtf);
+        f->grid().setModified(false);
+        f->view->edit(f->index(0, 30));
+        QVERIFY(!f->view->hasUnsavedEdit());
+        f->view->endEdit();
+        QCOMPARE(f->grid().text(0, 30), rtf);
+        QVERIFY(!f->grid().isModified());
+    }
+
+    void checkMarksToggleOnTheMouseDown()
+    {
+        auto f = fixture();
+        f->build(actionplan);
+        const int row = f->rowOfKind(1, CellKind::Check, 1);
+        f->grid().setFontColour(1, row, QColor(0, 128, 0));
+        QTest::mousePress(f->view->viewport(), Qt::LeftButton, {}, f->centre(1, row));
+        QCOMPARE(f->grid().text(1, row), checkMarkText());
+        QCOMPARE(f->grid().cell(1, row).fontColour, QColor(0, 0, 0));
+        QVERIFY(f->grid().isModified());
+        QTest::mouseRelease(f->view->viewport(), Qt::LeftButton, {}, f->centre(1, row));
+        f->grid().setModified(false);
+        f->click(1, row);
+        QVERIFY(f->grid().text(1, row).isEmpty());
+        QVERIFY(f->grid().isModified());
+        QVERIFY(!f->view->openEditor());
+        // The heading at the top of the column stays as it is.
+        const QString heading = f->grid().text(1, 0);
+        f->click(1, 0);
+        QCOMPARE(f->grid().text(1, 0), heading);
+    }
+
+    void routineTaskFrequenciesExcludeEachOther()
+    {
+        auto f = fixture();
+        f->build(classifyroutinetasks);
+        f->click(2, 3);
+        QCOMPARE(f->grid().text(2, 3), checkMarkText());
+        f->click(4, 3);
+        QCOMPARE(f->grid().text(4, 3), checkMarkText());
+        QVERIFY(f->grid().text(2, 3).isEmpty());
+        QVERIFY(f->grid().text(3, 3).isEmpty());
+        QVERIFY(f->grid().text(5, 3).isEmpty());
+        f->click(2, 4); // another row keeps its own
+        QCOMPARE(f->grid().text(4, 3), checkMarkText());
+    }
+
+    void rightButtonMovesTheCurrentCellOnly()
+    {
+        auto f = fixture();
+        f->build(actionplan);
+        const int row = f->rowOfKind(1, CellKind::Check, 1);
+        f->click(1, row, Qt::RightButton);
+        QCOMPARE(f->view->currentIndex(), f->index(1, row));
+        QVERIFY(f->grid().text(1, row).isEmpty());
+        QCOMPARE(f->grid().currentCell(), QPoint(1, row));
+    }
+
+    void deleteKeyClearsByCellKind_data()
+    {
+        QTest::addColumn<tplantype>("kind");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<CellKind>("cellKind");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("heading stays") << actionplan << 0 << CellKind::Heading << false;
+        QTest::newRow("check mark goes") << actionplan << 1 << CellKind::Check << true;
+        QTest::newRow("read-only label goes") << cashbook << 1 << CellKind::ReadOnly << true;
+        QTest::newRow("typed text goes") << todolist << 0 << CellKind::Editable << true;
+    }
+    void deleteKeyClearsByCellKind()
+    {
+        QFETCH(tplantype, kind);
+        QFETCH(int, column);
+        QFETCH(CellKind, cellKind);
+        QFETCH(bool, cleared);
+        auto f = fixture();
+        f->build(kind);
+        const int row = f->rowOfKind(column, cellKind);
+        QVERIFY(row >= 0);
+        if (cellKind == CellKind::Check || cellKind == CellKind::Editable)
+            f->grid().setText(column, row, cellKind == CellKind::Check ? checkMarkText() : QStringLiteral("x"));
+        const QString before = f->grid().text(column, row);
+        QVERIFY(!before.isEmpty());
+        f->grid().setModified(false);
+        // Two cells selected: only the current one is cleared.
+        f->makeCurrent(column, row);
+        f->view->selectionModel()->select(QItemSelection(f->index(column, row), f->index(column, row + 1)),
+                                          QItemSelectionModel::Select);
+        const QString below = f->grid().text(column, row + 1);
+        QTest::keyClick(f->view.get(), Qt::Key_Delete);
+        QCOMPARE(f->grid().text(column, row), cleared ? QString() : before);
+        QCOMPARE(f->grid().isModified(), cleared);
+        QCOMPARE(f->grid().text(column, row + 1), below);
+    }
+
+    void deleteKeyInsideAnEditorEditsTheText()
+    {
+        auto f = fixture();
+        f->build(todolist);
+        const int row = f->rowOfKind(0, CellKind::Editable);
+        f->grid().setText(0, row, QStringLiteral("abc"));
+        f->view->edit(f->index(0, row));
+        auto *line = qobject_cast<QLineEdit *>(f->view->openEditor());
+        QVERIFY(line);
+        line->setCursorPosition(0);
+        QTest::keyClick(line, Qt::Key_Delete);
+        QCOMPARE(line->text(), QStringLiteral("bc"));
+        QCOMPARE(f->grid().text(0, row), QStringLiteral("abc"));
+    }
+
+    void numberEditorsRefuseWhatIsNoWholeNumber_data()
+    {
+        QTest::addColumn<tplantype>("kind");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("refused");
+        QTest::newRow("income takes digits") << cashbook << 3 << "1234"
+                                             << "1234" << 0;
+        QTest::newRow("income refuses a point") << cashbook << 3 << "12.50"
+                                                << "1250" << 1;
+        QTest::newRow("income refuses a minus") << cashbook << 3 << "-5"
+                                                << "5" << 1;
+        QTest::newRow("savings takes a leading minus") << savings << 1 << "-500"
+                                                       << "-500" << 0;
+        QTest::newRow("savings refuses a second minus") << savings << 1 << "--5"
+                                                        << "-5" << 1;
+        QTest::newRow("savings refuses a minus after digits") << savings << 1 << "5-"
+                                                              << "5" << 1;
+        QTest::newRow("budget refuses letters") << monthlybudget << 1 << "1a2"
+                                                << "12" << 1;
+    }
+    void numberEditorsRefuseWhatIsNoWholeNumber()
+    {
+        QFETCH(tplantype, kind);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(int, refused);
+        auto f = fixture();
+        f->build(kind);
+        const int row = f->rowOfKind(column, CellKind::Editable, 2);
+        QVERIFY(row >= 0);
+        f->makeCurrent(column, row);
+        // The first key opens the editor and reaches it, as typing into a cell does.
+        QTest::keyClick(f->view.get(), typed.at(0).toLatin1());
+        auto *editor = qobject_cast<NumberCellEditor *>(f->view->openEditor());
+        QVERIFY(editor);
+        QSignalSpy refusals(editor, &NumberCellEditor::keyRefused);
+        const int firstRefused =
+            NumberCellEditor::acceptsKey(typed.left(1), QString(), 0, editor->allowsMinus()) ? 0 : 1;
+        QTest::keyClicks(editor, typed.mid(1));
+        QCOMPARE(refusals.count() + firstRefused, refused);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(f->grid().text(column, row), stored);
+    }
+
+    void tabFollowsThePageDirection_data()
+    {
+        QTest::addColumn<tplantype>("kind");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("down the column") << todolist << QPoint(0, 3) << QPoint(0, 4);
+        QTest::newRow("bottom to the next column") << actionplan << QPoint(0, 36) << QPoint(1, 0);
+        QTest::newRow("along the row in the cash book") << cashbook << QPoint(1, 3) << QPoint(2, 3);
+    }
+    void tabFollowsThePageDirection()
+    {
+        QFETCH(tplantype, kind);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        auto f = fixture();
+        f->build(kind);
+        f->makeCurrent(from.x(), from.y());
+        QTest::keyClick(f->view.get(), Qt::Key_Tab);
+        QCOMPARE(f->view->currentIndex(), f->index(to.x(), to.y()));
+    }
+
+    void enterOpensTheEditorWithoutMoving()
+    {
+        auto f = fixture();
+        f->build(todolist);
+        f->makeCurrent(0, 3);
+        QTest::keyClick(f->view.get(), Qt::Key_Return);
+        QVERIFY(f->view->openEditor());
+        QTest::keyClick(f->view->openEditor(), Qt::Key_Return);
+        QTRY_VERIFY(!f->view->openEditor());
+        QCOMPARE(f->view->currentIndex(), f->index(0, 3));
+    }
+
+    void directEditOpensOnTheFirstClick()
+    {
+        auto f = fixture();
+        f->build(todolist);
+        f->click(0, 5);
+        QVERIFY(!f->view->openEditor());
+        f->view->setDirectEdit(true);
+        f->click(0, 6);
+        QVERIFY(f->view->openEditor());
+        QCOMPARE(f->view->currentIndex(), f->index(0, 6));
+    }
+
+    void columnsFollowTheWidth_data()
+    {
+        QTest::addColumn<tplantype>("kind");
+        QTest::newRow("to-do list") << todolist;
+        QTest::newRow("cash book") << cashbook;
+        QTest::newRow("yearly budget") << yearlybudget;
+    }
+    void columnsFollowTheWidth()
+    {
+        QFETCH(tplantype, kind);
+        auto f = fixture();
+        f->build(kind);
+        for (const int width : {700, 1300}) {
+            f->view->resize(width, 500);
+            QCoreApplication::processEvents();
+            const QVector<int> expected = f->grid().columnWidths(f->view->viewport()->width());
+            for (int column = 0; column < f->grid().columnCount(); ++column) {
+                QCOMPARE(f->view->columnWidth(column), expected.at(column));
+            }
+        }
+        if (kind == yearlybudget) {
+            QCOMPARE(f->view->columnWidth(0), 180);
+            QCOMPARE(f->view->columnWidth(5), 90);
+            QCOMPARE(f->view->columnWidth(13), 110);
+            // The month row stays above the scrolling cells.
+            QVERIFY(f->view->fixedRowView()->isVisible());
+            QVERIFY(f->view->isRowHidden(0));
+            f->view->verticalScrollBar()->setValue(f->view->verticalScrollBar()->maximum());
+            QVERIFY(f->view->fixedRowView()->isVisible());
+            // Scrolled sideways, the month captions stay above their columns.
+            f->view->horizontalScrollBar()->setValue(f->view->horizontalScrollBar()->maximum());
+            QVERIFY(f->view->horizontalScrollBar()->value() > 0);
+            QCOMPARE(f->view->fixedRowView()->columnViewportPosition(5), f->view->columnViewportPosition(5));
+        }
+        // Leaving the page brings back fractions, row 0 and no fixed row.
+        f->build(todolist);
+        QVERIFY(!f->view->fixedRowView()->isVisible());
+        QVERIFY(!f->view->isRowHidden(0));
+        const QVector<int> expected = f->grid().columnWidths(f->view->viewport()->width());
+        QCOMPARE(f->view->columnWidth(0), expected.at(0));
+    }
+
+    void mergesFollowThePage()
+    {
+        auto f = fixture();
+        f->build(dailydiary);
+        const QSize notes = f->grid().span(0, 30);
+        QVERIFY(notes.width() > 1 || notes.height() > 1);
+        QCOMPARE(f->view->columnSpan(30, 0), notes.width());
+        QCOMPARE(f->view->rowSpan(30, 0), notes.height());
+        f->build(notespage);
+        QCOMPARE(f->view->columnSpan(30, 0), 1);
+        QCOMPARE(f->view->rowSpan(30, 0), 1);
+    }
+
+    void linksOpenUnlessTheyPointIntoThePlan()
+    {
+        auto f = fixture();
+        f->build(todolist);
+        QStringList opened;
+        f->view->setLinkOpener([&opened](const QString &target) { opened << target; });
+        f->grid().setText(0, 3, QStringLiteral("<A HREF=\"https://example.org\">site</A>"));
+        f->grid().setText(0, 4, QStringLiteral("<a href=\"CELL://2,3\">there</a>"));
+        const QRect cell = f->view->visualRect(f->index(0, 3));
+        const QPoint onText(cell.left() + GridDelegate::kTextMargin + 4, cell.center().y());
+        QCOMPARE(f->view->linkAt(onText), QStringLiteral("https://example.org"));
+        QCOMPARE(f->view->toolTipAt(onText), QStringLiteral("https://example.org"));
+        QVERIFY(f->view->linkAt(QPoint(cell.right() - 2, cell.center().y())).isEmpty());
+        QTest::mouseClick(f->view->viewport(), Qt::LeftButton, {}, onText);
+        const QRect other = f->view->visualRect(f->index(0, 4));
+        QTest::mouseClick(f->view->viewport(), Qt::LeftButton, {},
+                          QPoint(other.left() + GridDelegate::kTextMargin + 4, other.center().y()));
+        QCOMPARE(opened, QStringList{QStringLiteral("https://example.org")});
+    }
+
+    void addressesShowAsLinksOnlyWhereThePageSaysSo_data()
+    {
+        QTest::addColumn<tplantype>("kind");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("card information") << cardinfo << "www.example.org";
+        QTest::newRow("to-do list") << todolist << "";
+    }
+    void addressesShowAsLinksOnlyWhereThePageSaysSo()
+    {
+        QFETCH(tplantype, kind);
+        QFETCH(QString, link);
+        auto f = fixture();
+        f->build(kind);
+        const int row = f->rowOfKind(0, CellKind::Editable, 1);
+        f->grid().setText(0, row, QStringLiteral("www.example.org."));
+        const QRect cell = f->view->visualRect(f->index(0, row));
+        QCOMPARE(f->view->linkAt(QPoint(cell.left() + GridDelegate::kTextMargin + 4, cell.center().y())), link);
+    }
+
+    void hintsShowBalloonsAndCutOffText()
+    {
+        auto f = fixture();
+        f->build(cashbook);
+        const QString balloon = f->view->toolTipAt(f->centre(1, 1));
+        QVERIFY(balloon.contains(QStringLiteral("<b>Opening balance</b>")));
+        QVERIFY(balloon.contains(QStringLiteral("beginning<br>balance")));
+        f->grid().setText(1, 5, QStringLiteral("<b>short</b>"));
+        QVERIFY(f->view->toolTipAt(f->centre(1, 5)).isEmpty());
+        const QString longText = QStringLiteral("a very long text ").repeated(20);
+        f->grid().setText(1, 6, longText);
+        QVERIFY(f->view->toolTipAt(f->centre(1, 6)).contains(QStringLiteral("a very long text")));
+        f->grid().setText(1, 7, QStringLiteral("{\\rtf1 ") + longText + QStringLiteral("}"));
+        QVERIFY(f->view->toolTipAt(f->centre(1, 7)).isEmpty());
+    }
+
+    void drawGraphButtonLivesOnTheSavingsPage()
+    {
+        auto f = fixture();
+        f->build(savings);
+        auto *button = f->view->findChild<QPushButton *>(QStringLiteral("cellButton"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Draw Graph"));
+        QCOMPARE(button->toolTip(), drawGraphHint());
+        QSignalSpy requested(f->view.get(), &GridView::drawGraphRequested);
+        QTRY_VERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(requested.count(), 1);
+        f->build(notespage);
+        QTRY_VERIFY(!f->view->findChild<QPushButton *>(QStringLiteral("cellButton")));
+    }
+
+    void openEditorsAnswerTheSession()
+    {
+        auto f = fixture();
+        f->build(todolist);
+        QVERIFY(!f->view->hasUnsavedEdit());
+        f->makeCurrent(0, 3);
+        type(*f, QStringLiteral("kept"));
+        QVERIFY(f->view->hasUnsavedEdit());
+        // The save prompt sees the open edit as a change.
+        f->messages.setNextAnswer(mrNo);
+        QCOMPARE(f->session->checksave(QString()), mrNo);
+        f->view->hideEditors();
+        QVERIFY(!f->view->openEditor());
+        QVERIFY(f->grid().text(0, 3).isEmpty());
+        type(*f, QStringLiteral("kept"));
+        f->view->endEdit();
+        QCOMPARE(f->grid().text(0, 3), QStringLiteral("kept"));
+    }
+
+    void validatorRewritesFinishedEdits()
+    {
+        auto f = fixture();
+        f->build(saveforreplacements);
+        f->view->setCellValidator([](tplantype kind, int column, int row, const QString &text) {
+            return kind == saveforreplacements && column == 1 && row >= 2 && text == QStringLiteral("0") ? QString()
+                                                                                                         : text;
+        });
+        const int row = f->rowOfKind(1, CellKind::Editable, 2);
+        f->grid().setText(1, row, QStringLiteral("7"));
+        f->makeCurrent(1, row);
+        QTest::keyClick(f->view.get(), Qt::Key_0);
+        QTest::keyClick(f->view->openEditor(), Qt::Key_Return);
+        QTRY_VERIFY(f->grid().text(1, row).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestGridView)
+#include "tst_gridview.moc"
