@@ -116,6 +116,8 @@ int Session::checksave(const QString &fileName)
 
 void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load)
 {
+    // Views learn of the kind before the page's update begins, never inside it.
+    emit pageKindShown(kind);
     {
         FlagOn buildingOn(building);
         PageGrid::UpdateBlock paintingOff(m_grid);
@@ -137,8 +139,6 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
         options.gridWidth = gridwidth;
         BuildLayout(m_grid, kind, date, options);
     }
-    // Views learn of the kind once the page is complete, never inside its update.
-    emit pageKindShown(kind);
     setPlanTitle(GetPlanTitle(kind));
     emit layoutRequested();
     currentfile = MakeFname(plandir, kind, date);

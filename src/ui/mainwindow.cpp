@@ -3,10 +3,11 @@
 #include "mainactions.h"
 #include "findwindow.h"
 #include "findwindowhost.h"
+#include "gridview.h"
 #include "optionsdialog.h"
 #include "recentmenu.h"
 
-#include <pages/pagetablemodel.h>
+#include <pages/finance.h>
 #include <planner/helpers.h>
 #include <planner/plandates.h>
 #include <planner/windowplacement.h>
@@ -23,7 +24,6 @@
 #include <QSettings>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -152,12 +152,9 @@ void MainWindow::createWidgets()
     header->addStretch();
     page->addLayout(header);
 
-    m_grid = new QTableView(central);
+    m_grid = new GridView(m_session, central);
     m_grid->setObjectName(QStringLiteral("sg1"));
-    m_model = new PageTableModel(&m_session.grid(), m_grid);
-    m_grid->setModel(m_model);
-    m_grid->horizontalHeader()->hide();
-    m_grid->verticalHeader()->hide();
+    m_session.setEditors(m_grid);
     page->addWidget(m_grid, 1);
     columns->addLayout(page, 1);
     setCentralWidget(central);
@@ -180,11 +177,22 @@ void MainWindow::applySettings()
     m_session.spellchecking = m_settings.spellchecking;
     m_session.showurls = m_settings.showurls;
     m_session.dailydiarymenu = m_settings.dailydiarymenu;
-    const QFont font = m_settings.deffont ? QFont(m_grid->font().family(), 10) : ToQFont(m_settings.font);
-    m_grid->setFont(font);
-    const int rowHeight = GridRowHeight(font, 1, m_scalefactor);
-    m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    m_grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+    m_grid->setDirectEdit(m_settings.directedit);
+    applyGridFont();
+}
+
+void MainWindow::applyGridFont()
+{
+    // Without a font of the user's choice the grid keeps its designed one.
+    const GridFont font = m_settings.deffont ? GridFont{} : m_settings.font;
+    const QFont qfont = ToQFont(font);
+    m_grid->setGridFont(qfont, font.color, GridRowHeight(qfont, 1, m_scalefactor));
+}
+
+void MainWindow::onEditFinished()
+{
+    if (isFinance(m_session.currentplan) && !m_session.building && !m_session.loading)
+        Recalculate(m_session.grid(), m_session.currentplan);
 }
 
 void MainWindow::connectSession()
@@ -198,13 +206,7 @@ void MainWindow::connectSession()
     connect(&s, &Session::pageKindShown, this, &MainWindow::onPageKindShown);
     connect(&s, &Session::layoutRequested, this, &MainWindow::FormResize);
     connect(&s, &Session::recentFileLeft, &m_recent, &RecentFiles::addfile);
-    connect(&s, &Session::pageReady, this, [this](bool focus) {
-        const QPoint current = m_session.grid().currentCell();
-        m_grid->setCurrentIndex(m_model->index(current.y(), current.x()));
-        m_grid->scrollToTop();
-        if (focus)
-            m_grid->setFocus();
-    });
+    connect(m_grid, &GridView::editFinished, this, &MainWindow::onEditFinished);
     connect(m_recentMenu, &RecentMenu::filePicked, this, [this](const QString &path) {
         if (m_session.checksave(m_session.currentfile) != mrCancel)
             m_session.loadplan(path, dateZero());
@@ -236,7 +238,6 @@ void MainWindow::onPageKindShown(tplantype kind)
 {
     m_leftPanel->setVisible(isDated(kind));
     m_toolbar->setVisible(!isFinance(kind));
-    m_model->setPageKind(kind, m_session.dailydiarymenu);
 }
 
 void MainWindow::sbstatus(const QString &message)
@@ -249,16 +250,7 @@ void MainWindow::FormResize()
 {
     if (!m_grid)
         return;
-    const PageGrid &grid = m_session.grid();
-    int usable = m_grid->viewport()->width();
-    if (!grid.autoWidths()) {
-        for (int c = 0; c < grid.columnCount(); ++c)
-            m_grid->setColumnWidth(c, grid.pixelWidth(c));
-        return;
-    }
-    const QVector<int> widths = grid.columnWidths(usable);
-    for (int c = 0; c < widths.size(); ++c)
-        m_grid->setColumnWidth(c, widths[c]);
+    m_grid->applyColumnWidths();
     m_session.gridwidth = m_grid->width();
 }
 

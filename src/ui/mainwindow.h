@@ -15,7 +15,6 @@
 #include <memory>
 
 class QLabel;
-class QTableView;
 class QToolBar;
 class QWidget;
 
@@ -23,8 +22,8 @@ namespace dayloom {
 
 class FindWindow;
 class FindWindowHost;
+class GridView;
 class MainActions;
-class PageTableModel;
 class TssHelpDialog;
 class RecentMenu;
 
@@ -62,6 +61,8 @@ private:
     void connectActions();
     void connectSession();
     void applySettings();
+    void applyGridFont();
+    void onEditFinished();
     void starttimerTimer();
     void onPageKindShown(tplantype kind);
     // Commands (mainwindowcommands.cpp).
@@ -87,8 +88,7 @@ private:
     QLabel *m_dateLabel = nullptr;
     QLabel *m_titleLabel = nullptr; // plantitlelabel
     QToolBar *m_toolbar = nullptr;
-    QTableView *m_grid = nullptr; // sg1
-    PageTableModel *m_model = nullptr;
+    GridView *m_grid = nullptr; // sg1
     QLabel *m_statusPanel0 = nullptr;
     QLabel *m_statusPanel1 = nullptr;
 

@@ -8,8 +8,7 @@
 
 #include <editing/exportall.h>
 
-#include <QHeaderView>
-#include <QTableView>
+#include "gridview.h"
 
 namespace dayloom {
 
@@ -77,8 +76,7 @@ void MainWindow::showOptions()
     OptionsCallbacks callbacks;
     callbacks.applyGridFont = [this](const GridFont &font) {
         const QFont qfont = ToQFont(font);
-        m_grid->setFont(qfont);
-        m_grid->verticalHeader()->setDefaultSectionSize(GridRowHeight(qfont, 1, m_scalefactor));
+        m_grid->setGridFont(qfont, font.color, GridRowHeight(qfont, 1, m_scalefactor));
     };
     callbacks.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
     Settings edited = m_settings;
