@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 namespace dayloom {
@@ -222,6 +223,44 @@ EntryTree::Node *EntryTree::addChild(Node *parent, TFileData data, bool notify)
     return parent->children.back().get();
 }
 
+namespace {
+
+// Month and day names of the locale, looked up once per fill rather than
+// twice for each of thousands of files.
+class CaptionMaker {
+public:
+    explicit CaptionMaker(const QLocale &locale)
+    {
+        for (int m = 1; m <= 12; ++m)
+            m_months[m - 1] = locale.standaloneMonthName(m, QLocale::LongFormat);
+        for (int d = 1; d <= 7; ++d)
+            m_days[d - 1] = locale.dayName(d, QLocale::ShortFormat);
+    }
+    QString month(const QDate &date) const { return m_months[date.month() - 1]; }
+    QString day(const QDate &date, const QString &specialname) const
+    {
+        const int day = date.day();
+        QString caption;
+        caption.reserve(16 + specialname.size());
+        caption += QLatin1Char(char('0' + day / 10));
+        caption += QLatin1Char(char('0' + day % 10));
+        caption += QStringLiteral(" (");
+        caption += m_days[date.dayOfWeek() - 1];
+        caption += QLatin1Char(')');
+        if (!specialname.isEmpty()) {
+            caption += QStringLiteral(" - ");
+            caption += specialname;
+        }
+        return caption;
+    }
+
+private:
+    std::array<QString, 12> m_months;
+    std::array<QString, 7> m_days;
+};
+
+} // namespace
+
 void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messages &messages)
 {
     // A first fill builds the tree in one go; later fills add single nodes so
@@ -229,10 +268,20 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
     const bool cold = m_root->children.empty();
     if (cold)
         beginResetModel();
-    const QLocale locale;
+    const CaptionMaker captions{QLocale()};
     const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    if (prefix != m_filledFrom) {
+        m_byFile.clear();
+        m_filledFrom = prefix;
+    }
     std::unordered_set<const Node *> seen;
     for (const QString &fileName : fileNames) {
+        // A name placed by an earlier fill names the same node again: the
+        // name alone decides date, label and so caption.
+        if (const auto known = m_byFile.constFind(fileName); known != m_byFile.cend()) {
+            seen.insert(known.value());
+            continue;
+        }
         const QString path = prefix + fileName;
         ReportOnce once(messages, m_reported, path);
         TExtraFileInfo info;
@@ -244,7 +293,7 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
             year = addChild(m_root.get(), {yearKey, date, {}, 0, kYearImage}, !cold);
         year->data.dt = date;
 
-        const QString monthKey = monthCaption(date, locale);
+        const QString monthKey = captions.month(date);
         Node *month = findChild(year, monthKey);
         if (!month)
             month = addChild(year, {monthKey, date, {}, date.month(), kMonthImage}, !cold);
@@ -254,8 +303,8 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
         // Looked up without the special name, so that a labelled and a plain
         // file of one day share a node: the first one listed gives the
         // caption, and a label changed on disk shows on the next fill.
-        const QString caption = dayCaption(date, info.specialname, locale);
-        Node *entry = findChild(month, dayCaption(date, QString(), locale));
+        const QString caption = captions.day(date, info.specialname);
+        Node *entry = findChild(month, captions.day(date, QString()));
         if (!entry) {
             entry = addChild(month, {caption, date, {}, 0, kEntryImage}, !cold);
         } else if (!seen.count(entry) && entry->data.Text != caption) {
@@ -267,6 +316,7 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
         }
         entry->data.dt = date;
         seen.insert(entry);
+        m_byFile.insert(fileName, entry);
     }
     if (cold) {
         sortTree(false);
@@ -316,15 +366,29 @@ void EntryTree::removeNode(const QModelIndex &index)
     Node *node = nodeOf(index);
     Node *parent = node->parent;
     const int row = index.row();
+    forgetFiles(node);
     beginRemoveRows(index.parent(), row, row);
     parent->children.erase(parent->children.begin() + row);
     endRemoveRows();
+}
+
+void EntryTree::forgetFiles(const Node *node)
+{
+    // A removed node takes its files' names along, so that a file of that
+    // name made again gets a node again.
+    for (auto it = m_byFile.begin(); it != m_byFile.end();) {
+        const Node *owner = it.value();
+        while (owner && owner != node)
+            owner = owner->parent;
+        it = owner ? m_byFile.erase(it) : std::next(it);
+    }
 }
 
 void EntryTree::clear()
 {
     beginResetModel();
     m_root->children.clear();
+    m_byFile.clear();
     endResetModel();
 }
 

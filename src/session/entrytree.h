@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLocale>
+#include <QHash>
 #include <QSet>
 
 #include <map>
@@ -97,10 +98,14 @@ private:
     Node *findChild(Node *parent, const QString &key) const;
     Node *addChild(Node *parent, TFileData data, bool notify);
     void sortTree(bool notify);
+    void forgetFiles(const Node *node);
 
     std::unique_ptr<Node> m_root;
     std::map<int, QIcon> m_images;
     QSet<QString> m_reported; // unreadable names already reported
+    // File names already placed, with their entry nodes, for the folder last filled from.
+    QHash<QString, Node *> m_byFile;
+    QString m_filledFrom;
     QItemSelectionModel m_selection;
 };
 

@@ -107,8 +107,9 @@ private slots:
         // Name order lists the labelled file first (" " sorts before ".").
         tree.fill(kFolder, {"dailydiary 2024-03-13 [-Dentist].txt", "dailydiary 2024-03-13.txt"}, m_messages);
         QCOMPARE(dump(tree), QStringList{"2024/March/13 (Wed) - Dentist"});
-        tree.fill(kFolder, {"dailydiary 2024-03-13.txt", "dailydiary 2024-03-13 [-Dentist].txt"}, m_messages);
-        QCOMPARE(dump(tree), QStringList{"2024/March/13 (Wed)"});
+        EntryTree other;
+        other.fill(kFolder, {"dailydiary 2024-03-13.txt", "dailydiary 2024-03-13 [-Dentist].txt"}, m_messages);
+        QCOMPARE(dump(other), QStringList{"2024/March/13 (Wed)"});
     }
 
     void refillAddsOnlyWhatIsMissingAndKeepsTheFocusedNode()
@@ -179,6 +180,9 @@ private slots:
         tree.fill(kFolder, {"dailydiary 2024-03-13.txt", "dailydiary 2024-04-01.txt"}, m_messages);
         tree.removeNode(tree.FindDateNode(false, QDate(2024, 3, 13)));
         QCOMPARE(dump(tree), (QStringList{"2024/April/01 (Mon)", "2024/March/"}));
+        // The same file made again comes back.
+        tree.fill(kFolder, {"dailydiary 2024-03-13.txt", "dailydiary 2024-04-01.txt"}, m_messages);
+        QCOMPARE(dump(tree), (QStringList{"2024/April/01 (Mon)", "2024/March/13 (Wed)"}));
     }
 };
 
