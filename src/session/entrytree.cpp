@@ -68,7 +68,10 @@ private:
 
 } // namespace
 
-QString yearCaption(const QDate &date) { return QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')); }
+QString yearCaption(const QDate &date)
+{
+    return QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+}
 
 QString monthCaption(const QDate &date, const QLocale &locale)
 {
@@ -132,7 +135,10 @@ int EntryTree::rowCount(const QModelIndex &parent) const
     return int(nodeOf(parent)->children.size());
 }
 
-int EntryTree::columnCount(const QModelIndex &) const { return 1; }
+int EntryTree::columnCount(const QModelIndex &) const
+{
+    return 1;
+}
 
 QVariant EntryTree::data(const QModelIndex &index, int role) const
 {
@@ -181,7 +187,10 @@ void EntryTree::setCaption(const QModelIndex &index, const QString &text)
     emit dataChanged(index, index, {Qt::DisplayRole});
 }
 
-bool EntryTree::isYearNode(const QModelIndex &index) const { return index.isValid() && !index.parent().isValid(); }
+bool EntryTree::isYearNode(const QModelIndex &index) const
+{
+    return index.isValid() && !index.parent().isValid();
+}
 
 bool EntryTree::isMonthNode(const QModelIndex &index) const
 {

@@ -4,10 +4,10 @@
 
 #include <QAbstractItemModel>
 #include <QDate>
+#include <QHash>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLocale>
-#include <QHash>
 #include <QSet>
 
 #include <map>
@@ -21,8 +21,8 @@ class Messages;
 // The record of one tree node.
 struct TFileData {
     QString Text;
-    QDate dt; // entry: its period start; month and year: the last file seen (invalid: none)
-    QString name; // reserved, always empty
+    QDate dt;         // entry: its period start; month and year: the last file seen (invalid: none)
+    QString name;     // reserved, always empty
     int monthnum = 0; // month nodes only: 1-12
     int ImageIndex = 0;
 };

@@ -10,7 +10,10 @@ namespace dayloom {
 
 namespace {
 
-QString folderOf(const QString &path) { return path.left(path.lastIndexOf(QLatin1Char('/'))); }
+QString folderOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')));
+}
 
 } // namespace
 

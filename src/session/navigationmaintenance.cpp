@@ -14,7 +14,10 @@ namespace dayloom {
 
 namespace {
 
-QString folderOf(const QString &path) { return path.left(path.lastIndexOf(QLatin1Char('/'))); }
+QString folderOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')));
+}
 
 // Characters a special name cannot carry: path separators and characters
 // other systems refuse in file names, the brackets that delimit the label,

@@ -8,7 +8,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-static void initTreeResources() { Q_INIT_RESOURCE(tree); }
+static void initTreeResources()
+{
+    Q_INIT_RESOURCE(tree);
+}
 
 namespace dayloom {
 
@@ -101,6 +104,9 @@ void EntryTreeView::Renamethisentry1Click()
     dialog->open();
 }
 
-void EntryTreeView::DeletethisitemClick() { m_session.DeletethisitemClick(); }
+void EntryTreeView::DeletethisitemClick()
+{
+    m_session.DeletethisitemClick();
+}
 
 } // namespace dayloom

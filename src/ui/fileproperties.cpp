@@ -22,7 +22,9 @@ namespace {
 QString permissionText(const QFileInfo &info)
 {
     const QFile::Permissions p = info.permissions();
-    const auto bit = [p](QFile::Permission flag, char c) { return p.testFlag(flag) ? QLatin1Char(c) : QLatin1Char('-'); };
+    const auto bit = [p](QFile::Permission flag, char c) {
+        return p.testFlag(flag) ? QLatin1Char(c) : QLatin1Char('-');
+    };
     QString text = info.isDir() ? QStringLiteral("d") : QStringLiteral("-");
     text += bit(QFile::ReadOwner, 'r');
     text += bit(QFile::WriteOwner, 'w');
@@ -40,7 +42,7 @@ QLabel *valueLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setWordWrap(true);
+    label->setMinimumWidth(300);
     return label;
 }
 
@@ -56,10 +58,10 @@ FilePropertiesDialog::FilePropertiesDialog(const QString &path, QWidget *parent)
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Name:"), valueLabel(info.fileName(), this));
     form->addRow(QStringLiteral("Folder:"), valueLabel(QDir::toNativeSeparators(info.absolutePath()), this));
-    form->addRow(QStringLiteral("Size:"),
-                 valueLabel(QStringLiteral("%1 (%2 bytes)")
-                                .arg(locale.formattedDataSize(info.size()), locale.toString(info.size())),
-                            this));
+    QString size = locale.formattedDataSize(info.size());
+    if (info.size() >= 1024)
+        size += QStringLiteral(" (%1 bytes)").arg(locale.toString(info.size()));
+    form->addRow(QStringLiteral("Size:"), valueLabel(size, this));
     form->addRow(QStringLiteral("Modified:"),
                  valueLabel(locale.toString(info.lastModified(), QLocale::LongFormat), this));
     QString access = info.isWritable() ? QStringLiteral("Read and write") : QStringLiteral("Read only");
@@ -71,7 +73,7 @@ FilePropertiesDialog::FilePropertiesDialog(const QString &path, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    setMinimumWidth(420);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 FileProperties::FileProperties(Messages &messages, QWidget *window)

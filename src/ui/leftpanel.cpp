@@ -14,9 +14,9 @@
 namespace dayloom {
 
 namespace {
-constexpr int kInset = 5;       // calendar and tree: 5 from either edge
-constexpr int kBottomGap = 10;  // below the tree
-constexpr int kDefaultGap = 4;  // date label to calendar
+constexpr int kInset = 5;      // calendar and tree: 5 from either edge
+constexpr int kBottomGap = 10; // below the tree
+constexpr int kDefaultGap = 4; // date label to calendar
 } // namespace
 
 LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
@@ -34,6 +34,7 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
 
     m_layout->setContentsMargins(0, 0, 0, kBottomGap);
     m_layout->setSpacing(0);
+    m_dateLabel->setIndent(kInset);
     m_layout->addWidget(m_dateLabel);
     m_layout->addItem(m_gap);
     auto *inner = new QVBoxLayout;
@@ -83,6 +84,9 @@ void LeftPanel::setBusy(bool busy)
         QGuiApplication::restoreOverrideCursor();
 }
 
-void LeftPanel::filepropertiesitemClick() { m_properties->show(m_session.currentfile); }
+void LeftPanel::filepropertiesitemClick()
+{
+    m_properties->show(m_session.currentfile);
+}
 
 } // namespace dayloom

@@ -81,14 +81,14 @@ void PlanCalendar::paintCell(QPainter *painter, const QRect &rect, QDate date) c
     painter->save();
     const QRect cell = rect.adjusted(1, 1, -1, -1);
     QColor text = look.text;
-    if (selected) {
+    if (selected && date == today()) {
+        // Today stays recognisable while selected: its colour, framed.
+        painter->fillRect(cell, look.background);
+        painter->setPen(QPen(palette().color(QPalette::Highlight).darker(140), 2));
+        painter->drawRect(cell.adjusted(1, 1, -1, -1));
+    } else if (selected) {
         painter->fillRect(cell, palette().color(QPalette::Highlight));
         text = palette().color(QPalette::HighlightedText);
-        // Today keeps a frame in its colour while selected.
-        if (date == today()) {
-            painter->setPen(QPen(look.background, 2));
-            painter->drawRect(cell.adjusted(1, 1, -1, -1));
-        }
     } else if (look.background.isValid()) {
         painter->fillRect(cell, look.background);
     }

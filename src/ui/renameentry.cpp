@@ -39,6 +39,9 @@ RenameEntry::RenameEntry(QWidget *parent)
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString RenameEntry::entryName() const { return m_edit->text().trimmed(); }
+QString RenameEntry::entryName() const
+{
+    return m_edit->text().trimmed();
+}
 
 } // namespace dayloom

@@ -49,10 +49,22 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("day");
-        QTest::newRow("plain") << QDate(2024, 3, 13) << "" << "2024" << "March" << "13 (Wed)";
-        QTest::newRow("named, one-digit day") << QDate(2024, 3, 5) << "Dentist" << "2024" << "March" << "05 (Tue) - Dentist";
-        QTest::newRow("date 0") << QDate(1899, 12, 30) << "" << "1899" << "December" << "30 (Sat)";
-        QTest::newRow("early year keeps four digits") << QDate(812, 1, 1) << "" << "0812" << "January" << "01 (Sun)";
+        QTest::newRow("plain") << QDate(2024, 3, 13) << ""
+                               << "2024"
+                               << "March"
+                               << "13 (Wed)";
+        QTest::newRow("named, one-digit day") << QDate(2024, 3, 5) << "Dentist"
+                                              << "2024"
+                                              << "March"
+                                              << "05 (Tue) - Dentist";
+        QTest::newRow("date 0") << QDate(1899, 12, 30) << ""
+                                << "1899"
+                                << "December"
+                                << "30 (Sat)";
+        QTest::newRow("early year keeps four digits") << QDate(812, 1, 1) << ""
+                                                      << "0812"
+                                                      << "January"
+                                                      << "01 (Sun)";
     }
     void captions()
     {
@@ -67,17 +79,24 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("found");
-        QTest::newRow("exact") << "13 (Wed) - Dentist" << "13 (Wed) - Dentist";
-        QTest::newRow("continued by blank and dash") << "13 (Wed)" << "13 (Wed) - Dentist";
-        QTest::newRow("dash without blank") << "14 (Thu)" << "";
-        QTest::newRow("other continuation") << "15 (Fri)" << "";
-        QTest::newRow("case matters") << "13 (wed)" << "";
-        QTest::newRow("start of a caption") << "1" << "";
+        QTest::newRow("exact") << "13 (Wed) - Dentist"
+                               << "13 (Wed) - Dentist";
+        QTest::newRow("continued by blank and dash") << "13 (Wed)"
+                                                     << "13 (Wed) - Dentist";
+        QTest::newRow("dash without blank") << "14 (Thu)"
+                                            << "";
+        QTest::newRow("other continuation") << "15 (Fri)"
+                                            << "";
+        QTest::newRow("case matters") << "13 (wed)"
+                                      << "";
+        QTest::newRow("start of a caption") << "1"
+                                            << "";
     }
     void lookupTakesExactCaptionOrSpecialNameContinuation()
     {
         EntryTree tree;
-        const std::pair<int, const char *> captions[] = {{13, "13 (Wed) - Dentist"}, {14, "14 (Thu)-Gym"}, {15, "15 (Fri) x"}};
+        const std::pair<int, const char *> captions[] = {
+            {13, "13 (Wed) - Dentist"}, {14, "14 (Thu)-Gym"}, {15, "15 (Fri) x"}};
         for (const auto &[day, caption] : captions)
             tree.setCaption(tree.AddDateNode(QDate(2024, 3, day)), caption);
         const QModelIndex march = tree.findNode(tree.findNode({}, "2024"), "March");
@@ -163,8 +182,7 @@ private slots:
         tree.fill(kFolder, {"dailydiary 2024-03-13.txt", "dailydiary 2023-05-01.txt"}, m_messages);
         const QModelIndex added = tree.AddDateNode(QDate(2024, 4, 2));
         QCOMPARE(added.data().toString(), QStringLiteral("02 (Tue)"));
-        QCOMPARE(dump(tree),
-                 (QStringList{"2024/April/02 (Tue)", "2024/March/13 (Wed)", "2023/May/01 (Mon)"}));
+        QCOMPARE(dump(tree), (QStringList{"2024/April/02 (Tue)", "2024/March/13 (Wed)", "2023/May/01 (Mon)"}));
         QCOMPARE(tree.AddDateNode(QDate(2024, 4, 2)), added);
         QCOMPARE(expanded.first().first().value<QModelIndex>().data().toString(), QStringLiteral("2024"));
         // A year made for a new entry has no date of a file yet.

@@ -262,7 +262,8 @@ private slots:
         QTest::newRow("1 January: another name") << weekly << QDate(2022, 12, 28) << QDate(2023, 1, 1) << false;
         QTest::newRow("saved from 1 January") << weekly << QDate(2023, 1, 1) << QDate(2023, 1, 1) << true;
         QTest::newRow("...marks not 31 December") << weekly << QDate(2023, 1, 1) << QDate(2022, 12, 31) << false;
-        QTest::newRow("the schedule's week too") << int(weeklyschedule) << QDate(2024, 3, 13) << QDate(2024, 3, 17) << true;
+        QTest::newRow("the schedule's week too")
+            << int(weeklyschedule) << QDate(2024, 3, 13) << QDate(2024, 3, 17) << true;
         QTest::newRow("quarter, last day") << int(quarterlyplanner) << QDate(2024, 2, 1) << QDate(2024, 3, 31) << true;
         QTest::newRow("next quarter") << int(quarterlyplanner) << QDate(2024, 2, 1) << QDate(2024, 4, 1) << false;
         QTest::newRow("year") << int(yearplanner) << QDate(2024, 6, 1) << QDate(2024, 12, 31) << true;

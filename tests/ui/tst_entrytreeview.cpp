@@ -150,7 +150,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("new name") << " Surgeon " << true << "dailydiary 2024-03-05 [-Surgeon].txt"
                                   << "05 (Tue) - Surgeon";
-        QTest::newRow("name removed") << "" << true << "dailydiary 2024-03-05.txt" << "05 (Tue)";
+        QTest::newRow("name removed") << "" << true << "dailydiary 2024-03-05.txt"
+                                      << "05 (Tue)";
         QTest::newRow("cancelled") << "Surgeon" << false << "dailydiary 2024-03-05 [-Dentist].txt"
                                    << "05 (Tue) - Dentist";
     }

@@ -135,9 +135,7 @@ private slots:
         for (const QLabel *label : dialog->findChildren<QLabel *>())
             shown << label->text();
         QVERIFY(shown.contains("dailydiary 2024-03-13.txt"));
-        QVERIFY(shown.contains(QStringLiteral("%1 (%2 bytes)")
-                                   .arg(QLocale().formattedDataSize(QFileInfo(session().currentfile).size()))
-                                   .arg(QLocale().toString(QFileInfo(session().currentfile).size()))));
+        QVERIFY(shown.contains(QLocale().formattedDataSize(QFileInfo(session().currentfile).size())));
         dialog->close();
     }
 };
