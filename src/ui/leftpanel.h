@@ -31,8 +31,9 @@ public:
     EntryTreeView *treeView() const { return m_tree; }
     FileProperties *fileProperties() const { return m_properties; }
 
-    // Places the calendar's top edge `top` pixels below the panel's top
-    // (the grid's top less 4 lines the two up); 4 below the date label by default.
+    // Puts the calendar's top edge `top` pixels below the panel's top. The
+    // window passes its grid's top less 4, in panel coordinates, so that the
+    // calendar and the grid line up; by default it sits 4 below the date label.
     void setCalendarTop(int top);
 
 public slots:

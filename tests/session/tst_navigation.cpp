@@ -361,18 +361,15 @@ private slots:
     {
         QFETCH(QString, name);
         const QString plain = savePage(dailydiary, QDate(2024, 3, 13), {}, "mine");
-        // A stray file already has the name the rename would give.
-        const QString other = savePage(dailydiary, QDate(2024, 3, 13), "Dentist", "other");
-        QVERIFY(QFile::rename(other, plan("elsewhere.txt")));
         auto s = newSession();
-        QVERIFY(QFile::rename(plan("elsewhere.txt"), other));
-        QCOMPARE(s->currentfile, plain);
+        // A stray file, made after the page was loaded, has the name the rename would give.
+        const QString other = savePage(dailydiary, QDate(2024, 3, 13), "Dentist", "other");
         QVERIFY(!s->renameEntry(name));
         QTEST(m_messages.texts(), "messages");
         QCOMPARE(s->currentfile, plain);
         QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed)"));
-        QCOMPARE(test::readFile(plain), test::readFile(plain)); // still there
         QVERIFY(QFileInfo::exists(plain));
+        QVERIFY(QFileInfo::exists(other));
         QCOMPARE(pageText(*s), QStringLiteral("mine"));
     }
 
