@@ -72,6 +72,16 @@ private slots:
         QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 13));
     }
 
+    void calendarLinesUpWithTheGrid()
+    {
+        m_panel->setCalendarTop(60);
+        QTRY_COMPARE(m_panel->calendar()->geometry().top(), 60);
+        QCOMPARE(m_panel->calendar()->geometry().left(), 5);
+        QCOMPARE(m_panel->calendar()->width(), 261 - 10);
+        QCOMPARE(m_panel->treeView()->geometry().top(), m_panel->calendar()->geometry().bottom() + 1);
+        QCOMPARE(m_panel->treeView()->width(), m_panel->calendar()->width());
+    }
+
     void pickingADayMovesThePage()
     {
         days()->setFocus();
