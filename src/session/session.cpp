@@ -38,6 +38,7 @@ Session::Session(Messages &messages, FileChooser &files, QObject *parent)
     : QObject(parent), m_messages(messages), m_files(files)
 {
     plandir = DefaultPlanFolder();
+    connectNavigation();
 }
 
 QDate Session::dateZeroValue() { return dateZero(); }
@@ -143,7 +144,7 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
     emit layoutRequested();
     currentfile = MakeFname(plandir, kind, date);
     if (load && isDated(kind)) {
-        const QString found = FindEntryFile(currentfile);
+        const QString found = m_entryIndex.findEntryFile(currentfile);
         if (!found.isEmpty()) {
             currentfile = found;
             TextMessages quiet([](const QString &) {});

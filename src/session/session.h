@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entryindex.h"
+#include "entrytree.h"
 #include "sessioninterfaces.h"
 
 #include <pages/pagegrid.h>
@@ -11,6 +13,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 namespace dayloom {
 
@@ -117,6 +120,43 @@ private:
     QString m_caption = QStringLiteral("Dayloom");
     std::function<QDateTime()> m_clock;
     std::function<int(const QString &)> m_measure;
+
+    // ---- Calendar, entry tree and entry maintenance (navigation.cpp, navigationmaintenance.cpp) ----
+public:
+    EntryIndex &entryIndex() { return m_entryIndex; }
+    EntryTree &entryTree() { return m_entryTree; }
+    // The calendar's day mark: the day's period has a saved page of the kind on show.
+    bool EntryExists(const QDate &day);
+    // The calendar's change handler: the calendar now shows `date`.
+    void calendarChange(const QDate &date);
+    // A left click on the tree's focused node.
+    void TreeViewClick();
+    void FillTree();
+    void EnsureDateNode(const QDate &date);
+    void SelectDateNode(const QDate &date);
+    // Which items of the tree's pop-up menu apply to the focused node; no
+    // value while loading (the items keep their state).
+    struct TreeMenuState {
+        bool rename = false;
+        bool remove = false;
+    };
+    std::optional<TreeMenuState> treepopupPopup() const;
+    // Gives the entry on show the special name (empty: none); false when nothing changed.
+    bool renameEntry(const QString &name);
+    void DeletethisitemClick();
+
+signals:
+    // Status panel 0 while the tree is filled; empty when done.
+    void busyStatusChanged(const QString &text);
+
+private:
+    void connectNavigation();
+    bool isEntryOnShow(const QModelIndex &node) const;
+    void moveCalendar(const QDate &date);
+    void changeCalendarDate(const QDate &previous, const QDate &date);
+
+    EntryIndex m_entryIndex;
+    EntryTree m_entryTree;
 };
 
 } // namespace dayloom

@@ -1,0 +1,160 @@
+#include "entryindex.h"
+
+#include <planner/filenaming.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace dayloom {
+
+namespace {
+
+// "/plans/daily/dailydiary 2024-03-13.txt" -> {"/plans/daily/", "dailydiary 2024-03-13.txt"}
+std::pair<QString, QString> splitPath(const QString &path)
+{
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    return {path.left(cut + 1), path.mid(cut + 1)};
+}
+
+QString folderKey(const QString &folder)
+{
+    return folder.isEmpty() ? QStringLiteral(".") : QDir::cleanPath(folder);
+}
+
+QString parentOf(const QString &key)
+{
+    const qsizetype cut = key.lastIndexOf(QLatin1Char('/'));
+    return cut <= 0 ? QString() : key.left(cut);
+}
+
+QDateTime modifiedTime(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() ? info.lastModified() : QDateTime();
+}
+
+} // namespace
+
+EntryIndex::EntryIndex(QObject *parent) : QObject(parent)
+{
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &EntryIndex::onDirectoryChanged);
+}
+
+EntryIndex::Listing &EntryIndex::listing(const QString &folder)
+{
+    Listing &entry = m_folders[folder];
+    if (!entry.fresh)
+        list(folder, entry);
+    return entry;
+}
+
+void EntryIndex::list(const QString &folder, Listing &entry)
+{
+    // The time is taken first: a change during the listing then shows up as
+    // a newer time at the next verify.
+    entry.modified = modifiedTime(folder);
+    const QDir dir(folder);
+    entry.exists = dir.exists();
+    entry.names = entry.exists ? dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort) : QStringList();
+    std::sort(entry.names.begin(), entry.names.end());
+    entry.fresh = true;
+    watch(folder, entry.exists);
+}
+
+void EntryIndex::watch(const QString &folder, bool exists)
+{
+    // A kind's sub-folder appears with its first save; until then its parent
+    // (the plan folder) is watched, so the new folder is noticed too.
+    const QString target = exists ? folder : parentOf(folder);
+    if (target.isEmpty() || m_watcher.directories().contains(target) || !QFileInfo(target).isDir())
+        return;
+    m_watcher.addPath(target);
+}
+
+void EntryIndex::onDirectoryChanged(const QString &path)
+{
+    QStringList changed;
+    for (auto it = m_folders.begin(); it != m_folders.end(); ++it) {
+        if (it.key() == path || (!it->exists && parentOf(it.key()) == path)) {
+            it->fresh = false;
+            changed.append(it.key());
+        }
+    }
+    for (const QString &folder : changed) {
+        // A folder deleted and made again needs a new watch.
+        watch(folder, QFileInfo(folder).isDir());
+        emit folderChanged(folder);
+    }
+}
+
+void EntryIndex::invalidate(const QString &folder)
+{
+    if (folder.isEmpty()) {
+        for (Listing &entry : m_folders)
+            entry.fresh = false;
+        return;
+    }
+    const auto it = m_folders.find(folderKey(folder));
+    if (it != m_folders.end())
+        it->fresh = false;
+}
+
+void EntryIndex::verify(const QString &folder)
+{
+    const auto it = m_folders.find(folderKey(folder));
+    if (it != m_folders.end() && it->fresh && modifiedTime(it.key()) != it->modified)
+        it->fresh = false;
+}
+
+const QString *EntryIndex::firstMatch(const QString &key, const QString &name)
+{
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return nullptr;
+    const QStringList &names = listing(key).names;
+    const QStringView stem = QStringView(name).left(dot);
+    const QStringView extension = QStringView(name).mid(dot);
+    const auto less = [](const QString &a, QStringView b) { return QStringView(a) < b; };
+    for (auto it = std::lower_bound(names.begin(), names.end(), stem, less); it != names.end() && it->startsWith(stem);
+         ++it) {
+        if (it->size() >= stem.size() + extension.size() && it->endsWith(extension))
+            return &*it;
+    }
+    return nullptr;
+}
+
+QString EntryIndex::findEntryFile(const QString &plainPath)
+{
+    const auto [folder, name] = splitPath(plainPath);
+    const QString key = folderKey(folder);
+    verify(key);
+    const QString *found = firstMatch(key, name);
+    return found ? folder + *found : QString();
+}
+
+bool EntryIndex::entryExists(const QString &plandir, tplantype kind, const QDate &date)
+{
+    const QString plain = MakeFname(plandir, kind, date);
+    if (plain.isEmpty())
+        return false;
+    const auto [folder, name] = splitPath(plain);
+    // Painting asks for 42 days at a time: no look at the disk here, the
+    // watcher and the program's own invalidations keep the listing fresh.
+    return firstMatch(folderKey(folder), name) != nullptr;
+}
+
+QStringList EntryIndex::planFiles(const QString &folder)
+{
+    const QString key = folderKey(folder);
+    verify(key);
+    QStringList result;
+    for (const QString &name : listing(key).names) {
+        if (name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+            result.append(name);
+    }
+    return result;
+}
+
+} // namespace dayloom

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <planner/plancatalogue.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+namespace dayloom {
+
+// The file names of the plan sub-folders, listed once and kept fresh, so the
+// calendar (42 days per paint) and the entry tree never list a folder of
+// thousands of entries again and again. A folder is listed on first use and
+// listed again after the program's own changes (invalidate) or when the
+// system reports a change inside it (a folder synced from another machine).
+// Only names are kept: the plan files carry everything in their names.
+class EntryIndex final : public QObject {
+    Q_OBJECT
+public:
+    explicit EntryIndex(QObject *parent = nullptr);
+
+    // FindEntryFile from the index: the first name, in name order, matching
+    // "<name before its extension>*<extension>" in the path's folder.
+    QString findEntryFile(const QString &plainPath);
+    // Whether the page of the kind and date has a file, label or not.
+    bool entryExists(const QString &plandir, tplantype kind, const QDate &date);
+    // The names of the folder's "*.txt" files, in name order.
+    QStringList planFiles(const QString &folder);
+
+    // The next question about the folder (every folder when empty) lists it again.
+    void invalidate(const QString &folder = QString());
+    // Re-lists now when the folder changed on disk without a notice reaching us yet.
+    void verify(const QString &folder);
+
+signals:
+    // Something inside the folder changed on disk.
+    void folderChanged(const QString &folder);
+
+private:
+    struct Listing {
+        QStringList names; // files only, sorted by code unit
+        QDateTime modified;
+        bool fresh = false;
+        bool exists = false;
+    };
+
+    Listing &listing(const QString &folder);
+    // The first name of the folder matching the plain file name's pattern.
+    const QString *firstMatch(const QString &key, const QString &name);
+    void list(const QString &folder, Listing &entry);
+    void watch(const QString &folder, bool exists);
+    void onDirectoryChanged(const QString &path);
+
+    QHash<QString, Listing> m_folders;
+    QFileSystemWatcher m_watcher;
+};
+
+} // namespace dayloom

@@ -1,0 +1,142 @@
+// Moving between dates: the calendar, the entry tree and its fill.
+#include "session.h"
+
+#include <planner/messages.h>
+#include <planner/plandates.h>
+
+#include <QScopedValueRollback>
+
+namespace dayloom {
+
+namespace {
+
+QString folderOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')));
+}
+
+} // namespace
+
+void Session::connectNavigation()
+{
+    connect(this, &Session::entryTreeClearRequested, &m_entryTree, &EntryTree::clear);
+    connect(this, &Session::entryTreeFillRequested, this, [this](tplantype, const QDate &ensure) {
+        FillTree();
+        if (ensure.isValid())
+            EnsureDateNode(ensure);
+    });
+    connect(this, &Session::entryNodeNeeded, this, &Session::EnsureDateNode);
+    // Every dated save or removal by the program announces new marks; the
+    // index lists the folders again before the calendar paints them.
+    connect(this, &Session::calendarMarksChanged, &m_entryIndex, [this] { m_entryIndex.invalidate(); });
+    connect(&m_entryIndex, &EntryIndex::folderChanged, this, [this](const QString &folder) {
+        if (!isDated(currentplan))
+            return;
+        if (!loading && !building && folder == folderOf(MakeFname(plandir, currentplan, m_calendarDate)))
+            FillTree();
+        emit calendarMarksChanged();
+    });
+}
+
+bool Session::EntryExists(const QDate &day)
+{
+    // MakeFname maps every day of a period to the period's name, so all days
+    // of a saved week, quarter or year are marked.
+    return isDated(currentplan) && m_entryIndex.entryExists(plandir, currentplan, day);
+}
+
+void Session::FillTree()
+{
+    const QString plain = MakeFname(plandir, currentplan, m_calendarDate);
+    if (plain.isEmpty())
+        return;
+    const QString folder = folderOf(plain);
+    emit busyStatusChanged(QStringLiteral(" Loading entry information . . ."));
+    m_entryTree.fill(folder, m_entryIndex.planFiles(folder), m_messages);
+    emit busyStatusChanged(QString());
+}
+
+void Session::EnsureDateNode(const QDate &date)
+{
+    if (!isDated(currentplan))
+        return;
+    const QDate start = PeriodStart(currentplan, date);
+    if (!m_entryTree.FindDateNode(true, start).isValid())
+        m_entryTree.setFocusedNode(m_entryTree.AddDateNode(start));
+}
+
+void Session::SelectDateNode(const QDate &date)
+{
+    if (!isDated(currentplan))
+        return;
+    // A date without a node leaves no node highlighted: a stale highlight
+    // would name a page that is not on show.
+    if (!m_entryTree.FindDateNode(true, PeriodStart(currentplan, date)).isValid())
+        m_entryTree.setFocusedNode(QModelIndex());
+}
+
+void Session::calendarChange(const QDate &date)
+{
+    if (revertcalendar) {
+        revertcalendar = false;
+        return;
+    }
+    const QDate previous = m_calendarDate;
+    m_calendarDate = date;
+    if (settingcalendar || loading)
+        return;
+    changeCalendarDate(previous, date);
+}
+
+void Session::changeCalendarDate(const QDate &previous, const QDate &date)
+{
+    TExtraFileInfo label;
+    TextMessages quiet([](const QString &) {});
+    if (date == ParseFname(currentfile, label, quiet)) {
+        SelectDateNode(date);
+        return;
+    }
+    endEdit();
+    if (checksave(currentfile) == mrCancel) {
+        // The calendar goes back; the change it reports for that is swallowed.
+        m_calendarDate = previous;
+        const QScopedValueRollback reverting(revertcalendar, true);
+        emit calendarDateChanged(previous);
+        return;
+    }
+    SelectDateNode(date);
+    BuildPage(currentplan, date, false, true);
+}
+
+void Session::moveCalendar(const QDate &date)
+{
+    // A calendar set to the date it shows reports no change.
+    if (date == m_calendarDate)
+        return;
+    const QDate previous = m_calendarDate;
+    setCalendarDate(date);
+    changeCalendarDate(previous, date);
+}
+
+void Session::TreeViewClick()
+{
+    if (loading)
+        return;
+    const QModelIndex node = m_entryTree.focusedNode();
+    const TFileData *data = m_entryTree.fileData(node);
+    if (!data)
+        return;
+    // The target is known before the save prompt: a click that moves
+    // nowhere (a year node) must not ask, since answering No there would
+    // drop the modified mark of a page that stays on show.
+    QDate date;
+    if (m_entryTree.isMonthNode(node) && data->dt.isValid())
+        date = QDate(data->dt.year(), data->dt.month(), 1);
+    else if (m_entryTree.isEntryNode(node))
+        date = data->dt;
+    if (!date.isValid())
+        return;
+    moveCalendar(date);
+}
+
+} // namespace dayloom

@@ -1,0 +1,126 @@
+// The entry tree's pop-up menu: naming and deleting saved entries.
+#include "session.h"
+
+#include <planner/messages.h>
+#include <planner/plandates.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace dayloom {
+
+namespace {
+
+QString folderOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')));
+}
+
+// Characters a special name cannot carry: path separators and characters
+// other systems refuse in file names, the brackets that delimit the label,
+// and "." (the name is cut at its first ".", which would lose the label).
+bool isNameCharacter(QChar c)
+{
+    static const QString refused = QStringLiteral("/\\:*?\"<>|[].");
+    return !c.isNull() && c.category() != QChar::Other_Control && !refused.contains(c);
+}
+
+} // namespace
+
+bool Session::isEntryOnShow(const QModelIndex &node) const
+{
+    const TFileData *data = m_entryTree.fileData(node);
+    return data && m_entryTree.isEntryNode(node) && !currentfile.isEmpty() &&
+           StripLabel(currentfile) == MakeFname(plandir, currentplan, data->dt);
+}
+
+std::optional<Session::TreeMenuState> Session::treepopupPopup() const
+{
+    if (loading)
+        return std::nullopt;
+    // Only entries: a month or year node has no file to delete, and the
+    // rename works on the page on show, so its node must be that page's.
+    const QModelIndex node = m_entryTree.focusedNode();
+    TreeMenuState state;
+    state.remove = m_entryTree.isEntryNode(node);
+    state.rename = state.remove && isEntryOnShow(node);
+    return state;
+}
+
+bool Session::renameEntry(const QString &entered)
+{
+    const QModelIndex node = m_entryTree.focusedNode();
+    const TFileData *data = m_entryTree.fileData(node);
+    if (!data)
+        return false;
+    const qsizetype bracket = data->Text.indexOf(QLatin1Char(')'));
+    if (bracket < 0)
+        return false;
+    const QString name = entered.trimmed();
+    if (!std::all_of(name.begin(), name.end(), isNameCharacter)) {
+        m_messages.ShowInfo(QStringLiteral("An entry name cannot contain any of these characters:"),
+                            QStringLiteral("/ \\ : * ? \" < > | [ ] ."));
+        return false;
+    }
+    QString newfile = StripLabel(currentfile);
+    if (!QFileInfo(newfile).fileName().contains(QLatin1Char('.')))
+        return false;
+    const TExtraFileInfo label{-1, name};
+    newfile = WithLabel(newfile, label);
+    // A page never saved has no file yet: its next save uses the new name.
+    if (newfile != currentfile && QFileInfo::exists(currentfile)) {
+        if (QFileInfo::exists(newfile) || !QFile::rename(currentfile, newfile)) {
+            m_messages.ShowInfo(QStringLiteral("Problem: cannot modify file on disk"));
+            return false;
+        }
+        m_entryIndex.invalidate(folderOf(newfile));
+        setCaptionFile(newfile);
+    }
+    QString caption = data->Text.left(bracket + 1);
+    if (!name.isEmpty())
+        caption += QStringLiteral(" - ") + name;
+    m_entryTree.setCaption(node, caption);
+    extrainfo = label;
+    currentfile = newfile;
+    return true;
+}
+
+void Session::DeletethisitemClick()
+{
+    if (loading)
+        return;
+    const QModelIndex node = m_entryTree.focusedNode();
+    if (!m_entryTree.isEntryNode(node))
+        return;
+    const QDate date = m_entryTree.fileData(node)->dt;
+    const QString plain = MakeFname(plandir, currentplan, date);
+    // The disk, not the index: what is deleted must be what is there now.
+    const QString file = FindEntryFile(plain);
+    if (file.isEmpty()) {
+        m_messages.ShowInfo(QStringLiteral("Cannot find a file for this entry"));
+        return;
+    }
+    const QString shown = QLatin1Char('"') + QLocale().toString(date, QLocale::ShortFormat) + QLatin1Char('"');
+    if (!m_messages.AskVerify(QStringLiteral("Are you sure you want to delete this entry?"), shown))
+        return;
+    if (!QFile::remove(file)) {
+        m_messages.ShowInfo(QStringLiteral("Cannot delete the file for this entry."));
+        return;
+    }
+    m_entryIndex.invalidate(folderOf(file));
+    m_entryTree.removeNode(node);
+    emit statusMessage(QStringLiteral("File Deleted"));
+    // The page on show is the one whose file went when both name the same
+    // period file; the week around New Year has two names for one Monday.
+    if (plain == MakeFname(plandir, currentplan, pagedate)) {
+        if (m_editors)
+            m_editors->hideEditors();
+        BuildPage(currentplan, m_calendarDate, true, false);
+    }
+    emit calendarMarksChanged();
+}
+
+} // namespace dayloom

@@ -1,0 +1,112 @@
+#include "entrytreeview.h"
+
+#include "renameentry.h"
+
+#include <session/session.h>
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+static void initTreeResources()
+{
+    Q_INIT_RESOURCE(tree);
+}
+
+namespace dayloom {
+
+EntryTreeView::EntryTreeView(Session &session, QWidget *parent)
+    : QTreeView(parent), m_session(session), m_popup(new QMenu(this)),
+      m_rename(new QAction(QStringLiteral("&Rename this entry"), this)),
+      m_delete(new QAction(QStringLiteral("&Delete this item"), this))
+{
+    initTreeResources();
+    setObjectName(QStringLiteral("treeview"));
+    setHeaderHidden(true);
+    setUniformRowHeights(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(QSize(16, 16));
+
+    EntryTree &tree = session.entryTree();
+    tree.setImages({{kEntryImage, QIcon(QStringLiteral(":/tree/entry.svg"))},
+                    {kYearImage, QIcon(QStringLiteral(":/tree/year.svg"))},
+                    {kMonthImage, QIcon(QStringLiteral(":/tree/month.svg"))}});
+    setModel(&tree);
+    QItemSelectionModel *own = selectionModel();
+    setSelectionModel(tree.selectionModel());
+    delete own;
+
+    connect(&tree, &EntryTree::expandRequested, this, &QTreeView::expand);
+    // A node selected by the program is brought into view, its year and month opened.
+    connect(tree.selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (current.isValid())
+            scrollTo(current);
+    });
+    connect(this, &QAbstractItemView::clicked, this, [this] { m_session.TreeViewClick(); });
+
+    m_popup->setObjectName(QStringLiteral("treepopup"));
+    m_rename->setObjectName(QStringLiteral("Renamethisentry1"));
+    m_delete->setObjectName(QStringLiteral("Deletethisitem"));
+    m_popup->addAction(m_rename);
+    m_popup->addSeparator();
+    m_popup->addAction(m_delete);
+    connect(m_popup, &QMenu::aboutToShow, this, &EntryTreeView::treepopupPopup);
+    connect(m_rename, &QAction::triggered, this, &EntryTreeView::Renamethisentry1Click);
+    connect(m_delete, &QAction::triggered, this, &EntryTreeView::DeletethisitemClick);
+}
+
+void EntryTreeView::treepopupPopup()
+{
+    if (const auto state = m_session.treepopupPopup()) {
+        m_rename->setEnabled(state->rename);
+        m_delete->setEnabled(state->remove);
+    }
+}
+
+void EntryTreeView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const QModelIndex node = indexAt(event->pos());
+        if (!node.isValid())
+            return;
+        // The menu acts on the node under the pointer, never on another one
+        // that happened to be current.
+        m_session.entryTree().setFocusedNode(node);
+    } else {
+        const QModelIndex node = currentIndex();
+        if (!node.isValid())
+            return;
+        at = viewport()->mapToGlobal(visualRect(node).center());
+    }
+    m_session.TreeViewClick();
+    event->accept();
+    m_popup->popup(at);
+}
+
+void EntryTreeView::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        m_session.TreeViewClick();
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void EntryTreeView::Renamethisentry1Click()
+{
+    // Modal, but not blocking the event loop: the answer arrives through finished().
+    auto *dialog = new RenameEntry(window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { m_session.renameEntry(dialog->entryName()); });
+    dialog->open();
+}
+
+void EntryTreeView::DeletethisitemClick()
+{
+    m_session.DeletethisitemClick();
+}
+
+} // namespace dayloom

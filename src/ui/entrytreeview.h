@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QTreeView>
+
+class QMenu;
+class QAction;
+
+namespace dayloom {
+
+class Session;
+
+// The entry tree `treeview`: shows the session's EntryTree and shares its
+// selection, so the node the session calls focused is the one shown current.
+// A left click (or Enter) moves the page to the node's date; a right click
+// makes the node under the pointer current, does the same and then opens the
+// pop-up menu `treepopup` (rename, delete) for it.
+class EntryTreeView final : public QTreeView {
+    Q_OBJECT
+public:
+    explicit EntryTreeView(Session &session, QWidget *parent = nullptr);
+
+    QMenu *popupMenu() const { return m_popup; }
+    QAction *renameAction() const { return m_rename; }
+    QAction *deleteAction() const { return m_delete; }
+
+    void treepopupPopup();
+    void Renamethisentry1Click();
+    void DeletethisitemClick();
+
+    // Incremental search is off: typed letters do not jump between nodes.
+    void keyboardSearch(const QString &) override {}
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    Session &m_session;
+    QMenu *m_popup;
+    QAction *m_rename;
+    QAction *m_delete;
+};
+
+} // namespace dayloom

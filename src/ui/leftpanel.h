@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QSpacerItem;
+class QVBoxLayout;
+
+namespace dayloom {
+
+class EntryTreeView;
+class FileProperties;
+class Messages;
+class PlanCalendar;
+class Session;
+
+// The left panel `GroupBox1` of the dated kinds: the page date in bold
+// (`Datelabel`), the month calendar and the entry tree. It connects itself to
+// the session: it shows itself for the dated kinds only, follows the page
+// date, marks saved days, and hands calendar picks and tree clicks to the
+// session.
+class LeftPanel final : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 261;
+
+    LeftPanel(Session &session, Messages &messages, QWidget *parent = nullptr);
+
+    QLabel *dateLabel() const { return m_dateLabel; }
+    PlanCalendar *calendar() const { return m_calendar; }
+    EntryTreeView *treeView() const { return m_tree; }
+    FileProperties *fileProperties() const { return m_properties; }
+
+    // Puts the calendar's top edge `top` pixels below the panel's top. The
+    // window passes its grid's top less 4, in panel coordinates, so that the
+    // calendar and the grid line up; by default it sits 4 below the date label.
+    void setCalendarTop(int top);
+
+public slots:
+    // "&File properties" of the File menu: the properties of the page's file.
+    void filepropertiesitemClick();
+
+private:
+    void setBusy(bool busy);
+
+    Session &m_session;
+    QLabel *m_dateLabel;
+    PlanCalendar *m_calendar;
+    EntryTreeView *m_tree;
+    FileProperties *m_properties;
+    QVBoxLayout *m_layout;
+    QSpacerItem *m_gap;
+    bool m_busy = false;
+};
+
+} // namespace dayloom

@@ -1,0 +1,105 @@
+#include "plancalendar.h"
+
+#include <QPainter>
+#include <QTextCharFormat>
+
+#include <cmath>
+
+namespace dayloom {
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kGreen(0, 128, 0);
+const QColor kBlack(0, 0, 0);
+
+} // namespace
+
+QColor mix(const QColor &a, const QColor &b, double w)
+{
+    const int p = int(std::lround(w * 100));
+    const auto channel = [p](int x, int y) { return (p * x + (100 - p) * y) / 100; };
+    QColor result(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
+    result.setAlpha(a.alpha());
+    return result;
+}
+
+PlanCalendar::PlanCalendar(QWidget *parent) : QCalendarWidget(parent), m_theme(palette().color(QPalette::Highlight))
+{
+    setObjectName(QStringLiteral("calendar"));
+    // Plan weeks run Monday to Sunday; the ISO week numbers of the side
+    // header would contradict the week numbers in the weekly file names.
+    setFirstDayOfWeek(Qt::Monday);
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    setGridVisible(false);
+    // Only Sunday is the weekend colour, as on the days themselves.
+    QTextCharFormat saturday = weekdayTextFormat(Qt::Saturday);
+    saturday.setForeground(palette().color(QPalette::WindowText));
+    setWeekdayTextFormat(Qt::Saturday, saturday);
+}
+
+void PlanCalendar::setEntryTest(std::function<bool(const QDate &)> hasEntry)
+{
+    m_hasEntry = std::move(hasEntry);
+    updateCells();
+}
+
+void PlanCalendar::setThemeColour(const QColor &colour)
+{
+    m_theme = colour;
+    updateCells();
+}
+
+void PlanCalendar::setToday(const QDate &date)
+{
+    m_today = date;
+    updateCells();
+}
+
+PlanCalendar::DayLook PlanCalendar::dayLook(const QDate &date) const
+{
+    DayLook look;
+    const bool has = m_hasEntry && m_hasEntry(date);
+    const QColor entryBackground = mix(kWhite, m_theme, 0.5);
+    if (has)
+        look.background = entryBackground;
+    look.bold = has;
+    look.text = !has && date.dayOfWeek() == Qt::Sunday ? weekdayTextFormat(Qt::Sunday).foreground().color() : kBlack;
+    if (date == today()) {
+        const QColor todayColour = mix(kGreen, m_theme, 0.2);
+        look.background = has ? mix(entryBackground, todayColour, 0.1) : todayColour;
+    }
+    return look;
+}
+
+void PlanCalendar::paintCell(QPainter *painter, const QRect &rect, QDate date) const
+{
+    const DayLook look = dayLook(date);
+    const bool inMonth = date.month() == monthShown() && date.year() == yearShown();
+    const bool selected = date == selectedDate();
+    painter->save();
+    const QRect cell = rect.adjusted(1, 1, -1, -1);
+    QColor text = look.text;
+    if (selected && date == today()) {
+        // Today stays recognisable while selected: its colour, framed.
+        painter->fillRect(cell, look.background);
+        painter->setPen(QPen(palette().color(QPalette::Highlight).darker(140), 2));
+        painter->drawRect(cell.adjusted(1, 1, -1, -1));
+    } else if (selected) {
+        painter->fillRect(cell, palette().color(QPalette::Highlight));
+        text = palette().color(QPalette::HighlightedText);
+    } else if (look.background.isValid()) {
+        painter->fillRect(cell, look.background);
+    }
+    if (!inMonth && !selected)
+        text = mix(text, palette().color(QPalette::Base), 0.45);
+    QFont font = painter->font();
+    font.setBold(look.bold);
+    painter->setFont(font);
+    painter->setPen(text);
+    painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+    painter->restore();
+}
+
+} // namespace dayloom

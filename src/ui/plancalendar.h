@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QCalendarWidget>
+#include <QColor>
+#include <QDate>
+
+#include <functional>
+
+namespace dayloom {
+
+// Integer colour mixing: with p = round(w x 100) every channel is
+// (p x a + (100 - p) x b) div 100; the alpha of `a` is kept.
+//   mix(white, black, 0.3) -> RGB(76, 76, 76)
+QColor mix(const QColor &a, const QColor &b, double w);
+
+// The month calendar of the left panel. Days with a saved page are bold on a
+// light theme colour, Sundays without one are red, today has its own colour.
+class PlanCalendar final : public QCalendarWidget {
+    Q_OBJECT
+public:
+    struct DayLook {
+        QColor background; // invalid: the calendar's own
+        QColor text;
+        bool bold = false;
+    };
+
+    explicit PlanCalendar(QWidget *parent = nullptr);
+
+    // Answers whether a day has a saved page; asked for every painted day.
+    void setEntryTest(std::function<bool(const QDate &)> hasEntry);
+    QColor themeColour() const { return m_theme; }
+    void setThemeColour(const QColor &colour);
+    // Today as the calendar marks it; the system date unless set (tests).
+    QDate today() const { return m_today.isValid() ? m_today : QDate::currentDate(); }
+    void setToday(const QDate &date);
+
+    DayLook dayLook(const QDate &date) const;
+    // Paints the day marks again (a page saved or deleted).
+    void repaintMarks() { updateCells(); }
+
+protected:
+    void paintCell(QPainter *painter, const QRect &rect, QDate date) const override;
+
+private:
+    std::function<bool(const QDate &)> m_hasEntry;
+    QColor m_theme;
+    QDate m_today;
+};
+
+} // namespace dayloom

@@ -1,0 +1,455 @@
+// Moving between dates with the calendar and the entry tree, and the tree's
+// pop-up commands, on a real plan folder with every question scripted.
+#include <planner/plandates.h>
+#include <session/planfile.h>
+#include <session/session.h>
+#include <support/scriptedfiles.h>
+#include <support/scriptedmessages.h>
+#include <support/testenv.h>
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace dayloom;
+
+namespace {
+
+const QString kModified = QStringLiteral("The current plan has been modified.\rDo you want to save it?");
+
+QStringList dump(const EntryTree &tree, const QModelIndex &parent = {}, const QString &path = {})
+{
+    QStringList lines;
+    const int rows = tree.rowCount(parent);
+    if (rows == 0 && parent.isValid() && !tree.isEntryNode(parent))
+        return {path + QLatin1Char('/')};
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex child = tree.index(row, 0, parent);
+        const QString childPath = path.isEmpty() ? child.data().toString() : path + '/' + child.data().toString();
+        lines.append(tree.isEntryNode(child) ? QStringList{childPath} : dump(tree, child, childPath));
+    }
+    return lines;
+}
+
+// The first cell a user can type into.
+QPoint editableCell(const PageGrid &grid)
+{
+    for (int c = 0; c < grid.columnCount(); ++c)
+        for (int r = 0; r < grid.rowCount(); ++r)
+            if (grid.kind(c, r) == CellKind::Editable && !grid.isCovered(c, r))
+                return {c, r};
+    return {-1, -1};
+}
+
+} // namespace
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    test::ScriptedMessages m_messages;
+    test::ScriptedFiles m_files;
+    const QDateTime m_now{QDate(2024, 3, 13), QTime(10, 0)};
+
+    std::unique_ptr<Session> newSession(tplantype kind = dailydiary)
+    {
+        auto session = std::make_unique<Session>(m_messages, m_files);
+        session->plandir = m_env.planFolder();
+        session->setClock([this] { return m_now; });
+        session->SwitchPlan(kind);
+        return session;
+    }
+    QString plan(const QString &relative) const { return m_env.planFolder() + '/' + relative; }
+
+    // A saved page of the kind and date holding `text`.
+    QString savePage(tplantype kind, const QDate &date, const QString &label = {}, const QString &text = "saved")
+    {
+        test::ScriptedMessages quiet;
+        test::ScriptedFiles files;
+        Session writer(quiet, files);
+        writer.BuildPage(kind, date, false, false);
+        const QPoint cell = editableCell(writer.grid());
+        writer.grid().setText(cell.x(), cell.y(), text);
+        const QString path = WithLabel(MakeFname(m_env.planFolder(), kind, date), {-1, label});
+        if (!test::writeFile(path, serializePlan(writer.grid(), kind, false)))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    static QString pageText(Session &s)
+    {
+        const QPoint cell = editableCell(s.grid());
+        return s.grid().text(cell.x(), cell.y());
+    }
+    static void typeInto(Session &s, const QString &text)
+    {
+        const QPoint cell = editableCell(s.grid());
+        s.grid().setText(cell.x(), cell.y(), text);
+        s.grid().setModified(true);
+    }
+
+private slots:
+    void init()
+    {
+        m_messages.clear();
+        QDir(m_env.planFolder()).removeRecursively();
+        m_env.planFolder();
+    }
+
+    void emptyFolderShowsOnlyTodaysNode()
+    {
+        auto s = newSession();
+        QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/13 (Wed)"});
+        QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed)"));
+        // Another date's page adds no node of its own.
+        s->calendarChange(QDate(2024, 3, 20));
+        QCOMPARE(s->pagedate, QDate(2024, 3, 20));
+        QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/13 (Wed)"});
+        QVERIFY(!s->entryTree().focusedNode().isValid());
+        QVERIFY(m_messages.shown().isEmpty());
+    }
+
+    void treeClickMovesThePage_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QDate>("saved");
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QDate>("pagedate");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("daily month: first of the month")
+            << int(dailydiary) << QDate(2024, 2, 20) << "2024/February" << QDate(2024, 2, 1)
+            << "daily/dailydiary 2024-02-01.txt" << false;
+        QTest::newRow("weekly month: the week of the first")
+            << int(weeklydiary) << QDate(2024, 2, 20) << "2024/February" << QDate(2024, 2, 1)
+            << "weekly/weeklydiary 2024-01-29 Wk5.txt" << false;
+        QTest::newRow("daily entry: its date, loaded")
+            << int(dailydiary) << QDate(2024, 2, 20) << "2024/February/20 (Tue)" << QDate(2024, 2, 20)
+            << "daily/dailydiary 2024-02-20.txt" << true;
+        QTest::newRow("weekly entry: its Monday, loaded")
+            << int(weeklyschedule) << QDate(2024, 2, 22) << "2024/February/19 (Mon)" << QDate(2024, 2, 19)
+            << "weekly/weeklyschedule 2024-02-19 Wk8.txt" << true;
+        QTest::newRow("year: nowhere") << int(dailydiary) << QDate(2023, 2, 20) << "2023" << QDate(2024, 3, 13)
+                                       << "daily/dailydiary 2024-03-13.txt" << false;
+    }
+    void treeClickMovesThePage()
+    {
+        QFETCH(int, kind);
+        QFETCH(QDate, saved);
+        QFETCH(QString, node);
+        savePage(tplantype(kind), saved);
+        auto s = newSession(tplantype(kind));
+        QModelIndex index;
+        for (const QString &caption : node.split('/'))
+            index = s->entryTree().findNode(index, caption);
+        QVERIFY(index.isValid());
+        s->entryTree().setFocusedNode(index);
+        s->TreeViewClick();
+        QTEST(s->pagedate, "pagedate");
+        QTEST(s->calendarDate(), "pagedate");
+        QFETCH(QString, file);
+        QFETCH(bool, loaded);
+        QCOMPARE(s->currentfile, plan(file));
+        QCOMPARE(pageText(*s), loaded ? QStringLiteral("saved") : QString());
+        QVERIFY(m_messages.shown().isEmpty());
+    }
+
+    void yearClickOnModifiedPageAsksNothing()
+    {
+        savePage(dailydiary, QDate(2023, 5, 1));
+        auto s = newSession();
+        typeInto(*s, "draft");
+        s->entryTree().setFocusedNode(s->entryTree().findNode({}, "2023"));
+        s->TreeViewClick();
+        QVERIFY(m_messages.shown().isEmpty());
+        QVERIFY(s->grid().isModified());
+        QCOMPARE(s->pagedate, QDate(2024, 3, 13));
+    }
+
+    void calendarPickOfThePageOnShowOnlySelects_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QDate>("picked");
+        QTest::newRow("daily: the date itself") << int(dailydiary) << QDate(2024, 3, 13);
+        QTest::newRow("weekly: the Monday of the week") << int(weeklydiary) << QDate(2024, 3, 11);
+    }
+    void calendarPickOfThePageOnShowOnlySelects()
+    {
+        QFETCH(int, kind);
+        QFETCH(QDate, picked);
+        savePage(tplantype(kind), QDate(2024, 3, 13));
+        savePage(tplantype(kind), QDate(2024, 1, 10));
+        auto s = newSession(tplantype(kind));
+        typeInto(*s, "draft");
+        s->entryTree().setFocusedNode(s->entryTree().FindDateNode(false, PeriodStart(tplantype(kind), {2024, 1, 10})));
+        s->calendarChange(picked);
+        QVERIFY(m_messages.shown().isEmpty());
+        QCOMPARE(pageText(*s), QStringLiteral("draft"));
+        QVERIFY(s->grid().isModified());
+        QCOMPARE(s->entryTree().fileData(s->entryTree().focusedNode())->dt, picked);
+    }
+
+    void otherDayOfTheWeekOnShowLoadsTheWeekAgain()
+    {
+        savePage(weeklydiary, QDate(2024, 3, 13));
+        auto s = newSession(weeklydiary);
+        typeInto(*s, "draft");
+        m_messages.setNextAnswer(mrNo);
+        s->calendarChange(QDate(2024, 3, 15));
+        QCOMPARE(m_messages.texts(), QStringList{kModified});
+        QCOMPARE(s->pagedate, QDate(2024, 3, 15));
+        QCOMPARE(pageText(*s), QStringLiteral("saved"));
+    }
+
+    void cancelAtThePromptKeepsPageAndCalendar()
+    {
+        auto s = newSession();
+        typeInto(*s, "draft");
+        QSignalSpy moved(s.get(), &Session::calendarDateChanged);
+        m_messages.setNextAnswer(mrCancel);
+        s->calendarChange(QDate(2024, 3, 20));
+        QCOMPARE(m_messages.texts(), QStringList{kModified});
+        QCOMPARE(s->calendarDate(), QDate(2024, 3, 13));
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(moved.first().first().toDate(), QDate(2024, 3, 13));
+        QCOMPARE(s->pagedate, QDate(2024, 3, 13));
+        QCOMPARE(pageText(*s), QStringLiteral("draft"));
+        QVERIFY(s->grid().isModified());
+        // No flag left behind to swallow the next pick.
+        QVERIFY(!s->revertcalendar);
+        m_messages.setNextAnswer(mrNo);
+        s->calendarChange(QDate(2024, 3, 21));
+        QCOMPARE(s->pagedate, QDate(2024, 3, 21));
+    }
+
+    void cancelAtThePromptOfATreeClickPutsTheCalendarBack()
+    {
+        savePage(dailydiary, QDate(2024, 2, 20));
+        auto s = newSession();
+        typeInto(*s, "draft");
+        QSignalSpy moved(s.get(), &Session::calendarDateChanged);
+        s->entryTree().setFocusedNode(s->entryTree().FindDateNode(false, QDate(2024, 2, 20)));
+        m_messages.setNextAnswer(mrCancel);
+        s->TreeViewClick();
+        QCOMPARE(s->calendarDate(), QDate(2024, 3, 13));
+        QCOMPARE(moved.last().first().toDate(), QDate(2024, 3, 13));
+        QCOMPARE(pageText(*s), QStringLiteral("draft"));
+    }
+
+    void programMovesOfTheCalendarAreIgnored()
+    {
+        auto s = newSession();
+        typeInto(*s, "draft");
+        s->loading = true;
+        s->calendarChange(QDate(2024, 3, 20));
+        s->loading = false;
+        s->settingcalendar = true;
+        s->calendarChange(QDate(2024, 3, 21));
+        s->settingcalendar = false;
+        QVERIFY(m_messages.shown().isEmpty());
+        QCOMPARE(s->pagedate, QDate(2024, 3, 13));
+        QCOMPARE(s->calendarDate(), QDate(2024, 3, 21));
+    }
+
+    void calendarMarks_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QDate>("saved");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("marked");
+        const int weekly = weeklydiary;
+        // Saved from 28 Dec 2022: Wk53 of the Monday 26 Dec; 1 Jan 2023 is Wk1 of the same Monday.
+        QTest::newRow("week before") << weekly << QDate(2022, 12, 28) << QDate(2022, 12, 25) << false;
+        QTest::newRow("its Monday") << weekly << QDate(2022, 12, 28) << QDate(2022, 12, 26) << true;
+        QTest::newRow("31 December") << weekly << QDate(2022, 12, 28) << QDate(2022, 12, 31) << true;
+        QTest::newRow("1 January: another name") << weekly << QDate(2022, 12, 28) << QDate(2023, 1, 1) << false;
+        QTest::newRow("saved from 1 January") << weekly << QDate(2023, 1, 1) << QDate(2023, 1, 1) << true;
+        QTest::newRow("...marks not 31 December") << weekly << QDate(2023, 1, 1) << QDate(2022, 12, 31) << false;
+        QTest::newRow("the schedule's week too")
+            << int(weeklyschedule) << QDate(2024, 3, 13) << QDate(2024, 3, 17) << true;
+        QTest::newRow("quarter, last day") << int(quarterlyplanner) << QDate(2024, 2, 1) << QDate(2024, 3, 31) << true;
+        QTest::newRow("next quarter") << int(quarterlyplanner) << QDate(2024, 2, 1) << QDate(2024, 4, 1) << false;
+        QTest::newRow("year") << int(yearplanner) << QDate(2024, 6, 1) << QDate(2024, 12, 31) << true;
+        QTest::newRow("day") << int(dailydiary) << QDate(2024, 3, 5) << QDate(2024, 3, 5) << true;
+        QTest::newRow("next day") << int(dailydiary) << QDate(2024, 3, 5) << QDate(2024, 3, 6) << false;
+    }
+    void calendarMarks()
+    {
+        QFETCH(int, kind);
+        QFETCH(QDate, saved);
+        QFETCH(QDate, day);
+        savePage(tplantype(kind), saved, "Named");
+        auto s = newSession(tplantype(kind));
+        QTEST(s->EntryExists(day), "marked");
+    }
+
+    void ownSaveMarksAtOnce()
+    {
+        auto s = newSession();
+        s->calendarChange(QDate(2024, 3, 20));
+        QVERIFY(!s->EntryExists(QDate(2024, 3, 20)));
+        typeInto(*s, "new");
+        QVERIFY(s->Save1Click());
+        QVERIFY(s->EntryExists(QDate(2024, 3, 20)));
+        QCOMPARE(dump(s->entryTree()), (QStringList{"2024/March/20 (Wed)", "2024/March/13 (Wed)"}));
+    }
+
+    void indexFollowsFilesMadeBehindTheProgramsBack_data()
+    {
+        QTest::addColumn<bool>("folderExists");
+        QTest::newRow("in the kind's folder") << true;
+        QTest::newRow("in a folder made afterwards") << false;
+    }
+    void indexFollowsFilesMadeBehindTheProgramsBack()
+    {
+        QFETCH(bool, folderExists);
+        if (folderExists)
+            QVERIFY(QDir().mkpath(plan("daily")));
+        auto s = newSession();
+        QSignalSpy marks(s.get(), &Session::calendarMarksChanged);
+        QVERIFY(!s->EntryExists(QDate(2024, 3, 20)));
+        savePage(dailydiary, QDate(2024, 3, 20), "Synced");
+        QTRY_VERIFY(s->EntryExists(QDate(2024, 3, 20)));
+        QTRY_COMPARE(dump(s->entryTree()), (QStringList{"2024/March/20 (Wed) - Synced", "2024/March/13 (Wed)"}));
+        QVERIFY(!marks.isEmpty());
+        // The next page build finds the file too.
+        s->calendarChange(QDate(2024, 3, 20));
+        QCOMPARE(pageText(*s), QStringLiteral("saved"));
+    }
+
+    void renameThereAndBack()
+    {
+        const QString plain = savePage(dailydiary, QDate(2024, 3, 13));
+        const QString named = plan("daily/dailydiary 2024-03-13 [-Dentist].txt");
+        auto s = newSession();
+        QVERIFY(s->treepopupPopup()->rename);
+        QVERIFY(s->renameEntry("  Dentist "));
+        QVERIFY(!QFileInfo::exists(plain));
+        QVERIFY(QFileInfo::exists(named));
+        QCOMPARE(s->currentfile, named);
+        QCOMPARE(s->extrainfo.specialname, QStringLiteral("Dentist"));
+        QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed) - Dentist"));
+        QCOMPARE(s->caption(), QStringLiteral("Dayloom - dailydiary 2024-03-13 [-Dentist].txt"));
+        QCOMPARE(s->entryIndex().findEntryFile(plain), named);
+
+        QVERIFY(s->renameEntry(QString()));
+        QCOMPARE(QDir(plan("daily")).entryList(QDir::Files), QStringList{"dailydiary 2024-03-13.txt"});
+        QCOMPARE(s->currentfile, plain);
+        QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed)"));
+        QVERIFY(s->extrainfo.specialname.isEmpty());
+        QVERIFY(m_messages.shown().isEmpty());
+    }
+
+    void renameNeverSavedPage()
+    {
+        auto s = newSession();
+        QVERIFY(s->renameEntry("Dentist"));
+        QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed) - Dentist"));
+        QVERIFY(!QDir(plan("daily")).exists() || QDir(plan("daily")).isEmpty());
+        typeInto(*s, "teeth");
+        QVERIFY(s->Save1Click());
+        QCOMPARE(QDir(plan("daily")).entryList(QDir::Files), QStringList{"dailydiary 2024-03-13 [-Dentist].txt"});
+    }
+
+    void renameThatCannotBeDoneChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("name of another file") << "Dentist" << QStringList{"Problem: cannot modify file on disk"};
+        QTest::newRow("a dot") << "Dr. Who" << QStringList{"An entry name cannot contain any of these characters:"};
+        QTest::newRow("a bracket") << "a]b" << QStringList{"An entry name cannot contain any of these characters:"};
+        QTest::newRow("a slash") << "../x" << QStringList{"An entry name cannot contain any of these characters:"};
+    }
+    void renameThatCannotBeDoneChangesNothing()
+    {
+        QFETCH(QString, name);
+        const QString plain = savePage(dailydiary, QDate(2024, 3, 13), {}, "mine");
+        auto s = newSession();
+        // A stray file, made after the page was loaded, has the name the rename would give.
+        const QString other = savePage(dailydiary, QDate(2024, 3, 13), "Dentist", "other");
+        QVERIFY(!s->renameEntry(name));
+        QTEST(m_messages.texts(), "messages");
+        QCOMPARE(s->currentfile, plain);
+        QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed)"));
+        QVERIFY(QFileInfo::exists(plain));
+        QVERIFY(QFileInfo::exists(other));
+        QCOMPARE(pageText(*s), QStringLiteral("mine"));
+    }
+
+    void deleteEntryOnShow()
+    {
+        const QString file = savePage(dailydiary, QDate(2024, 2, 10));
+        auto s = newSession();
+        QSignalSpy status(s.get(), &Session::statusMessage);
+        QSignalSpy marks(s.get(), &Session::calendarMarksChanged);
+        s->calendarChange(QDate(2024, 2, 10));
+        QCOMPARE(pageText(*s), QStringLiteral("saved"));
+        QVERIFY(s->treepopupPopup()->remove);
+        m_messages.setNextAnswer(true);
+        s->DeletethisitemClick();
+        QCOMPARE(m_messages.shown().size(), 1);
+        QCOMPARE(m_messages.shown().first().message, QStringLiteral("Are you sure you want to delete this entry?"));
+        QCOMPARE(m_messages.shown().first().detail, QStringLiteral("\"2/10/24\""));
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(pageText(*s), QString());
+        QCOMPARE(s->pagedate, QDate(2024, 2, 10));
+        QCOMPARE(s->currentfile, plan("daily/dailydiary 2024-02-10.txt"));
+        QVERIFY(status.contains(QVariantList{QStringLiteral("File Deleted")}));
+        QVERIFY(!marks.isEmpty());
+        QVERIFY(!s->EntryExists(QDate(2024, 2, 10)));
+        QCOMPARE(dump(s->entryTree()), (QStringList{"2024/March/13 (Wed)", "2024/February/"}));
+    }
+
+    void deleteLabelledEntryOfAnotherDate()
+    {
+        const QString file = savePage(dailydiary, QDate(2024, 3, 5), "Dentist");
+        auto s = newSession();
+        typeInto(*s, "today");
+        s->entryTree().setFocusedNode(s->entryTree().FindDateNode(false, QDate(2024, 3, 5)));
+        QCOMPARE(s->treepopupPopup()->rename, false);
+        m_messages.setNextAnswer(false);
+        s->DeletethisitemClick();
+        QVERIFY(QFileInfo::exists(file));
+        m_messages.setNextAnswer(true);
+        s->DeletethisitemClick();
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(pageText(*s), QStringLiteral("today"));
+        QVERIFY(s->grid().isModified());
+        QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/13 (Wed)"});
+    }
+
+    void deleteWithoutFileSaysSo()
+    {
+        auto s = newSession();
+        s->DeletethisitemClick();
+        QCOMPARE(m_messages.texts(), QStringList{"Cannot find a file for this entry"});
+    }
+
+    void popupAppliesToEntriesOnly_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("none") << "" << false << false;
+        QTest::newRow("year") << "2024" << false << false;
+        QTest::newRow("month") << "2024/March" << false << false;
+        QTest::newRow("entry on show") << "2024/March/13 (Wed)" << true << true;
+        QTest::newRow("other entry") << "2024/March/05 (Tue)" << false << true;
+    }
+    void popupAppliesToEntriesOnly()
+    {
+        QFETCH(QString, node);
+        savePage(dailydiary, QDate(2024, 3, 5));
+        auto s = newSession();
+        QModelIndex index;
+        for (const QString &caption : node.split('/', Qt::SkipEmptyParts))
+            index = s->entryTree().findNode(index, caption);
+        s->entryTree().setFocusedNode(index);
+        const auto state = s->treepopupPopup();
+        QVERIFY(state);
+        QTEST(state->rename, "rename");
+        QTEST(state->remove, "remove");
+        s->loading = true;
+        QVERIFY(!s->treepopupPopup());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNavigation)
+#include "tst_navigation.moc"
