@@ -8,11 +8,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-static void initTreeResources()
-{
-    Q_INIT_RESOURCE(tree);
-}
-
 namespace dayloom {
 
 EntryTreeView::EntryTreeView(Session &session, QWidget *parent)
@@ -20,7 +15,6 @@ EntryTreeView::EntryTreeView(Session &session, QWidget *parent)
       m_rename(new QAction(QStringLiteral("&Rename this entry"), this)),
       m_delete(new QAction(QStringLiteral("&Delete this item"), this))
 {
-    initTreeResources();
     setObjectName(QStringLiteral("treeview"));
     setHeaderHidden(true);
     setUniformRowHeights(true);

@@ -4,6 +4,7 @@
 #include "findwindow.h"
 #include "findwindowhost.h"
 #include "gridview.h"
+#include "leftpanel.h"
 #include "optionsdialog.h"
 #include "recentmenu.h"
 
@@ -30,7 +31,6 @@
 namespace dayloom {
 
 namespace {
-constexpr int kLeftPanelWidth = 261;
 constexpr int kStatusPanelWidth = 180;
 const QSize kDesignedSize(1218, 860);
 } // namespace
@@ -118,18 +118,8 @@ void MainWindow::createWidgets()
     columns->setContentsMargins(4, 4, 6, 4);
     columns->setSpacing(6);
 
-    m_leftPanel = new QWidget(central);
+    m_leftPanel = new LeftPanel(m_session, m_messages, central);
     m_leftPanel->setObjectName(QStringLiteral("GroupBox1"));
-    m_leftPanel->setFixedWidth(kLeftPanelWidth);
-    auto *panelLayout = new QVBoxLayout(m_leftPanel);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    m_dateLabel = new QLabel(m_leftPanel);
-    m_dateLabel->setObjectName(QStringLiteral("Datelabel"));
-    QFont bold = m_dateLabel->font();
-    bold.setBold(true);
-    m_dateLabel->setFont(bold);
-    panelLayout->addWidget(m_dateLabel);
-    panelLayout->addStretch();
     columns->addWidget(m_leftPanel);
 
     auto *page = new QVBoxLayout;
@@ -202,7 +192,7 @@ void MainWindow::connectSession()
     connect(&s, &Session::statusMessage, this, &MainWindow::sbstatus);
     connect(&s, &Session::captionChanged, this, &QWidget::setWindowTitle);
     connect(&s, &Session::planTitleChanged, m_titleLabel, &QLabel::setText);
-    connect(&s, &Session::dateLabelChanged, m_dateLabel, &QLabel::setText);
+    connect(&s, &Session::busyStatusChanged, m_statusPanel0, &QLabel::setText);
     connect(&s, &Session::pageKindShown, this, &MainWindow::onPageKindShown);
     connect(&s, &Session::layoutRequested, this, &MainWindow::FormResize);
     connect(&s, &Session::recentFileLeft, &m_recent, &RecentFiles::addfile);
@@ -223,11 +213,12 @@ void MainWindow::connectActions()
     connect(a.save, &QAction::triggered, &m_session, &Session::Save1Click);
     connect(a.clear, &QAction::triggered, &m_session, &Session::clearPage);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
+    connect(a.fileProperties, &QAction::triggered, m_leftPanel, &LeftPanel::filepropertiesitemClick);
     connect(a.options, &QAction::triggered, this, &MainWindow::showOptions);
     connect(a.find, &QAction::triggered, this, &MainWindow::showFind);
     connect(a.exportAll, &QAction::triggered, this, &MainWindow::exportAll);
     connect(a.help, &QAction::triggered, this, [this] { showHelpTopic(QString()); });
-    for (QAction *pending : {a.print, a.printerSetup, a.fileProperties, a.bold, a.italic, a.underline, a.strikeOut,
+    for (QAction *pending : {a.print, a.printerSetup, a.bold, a.italic, a.underline, a.strikeOut,
                              a.highlight, a.growText, a.link, a.deleteCell, a.cut, a.copy, a.paste, a.selectAll,
                              a.undo, a.redo, a.about})
         connect(pending, &QAction::triggered, this, &MainWindow::notAvailableYet);
@@ -236,7 +227,7 @@ void MainWindow::connectActions()
 
 void MainWindow::onPageKindShown(tplantype kind)
 {
-    m_leftPanel->setVisible(isDated(kind));
+    // The left panel shows and hides itself with the kind.
     m_toolbar->setVisible(!isFinance(kind));
 }
 
@@ -272,8 +263,10 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::starttimerTimer()
 {
     m_session.SwitchPlan(dailydiary);
-    if (!m_startarg.isEmpty())
+    if (!m_startarg.isEmpty()) {
         m_session.BuildPage(dailydiary, m_startdate, false, true);
+        m_session.SelectDateNode(m_startdate);
+    }
 }
 
 void MainWindow::bringToFront()

@@ -23,6 +23,7 @@ namespace dayloom {
 class FindWindow;
 class FindWindowHost;
 class GridView;
+class LeftPanel;
 class MainActions;
 class TssHelpDialog;
 class RecentMenu;
@@ -84,8 +85,7 @@ private:
     QPointer<FindWindow> m_find;
     TssHelpDialog *m_help = nullptr; // ssHelpDialog1
 
-    QWidget *m_leftPanel = nullptr; // GroupBox1
-    QLabel *m_dateLabel = nullptr;
+    LeftPanel *m_leftPanel = nullptr; // GroupBox1
     QLabel *m_titleLabel = nullptr; // plantitlelabel
     QToolBar *m_toolbar = nullptr;
     GridView *m_grid = nullptr; // sg1
