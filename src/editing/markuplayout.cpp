@@ -1,0 +1,91 @@
+#include "markuplayout.h"
+
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace dayloom {
+
+MarkupLayout::MarkupLayout(CellMarkup markup, const QFont &font)
+    : m_markup(std::move(markup)), m_layout(m_markup.text, font)
+{
+    m_layout.setFormats(m_markup.formats);
+    m_layout.setCacheEnabled(true);
+}
+
+void MarkupLayout::layout(qreal width, bool wordWrap, Qt::Alignment alignment)
+{
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    if (width == m_width && wordWrap == m_wrap && horizontal == m_alignment)
+        return;
+    m_width = width;
+    m_wrap = wordWrap;
+    m_alignment = horizontal;
+
+    QTextOption option(horizontal ? horizontal : Qt::AlignLeft);
+    option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    m_layout.setTextOption(option);
+    m_layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+        line.setLineWidth(std::max<qreal>(0, width));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    m_layout.endLayout();
+    m_height = y;
+}
+
+QPointF MarkupLayout::origin(const QRectF &rect, Qt::Alignment alignment) const
+{
+    qreal y = rect.top();
+    if (alignment & Qt::AlignVCenter)
+        y += (rect.height() - m_height) / 2;
+    else if (alignment & Qt::AlignBottom)
+        y += rect.height() - m_height;
+    return QPointF(rect.left(), y);
+}
+
+void MarkupLayout::draw(QPainter &painter, const QRectF &rect, Qt::Alignment alignment, bool wordWrap,
+                        const QColor &textColour)
+{
+    layout(rect.width(), wordWrap, alignment);
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.setPen(textColour);
+    m_layout.draw(&painter, origin(rect, alignment));
+    painter.restore();
+}
+
+QString MarkupLayout::linkAt(const QRectF &rect, Qt::Alignment alignment, bool wordWrap, const QPointF &point)
+{
+    if (m_markup.links.isEmpty() || !rect.contains(point))
+        return {};
+    layout(rect.width(), wordWrap, alignment);
+    const QPointF local = point - origin(rect, alignment);
+    for (int i = 0; i < m_layout.lineCount(); ++i) {
+        const QTextLine line = m_layout.lineAt(i);
+        if (local.y() < line.y() || local.y() >= line.y() + line.height())
+            continue;
+        const qreal left = line.cursorToX(line.textStart());
+        const qreal right = line.cursorToX(line.textStart() + line.textLength());
+        if (local.x() < std::min(left, right) || local.x() > std::max(left, right))
+            return {};
+        // The character under the point: the cursor position left of its middle.
+        const int cursor = line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
+        return m_markup.linkAt(cursor);
+    }
+    return {};
+}
+
+void drawRichCell(QPainter &painter, const QRectF &rect, QTextDocument &document)
+{
+    document.setTextWidth(rect.width());
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.translate(rect.topLeft());
+    document.drawContents(&painter, QRectF(QPointF(0, 0), rect.size()));
+    painter.restore();
+}
+
+} // namespace dayloom

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "markup.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QTextLayout>
+
+class QPainter;
+class QTextDocument;
+
+namespace dayloom {
+
+// A cell's markup laid out for drawing. Laying out is the costly part, so the view keeps one per visible cell
+// and lays it out again only when the cell's width, wrap or alignment changes (layout() checks that itself).
+class MarkupLayout final {
+public:
+    MarkupLayout(CellMarkup markup, const QFont &font);
+    MarkupLayout(const MarkupLayout &) = delete;
+    MarkupLayout &operator=(const MarkupLayout &) = delete;
+
+    const CellMarkup &markup() const { return m_markup; }
+
+    // Breaks the text into lines for the width; without word wrap only line breaks in the text start lines.
+    void layout(qreal width, bool wordWrap, Qt::Alignment alignment);
+    // The height the lines take (after layout()).
+    qreal height() const { return m_height; }
+
+    // Draws into the rect, aligned in it (vertical alignment from the flags too) and clipped to it; text
+    // without a colour of its own is drawn in textColour. Lays out first when needed.
+    void draw(QPainter &painter, const QRectF &rect, Qt::Alignment alignment, bool wordWrap, const QColor &textColour);
+
+    // The target of the link under a point, for the pointer's hint and for clicks; empty when none.
+    QString linkAt(const QRectF &rect, Qt::Alignment alignment, bool wordWrap, const QPointF &point);
+
+private:
+    QPointF origin(const QRectF &rect, Qt::Alignment alignment) const;
+
+    CellMarkup m_markup;
+    QTextLayout m_layout;
+    qreal m_width = -1;
+    bool m_wrap = false;
+    Qt::Alignment m_alignment;
+    qreal m_height = 0;
+};
+
+// Draws a rich cell's document into the rect, clipped, at the rect's width.
+void drawRichCell(QPainter &painter, const QRectF &rect, QTextDocument &document);
+
+} // namespace dayloom

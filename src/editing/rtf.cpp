@@ -1,0 +1,233 @@
+#include "rtf.h"
+
+#include "rtfparser.h"
+
+#include <planner/cp1252.h>
+
+#include <QCryptographicHash>
+#include <QImage>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace dayloom {
+
+namespace {
+
+using rtf::Align;
+using rtf::CharProps;
+using rtf::Picture;
+using rtf::PictureKind;
+using rtf::Tables;
+
+Qt::Alignment toQt(Align align)
+{
+    switch (align) {
+    case Align::Center:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Justify:
+        return Qt::AlignJustify;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Pictures are named after their content, so the same picture twice is one resource and names never clash.
+QUrl pictureName(const QByteArray &content)
+{
+    const QByteArray hash = QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex().left(20);
+    return QUrl(QStringLiteral("dayloom-image:") + QString::fromLatin1(hash));
+}
+
+void addPicture(QTextCursor &cursor, const QImage &image, const QByteArray &encoded, QSizeF size)
+{
+    QTextDocument *doc = cursor.document();
+    QByteArray key = encoded;
+    if (key.isEmpty())
+        key = QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    const QUrl name = pictureName(key);
+    doc->addResource(QTextDocument::ImageResource, name, image);
+    if (!encoded.isEmpty())
+        doc->addResource(QTextDocument::UserResource, rtf::pictureSourceName(name.toString()), encoded);
+    QTextImageFormat format;
+    format.setName(name.toString());
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    cursor.insertImage(format);
+}
+
+class DocumentSink final : public rtf::Sink {
+public:
+    DocumentSink(QTextDocument &doc, const Tables &tables) : m_cursor(&doc), m_tables(tables) {}
+
+    void text(QStringView text, const CharProps &props) override
+    {
+        m_cursor.insertText(text.toString(), format(props));
+    }
+
+    void picture(const Picture &picture) override
+    {
+        QImage image;
+        const char *hint = picture.kind == PictureKind::Png    ? "PNG"
+                           : picture.kind == PictureKind::Jpeg ? "JPG"
+                                                               : nullptr;
+        if (!image.loadFromData(picture.bytes, hint) && !image.loadFromData(picture.bytes))
+            return;
+        QSizeF size = image.deviceIndependentSize();
+        // Twips at 96 dots per inch: 15 twips a pixel.
+        if (picture.widthTwips > 0 && picture.heightTwips > 0)
+            size = QSizeF(picture.widthTwips / 15.0, picture.heightTwips / 15.0);
+        size = QSizeF(size.width() * picture.scaleX / 100.0, size.height() * picture.scaleY / 100.0);
+        const bool keepBytes = picture.kind != PictureKind::Unknown;
+        addPicture(m_cursor, image, keepBytes ? picture.bytes : QByteArray(), size);
+    }
+
+    void paragraphEnd(Align align) override
+    {
+        setAlignment(align);
+        m_cursor.insertBlock();
+    }
+
+    void finish(Align align) override { setAlignment(align); }
+
+private:
+    void setAlignment(Align align)
+    {
+        QTextBlockFormat block = m_cursor.blockFormat();
+        if (block.alignment() != toQt(align)) {
+            block.setAlignment(toQt(align));
+            m_cursor.setBlockFormat(block);
+        }
+    }
+
+    QTextCharFormat format(const CharProps &props)
+    {
+        if (m_hasLast && props == m_lastProps)
+            return m_lastFormat;
+        QTextCharFormat f;
+        if (props.bold)
+            f.setFontWeight(QFont::Bold);
+        if (props.italic)
+            f.setFontItalic(true);
+        if (props.underline)
+            f.setFontUnderline(true);
+        if (props.strike)
+            f.setFontStrikeOut(true);
+        const QString family = m_tables.fonts.value(props.font);
+        if (!family.isEmpty())
+            f.setFontFamilies(QStringList{family});
+        if (props.halfPoints > 0)
+            f.setFontPointSize(props.halfPoints / 2.0);
+        const QColor fg = colour(props.foreground);
+        if (fg.isValid())
+            f.setForeground(fg);
+        const QColor bg = colour(props.background);
+        if (bg.isValid())
+            f.setBackground(bg);
+        if (!props.link.isEmpty()) {
+            f.setAnchor(true);
+            f.setAnchorHref(props.link);
+        }
+        m_lastProps = props;
+        m_lastFormat = f;
+        m_hasLast = true;
+        return f;
+    }
+
+    QColor colour(int index) const
+    {
+        return index > 0 && index < m_tables.colours.size() ? m_tables.colours.at(index) : QColor();
+    }
+
+    QTextCursor m_cursor;
+    const Tables &m_tables;
+    CharProps m_lastProps;
+    QTextCharFormat m_lastFormat;
+    bool m_hasLast = false;
+};
+
+class PlainTextSink final : public rtf::Sink {
+public:
+    void text(QStringView text, const CharProps &) override
+    {
+        for (QChar c : text)
+            m_text.append(c == QChar(0x2028) ? QLatin1Char('\n') : c);
+    }
+    void picture(const Picture &) override {}
+    void paragraphEnd(Align) override { m_text.append(QLatin1Char('\n')); }
+    void finish(Align) override {}
+
+    QString m_text;
+};
+
+} // namespace
+
+bool isRtf(QStringView text)
+{
+    return text.startsWith(QLatin1String("{\\rtf"));
+}
+
+void readRtf(QStringView rtf, QTextDocument &doc)
+{
+    // Loading is not an edit the user can undo; turning undo off also empties its history.
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    doc.clear();
+    Tables tables;
+    DocumentSink sink(doc, tables);
+    rtf::parse(rtf, sink, tables);
+    doc.setUndoRedoEnabled(undo);
+    doc.setModified(false);
+}
+
+void readRtf(const QByteArray &rtf, QTextDocument &doc)
+{
+    qsizetype size = rtf.size();
+    // Clipboard data often ends in a NUL.
+    while (size > 0 && rtf.at(size - 1) == '\0')
+        --size;
+    readRtf(QStringView(decodeCp1252(QByteArrayView(rtf.constData(), size))), doc);
+}
+
+QString rtfToPlainText(const QString &rtf)
+{
+    Tables tables;
+    PlainTextSink sink;
+    rtf::parse(rtf, sink, tables);
+    return sink.m_text;
+}
+
+void setDocumentFromCellText(QTextDocument &doc, const QString &cellText)
+{
+    if (isRtf(cellText)) {
+        readRtf(QStringView(cellText), doc);
+        return;
+    }
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    QString text = cellText;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    doc.setPlainText(text);
+    doc.setUndoRedoEnabled(undo);
+    doc.setModified(false);
+}
+
+QString richCellPlainText(const QString &cellText)
+{
+    return isRtf(cellText) ? rtfToPlainText(cellText) : cellText;
+}
+
+void insertPicture(QTextCursor &cursor, const QImage &image, const QByteArray &encoded)
+{
+    if (image.isNull() || !cursor.document())
+        return;
+    const bool known = encoded.startsWith("\x89PNG") || encoded.startsWith("\xFF\xD8");
+    addPicture(cursor, image, known ? encoded : QByteArray(), image.deviceIndependentSize());
+}
+
+} // namespace dayloom

@@ -1,0 +1,195 @@
+#include <editing/markup.h>
+#include <editing/markuplayout.h>
+#include <support/testenv.h>
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+using namespace dayloom;
+
+namespace {
+
+// The formats in force at a position of the visible text, as short words: "b i u s hi 10pt link=target".
+QString describe(const CellMarkup &markup, int position)
+{
+    QTextCharFormat f;
+    for (const QTextLayout::FormatRange &range : markup.formats)
+        if (position >= range.start && position < range.start + range.length)
+            f.merge(range.format);
+    QStringList words;
+    if (f.fontWeight() >= QFont::Bold)
+        words << "b";
+    if (f.fontItalic())
+        words << "i";
+    if (f.fontUnderline())
+        words << "u";
+    if (f.fontStrikeOut())
+        words << "s";
+    if (f.background().color() == markupHighlightBackground)
+        words << "hi";
+    if (f.fontPointSize() > 0)
+        words << QString::number(f.fontPointSize()) + "pt";
+    if (f.foreground().style() != Qt::NoBrush && f.foreground().color() == markupLinkColour)
+        words << "blue";
+    const QString link = markup.linkAt(position);
+    if (!link.isEmpty())
+        words << "link=" + link;
+    return words.join(' ');
+}
+
+int countPixels(const QImage &image, const std::function<bool(QColor)> &match, QRect area = {})
+{
+    if (area.isNull())
+        area = image.rect();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += match(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+bool dark(QColor c)
+{
+    return c.lightness() < 128;
+}
+
+} // namespace
+
+class TestMarkup : public QObject {
+    Q_OBJECT
+    dayloom::test::TestEnvironment m_env;
+    QFont m_font{QStringLiteral("DejaVu Sans"), 10};
+
+    QImage draw(const QString &cellText, QSize size, Qt::Alignment alignment, bool wrap)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        MarkupLayout layout(parseMarkup(cellText), m_font);
+        layout.draw(painter, QRectF(QPointF(0, 0), size), alignment, wrap, Qt::black);
+        return image;
+    }
+
+private slots:
+    void parsesTags_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("visible");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("formats");
+        QTest::newRow("bold") << "a<b>b</b>c"
+                              << "abc" << 1 << "b";
+        QTest::newRow("after bold") << "a<b>b</b>c"
+                                    << "abc" << 2 << "";
+        QTest::newRow("upper-case tag names") << "<B><I>x</I></B>"
+                                              << "x" << 0 << "b i";
+        QTest::newRow("underline and strike") << "<u><s>x</s></u>"
+                                              << "x" << 0 << "u s";
+        QTest::newRow("highlight") << "<hi>x</hi>"
+                                   << "x" << 0 << "hi";
+        QTest::newRow("grow text") << "<font size=2>x</font>"
+                                   << "x" << 0 << "10pt";
+        QTest::newRow("font size 1") << "<font size=\"1\">x</font>"
+                                     << "x" << 0 << "8pt";
+        QTest::newRow("font size 5") << "<FONT SIZE=5>x</FONT>"
+                                     << "x" << 0 << "16pt";
+        QTest::newRow("font size in points") << "<font size=20>x</font>"
+                                             << "x" << 0 << "20pt";
+        QTest::newRow("nested font sizes") << "<font size=5>a<font size=1>b</font>c</font>"
+                                           << "abc" << 2 << "16pt";
+        QTest::newRow("link") << "see <a href=\"http://x.org\">x.org</a>"
+                              << "see x.org" << 4 << "u blue link=http://x.org";
+        QTest::newRow("link tag in capitals") << "<A HREF=\"mailto:a@b.cd\">a</A>"
+                                              << "a" << 0 << "u blue link=mailto:a@b.cd";
+        QTest::newRow("bold link") << "<b><a href=\"t\">x</a></b>"
+                                   << "x" << 0 << "b u blue link=t";
+        QTest::newRow("unknown tags not drawn") << "a<blink>b</blink><p class=x>c"
+                                                << "abc" << 1 << "";
+        QTest::newRow("less-than that opens no tag") << "1 < 2 <3 a<"
+                                                     << "1 < 2 <3 a<" << 0 << "";
+        QTest::newRow("tag never closed") << "a <b c"
+                                          << "a <b c" << 0 << "";
+        QTest::newRow("entities") << "R&amp;D &lt;b&gt; &#233;&#x20AC; & co"
+                                  << "R&D <b> é€ & co" << 0 << "";
+        QTest::newRow("stray closing tags") << "</b></font></a>x<b>y"
+                                            << "xy" << 1 << "b";
+        QTest::newRow("line breaks") << "a\r\nb\nc"
+                                     << "a\u2028b\u2028c" << 0 << "";
+    }
+    void parsesTags()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, visible);
+        QFETCH(int, position);
+        QFETCH(QString, formats);
+        const CellMarkup markup = parseMarkup(cell);
+        QCOMPARE(markup.text, visible);
+        QCOMPARE(describe(markup, position), formats);
+    }
+
+    void plainTextOfCells_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("markup") << "<b>x</b> <a href=\"y\">y</a>"
+                                << "x y";
+        QTest::newRow("line breaks") << "a\r\nb"
+                                     << "a\r\nb";
+        QTest::newRow("rich cell") << "{\\rtf1 {\\b a}\\par b\\par}"
+                                   << "a\r\nb";
+        QTest::newRow("plain") << "9:30 x < y"
+                               << "9:30 x < y";
+    }
+    void plainTextOfCells()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, plain);
+        QCOMPARE(cellPlainText(cell), plain);
+    }
+
+    void drawsHighlightAndLinkColours()
+    {
+        const QImage marked = draw("<hi>marked</hi>", QSize(120, 24), Qt::AlignLeft | Qt::AlignVCenter, false);
+        QVERIFY(countPixels(marked, [](QColor c) { return c == QColor(255, 255, 0); }) > 50);
+        const QImage link = draw("<a href=\"x\">link</a>", QSize(120, 24), Qt::AlignLeft | Qt::AlignVCenter, false);
+        QVERIFY(countPixels(link, [](QColor c) { return c.blue() > 200 && c.red() < 100 && c.green() < 100; }) > 10);
+        QCOMPARE(countPixels(link, [](QColor c) { return c == QColor(255, 255, 0); }), 0);
+    }
+
+    void alignsAndWraps()
+    {
+        const QSize size(200, 60);
+        const QRect left(0, 0, 100, 60), right(100, 0, 100, 60);
+        const QImage l = draw("<b>x</b>", size, Qt::AlignLeft | Qt::AlignTop, false);
+        QVERIFY(countPixels(l, dark, left) > 0);
+        QCOMPARE(countPixels(l, dark, right), 0);
+        const QImage r = draw("<b>x</b>", size, Qt::AlignRight | Qt::AlignBottom, false);
+        QCOMPARE(countPixels(r, dark, left), 0);
+        QCOMPARE(countPixels(r, dark, QRect(0, 0, 200, 30)), 0);
+
+        MarkupLayout layout(parseMarkup("one two three four five six"), m_font);
+        layout.layout(60, false, Qt::AlignLeft);
+        const qreal oneLine = layout.height();
+        layout.layout(60, true, Qt::AlignLeft);
+        QVERIFY(layout.height() > 2 * oneLine);
+    }
+
+    void findsTheLinkUnderThePointer()
+    {
+        const QString cell = "go <a href=\"http://x.org\">here</a> now";
+        MarkupLayout layout(parseMarkup(cell), m_font);
+        const QRectF rect(10, 10, 300, 30);
+        const QFontMetricsF metrics(m_font);
+        const qreal y = rect.center().y();
+        const qreal hereX = rect.left() + metrics.horizontalAdvance("go ") + metrics.horizontalAdvance("he");
+        const Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+        QCOMPARE(layout.linkAt(rect, align, false, QPointF(hereX, y)), QStringLiteral("http://x.org"));
+        QCOMPARE(layout.linkAt(rect, align, false, QPointF(rect.left() + 2, y)), QString());
+        QCOMPARE(layout.linkAt(rect, align, false, QPointF(rect.right() - 2, y)), QString());
+    }
+};
+
+QTEST_MAIN(TestMarkup)
+#include "tst_markup.moc"
