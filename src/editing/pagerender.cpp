@@ -19,7 +19,7 @@ namespace dayloom {
 namespace {
 
 constexpr double kScreenDpi = 96.0;
-constexpr double kCellPadding = 2.0; // screen pixels between the grid line and the text
+constexpr double kCellPadding = 3.0; // screen pixels between the grid line and the text
 const QColor kGridLineColour(160, 160, 160);
 const QColor kBorderColour(64, 64, 64);
 

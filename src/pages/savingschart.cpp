@@ -249,6 +249,16 @@ ChartData BuildChartData(const PageGrid &grid, const ChartFields &fields, const 
             point.x = row - firstRow;
             const QString amount = grid.text(column, row);
             if (amountText(grid, column, row).isEmpty()) {
+                // A gap still names its place on a category axis.
+                if (useX && fields.TeeChartType != chartPie) {
+                    const QString xText = grid.text(xColumn, row);
+                    if (const auto x = readValue(xText, locale)) {
+                        point.x = x->value;
+                    } else {
+                        point.label = xText;
+                        point.labelled = true;
+                    }
+                }
                 series.points << point;
                 continue;
             }

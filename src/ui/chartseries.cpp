@@ -267,6 +267,8 @@ void fillChart(QChart &chart, const ChartData &data, const ChartFields &fields, 
     x->setTitleText(fields.xaxistitle);
     y->setTitleText(fields.yaxistitle);
     x->setLabelsAngle(-data.labelAngle);
+    // Turned labels have room for their whole text.
+    x->setTruncateLabels(data.labelAngle == 0);
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries *series : chart.series()) {
@@ -284,6 +286,11 @@ void fillChart(QChart &chart, const ChartData &data, const ChartFields &fields, 
             }
     if (low == high)
         high = low + 1;
+    bool whole = true;
+    for (const ChartSeriesData &series : data.series)
+        for (const ChartPoint &point : series.points)
+            whole = whole && (!point.y || std::floor(*point.y) == *point.y);
+    y->setLabelFormat(whole ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
     y->setRange(low, high + (high - low) * 0.05);
     y->applyNiceNumbers();
     if (auto *dates = qobject_cast<QDateTimeAxis *>(x); dates && dates->min() == dates->max()) {

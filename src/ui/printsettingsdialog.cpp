@@ -55,6 +55,7 @@ PrintSettingsDialog::PrintSettingsDialog(const PrintSettings &settings, const QS
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addWidget(buttons);
+    resize(640, 320); // room for every page's tab
 }
 
 QComboBox *PrintSettingsDialog::positionBox(const char *name, PrintPosition position)
