@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,7 +113,16 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     OKButton->setGeometry((kDesignedWidth - 90) / 2, 382, 90, 26);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    // Escape closes a dialog on its own; as the cancel button OK gives no other result than Escape's.
+}
+
+void TAboutForm::keyPressEvent(QKeyEvent *event)
+{
+    // OK is the cancel button too: Escape closes the box with OK.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TAboutForm::moveUp(std::initializer_list<QWidget *> widgets, int pixels)
@@ -132,7 +142,6 @@ std::unique_ptr<TAboutForm> TssAboutDialog::createForm() const
     form->setWindowTitle(Title);
     form->version->setText(VersionString);
     form->version->setVisible(!VersionString.trimmed().isEmpty());
-    form->setToolTipDuration(ShowHint ? -1 : 0);
     form->productname->setText(ProgramName);
     form->softwaretypelabel->setText(releaseTypeWord(ReleaseType) + QStringLiteral(" by ") + AuthorName);
     form->copyrightlabel->setText(CopyrightMessage);

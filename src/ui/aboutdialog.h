@@ -58,6 +58,9 @@ public:
     // Moves the widgets up by `pixels` and takes as much off the height.
     void moveUp(std::initializer_list<QWidget *> widgets, int pixels);
     void shorten(int pixels);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // The about box as a component: set the properties, then execute().
@@ -78,6 +81,7 @@ public:
     AboutPosition Position = AboutPosition::ScreenCenter;
     int FormLeft = 0;
     int FormTop = 0;
+    // Kept for callers that set them; Qt scales by itself and the fixed-size box neither scrolls nor hints.
     bool Scaled = true;
     bool ShowHint = false;
     bool AutoScroll = false;

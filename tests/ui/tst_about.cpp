@@ -56,6 +56,10 @@ private slots:
         QVERIFY(withoutPath->UpDown1->isHidden());
         QVERIFY(withoutPath->version->isHidden());
         QVERIFY(withoutPath->copyrightlabel->isHidden());
+
+        // OK is also the cancel button: Escape closes with OK.
+        QTest::keyClick(withoutPath.get(), Qt::Key_Escape);
+        QCOMPARE(withoutPath->result(), int(QDialog::Accepted));
     }
 
     void pathArrowsShowTheEndAndTheStart()
