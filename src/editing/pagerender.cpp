@@ -115,24 +115,15 @@ void PageRenderer::paginate(const QSizeF &paperMillimetres)
     // Rows per page after the repeated fixed rows; never fewer than one, so every row is printed.
     const int repeated = m_settings.repeatFixedRows ? fixed : 0;
     const int perPage = std::max(1, fitting - repeated);
+    // With repeated fixed rows the first page shows them above its body like every other page.
     int first = m_settings.repeatFixedRows ? fixed : 0;
-    if (first >= rows && rows > 0) {
-        m_pages.append({0, rows - 1});
-        return;
-    }
-    if (m_settings.repeatFixedRows && fixed > 0) {
-        // The first page has the fixed rows anyway: no need to count them twice.
-        const int last = std::min(rows - 1, first + perPage - 1);
-        m_pages.append({first, last});
-        first = last + 1;
-    }
     while (first < rows) {
         const int last = std::min(rows - 1, first + perPage - 1);
         m_pages.append({first, last});
         first = last + 1;
     }
     if (m_pages.isEmpty())
-        m_pages.append({0, -1});
+        m_pages.append({first, first - 1}); // nothing below the fixed rows, if any
 }
 
 QVector<int> PageRenderer::visibleRows(int page) const
