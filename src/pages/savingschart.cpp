@@ -1,0 +1,296 @@
+#include "savingschart.h"
+
+#include "money.h"
+
+#include <planner/plandates.h>
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace dayloom {
+
+namespace {
+
+// Blanks and control characters around a cell text do not count.
+QString trimmedText(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && (text[start].isSpace() || text[start].category() == QChar::Other_Control))
+        ++start;
+    while (end > start && (text[end - 1].isSpace() || text[end - 1].category() == QChar::Other_Control))
+        --end;
+    return text.mid(start, end - start);
+}
+
+QString amountText(const PageGrid &grid, int column, int row)
+{
+    return trimmedText(withoutMarkup(grid.text(column, row)));
+}
+
+// Two-digit years fall within fifty years of today, as users expect of "3/5/24".
+QDate widenTwoDigitYear(const QDate &date)
+{
+    const int limit = QDate::currentDate().year() + 50;
+    QDate widened = date;
+    while (widened.year() + 100 <= limit)
+        widened = widened.addYears(100);
+    return widened;
+}
+
+std::optional<QDate> readLocaleDate(const QString &text, const QLocale &locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString longYear = format;
+    if (!longYear.contains(QLatin1String("yyyy")))
+        longYear.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    QDate date = locale.toDate(text, longYear);
+    if (date.isValid())
+        return date;
+    if (longYear != format) {
+        date = locale.toDate(text, format);
+        if (date.isValid())
+            return widenTwoDigitYear(date);
+    }
+    return std::nullopt;
+}
+
+// "2024-3-5" -> "20240305": a one-digit part after a dash gains its leading zero.
+std::optional<QDate> readDashedDate(const QString &text)
+{
+    const QStringList parts = text.split(u'-');
+    QString joined = parts.first();
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        joined += parts[i].size() == 1 ? QLatin1Char('0') + parts[i] : parts[i];
+    if (joined.size() != 8)
+        return std::nullopt;
+    bool ok = false;
+    const int year = joined.left(4).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    const int month = joined.mid(4, 2).toInt(&ok);
+    if (!ok || month > 12)
+        return std::nullopt;
+    const int day = joined.mid(6, 2).toInt(&ok);
+    if (!ok || day >= 32)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+// A value of a cell: the number, else the date's serial value.
+struct CellValue {
+    double value = 0;
+    bool isDate = false;
+};
+
+std::optional<CellValue> readValue(const QString &text, const QLocale &locale)
+{
+    if (const auto number = readPlainNumber(text))
+        return CellValue{*number, false};
+    if (const auto date = TryReadDate(text, locale))
+        return CellValue{dateSerial(*date), true};
+    return std::nullopt;
+}
+
+QString countText(qsizetype count, const char *noun)
+{
+    return QString::number(count) + u' ' + QLatin1String(noun) + (count == 1 ? QString() : QStringLiteral("s"));
+}
+
+} // namespace
+
+std::optional<ChartRows> chartDataRows(const PageGrid &grid, int column)
+{
+    ChartRows rows{-1, -1};
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (!amountText(grid, column, r).isEmpty()) {
+            rows.first = r;
+            break;
+        }
+    }
+    if (rows.first < 0)
+        return std::nullopt;
+    for (int r = grid.rowCount() - 1; r >= rows.first; --r) {
+        if (!amountText(grid, column, r).isEmpty()) {
+            rows.last = r;
+            break;
+        }
+    }
+    return rows;
+}
+
+std::optional<ChartFields> savingsChartFields(const PageGrid &grid)
+{
+    const auto rows = chartDataRows(grid, 1);
+    if (!rows)
+        return std::nullopt;
+    ChartFields fields;
+    fields.SelectRect = QRect(QPoint(1, rows->first), QPoint(1, rows->last));
+    fields.XAxisRect = QRect(QPoint(0, rows->first), QPoint(0, rows->last));
+    return fields;
+}
+
+std::optional<QDate> TryReadDate(const QString &text, const QLocale &locale)
+{
+    const QString trimmed = trimmedText(text);
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (const auto date = readLocaleDate(trimmed, locale))
+        return date;
+    if (trimmed.size() > 5 && trimmed.indexOf(u'-', 1) > 0) {
+        if (trimmed.count(u'-') == 2) {
+            QString slashed = trimmed;
+            slashed.replace(u'-', u'/');
+            if (const auto date = readLocaleDate(slashed, locale))
+                return date;
+        }
+    }
+    return readDashedDate(trimmed);
+}
+
+std::optional<double> readPlainNumber(const QString &text)
+{
+    static const QRegularExpression plain(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    const QString trimmed = trimmedText(withoutMarkup(text));
+    if (!plain.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+double dateSerial(const QDate &date)
+{
+    return double(dateZero().daysTo(date));
+}
+
+QDate serialDate(double serial)
+{
+    return dateZero().addDays(qint64(std::floor(serial)));
+}
+
+QString chartColumnName(const PageGrid &grid, int column)
+{
+    const QString heading = trimmedText(withoutMarkup(grid.text(column, 0)));
+    return heading.isEmpty() ? QString::number(column) : heading;
+}
+
+QString chartCellName(const PageGrid &grid, int column, int row)
+{
+    return chartColumnName(grid, column) + QStringLiteral(" row ") + QString::number(row);
+}
+
+int chartLabelAngle(int rows, bool labelsOrDates)
+{
+    if (!labelsOrDates)
+        return 0;
+    if (rows > 12)
+        return 90;
+    if (rows > 8)
+        return 45;
+    return 0;
+}
+
+QString chartStatusText(const PageGrid &grid, const QRect &selectRect)
+{
+    const int columns = selectRect.width();
+    const int rows = selectRect.height();
+    const QString columnNames = columns == 1 ? chartColumnName(grid, selectRect.left())
+                                             : chartColumnName(grid, selectRect.left()) + QStringLiteral("..") +
+                                                   chartColumnName(grid, selectRect.right());
+    const QString rowNumbers =
+        rows == 1 ? QString::number(selectRect.top())
+                  : QString::number(selectRect.top()) + QStringLiteral("..") + QString::number(selectRect.bottom());
+    return QStringLiteral("Data for ") + countText(columns, "column") + QStringLiteral(" (") + columnNames +
+           QStringLiteral("),  ") + countText(rows, "row") + QStringLiteral(" (") + rowNumbers + u')';
+}
+
+QString chartLegendText(int chartType, int seriesCount, const ChartPoint &point)
+{
+    if (chartType == chartPie || (chartType == chartBar && seriesCount == 1))
+        return QStringLiteral("Row ") + QString::number(point.row);
+    return {};
+}
+
+QString chartCategoryText(const ChartSeriesData &series, const ChartPoint &point, const QLocale &locale)
+{
+    if (point.labelled)
+        return point.label;
+    if (series.xIsDate)
+        return locale.toString(serialDate(point.x), QLocale::ShortFormat);
+    return locale.toString(point.x, 'g', 12);
+}
+
+ChartData BuildChartData(const PageGrid &grid, const ChartFields &fields, const QLocale &locale)
+{
+    ChartData data;
+    const QRect values = fields.SelectRect;
+    const bool useX = !fields.XRangetitle.isEmpty();
+    const int xColumn = fields.XAxisRect.left();
+    const int firstRow = values.top();
+
+    for (int column = values.left(); column <= values.right(); ++column) {
+        // A pie shows one column only.
+        if (fields.TeeChartType == chartPie && !data.series.isEmpty())
+            break;
+        ChartSeriesData series;
+        series.column = column;
+        series.title = QStringLiteral("Column ") + chartColumnName(grid, column);
+        if (useX && fields.TeeChartType != chartPie)
+            series.xIsDate = TryReadDate(grid.text(xColumn, firstRow), locale).has_value();
+
+        for (int row = firstRow; row <= values.bottom(); ++row) {
+            ChartPoint point;
+            point.row = row;
+            point.x = row - firstRow;
+            const QString amount = grid.text(column, row);
+            if (amountText(grid, column, row).isEmpty()) {
+                // A gap still names its place on a category axis.
+                if (useX && fields.TeeChartType != chartPie) {
+                    const QString xText = grid.text(xColumn, row);
+                    if (const auto x = readValue(xText, locale)) {
+                        point.x = x->value;
+                    } else {
+                        point.label = xText;
+                        point.labelled = true;
+                    }
+                }
+                series.points << point;
+                continue;
+            }
+            const auto value = readValue(amount, locale);
+            if (!value) {
+                data.errors << QStringLiteral("Error in input at cell ") + chartCellName(grid, column, row) +
+                                   QStringLiteral(":\n\n \"") + amount + u'"';
+                break;
+            }
+            point.y = value->value;
+            if (useX && fields.TeeChartType != chartPie) {
+                const QString xText = grid.text(xColumn, row);
+                if (const auto x = readValue(xText, locale)) {
+                    point.x = x->value;
+                    data.usedDates = data.usedDates || x->isDate;
+                } else {
+                    point.label = xText;
+                    point.labelled = true;
+                    data.usedLabels = true;
+                }
+            }
+            series.points << point;
+        }
+        data.series << series;
+    }
+
+    data.labelAngle = chartLabelAngle(values.height(), data.usedLabels || data.usedDates);
+    data.legendVisible = !data.series.isEmpty() || fields.TeeChartType != chartLine;
+    data.statusText = chartStatusText(grid, values);
+    return data;
+}
+
+} // namespace dayloom

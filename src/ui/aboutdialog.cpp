@@ -1,0 +1,218 @@
+#include "aboutdialog.h"
+
+#include "abouturllabel.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace dayloom {
+
+namespace {
+
+QLabel *centredLabel(QWidget *parent, const QString &family, int points, bool bold, const QRect &geometry)
+{
+    auto *label = new QLabel(parent);
+    QFont font(family);
+    font.setPointSize(points);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(geometry);
+    return label;
+}
+
+TURLLabel *linkRow(QWidget *parent, QLabel *&caption, const QString &text, int y)
+{
+    caption = new QLabel(text, parent);
+    caption->setGeometry(40, y, 105, 18);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *link = new TURLLabel(parent);
+    link->setGeometry(150, y, 215, 18);
+    return link;
+}
+
+} // namespace
+
+QString releaseTypeWord(TReleaseType type)
+{
+    switch (type) {
+    case rtShareware:
+        return QStringLiteral("Shareware");
+    case rtCommercial:
+        return QStringLiteral("Software");
+    case rtDemo:
+        return QStringLiteral("Demo");
+    case rtFreeware:
+    default:
+        return QStringLiteral("Freeware");
+    }
+}
+
+TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setFixedSize(kDesignedWidth, kDesignedHeight);
+    productname = centredLabel(this, QStringLiteral("Arial"), 20, true, QRect(0, 12, kDesignedWidth, 36));
+    productname->setObjectName(QStringLiteral("productname"));
+    version = centredLabel(this, QStringLiteral("Arial"), 11, false, QRect(0, 50, kDesignedWidth, 22));
+    version->setObjectName(QStringLiteral("version"));
+    softwaretypelabel = centredLabel(this, QStringLiteral("Tahoma"), 9, false, QRect(0, 78, kDesignedWidth, 18));
+    softwaretypelabel->setObjectName(QStringLiteral("softwaretypelabel"));
+    copyrightlabel = centredLabel(this, QStringLiteral("Tahoma"), 9, false, QRect(0, 100, kDesignedWidth, 18));
+    copyrightlabel->setObjectName(QStringLiteral("copyrightlabel"));
+
+    pagelabel = linkRow(this, Label1, QStringLiteral("Software page:"), 132);
+    pagelabel->setObjectName(QStringLiteral("pagelabel"));
+    pagelabel->setURL(kWebPage);
+    page2label = linkRow(this, Label2, QStringLiteral("Help pages:"), 156);
+    page2label->setObjectName(QStringLiteral("page2label"));
+    page2label->setURL(kHelpPage);
+    emaillabel = linkRow(this, Label3, QStringLiteral("Email:"), 180);
+    emaillabel->setObjectName(QStringLiteral("emaillabel"));
+
+    datalocationlabel = new QLabel(this);
+    datalocationlabel->setObjectName(QStringLiteral("datalocationlabel"));
+    datalocationlabel->setGeometry(20, 264, 337, 18);
+    pathedit = new QLineEdit(this);
+    pathedit->setObjectName(QStringLiteral("pathedit"));
+    pathedit->setReadOnly(true);
+    pathedit->setGeometry(20, 282, 300, 22);
+    pathedit->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(57, 55, 54); color: rgb(184, 182, 179); }"));
+    // The arrows show the start or the end of a long path.
+    UpDown1 = new QWidget(this);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setGeometry(324, 282, 34, 22);
+    auto *arrows = new QHBoxLayout(UpDown1);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    auto *left = new QToolButton(UpDown1);
+    left->setObjectName(QStringLiteral("leftarrow"));
+    left->setArrowType(Qt::LeftArrow);
+    auto *right = new QToolButton(UpDown1);
+    right->setObjectName(QStringLiteral("rightarrow"));
+    right->setArrowType(Qt::RightArrow);
+    arrows->addWidget(left);
+    arrows->addWidget(right);
+    connect(left, &QToolButton::clicked, pathedit, [this] { pathedit->home(false); });
+    connect(right, &QToolButton::clicked, pathedit, [this] { pathedit->end(false); });
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(10, 372, kDesignedWidth - 20, 2);
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry((kDesignedWidth - 90) / 2, 382, 90, 26);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutForm::keyPressEvent(QKeyEvent *event)
+{
+    // OK is the cancel button too: Escape closes the box with OK.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TAboutForm::moveUp(std::initializer_list<QWidget *> widgets, int pixels)
+{
+    for (QWidget *widget : widgets)
+        widget->move(widget->x(), widget->y() - pixels);
+}
+
+void TAboutForm::shorten(int pixels)
+{
+    setFixedSize(width(), height() - pixels);
+}
+
+std::unique_ptr<TAboutForm> TssAboutDialog::createForm() const
+{
+    auto form = std::make_unique<TAboutForm>(m_owner);
+    form->setWindowTitle(Title);
+    form->version->setText(VersionString);
+    form->version->setVisible(!VersionString.trimmed().isEmpty());
+    form->productname->setText(ProgramName);
+    form->softwaretypelabel->setText(releaseTypeWord(ReleaseType) + QStringLiteral(" by ") + AuthorName);
+    form->copyrightlabel->setText(CopyrightMessage);
+    form->copyrightlabel->setVisible(!CopyrightMessage.trimmed().isEmpty());
+
+    form->datalocationlabel->setText(FilesLocationText + u':');
+    form->moveUp({form->datalocationlabel, form->pathedit, form->UpDown1, form->Bevel1, form->OKButton}, 60);
+    form->shorten(60);
+
+    if (!EmailAddress.isEmpty()) {
+        form->emaillabel->EmailAddress = EmailAddress;
+        form->emaillabel->EmailSubject = EmailSubject;
+        form->emaillabel->setText(EmailAddress);
+    } else {
+        form->emaillabel->hide();
+        form->Label3->hide();
+    }
+
+    if (!DataPath.isEmpty()) {
+        form->pathedit->setText(DataPath);
+        form->pathedit->home(false);
+    } else {
+        form->pathedit->hide();
+        form->datalocationlabel->hide();
+        form->UpDown1->hide();
+        form->shorten(50);
+        form->moveUp({form->Bevel1, form->OKButton}, 50);
+    }
+
+    // No extra button row in this program.
+    form->shorten(44);
+    form->moveUp({form->Bevel1, form->OKButton}, 44);
+
+    switch (Position) {
+    case AboutPosition::Designed:
+        form->move(FormLeft, FormTop);
+        break;
+    case AboutPosition::MainFormCenter:
+        if (m_owner) {
+            QRect frame = form->frameGeometry();
+            frame.moveCenter(m_owner->window()->frameGeometry().center());
+            form->move(frame.topLeft());
+        }
+        break;
+    case AboutPosition::ScreenCenter:
+        if (const QScreen *screen = m_owner ? m_owner->screen() : QGuiApplication::primaryScreen()) {
+            QRect frame = form->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            form->move(frame.topLeft());
+        }
+        break;
+    }
+    return form;
+}
+
+bool TssAboutDialog::execute() const
+{
+    const auto form = createForm();
+    return form->exec() == QDialog::Accepted;
+}
+
+void showAboutBox(QWidget *mainWindow, const QString &planFolder)
+{
+    TssAboutDialog about(mainWindow);
+    about.Scaled = true;
+    about.ProgramName = QStringLiteral("Dayloom");
+    about.VersionString = QStringLiteral("v1.33");
+    about.ReleaseType = rtShareware;
+    about.CopyrightMessage = kCopyrightLine;
+    about.DataPath = planFolder;
+    about.execute();
+}
+
+} // namespace dayloom

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace dayloom {
+
+class TURLLabel;
+
+enum TReleaseType { rtFreeware, rtShareware, rtCommercial, rtDemo };
+
+// "Freeware", "Shareware", "Software", "Demo".
+QString releaseTypeWord(TReleaseType type);
+
+// Where the about box appears.
+enum class AboutPosition { ScreenCenter, MainFormCenter, Designed };
+
+// The maker of the program, as the about box shows it.
+inline const QString kMakerName = QStringLiteral("Dayloom contributors");
+inline const QString kSupportAddress = QStringLiteral("support@dayloom.example.org");
+inline const QString kWebPage = QStringLiteral("https://dayloom.example.org/");
+inline const QString kHelpPage = QStringLiteral("https://dayloom.example.org/help/");
+inline const QString kCopyrightLine = QStringLiteral("Copyright \u00a9 2026 Dayloom contributors");
+
+// The about box's form: product name, version, release type and maker, copyright, the links and the data folder.
+class TAboutForm final : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kDesignedWidth = 377;
+    static constexpr int kDesignedHeight = 419;
+
+    explicit TAboutForm(QWidget *parent = nullptr);
+
+    QLabel *productname = nullptr;
+    QLabel *version = nullptr;
+    QLabel *softwaretypelabel = nullptr;
+    QLabel *copyrightlabel = nullptr;
+    QLabel *Label1 = nullptr;
+    TURLLabel *pagelabel = nullptr;
+    QLabel *Label2 = nullptr;
+    TURLLabel *page2label = nullptr;
+    QLabel *Label3 = nullptr;
+    TURLLabel *emaillabel = nullptr;
+    QLabel *datalocationlabel = nullptr;
+    QLineEdit *pathedit = nullptr;
+    QWidget *UpDown1 = nullptr;
+    QFrame *Bevel1 = nullptr;
+    QPushButton *OKButton = nullptr;
+
+    // Moves the widgets up by `pixels` and takes as much off the height.
+    void moveUp(std::initializer_list<QWidget *> widgets, int pixels);
+    void shorten(int pixels);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// The about box as a component: set the properties, then execute().
+class TssAboutDialog final {
+public:
+    explicit TssAboutDialog(QWidget *owner = nullptr) : m_owner(owner) {}
+
+    QString Title = QStringLiteral("About this program");
+    QString ProgramName = QStringLiteral("Program Name");
+    QString VersionString = QStringLiteral("v1.0");
+    TReleaseType ReleaseType = rtFreeware;
+    QString AuthorName = kMakerName;
+    QString CopyrightMessage = QStringLiteral("Copyright \u00a9");
+    QString FilesLocationText = QStringLiteral("Data files location");
+    QString DataPath;
+    QString EmailAddress = kSupportAddress;
+    QString EmailSubject;
+    AboutPosition Position = AboutPosition::ScreenCenter;
+    int FormLeft = 0;
+    int FormTop = 0;
+    // Kept for callers that set them; Qt scales by itself and the fixed-size box neither scrolls nor hints.
+    bool Scaled = true;
+    bool ShowHint = false;
+    bool AutoScroll = false;
+
+    // The form filled from the properties, not yet shown.
+    std::unique_ptr<TAboutForm> createForm() const;
+    // Shows the form modally; true when it was closed with OK.
+    bool execute() const;
+
+private:
+    QWidget *m_owner;
+};
+
+// The Help menu's About command.
+void showAboutBox(QWidget *mainWindow, const QString &planFolder);
+
+} // namespace dayloom

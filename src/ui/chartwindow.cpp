@@ -1,0 +1,297 @@
+#include "chartwindow.h"
+
+#include "chartdepthview.h"
+#include "chartseries.h"
+#include "hourglass.h"
+
+#include <pages/savingschart.h>
+#include <planner/messages.h>
+
+#include <QApplication>
+#include <QChart>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace dayloom {
+
+namespace {
+constexpr int kControlColumn = 110; // the width the controls take at the right
+constexpr int kChartMargin = 16;    // the height below and above the chart besides the status bar
+constexpr int kDepth = 12;          // the depth of the 3D look in pixels
+} // namespace
+
+ChartWindow::ChartWindow(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("teechartform"));
+    setWindowTitle(QStringLiteral("Chart"));
+    setMinimumSize(625, 600);
+    resize(760, 600);
+
+    m_chart = new QChart;
+    m_chart->legend()->setVisible(true);
+    QFont titleFont = font();
+    titleFont.setPointSizeF(font().pointSizeF() + 2);
+    m_chart->setTitleFont(titleFont);
+    m_view = new ChartDepthView(m_chart, this);
+    m_view->setObjectName(QStringLiteral("chart"));
+
+    m_controls = new QWidget(this);
+    auto *column = new QVBoxLayout(m_controls);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new QLabel(QStringLiteral("Chart type:"), m_controls));
+    charttypecombo = new QComboBox(m_controls);
+    charttypecombo->setObjectName(QStringLiteral("charttypecombo"));
+    charttypecombo->addItems({QStringLiteral("Line"), QStringLiteral("Bar"), QStringLiteral("Pie")});
+    column->addWidget(charttypecombo);
+    markcb = new QCheckBox(QStringLiteral("Mark points"), m_controls);
+    markcb->setObjectName(QStringLiteral("markcb"));
+    column->addWidget(markcb);
+    linewidthlabel = new QLabel(QStringLiteral("Line width:"), m_controls);
+    linewidthlabel->setObjectName(QStringLiteral("linewidthlabel"));
+    column->addWidget(linewidthlabel);
+    linewidthse = new QSpinBox(m_controls);
+    linewidthse->setObjectName(QStringLiteral("linewidthse"));
+    linewidthse->setRange(1, 20);
+    column->addWidget(linewidthse);
+    drawareacb = new QCheckBox(QStringLiteral("Draw Area"), m_controls);
+    drawareacb->setObjectName(QStringLiteral("drawareacb"));
+    column->addWidget(drawareacb);
+    threedcb = new QCheckBox(QStringLiteral("3D"), m_controls);
+    threedcb->setObjectName(QStringLiteral("threedcb"));
+    column->addWidget(threedcb);
+    seriesgb = new QGroupBox(QStringLiteral("Series "), m_controls);
+    seriesgb->setObjectName(QStringLiteral("seriesgb"));
+    auto *seriesLayout = new QVBoxLayout(seriesgb);
+    columnsrb = new QRadioButton(QStringLiteral("Columns"), seriesgb);
+    columnsrb->setObjectName(QStringLiteral("columnsrb"));
+    columnsrb->setChecked(true);
+    seriesLayout->addWidget(columnsrb);
+    column->addWidget(seriesgb);
+    column->addStretch(1);
+    copybtn = new QPushButton(QStringLiteral("Copy"), m_controls);
+    copybtn->setObjectName(QStringLiteral("copybtn"));
+    copybtn->setToolTip(QStringLiteral("Copy image to clipboard"));
+    column->addWidget(copybtn);
+    printchartbtn = new QPushButton(QStringLiteral("Print"), m_controls);
+    printchartbtn->setObjectName(QStringLiteral("printchartbtn"));
+    printchartbtn->setToolTip(QStringLiteral("Print the chart"));
+    column->addWidget(printchartbtn);
+    closebtn = new QPushButton(QStringLiteral("&Close"), m_controls);
+    closebtn->setObjectName(QStringLiteral("closebtn"));
+    column->addWidget(closebtn);
+    for (QPushButton *button : {copybtn, printchartbtn, closebtn})
+        button->setAutoDefault(false);
+
+    sStatusBar1 = new QStatusBar(this);
+    sStatusBar1->setObjectName(QStringLiteral("sStatusBar1"));
+    sStatusBar1->setSizeGripEnabled(false);
+
+    connect(charttypecombo, &QComboBox::currentIndexChanged, this, &ChartWindow::charttypecomboChange);
+    connect(markcb, &QCheckBox::toggled, this, &ChartWindow::markcbClick);
+    connect(linewidthse, &QSpinBox::valueChanged, this, &ChartWindow::linewidthseChange);
+    connect(drawareacb, &QCheckBox::toggled, this, &ChartWindow::drawareacbClick);
+    connect(threedcb, &QCheckBox::toggled, this, &ChartWindow::threedcbClick);
+    connect(columnsrb, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !m_settingControls)
+            BuildChart();
+    });
+    connect(copybtn, &QPushButton::clicked, this, &ChartWindow::copybtnClick);
+    connect(printchartbtn, &QPushButton::clicked, this, &ChartWindow::printchartbtnClick);
+    connect(closebtn, &QPushButton::clicked, this, &QDialog::accept);
+    layOutControls();
+}
+
+void ChartWindow::setSource(QWidget *caller, const PageGrid *grid, const ChartFields &fields, Messages *messages)
+{
+    callingform = caller;
+    Grid = grid;
+    m_fields = fields;
+    m_messages = messages;
+}
+
+void ChartWindow::FormActivate()
+{
+    m_chart->removeAllSeries();
+    m_settingControls = true;
+    charttypecombo->setCurrentIndex(std::clamp(m_fields.TeeChartType, 0, 2));
+    markcb->setChecked(m_fields.TeeChartMarks);
+    linewidthse->setValue(std::clamp(m_fields.TeeChartLineWidth, 1, 20));
+    threedcb->setChecked(m_fields.TeeChart3D);
+    drawareacb->setChecked(m_fields.TeeChartDrawArea);
+    columnsrb->setChecked(true);
+    m_settingControls = false;
+    BuildChart();
+}
+
+void ChartWindow::BuildChart()
+{
+    if (!Grid)
+        return;
+    const QLocale locale;
+    ChartData data;
+    {
+        THourglass::Busy busy;
+        m_view->setUpdatesEnabled(false);
+        data = BuildChartData(*Grid, m_fields, locale);
+        fillChart(*m_chart, data, m_fields, locale);
+        m_chart->legend()->setVisible(data.legendVisible);
+        m_chart->setTitle(m_fields.maintitle);
+        m_view->setDepth(m_fields.TeeChart3D ? kDepth : 0);
+        updateControlVisibility();
+        sStatusBar1->showMessage(data.statusText);
+        m_view->setUpdatesEnabled(true);
+    }
+    // Input errors are reported after the chart shows what could be read.
+    if (m_messages)
+        for (const QString &error : data.errors)
+            m_messages->ShowInfo(error);
+}
+
+QImage ChartWindow::chartImage() const
+{
+    return m_view->grab().toImage();
+}
+
+void ChartWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void ChartWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    layOutControls();
+}
+
+void ChartWindow::layOutControls()
+{
+    const double scale = logicalDpiX() / 96.0;
+    const int statusHeight = sStatusBar1->sizeHint().height();
+    const int chartWidth = std::max(0, width() - int(std::lround(kControlColumn * scale)));
+    const int chartHeight = std::max(0, height() - int(std::lround(kChartMargin * scale)) - statusHeight);
+    const int margin = int(std::lround(kChartMargin * scale / 2));
+    m_view->setGeometry(0, margin, chartWidth, chartHeight);
+    m_controls->setGeometry(chartWidth + margin / 2, margin, width() - chartWidth - margin, chartHeight);
+    sStatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
+}
+
+void ChartWindow::updateControlVisibility()
+{
+    const bool line = m_fields.TeeChartType == chartLine;
+    drawareacb->setVisible(line);
+    markcb->setVisible(line);
+    linewidthse->setVisible(line);
+    linewidthlabel->setVisible(line);
+}
+
+void ChartWindow::charttypecomboChange(int index)
+{
+    if (m_settingControls)
+        return;
+    m_fields.TeeChartType = index;
+    BuildChart();
+}
+
+void ChartWindow::markcbClick(bool on)
+{
+    if (m_settingControls)
+        return;
+    m_fields.TeeChartMarks = on;
+    applyLineOptions();
+}
+
+void ChartWindow::linewidthseChange(int width)
+{
+    if (m_settingControls)
+        return;
+    m_fields.TeeChartLineWidth = width;
+    applyLineOptions();
+}
+
+void ChartWindow::applyLineOptions()
+{
+    setLineOptions(*m_chart, m_fields.TeeChartLineWidth, m_fields.TeeChartMarks);
+    m_view->viewport()->update();
+}
+
+void ChartWindow::drawareacbClick(bool on)
+{
+    if (m_settingControls)
+        return;
+    m_fields.TeeChartDrawArea = on;
+    BuildChart();
+}
+
+void ChartWindow::threedcbClick(bool on)
+{
+    if (m_settingControls)
+        return;
+    m_fields.TeeChart3D = on;
+    BuildChart();
+}
+
+void ChartWindow::copybtnClick()
+{
+    QApplication::clipboard()->setImage(chartImage());
+}
+
+void ChartWindow::printchartbtnClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    // The chart as on screen, as large as the page allows.
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    QSizeF size = m_view->size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    m_view->render(&painter, QRectF(QPointF(0, 0), size), m_view->rect());
+    painter.end();
+}
+
+ChartWindow *savingsChartWindow(QWidget *mainWindow)
+{
+    return mainWindow ? mainWindow->findChild<ChartWindow *>(QStringLiteral("teechartform"), Qt::FindDirectChildrenOnly)
+                      : nullptr;
+}
+
+void ShowSavingsChart(QWidget *mainWindow, const PageGrid &grid, Messages &messages)
+{
+    const auto fields = savingsChartFields(grid);
+    if (!fields) {
+        messages.ShowInfo(QStringLiteral("No data to graph"));
+        return;
+    }
+    ChartWindow *window = savingsChartWindow(mainWindow);
+    if (!window)
+        window = new ChartWindow(mainWindow);
+    // Centred on the screen, then moved so its left edge is at half the screen's width.
+    const QScreen *screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(area.center());
+        frame.moveLeft(area.left() + area.width() / 2);
+        window->move(frame.topLeft());
+    }
+    window->setSource(mainWindow, &grid, *fields, &messages);
+    window->exec();
+}
+
+} // namespace dayloom

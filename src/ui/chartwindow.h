@@ -1,0 +1,91 @@
+#pragma once
+
+#include <pages/savingschartfields.h>
+
+#include <QDialog>
+#include <QPointer>
+
+class QChart;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStatusBar;
+
+namespace dayloom {
+
+class ChartDepthView;
+class Messages;
+class PageGrid;
+
+// The "Chart" window: the savings amounts as a line, bar or pie chart, with the controls in a column at the
+// right. Created once and kept; each use hands it the grid and the fields again.
+class ChartWindow final : public QDialog {
+    Q_OBJECT
+public:
+    explicit ChartWindow(QWidget *parent = nullptr);
+
+    // The data and the look to show next; `messages` reports input errors.
+    void setSource(QWidget *callingform, const PageGrid *grid, const ChartFields &fields, Messages *messages);
+    const ChartFields &fields() const { return m_fields; }
+
+    // What showing the window does: the controls from the fields, then the chart.
+    void FormActivate();
+    void BuildChart();
+
+    QChart *chart() const { return m_chart; }
+    ChartDepthView *chartView() const { return m_view; }
+    // The chart as a picture, as Copy puts it on the clipboard.
+    QImage chartImage() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void charttypecomboChange(int index);
+    void markcbClick(bool on);
+    void linewidthseChange(int width);
+    void drawareacbClick(bool on);
+    void threedcbClick(bool on);
+    void copybtnClick();
+    void printchartbtnClick();
+    void applyLineOptions();
+    void layOutControls();
+    void updateControlVisibility();
+
+    QWidget *callingform = nullptr;
+    const PageGrid *Grid = nullptr;
+    ChartFields m_fields;
+    Messages *m_messages = nullptr;
+    bool m_settingControls = false;
+
+    QChart *m_chart = nullptr;
+    ChartDepthView *m_view = nullptr;
+    QWidget *m_controls = nullptr;
+    QComboBox *charttypecombo = nullptr;
+    QCheckBox *markcb = nullptr;
+    QLabel *linewidthlabel = nullptr;
+    QSpinBox *linewidthse = nullptr;
+    QCheckBox *drawareacb = nullptr;
+    QCheckBox *threedcb = nullptr;
+    QGroupBox *seriesgb = nullptr;
+    QRadioButton *columnsrb = nullptr;
+    QPushButton *copybtn = nullptr;
+    QPushButton *printchartbtn = nullptr;
+    QPushButton *closebtn = nullptr;
+    QStatusBar *sStatusBar1 = nullptr;
+};
+
+// The grid view's "Draw Graph": charts column 1 of the savings page over column 0. Says "No data to graph" when
+// the column holds no amount; otherwise shows the window (created on first use as a child of `mainWindow` and
+// kept) modally, centred vertically with its left edge at half the screen width.
+void ShowSavingsChart(QWidget *mainWindow, const PageGrid &grid, Messages &messages);
+
+// The chart window `mainWindow` keeps, if it was created.
+ChartWindow *savingsChartWindow(QWidget *mainWindow);
+
+} // namespace dayloom

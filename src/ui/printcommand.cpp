@@ -1,0 +1,61 @@
+#include "printcommand.h"
+
+#include "printpreview.h"
+#include "printsettingsdialog.h"
+
+#include <editing/pagerender.h>
+
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace dayloom {
+
+PagePrinting::PagePrinting(QObject *parent)
+    : QObject(parent), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      m_settingsPath(printSettingsPath())
+{
+    // The settings' margins are drawn by the renderer; the printer adds none of its own.
+    m_printer->setFullPage(true);
+}
+
+PagePrinting::~PagePrinting() = default;
+
+void PagePrinting::printbuttonClick(QWidget *mainWindow, const PageGrid &grid, const PageRenderOptions &options)
+{
+    PrintSettings settings = readPrintSettings(m_settingsPath);
+    {
+        PrintSettingsDialog dialog(settings, options.title, mainWindow);
+        if (dialog.exec() == QDialog::Accepted) {
+            settings = dialog.settings();
+            writePrintSettings(settings, m_settingsPath);
+        }
+    }
+    m_printer->setPageOrientation(settings.orientation == PrintOrientation::Landscape ? QPageLayout::Landscape
+                                                                                      : QPageLayout::Portrait);
+    m_printer->setDocName(options.title);
+    PrintPreviewDialog preview(*m_printer, std::make_unique<PageRenderer>(grid, settings, options), mainWindow);
+    preview.resize(400, 600);
+    if (mainWindow) {
+        const QRect frame = mainWindow->frameGeometry();
+        preview.move(frame.left() + 50, frame.top() + 50);
+    }
+    emit previewOpened(&preview);
+    preview.exec();
+}
+
+void PagePrinting::P1Click(QWidget *parent)
+{
+    QPrintDialog dialog(m_printer.get(), parent);
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // Choosing a printer prints nothing here.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
+    dialog.exec();
+}
+
+} // namespace dayloom

@@ -1,0 +1,253 @@
+#include "printsettingsdialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace dayloom {
+
+namespace {
+
+const char *const kPositionCaptions[] = {"None",        "Top left",     "Top right",    "Top centre",
+                                         "Bottom left", "Bottom right", "Bottom centre"};
+
+QString fontDescription(const QFont &font)
+{
+    return font.family() + QStringLiteral(", ") + QString::number(font.pointSizeF()) + QStringLiteral(" pt");
+}
+
+QWidget *formPage(QFormLayout *&form)
+{
+    auto *page = new QWidget;
+    form = new QFormLayout(page);
+    return page;
+}
+
+} // namespace
+
+PrintSettingsDialog::PrintSettingsDialog(const PrintSettings &settings, const QString &title, QWidget *parent)
+    : QDialog(parent), m_settings(settings)
+{
+    setObjectName(QStringLiteral("printsettingsdialog"));
+    setWindowTitle(QStringLiteral("Print Settings"));
+    m_pages = new QTabWidget(this);
+    m_pages->addTab(bordersPage(), QStringLiteral("Borders"));
+    m_pages->addTab(generalPage(), QStringLiteral("General"));
+    m_pages->addTab(fontsPage(), QStringLiteral("Fonts"));
+    m_pages->addTab(dateTimePage(), QStringLiteral("Date and time"));
+    m_pages->addTab(titlePage(title), QStringLiteral("Title"));
+    m_pages->addTab(pagesPage(), QStringLiteral("Pages"));
+    m_pages->addTab(marginsPage(), QStringLiteral("Margins"));
+    m_pages->addTab(spacingPage(), QStringLiteral("Spacing"));
+    m_pages->addTab(orientationPage(), QStringLiteral("Orientation"));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    layout->addWidget(buttons);
+    resize(640, 320); // room for every page's tab
+}
+
+QComboBox *PrintSettingsDialog::positionBox(const char *name, PrintPosition position)
+{
+    auto *box = new QComboBox;
+    box->setObjectName(QLatin1String(name));
+    for (const char *caption : kPositionCaptions)
+        box->addItem(QLatin1String(caption));
+    box->setCurrentIndex(int(position));
+    return box;
+}
+
+QDoubleSpinBox *PrintSettingsDialog::millimetreBox(const char *name, double value, const QString &suffix)
+{
+    auto *box = new QDoubleSpinBox;
+    box->setObjectName(QLatin1String(name));
+    box->setRange(0, 200);
+    box->setDecimals(1);
+    box->setSuffix(suffix);
+    box->setValue(value);
+    return box;
+}
+
+QWidget *PrintSettingsDialog::bordersPage()
+{
+    QFormLayout *form = nullptr;
+    QWidget *page = formPage(form);
+    m_gridLines = new QCheckBox(QStringLiteral("Grid lines between cells"));
+    m_gridLines->setObjectName(QStringLiteral("gridlines"));
+    m_gridLines->setChecked(m_settings.gridLines);
+    m_outerBorder = new QCheckBox(QStringLiteral("Border around the grid"));
+    m_outerBorder->setObjectName(QStringLiteral("outerborder"));
+    m_outerBorder->setChecked(m_settings.outerBorder);
+    form->addRow(m_gridLines);
+    form->addRow(m_outerBorder);
+    return page;
+}
+
+QWidget *PrintSettingsDialog::generalPage()
+{
+    QFormLayout *form = nullptr;
+    QWidget *page = formPage(form);
+    m_fit = new QComboBox;
+    m_fit->setObjectName(QStringLiteral("fit"));
+    m_fit->addItems({QStringLiteral("Shrink to the page width only"), QStringLiteral("Fit to the page width"),
+                     QStringLiteral("Actual size")});
+    m_fit->setCurrentIndex(int(m_settings.fit));
+    m_repeatFixedRows = new QCheckBox(QStringLiteral("Repeat the heading rows on every page"));
+    m_repeatFixedRows->setChecked(m_settings.repeatFixedRows);
+    m_centre = new QCheckBox(QStringLiteral("Centre the grid on the page"));
+    m_centre->setChecked(m_settings.centreHorizontally);
+    form->addRow(QStringLiteral("Size:"), m_fit);
+    form->addRow(m_repeatFixedRows);
+    form->addRow(m_centre);
+    return page;
+}
+
+void PrintSettingsDialog::chooseFont(QFont &font, QLabel *sample)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, this, QStringLiteral("Font"));
+    if (!ok)
+        return;
+    font = chosen;
+    sample->setText(fontDescription(font));
+}
+
+QWidget *PrintSettingsDialog::fontsPage()
+{
+    QFormLayout *form = nullptr;
+    QWidget *page = formPage(form);
+    const std::pair<const char *, QFont PrintSettings::*> fonts[] = {
+        {"Cells:", &PrintSettings::gridFont},
+        {"Title:", &PrintSettings::headerFont},
+        {"Date, time and pages:", &PrintSettings::footerFont}};
+    for (const auto &[caption, member] : fonts) {
+        auto *row = new QWidget;
+        auto *rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        auto *sample = new QLabel(fontDescription(m_settings.*member));
+        auto *change = new QPushButton(QStringLiteral("Change..."));
+        rowLayout->addWidget(sample, 1);
+        rowLayout->addWidget(change);
+        connect(change, &QPushButton::clicked, this,
+                [this, member, sample] { chooseFont(m_settings.*member, sample); });
+        form->addRow(QLatin1String(caption), row);
+    }
+    return page;
+}
+
+QWidget *PrintSettingsDialog::dateTimePage()
+{
+    QFormLayout *form = nullptr;
+    QWidget *page = formPage(form);
+    m_datePosition = positionBox("dateposition", m_settings.datePosition);
+    m_timePosition = positionBox("timeposition", m_settings.timePosition);
+    m_dateFormat = new QLineEdit(m_settings.dateFormat);
+    m_dateFormat->setObjectName(QStringLiteral("dateformat"));
+    form->addRow(QStringLiteral("Date:"), m_datePosition);
+    form->addRow(QStringLiteral("Date format:"), m_dateFormat);
+    form->addRow(QStringLiteral("Time:"), m_timePosition);
+    return page;
+}
+
+QWidget *PrintSettingsDialog::titlePage(const QString &title)
+{
+    QFormLayout *form = nullptr;
+    QWidget *page = formPage(form);
+    m_titlePosition = positionBox("titleposition", m_settings.titlePosition);
+    form->addRow(QStringLiteral("Title:"), new QLabel(title));
+    form->addRow(QStringLiteral("Position:"), m_titlePosition);
+    return page;
+}
+
+QWidget *PrintSettingsDialog::pagesPage()
+{
+    QFormLayout *form = nullptr;
+    QWidget *page = formPage(form);
+    m_pageNumberPosition = positionBox("pagenumberposition", m_settings.pageNumberPosition);
+    m_pageNumberSeparator = new QLineEdit(m_settings.pageNumberSeparator);
+    m_pageNumberSeparator->setObjectName(QStringLiteral("pagenumberseparator"));
+    form->addRow(QStringLiteral("Page numbers:"), m_pageNumberPosition);
+    form->addRow(QStringLiteral("Separator:"), m_pageNumberSeparator);
+    return page;
+}
+
+QWidget *PrintSettingsDialog::marginsPage()
+{
+    QFormLayout *form = nullptr;
+    QWidget *page = formPage(form);
+    m_left = millimetreBox("leftmargin", m_settings.leftMargin);
+    m_top = millimetreBox("topmargin", m_settings.topMargin);
+    m_right = millimetreBox("rightmargin", m_settings.rightMargin);
+    m_bottom = millimetreBox("bottommargin", m_settings.bottomMargin);
+    form->addRow(QStringLiteral("Left:"), m_left);
+    form->addRow(QStringLiteral("Top:"), m_top);
+    form->addRow(QStringLiteral("Right:"), m_right);
+    form->addRow(QStringLiteral("Bottom:"), m_bottom);
+    return page;
+}
+
+QWidget *PrintSettingsDialog::spacingPage()
+{
+    QFormLayout *form = nullptr;
+    QWidget *page = formPage(form);
+    m_headerSize = millimetreBox("headersize", m_settings.headerSize);
+    m_footerSize = millimetreBox("footersize", m_settings.footerSize);
+    m_titleSpacing = millimetreBox("titlespacing", m_settings.titleSpacing, QStringLiteral(" x 0.1 mm"));
+    form->addRow(QStringLiteral("Header:"), m_headerSize);
+    form->addRow(QStringLiteral("Footer:"), m_footerSize);
+    form->addRow(QStringLiteral("Below the title:"), m_titleSpacing);
+    return page;
+}
+
+QWidget *PrintSettingsDialog::orientationPage()
+{
+    QFormLayout *form = nullptr;
+    QWidget *page = formPage(form);
+    m_portrait = new QRadioButton(QStringLiteral("Portrait"));
+    m_portrait->setObjectName(QStringLiteral("portrait"));
+    m_landscape = new QRadioButton(QStringLiteral("Landscape"));
+    m_landscape->setObjectName(QStringLiteral("landscape"));
+    (m_settings.orientation == PrintOrientation::Landscape ? m_landscape : m_portrait)->setChecked(true);
+    form->addRow(m_portrait);
+    form->addRow(m_landscape);
+    return page;
+}
+
+PrintSettings PrintSettingsDialog::settings() const
+{
+    PrintSettings s = m_settings; // the fonts are edited in place
+    s.gridLines = m_gridLines->isChecked();
+    s.outerBorder = m_outerBorder->isChecked();
+    s.fit = PrintFit(m_fit->currentIndex());
+    s.repeatFixedRows = m_repeatFixedRows->isChecked();
+    s.centreHorizontally = m_centre->isChecked();
+    s.datePosition = PrintPosition(m_datePosition->currentIndex());
+    s.timePosition = PrintPosition(m_timePosition->currentIndex());
+    if (!m_dateFormat->text().trimmed().isEmpty())
+        s.dateFormat = m_dateFormat->text();
+    s.titlePosition = PrintPosition(m_titlePosition->currentIndex());
+    s.pageNumberPosition = PrintPosition(m_pageNumberPosition->currentIndex());
+    s.pageNumberSeparator = m_pageNumberSeparator->text();
+    s.leftMargin = m_left->value();
+    s.topMargin = m_top->value();
+    s.rightMargin = m_right->value();
+    s.bottomMargin = m_bottom->value();
+    s.headerSize = m_headerSize->value();
+    s.footerSize = m_footerSize->value();
+    s.titleSpacing = m_titleSpacing->value();
+    s.orientation = m_landscape->isChecked() ? PrintOrientation::Landscape : PrintOrientation::Portrait;
+    return s;
+}
+
+} // namespace dayloom

@@ -1,0 +1,258 @@
+#include <pages/pagelayout.h>
+#include <pages/savingschart.h>
+#include <support/scriptedmessages.h>
+#include <support/testenv.h>
+#include <ui/chartdepthview.h>
+#include <ui/chartwindow.h>
+
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTimeAxis>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest>
+
+using namespace dayloom;
+
+namespace {
+
+void buildSavings(PageGrid &grid)
+{
+    LayoutOptions options;
+    options.today = QDate(2024, 3, 13);
+    LayOutPage(grid, savings, options.today, options);
+}
+
+void fill(PageGrid &grid, int firstRow, const QStringList &amounts, const QStringList &xs = {})
+{
+    for (int i = 0; i < amounts.size(); ++i) {
+        grid.setText(1, firstRow + i, amounts[i]);
+        if (i < xs.size())
+            grid.setText(0, firstRow + i, xs[i]);
+    }
+}
+
+template <typename T> QList<T *> seriesOf(QChart *chart)
+{
+    QList<T *> found;
+    for (QAbstractSeries *series : chart->series())
+        if (auto *s = qobject_cast<T *>(series))
+            found << s;
+    return found;
+}
+
+QStringList visibleLegend(QChart *chart)
+{
+    QStringList labels;
+    QApplication::processEvents(); // the legend lays its markers out when the chart is next drawn
+    for (QLegendMarker *marker : chart->legend()->markers())
+        if (marker->isVisible())
+            labels << marker->label();
+    return labels;
+}
+
+} // namespace
+
+class TestChartWindow : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+    // A window showing the grid's savings as ShowSavingsChart would, without the modal loop.
+    void activate(ChartWindow &window, const PageGrid &grid, test::ScriptedMessages &messages)
+    {
+        window.setSource(nullptr, &grid, *savingsChartFields(grid), &messages);
+        window.show(); // showing activates
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+private slots:
+    void rowsThreeToFiveMakeOneLineOfThreePoints()
+    {
+        PageGrid grid;
+        buildSavings(grid);
+        fill(grid, 3, {"100", "150", "120"}, {"1/5/2024", "2/5/2024", "3/5/2024"});
+        test::ScriptedMessages messages;
+        ChartWindow window;
+        activate(window, grid, messages);
+
+        const auto lines = seriesOf<QLineSeries>(window.chart());
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0]->count(), 3);
+        QCOMPARE(lines[0]->at(2).y(), 120.0);
+        QVERIFY(lines[0]->pointsVisible());
+        QCOMPARE(lines[0]->pen().width(), 2);
+        QCOMPARE(window.findChild<QStatusBar *>("sStatusBar1")->currentMessage(),
+                 QStringLiteral("Data for 1 column (SAVINGS),  3 rows (3..5)"));
+        QCOMPARE(window.chart()->title(), QStringLiteral("Savings"));
+        // Dates in column 0 make a date axis.
+        const auto bottom = window.chart()->axes(Qt::Horizontal);
+        QCOMPARE(bottom.size(), 1);
+        auto *dates = qobject_cast<QDateTimeAxis *>(bottom[0]);
+        QVERIFY(dates);
+        QCOMPARE(dates->min().date(), QDate(2024, 1, 5));
+        QCOMPARE(dates->titleText(), QStringLiteral("Date"));
+        QCOMPARE(window.chart()->axes(Qt::Vertical).value(0)->titleText(), QStringLiteral("Amount"));
+        QVERIFY(messages.shown().isEmpty());
+
+        // Line width and markers change the series in place.
+        window.findChild<QSpinBox *>("linewidthse")->setValue(7);
+        window.findChild<QCheckBox *>("markcb")->setChecked(false);
+        QCOMPARE(lines[0]->pen().width(), 7);
+        QVERIFY(!lines[0]->pointsVisible());
+        QCOMPARE(window.fields().TeeChartLineWidth, 7);
+    }
+
+    void emptyAmountLeavesAGapInTheLine()
+    {
+        PageGrid grid;
+        buildSavings(grid);
+        fill(grid, 1, {"10", "20", "", "40", "50"});
+        test::ScriptedMessages messages;
+        ChartWindow window;
+        activate(window, grid, messages);
+        const auto lines = seriesOf<QLineSeries>(window.chart());
+        QCOMPARE(lines.size(), 2); // two runs of the same series
+        QCOMPARE(lines[0]->count() + lines[1]->count(), 4);
+        QCOMPARE(visibleLegend(window.chart()), QStringList{"Column SAVINGS"});
+    }
+
+    void amountWithThousandsSeparatorStopsTheSeries()
+    {
+        PageGrid grid;
+        buildSavings(grid);
+        fill(grid, 1, {"10", "1,500", "30"});
+        test::ScriptedMessages messages;
+        ChartWindow window;
+        activate(window, grid, messages);
+        QCOMPARE(messages.texts(), QStringList{"Error in input at cell SAVINGS row 2:\n\n \"1,500\""});
+        const auto lines = seriesOf<QLineSeries>(window.chart());
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0]->count(), 1);
+    }
+
+    void textLabelsAreTurnedByTheRowCount_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("8 rows") << 8 << 0;
+        QTest::newRow("9 rows") << 9 << 45;
+        QTest::newRow("13 rows") << 13 << 90;
+    }
+
+    void textLabelsAreTurnedByTheRowCount()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, angle);
+        PageGrid grid;
+        buildSavings(grid);
+        for (int i = 0; i < rows; ++i)
+            fill(grid, 1 + i, {QString::number(i * 10)}, {"Week " + QString::number(i + 1)});
+        test::ScriptedMessages messages;
+        ChartWindow window;
+        activate(window, grid, messages);
+        auto *axis = qobject_cast<QCategoryAxis *>(window.chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis);
+        QCOMPARE(axis->categoriesLabels().first(), QStringLiteral("Week 1"));
+        QCOMPARE(std::abs(axis->labelsAngle()), angle);
+    }
+
+    void pieNamesTheRowsInItsLegend()
+    {
+        PageGrid grid;
+        buildSavings(grid);
+        fill(grid, 2, {"30", "10", "60"});
+        test::ScriptedMessages messages;
+        ChartWindow window;
+        activate(window, grid, messages);
+        window.findChild<QComboBox *>("charttypecombo")->setCurrentIndex(chartPie);
+
+        const auto pies = seriesOf<QPieSeries>(window.chart());
+        QCOMPARE(pies.size(), 1);
+        QCOMPARE(pies[0]->slices().value(2)->label(), QStringLiteral("60%"));
+        QCOMPARE(visibleLegend(window.chart()), QStringList({"Row 2", "Row 3", "Row 4"}));
+        QVERIFY(window.chart()->legend()->isVisible());
+        QVERIFY(window.findChild<QCheckBox *>("markcb")->isHidden());
+        QVERIFY(window.findChild<QCheckBox *>("drawareacb")->isHidden());
+    }
+
+    void threeDimensionalSwitchChangesThePicture_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("bar") << int(chartBar);
+        QTest::newRow("pie") << int(chartPie);
+    }
+
+    void threeDimensionalSwitchChangesThePicture()
+    {
+        QFETCH(int, type);
+        PageGrid grid;
+        buildSavings(grid);
+        fill(grid, 1, {"30", "10", "60"});
+        test::ScriptedMessages messages;
+        ChartWindow window;
+        window.resize(700, 600);
+        activate(window, grid, messages);
+        window.findChild<QComboBox *>("charttypecombo")->setCurrentIndex(type);
+        const QImage flat = window.chartImage();
+        window.findChild<QCheckBox *>("threedcb")->setChecked(true);
+        QVERIFY(window.chartView()->depth() > 0);
+        const QImage deep = window.chartImage();
+        QCOMPARE(deep.size(), flat.size());
+        QVERIFY(deep != flat);
+
+        window.findChild<QPushButton *>("copybtn")->click();
+        QCOMPARE(QApplication::clipboard()->image().size(), deep.size());
+    }
+
+    void drawGraphWithoutAmountsSaysSo()
+    {
+        QWidget mainWindow;
+        PageGrid grid;
+        buildSavings(grid);
+        test::ScriptedMessages messages;
+        ShowSavingsChart(&mainWindow, grid, messages);
+        QCOMPARE(messages.texts(), QStringList{"No data to graph"});
+        QVERIFY(!savingsChartWindow(&mainWindow));
+    }
+
+    void drawGraphShowsTheKeptWindowModally()
+    {
+        QWidget mainWindow;
+        PageGrid grid;
+        buildSavings(grid);
+        fill(grid, 1, {"5", "6"});
+        test::ScriptedMessages messages;
+        QPointer<QWidget> seen[2];
+        bool modal = false;
+        int left = -1;
+        for (QPointer<QWidget> &window : seen) {
+            QTimer::singleShot(0, this, [&] {
+                window = QApplication::activeModalWidget();
+                modal = window && window->isModal();
+                left = window ? window->frameGeometry().left() : -1;
+                if (window)
+                    window->close();
+            });
+            ShowSavingsChart(&mainWindow, grid, messages);
+        }
+        QVERIFY(modal);
+        QCOMPARE(seen[0]->windowTitle(), QStringLiteral("Chart"));
+        QCOMPARE(seen[0].data(), seen[1].data()); // created once, kept
+        const QRect screen = mainWindow.screen()->availableGeometry();
+        QCOMPARE(left, screen.left() + screen.width() / 2);
+        QVERIFY(seen[0]->width() >= 625 && seen[0]->height() >= 600);
+    }
+};
+
+QTEST_MAIN(TestChartWindow)
+#include "tst_chartwindow.moc"
