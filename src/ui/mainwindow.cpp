@@ -6,6 +6,8 @@
 #include "gridview.h"
 #include "leftpanel.h"
 #include "optionsdialog.h"
+#include "aboutdialog.h"
+#include "printcommand.h"
 #include "recentmenu.h"
 
 #include <pages/finance.h>
@@ -218,9 +220,14 @@ void MainWindow::connectActions()
     connect(a.find, &QAction::triggered, this, &MainWindow::showFind);
     connect(a.exportAll, &QAction::triggered, this, &MainWindow::exportAll);
     connect(a.help, &QAction::triggered, this, [this] { showHelpTopic(QString()); });
-    for (QAction *pending : {a.print, a.printerSetup, a.bold, a.italic, a.underline, a.strikeOut,
+    m_printing = new PagePrinting(this);
+    connect(a.print, &QAction::triggered, this, &MainWindow::printPage);
+    connect(a.printerSetup, &QAction::triggered, this, [this] { m_printing->P1Click(this); });
+    connect(a.about, &QAction::triggered, this, [this] { showAboutBox(this, m_session.plandir); });
+    connect(m_grid, &GridView::drawGraphRequested, this, &MainWindow::drawGraph);
+    for (QAction *pending : {a.bold, a.italic, a.underline, a.strikeOut,
                              a.highlight, a.growText, a.link, a.deleteCell, a.cut, a.copy, a.paste, a.selectAll,
-                             a.undo, a.redo, a.about})
+                             a.undo, a.redo})
         connect(pending, &QAction::triggered, this, &MainWindow::notAvailableYet);
     addActions(findChildren<QAction *>()); // shortcuts work while the menu bar is hidden too
 }

@@ -25,6 +25,7 @@ class FindWindowHost;
 class GridView;
 class LeftPanel;
 class MainActions;
+class PagePrinting;
 class TssHelpDialog;
 class RecentMenu;
 
@@ -71,6 +72,8 @@ private:
     void showFind();
     void exportAll();
     void showHelpTopic(const QString &topic);
+    void printPage();
+    void drawGraph();
     void notAvailableYet();
 
     QtMessages m_ownMessages;
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<FindWindowHost> m_findHost;
     QPointer<FindWindow> m_find;
     TssHelpDialog *m_help = nullptr; // ssHelpDialog1
+    PagePrinting *m_printing = nullptr;
 
     LeftPanel *m_leftPanel = nullptr; // GroupBox1
     QLabel *m_titleLabel = nullptr; // plantitlelabel

@@ -1,12 +1,19 @@
 // The main window's commands that open other windows and dialogs.
+#include "aboutdialog.h"
+#include "chartwindow.h"
 #include "exportallprogress.h"
 #include "findwindow.h"
 #include "findwindowhost.h"
 #include "helpcomponent.h"
 #include "mainwindow.h"
 #include "optionsdialog.h"
+#include "printcommand.h"
 
 #include <editing/exportall.h>
+#include <editing/pagerender.h>
+
+#include <QHeaderView>
+#include <QScrollBar>
 
 #include "gridview.h"
 
@@ -46,6 +53,21 @@ void MainWindow::showHelpTopic(const QString &topic)
     }
     ShowDayloomHelp(*m_help, topic);
 }
+
+void MainWindow::printPage()
+{
+    m_grid->endEdit();
+    PageRenderOptions options;
+    options.kind = m_session.currentplan;
+    options.dailyDiaryMenu = m_session.dailydiarymenu;
+    options.title = m_session.plantitle;
+    options.printed = QDateTime::currentDateTime();
+    options.gridWidth = m_grid->viewport()->width();
+    options.rowHeight = m_grid->verticalHeader()->defaultSectionSize();
+    m_printing->printbuttonClick(this, m_session.grid(), options);
+}
+
+void MainWindow::drawGraph() { ShowSavingsChart(this, m_session.grid(), m_messages); }
 
 void MainWindow::showFind()
 {
