@@ -68,7 +68,7 @@ private slots:
         const QString out = listDiaries(option ? QStringList{"--plan-folder", folder("option")} : QStringList{});
         const QString date = expected == QLatin1String("default")    ? "2024-03-13"
                              : expected == QLatin1String("settings") ? "2024-03-14"
-                                                                      : "2024-03-15";
+                                                                     : "2024-03-15";
         QCOMPARE(out, QStringLiteral("%1\t\t%2/daily/dailydiary %1.txt\n").arg(date, folder(expected)));
     }
 };

@@ -36,8 +36,9 @@ private slots:
     {
         // Only the folders made here count, never a Dayloom installed on this machine.
         qputenv("XDG_DATA_DIRS", m_root.filePath(QStringLiteral("system")).toUtf8());
-        for (const QString &folder : {m_root.filePath(QStringLiteral("build")), m_root.filePath(QStringLiteral("prefix")),
-                                      m_root.filePath(QStringLiteral("system")), m_env.home() + "/.local/share/dayloom"})
+        for (const QString &folder :
+             {m_root.filePath(QStringLiteral("build")), m_root.filePath(QStringLiteral("prefix")),
+              m_root.filePath(QStringLiteral("system")), m_env.home() + "/.local/share/dayloom"})
             QDir(folder).removeRecursively();
         QDir().mkpath(buildProgram());
         QDir().mkpath(installedProgram());
@@ -105,8 +106,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString home = QDir::homePath();
         QTest::newRow("none set") << "" << DefaultPlanFolder();
-        QTest::newRow("full path") << "/srv/sync/Plans" << "/srv/sync/Plans";
-        QTest::newRow("trailing slash and blanks") << "  /srv/sync/Plans/ " << "/srv/sync/Plans";
+        QTest::newRow("full path") << "/srv/sync/Plans"
+                                   << "/srv/sync/Plans";
+        QTest::newRow("trailing slash and blanks") << "  /srv/sync/Plans/ "
+                                                   << "/srv/sync/Plans";
         QTest::newRow("home folder") << "~/Sync/My Plans" << home + "/Sync/My Plans";
         QTest::newRow("relative path") << "Plans" << DefaultPlanFolder();
     }
