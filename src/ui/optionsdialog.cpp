@@ -214,6 +214,9 @@ bool OptionsDialog::takePlanFolder()
         return refuse(QStringLiteral("The plan folder is a file, not a folder."), effective);
     if (!info.exists() && !QDir().mkpath(effective))
         return refuse(QStringLiteral("Cannot create folder"), effective);
+    // The folder also keeps the recent files list: one that cannot be written would lose every save.
+    if (!QFileInfo(effective).isWritable())
+        return refuse(QStringLiteral("The plan folder cannot be written to."), effective);
 
     m_planFolderChanged = QDir::cleanPath(effective) != QDir::cleanPath(PlanFolderFor(m_settings));
     m_settings.planFolder = QDir::cleanPath(effective) == QDir::cleanPath(DefaultPlanFolder()) ? QString() : effective;

@@ -83,6 +83,7 @@ private slots:
             {"hintscheckbox", "Encrypt files with a password"},
             {"directeditcb", "Edit on first click"},
             {"sLabel1", "Start new entry date after"},
+            {"planfolderlabel", "Plan folder"},
             {"fontgb", "Font"},
             {"dailydiarygb", "Daily Diary "},
             {"richedgb", "Rich Editors "},
@@ -247,7 +248,6 @@ private slots:
         OptionsDialog dialog(settings, calls.callbacks());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(textOf(find<QWidget>(dialog, "planfolderlabel")), QStringLiteral("Plan folder"));
         QCOMPARE(textOf(find<QWidget>(dialog, "planfolderbutton")), QStringLiteral("Browse..."));
         auto *edit = find<QLineEdit>(dialog, "planfolderedit");
         QCOMPARE(edit->text(), DefaultPlanFolder());
