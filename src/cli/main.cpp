@@ -38,6 +38,10 @@ int main(int argc, char *argv[])
     }
     if (args.value(0) == QLatin1String("--help")) {
         out << kUsage;
+        // Points an installed tool's user to the program's manual.
+        const QString manual = FindDataFile(QStringLiteral("dayloom help.html"));
+        if (!manual.isEmpty())
+            out << "\nManual: " << manual << '\n';
         return cli::kExitOk;
     }
 

@@ -26,8 +26,15 @@ for file in share/applications/dayloom.desktop \
     [ -s "$prefix/$file" ] || fail "$file is missing or empty"
 done
 # The manual goes with the data once it is part of the tree.
+manual="$prefix/share/dayloom/dayloom help.html"
 if [ -f "$source/resources/help/dayloom help.html" ]; then
-    [ -s "$prefix/share/dayloom/dayloom help.html" ] || fail "the manual is not in share/dayloom"
+    [ -s "$manual" ] || fail "the manual is not in share/dayloom"
+    # The installed programs find it there (both look beside themselves, then in ../share/dayloom).
+    help=$(cd / && HOME="$home" "$prefix/bin/dayloom-cli" --help) || fail "dayloom-cli --help failed"
+    case $help in
+    *"Manual: $manual"*) ;;
+    *) fail "the installed dayloom-cli does not find the manual: $help" ;;
+    esac
 fi
 
 # The installed tool runs on its own, away from the build tree and the user's files.
