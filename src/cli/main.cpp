@@ -1,8 +1,10 @@
 #include "commands.h"
 
-#include <planner/helpers.h>
+#include <planner/datapaths.h>
+#include <planner/settings.h>
 
 #include <QCoreApplication>
+#include <QSettings>
 
 using namespace dayloom;
 
@@ -36,10 +38,14 @@ int main(int argc, char *argv[])
     }
     if (args.value(0) == QLatin1String("--help")) {
         out << kUsage;
+        // Points an installed tool's user to the program's manual.
+        const QString manual = FindDataFile(QStringLiteral("dayloom help.html"));
+        if (!manual.isEmpty())
+            out << "\nManual: " << manual << '\n';
         return cli::kExitOk;
     }
 
-    QString planFolder = JoinPath(DocumentsFolder(), QStringLiteral("My Plan Files"));
+    QString planFolder;
     if (args.value(0) == QLatin1String("--plan-folder")) {
         if (args.size() < 2) {
             err << kUsage;
@@ -47,6 +53,9 @@ int main(int argc, char *argv[])
         }
         planFolder = args.at(1);
         args = args.mid(2);
+    } else {
+        // The folder the program itself uses, so a synced folder chosen in Options works here too.
+        planFolder = PlanFolderFor(ReadRegistry(*OpenSettingsStore()));
     }
 
     const cli::Context ctx{planFolder, out, err};

@@ -1,12 +1,21 @@
 #include "optionsdialog.h"
 
+#include "qtmessages.h"
+
+#include <planner/datapaths.h>
+#include <planner/filenaming.h>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -50,6 +59,15 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     m_startHour->setMaxVisibleItems(7);
     hourLabel->setBuddy(m_startHour);
 
+    // Where the plans live, so that they can be kept in a synced or shared folder.
+    auto *folderLabel = named(new QLabel(QStringLiteral("Plan folder")), "planfolderlabel");
+    m_planFolder = named(new QLineEdit, "planfolderedit");
+    m_planFolder->setMinimumWidth(280);
+    m_planFolder->setPlaceholderText(DefaultPlanFolder());
+    m_planFolder->setToolTip(QStringLiteral("The folder that holds the dated plans and the recent files list"));
+    folderLabel->setBuddy(m_planFolder);
+    auto *browse = named(new QPushButton(QStringLiteral("Browse...")), "planfolderbutton");
+
     auto *fontGroup = named(new QGroupBox(QStringLiteral("Font")), "fontgb");
     auto *changeFont = named(new QPushButton(QStringLiteral("Change text font")), "changefontbutton");
     auto *defaultFont = named(new QPushButton(QStringLiteral("Set to default font")), "deffontbutton");
@@ -89,11 +107,17 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     hourRow->addWidget(m_startHour);
     hourRow->addStretch(1);
 
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(folderLabel);
+    folderRow->addWidget(m_planFolder, 1);
+    folderRow->addWidget(browse);
+
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_hints);
     layout->addWidget(m_directEdit);
     layout->addLayout(hourRow);
+    layout->addLayout(folderRow);
     layout->addWidget(fontGroup);
     layout->addWidget(diaryGroup);
     layout->addWidget(m_richEditorsGroup);
@@ -105,10 +129,12 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     m_showUrls->setChecked(settings.showurls);
     m_foodMenu->setChecked(settings.dailydiarymenu);
     m_richEditorsGroup->setEnabled(m_richEditors);
+    m_planFolder->setText(PlanFolderFor(settings));
     showSample();
 
     connect(changeFont, &QPushButton::clicked, this, &OptionsDialog::changeFont);
     connect(defaultFont, &QPushButton::clicked, this, &OptionsDialog::setDefaultFont);
+    connect(browse, &QPushButton::clicked, this, &OptionsDialog::browsePlanFolder);
     connect(help, &QPushButton::clicked, this, [this] {
         if (m_callbacks.showHelp)
             m_callbacks.showHelp(QStringLiteral("Options"));
@@ -153,8 +179,54 @@ void OptionsDialog::setDefaultFont()
         m_callbacks.applyGridFont(m_settings.font);
 }
 
+void OptionsDialog::browsePlanFolder()
+{
+    const QString current = ExpandFolder(m_planFolder->text());
+    const QString start = current.isEmpty() || QDir::isRelativePath(current) ? DefaultPlanFolder() : current;
+    QString chosen;
+    if (m_callbacks.chooseFolder)
+        chosen = m_callbacks.chooseFolder(start);
+    else
+        chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Plan folder"), start);
+    if (!chosen.isEmpty())
+        m_planFolder->setText(QDir::toNativeSeparators(chosen));
+}
+
+bool OptionsDialog::takePlanFolder()
+{
+    QtMessages boxes(this);
+    Messages &messages = m_callbacks.messages ? *m_callbacks.messages : boxes;
+    const QString folder = ExpandFolder(m_planFolder->text());
+    const auto refuse = [&](const QString &message, const QString &detail) {
+        messages.ShowInfo(message, detail);
+        m_planFolder->setFocus();
+        m_planFolder->selectAll();
+        return false;
+    };
+    if (!folder.isEmpty() && QDir::isRelativePath(folder))
+        return refuse(QStringLiteral("The plan folder must be a full path, such as %1.").arg(DefaultPlanFolder()),
+                      folder);
+
+    // An empty field means the default folder; storing nothing lets it follow a moved Documents folder.
+    const QString effective = folder.isEmpty() ? DefaultPlanFolder() : folder;
+    const QFileInfo info(effective);
+    if (info.exists() && !info.isDir())
+        return refuse(QStringLiteral("The plan folder is a file, not a folder."), effective);
+    if (!info.exists() && !QDir().mkpath(effective))
+        return refuse(QStringLiteral("Cannot create folder"), effective);
+    // The folder also keeps the recent files list: one that cannot be written would lose every save.
+    if (!QFileInfo(effective).isWritable())
+        return refuse(QStringLiteral("The plan folder cannot be written to."), effective);
+
+    m_planFolderChanged = QDir::cleanPath(effective) != QDir::cleanPath(PlanFolderFor(m_settings));
+    m_settings.planFolder = QDir::cleanPath(effective) == QDir::cleanPath(DefaultPlanFolder()) ? QString() : effective;
+    return true;
+}
+
 void OptionsDialog::accept()
 {
+    if (!takePlanFolder())
+        return;
     m_settings.directedit = m_directEdit->isChecked();
     m_settings.starthour = m_startHour->currentIndex();
     m_foodMenuChanged = m_settings.dailydiarymenu != m_foodMenu->isChecked();

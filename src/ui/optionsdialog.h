@@ -11,9 +11,12 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace dayloom {
+
+class Messages;
 
 // Default row height of the grid for a font: the height of "Ap" in it + the
 // grid line width + the scaled 5-pixel padding.
@@ -28,6 +31,10 @@ struct OptionsCallbacks {
     std::function<void(const QString &topic)> showHelp;
     // Asks for a font; empty on Cancel. Unset: the standard font dialog.
     std::function<std::optional<QFont>(const QFont &current)> chooseFont;
+    // Asks for a folder, starting at `current`; empty on Cancel. Unset: the standard folder dialog.
+    std::function<QString(const QString &current)> chooseFolder;
+    // Where a refused plan folder is explained. Unset: message boxes.
+    Messages *messages = nullptr;
 };
 
 // "Options": edits the settings in place. The font buttons change the font and
@@ -42,6 +49,9 @@ public:
     // After OK: "Food menu editor" was switched, so a daily diary on show must
     // be rebuilt in the new layout with its saved text.
     bool foodMenuChanged() const { return m_foodMenuChanged; }
+    // After OK: the plan folder is another one (PlanFolderFor of the settings),
+    // so the window must switch its plan folder and recent files list.
+    bool planFolderChanged() const { return m_planFolderChanged; }
 
     void accept() override;
 
@@ -49,15 +59,20 @@ private:
     void changeFont();
     void setDefaultFont();
     void showSample();
+    void browsePlanFolder();
+    // Checks the typed plan folder and creates it; false, with a message, when it cannot serve.
+    bool takePlanFolder();
 
     Settings &m_settings;
     OptionsCallbacks m_callbacks;
     bool m_richEditors;
     bool m_foodMenuChanged = false;
+    bool m_planFolderChanged = false;
 
     QCheckBox *m_hints;
     QCheckBox *m_directEdit;
     QComboBox *m_startHour;
+    QLineEdit *m_planFolder;
     QLabel *m_sample;
     QCheckBox *m_foodMenu;
     QGroupBox *m_richEditorsGroup;

@@ -1,3 +1,6 @@
+#include <planner/datapaths.h>
+#include <planner/filenaming.h>
+#include <support/scriptedmessages.h>
 #include <support/testenv.h>
 #include <ui/optionsdialog.h>
 
@@ -5,7 +8,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 using namespace dayloom;
@@ -17,11 +22,19 @@ struct Calls {
     QList<GridFont> appliedFonts;
     QStringList helpTopics;
     std::optional<QFont> fontToChoose;
+    QString folderToChoose;
+    QStringList folderDialogStarts;
+    test::ScriptedMessages messages;
 
     OptionsCallbacks callbacks()
     {
         return {[this](const GridFont &font) { appliedFonts << font; },
-                [this](const QString &topic) { helpTopics << topic; }, [this](const QFont &) { return fontToChoose; }};
+                [this](const QString &topic) { helpTopics << topic; }, [this](const QFont &) { return fontToChoose; },
+                [this](const QString &start) {
+                    folderDialogStarts << start;
+                    return folderToChoose;
+                },
+                &messages};
     }
 };
 
@@ -70,6 +83,7 @@ private slots:
             {"hintscheckbox", "Encrypt files with a password"},
             {"directeditcb", "Edit on first click"},
             {"sLabel1", "Start new entry date after"},
+            {"planfolderlabel", "Plan folder"},
             {"fontgb", "Font"},
             {"dailydiarygb", "Daily Diary "},
             {"richedgb", "Rich Editors "},
@@ -225,6 +239,116 @@ private slots:
         QTest::mouseClick(find<QPushButton>(dialog, "helpbutton"), Qt::LeftButton);
         QCOMPARE(calls.helpTopics, QStringList{QStringLiteral("Options")});
         QVERIFY(dialog.isVisible());
+    }
+
+    void planFolderIsBrowsedCreatedAndStored()
+    {
+        Settings settings;
+        Calls calls;
+        OptionsDialog dialog(settings, calls.callbacks());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(textOf(find<QWidget>(dialog, "planfolderbutton")), QStringLiteral("Browse..."));
+        auto *edit = find<QLineEdit>(dialog, "planfolderedit");
+        QCOMPARE(edit->text(), DefaultPlanFolder());
+
+        // A cancelled folder dialog leaves the field alone.
+        QTest::mouseClick(find<QPushButton>(dialog, "planfolderbutton"), Qt::LeftButton);
+        QCOMPARE(calls.folderDialogStarts, QStringList{DefaultPlanFolder()});
+        QCOMPARE(edit->text(), DefaultPlanFolder());
+
+        const QString synced = m_env.home() + QStringLiteral("/Sync/Shared plans");
+        calls.folderToChoose = synced;
+        QTest::mouseClick(find<QPushButton>(dialog, "planfolderbutton"), Qt::LeftButton);
+        QCOMPARE(edit->text(), synced);
+        QTest::mouseClick(find<QPushButton>(dialog, "okbutton"), Qt::LeftButton);
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(calls.messages.shown().isEmpty());
+        QVERIFY(dialog.planFolderChanged());
+        QCOMPARE(settings.planFolder, synced);
+        QVERIFY(QFileInfo(synced).isDir());
+
+        // What OK stored is what the next start (and the command-line tool) reads back.
+        QVERIFY(writeregistry(settings, *OpenSettingsStore()));
+        QCOMPARE(PlanFolderFor(ReadRegistry(*OpenSettingsStore())), synced);
+    }
+
+    void typedPlanFolderIsStoredOnlyWhenItDiffersFromTheDefault_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("changed");
+        const QString custom = QDir::homePath() + QStringLiteral("/Plans");
+        QTest::newRow("default kept") << "" << DefaultPlanFolder() << "" << false;
+        QTest::newRow("default typed over a custom folder") << custom << DefaultPlanFolder() << "" << true;
+        QTest::newRow("emptied field means the default") << custom << "  "
+                                                         << "" << true;
+        QTest::newRow("home folder shorthand") << ""
+                                               << "~/Plans" << custom << true;
+        QTest::newRow("same folder with a trailing slash") << custom << custom + "/" << custom << false;
+    }
+    void typedPlanFolderIsStoredOnlyWhenItDiffersFromTheDefault()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(bool, changed);
+        Settings settings;
+        settings.planFolder = before;
+        Calls calls;
+        OptionsDialog dialog(settings, calls.callbacks());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *edit = find<QLineEdit>(dialog, "planfolderedit");
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QTest::mouseClick(find<QPushButton>(dialog, "okbutton"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(settings.planFolder, stored);
+        QCOMPARE(dialog.planFolderChanged(), changed);
+    }
+
+    void unusablePlanFolderIsRefusedAndTheDialogStaysOpen_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("relative path") << "Plans"
+                                       << "The plan folder must be a full path, such as %default.";
+        QTest::newRow("a file") << "%home/notes.txt"
+                                << "The plan folder is a file, not a folder.";
+        QTest::newRow("below a file") << "%home/notes.txt/Plans"
+                                      << "Cannot create folder";
+    }
+    void unusablePlanFolderIsRefusedAndTheDialogStaysOpen()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QVERIFY(test::writeFile(m_env.home() + "/notes.txt", "not a folder"));
+        typed.replace(QStringLiteral("%home"), m_env.home());
+        Settings settings;
+        Calls calls;
+        OptionsDialog dialog(settings, calls.callbacks());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        tick(find<QCheckBox>(dialog, "directeditcb"));
+        auto *edit = find<QLineEdit>(dialog, "planfolderedit");
+        edit->setText(typed);
+        QTest::mouseClick(find<QPushButton>(dialog, "okbutton"), Qt::LeftButton);
+
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(calls.messages.texts(), QStringList{message.replace(QStringLiteral("%default"), DefaultPlanFolder())});
+        QCOMPARE(settings, Settings{});
+        QVERIFY(!dialog.planFolderChanged());
+        QCOMPARE(edit->text(), typed); // kept for the user to correct
+
+        // Corrected, the same dialog accepts.
+        edit->setText(m_env.home() + "/Plans");
+        QTest::mouseClick(find<QPushButton>(dialog, "okbutton"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(settings.planFolder, m_env.home() + "/Plans");
+        QVERIFY(settings.directedit);
     }
 
     void rowHeightFollowsTheFont()

@@ -1,0 +1,128 @@
+#include <planner/datapaths.h>
+#include <planner/filenaming.h>
+#include <planner/settings.h>
+#include <support/testenv.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace dayloom;
+
+class TestDataPaths : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    QTemporaryDir m_root;
+
+    // A program run from its build tree, and one installed under a prefix.
+    QString buildProgram() const { return m_root.filePath(QStringLiteral("build/src/app")); }
+    QString installedProgram() const { return m_root.filePath(QStringLiteral("prefix/bin")); }
+
+    QString folderOf(const QString &place, const QString &program) const
+    {
+        if (place == QLatin1String("beside"))
+            return program;
+        if (place == QLatin1String("prefix"))
+            return m_root.filePath(QStringLiteral("prefix/share/dayloom"));
+        if (place == QLatin1String("user"))
+            return m_env.home() + QStringLiteral("/.local/share/dayloom");
+        if (place == QLatin1String("system"))
+            return m_root.filePath(QStringLiteral("system/dayloom"));
+        return {};
+    }
+
+private slots:
+    void init()
+    {
+        // Only the folders made here count, never a Dayloom installed on this machine.
+        qputenv("XDG_DATA_DIRS", m_root.filePath(QStringLiteral("system")).toUtf8());
+        for (const QString &folder :
+             {m_root.filePath(QStringLiteral("build")), m_root.filePath(QStringLiteral("prefix")),
+              m_root.filePath(QStringLiteral("system")), m_env.home() + "/.local/share/dayloom"})
+            QDir(folder).removeRecursively();
+        QDir().mkpath(buildProgram());
+        QDir().mkpath(installedProgram());
+        QDir().mkpath(m_root.filePath(QStringLiteral("prefix/share/dayloom")));
+    }
+
+    void dataFileIsFoundInTheFirstFolderThatHasIt_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QStringList>("placedIn");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("build tree: beside the program") << false << QStringList{"beside"} << "beside";
+        QTest::newRow("installed: share/dayloom") << true << QStringList{"prefix"} << "prefix";
+        QTest::newRow("a copy beside the program wins") << true << QStringList{"beside", "prefix"} << "beside";
+        QTest::newRow("the prefix wins over the user's data") << true << QStringList{"user", "prefix"} << "prefix";
+        QTest::newRow("user data folder") << false << QStringList{"user"} << "user";
+        QTest::newRow("system data folder") << false << QStringList{"system"} << "system";
+        QTest::newRow("nowhere") << true << QStringList{} << "";
+    }
+    void dataFileIsFoundInTheFirstFolderThatHasIt()
+    {
+        QFETCH(bool, installed);
+        QFETCH(QStringList, placedIn);
+        QFETCH(QString, expected);
+        const QString program = installed ? installedProgram() : buildProgram();
+        const QString name = QStringLiteral("dayloom help.html");
+        for (const QString &place : placedIn)
+            QVERIFY(test::writeFile(QDir(folderOf(place, program)).filePath(name), place.toUtf8()));
+
+        const QString found = FindDataFile(name, program);
+        if (expected.isEmpty()) {
+            QVERIFY(found.isEmpty());
+            // Not found anywhere: the message names the place beside the program.
+            QCOMPARE(DataFilePath(name, program), QDir(program).filePath(name));
+        } else {
+            QCOMPARE(QString::fromUtf8(test::readFile(found)), expected);
+            QCOMPARE(DataFilePath(name, program), found);
+        }
+        QVERIFY(FindDataFile(QStringLiteral("no such file.ini"), program).isEmpty());
+    }
+
+    void writableFileStaysBesideABuildButMovesToTheUserForAnInstall()
+    {
+        const QString name = QStringLiteral("Print settings.ini");
+        QCOMPARE(WritableDataFile(name, buildProgram()), QDir(buildProgram()).filePath(name));
+
+        // Installed with shipped defaults: the user gets a writable copy of them, once.
+        const QString shipped = QDir(folderOf("prefix", installedProgram())).filePath(name);
+        QVERIFY(test::writeFile(shipped, "[defaults]\n"));
+        QFile::setPermissions(shipped, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QString own = WritableDataFile(name, installedProgram());
+        QCOMPARE(own, QDir(folderOf("user", installedProgram())).filePath(name));
+        QCOMPARE(test::readFile(own), QByteArray("[defaults]\n"));
+        QVERIFY(QFileInfo(own).isWritable());
+
+        QVERIFY(test::writeFile(own, "[mine]\n"));
+        QCOMPARE(WritableDataFile(name, installedProgram()), own);
+        QCOMPARE(test::readFile(own), QByteArray("[mine]\n"));
+        QCOMPARE(test::readFile(shipped), QByteArray("[defaults]\n"));
+    }
+
+    void planFolderComesFromTheSettingsOrTheDefault_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        const QString home = QDir::homePath();
+        QTest::newRow("none set") << "" << DefaultPlanFolder();
+        QTest::newRow("full path") << "/srv/sync/Plans"
+                                   << "/srv/sync/Plans";
+        QTest::newRow("trailing slash and blanks") << "  /srv/sync/Plans/ "
+                                                   << "/srv/sync/Plans";
+        QTest::newRow("home folder") << "~/Sync/My Plans" << home + "/Sync/My Plans";
+        QTest::newRow("relative path") << "Plans" << DefaultPlanFolder();
+    }
+    void planFolderComesFromTheSettingsOrTheDefault()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        Settings settings;
+        settings.planFolder = stored;
+        QCOMPARE(PlanFolderFor(settings), expected);
+        QVERIFY(DefaultPlanFolder().startsWith(m_env.home()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataPaths)
+#include "tst_datapaths.moc"
