@@ -2,6 +2,7 @@
 #include <ui/singleinstance.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -12,14 +13,19 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Brindlecraft"));
     QApplication::setApplicationVersion(QStringLiteral("1.33"));
 
-    // A second start only brings the running one forward.
-    dayloom::SingleInstance instance;
-    if (!instance.start())
-        return 0;
+    QGuiApplication::setDesktopFileName(QStringLiteral("dayloom"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("dayloom"), QIcon(QStringLiteral(":/app/dayloom.svg"))));
 
     // Exactly one argument may carry a start date; any other count is ignored.
     const QStringList args = QApplication::arguments();
-    dayloom::MainWindow window(args.size() == 2 ? args.at(1) : QString());
+    const QString startArgument = args.size() == 2 ? args.at(1) : QString();
+
+    // A second start only brings the running one forward (with its date).
+    dayloom::SingleInstance instance;
+    if (!instance.start(startArgument))
+        return 0;
+
+    dayloom::MainWindow window(startArgument);
     QObject::connect(&instance, &dayloom::SingleInstance::activationRequested, &window,
                      &dayloom::MainWindow::bringToFront);
     window.show();

@@ -1,28 +1,13 @@
 #include "helpfile.h"
 
 #include <planner/cp1252.h>
-#include <planner/helpers.h>
+#include <planner/datapaths.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 namespace dayloom {
 
-QString HelpFilePath()
-{
-    const QString name = QString::fromLatin1(kHelpFileName);
-    const QString beside = JoinPath(ProgramFolder(), name);
-    if (QFileInfo::exists(beside))
-        return beside;
-    // An installed program: <prefix>/bin/dayloom and <prefix>/share/dayloom/.
-    const QString installed = QDir(ProgramFolder()).absoluteFilePath(QStringLiteral("../share/dayloom/") + name);
-    if (QFileInfo::exists(installed))
-        return QDir::cleanPath(installed);
-    const QString data = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("dayloom/") + name);
-    return data.isEmpty() ? beside : data;
-}
+QString HelpFilePath() { return DataFilePath(QString::fromLatin1(kHelpFileName)); }
 
 bool ReadHelpFile(const QString &fname, QString &text)
 {

@@ -329,4 +329,24 @@ void Session::clearPage()
     m_grid.setModified(true);
 }
 
+void Session::ShowDatedPage(tplantype kind, const QDate &date)
+{
+    if (loading || checksave(currentfile) == mrCancel)
+        return;
+    if (kind != currentplan)
+        emit entryTreeClearRequested();
+    currentplan = kind;
+    BuildPage(kind, date, true, true);
+    SelectDateNode(date);
+}
+
+void Session::PlanFolderChanged()
+{
+    m_entryIndex.invalidate();
+    if (!isDated(currentplan))
+        return;
+    emit entryTreeClearRequested();
+    BuildPage(currentplan, m_calendarDate, true, true);
+}
+
 } // namespace dayloom

@@ -75,6 +75,11 @@ public:
     void Open1Click();
     // "Clear current form": asks, then empties the page and marks it modified.
     void clearPage();
+    // Shows a dated kind's page of a date through the save prompt, its tree
+    // node selected (a date handed over by a second start of the program).
+    void ShowDatedPage(tplantype kind, const QDate &date);
+    // The plan folder changed: a dated page and its tree come from the new one.
+    void PlanFolderChanged();
     bool IsPageEmpty() const;
     QString GetPlanTitle(tplantype kind) const;
     // Moves the calendar from code; its change handler ignores such moves.

@@ -11,6 +11,7 @@
 #include "recentmenu.h"
 
 #include <pages/finance.h>
+#include <planner/datapaths.h>
 #include <planner/helpers.h>
 #include <planner/plandates.h>
 #include <planner/windowplacement.h>
@@ -95,12 +96,8 @@ void MainWindow::FormCreate(const QString &startArgument)
     if (placement.maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
 
-    m_session.plandir = m_settings.planFolder.isEmpty() ? DefaultPlanFolder() : m_settings.planFolder;
-    QDir().mkpath(m_session.plandir); // a failure shows when saving
-
-    m_recent.setIniFileName(JoinPath(m_session.plandir, QStringLiteral("recent files.ini")));
     m_recent.setMax(14);
-    m_recent.readfromIni();
+    usePlanFolder();
 
     connectSession();
     connectActions();
@@ -232,6 +229,14 @@ void MainWindow::connectActions()
     addActions(findChildren<QAction *>()); // shortcuts work while the menu bar is hidden too
 }
 
+void MainWindow::usePlanFolder()
+{
+    m_session.plandir = PlanFolderFor(m_settings);
+    QDir().mkpath(m_session.plandir); // a failure shows when saving
+    m_recent.setIniFileName(JoinPath(m_session.plandir, QStringLiteral("recent files.ini")));
+    m_recent.readfromIni();
+}
+
 void MainWindow::onPageKindShown(tplantype kind)
 {
     // The left panel shows and hides itself with the kind.
@@ -276,8 +281,11 @@ void MainWindow::starttimerTimer()
     }
 }
 
-void MainWindow::bringToFront()
+void MainWindow::bringToFront(const QString &argument)
 {
+    // A second start with a date ("New diary for today") shows that day's diary here.
+    if (const auto date = argument.isEmpty() ? std::nullopt : ReadStartDate(argument))
+        m_session.ShowDatedPage(dailydiary, *date);
     if (isMinimized())
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();

@@ -45,8 +45,9 @@ public:
     Messages &messages() { return m_messages; }
     double scalefactor() const { return m_scalefactor; }
 
-    // A second start asked for us: restore if minimised, raise, activate.
-    void bringToFront();
+    // A second start asked for us: restore if minimised, raise, activate; a
+    // date argument of that start opens that day's diary.
+    void bringToFront(const QString &argument = {});
     // A message in the status bar's second panel for three seconds.
     void sbstatus(const QString &message);
     // Window layout after every page change and resize: column widths.
@@ -63,6 +64,8 @@ private:
     void connectActions();
     void connectSession();
     void applySettings();
+    // The plan folder of the settings, with its recent-files list.
+    void usePlanFolder();
     void applyGridFont();
     void onEditFinished();
     void starttimerTimer();

@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSettings>
 
 #include "gridview.h"
 
@@ -108,10 +109,25 @@ void MainWindow::showOptions()
     edited.showurls = m_session.showurls;
     OptionsDialog dialog(edited, callbacks, true, this);
     const bool accepted = dialog.exec() == QDialog::Accepted;
+    const QString oldFolder = m_settings.planFolder;
     m_settings = edited; // the font buttons act at once, even when cancelled
     if (!accepted)
         return;
     applySettings();
+    if (dialog.planFolderChanged()) {
+        // Pending edits belong to the page's file in the old folder.
+        if (m_session.checksave(m_session.currentfile) == mrCancel) {
+            m_settings.planFolder = oldFolder;
+        } else {
+            m_recent.writetoIni();
+            usePlanFolder();
+            m_session.PlanFolderChanged();
+            // The command-line tool reads the folder from the settings at once.
+            if (auto store = OpenSettingsStore())
+                writeregistry(m_settings, *store);
+            return;
+        }
+    }
     if (dialog.foodMenuChanged() && m_session.currentplan == dailydiary) {
         // The diary moves between the two layouts: rebuild the page with its saved text.
         m_session.checksave(m_session.currentfile);

@@ -24,27 +24,28 @@ QString SingleInstance::defaultName()
            QString::fromLatin1(QCryptographicHash::hash(home, QCryptographicHash::Sha1).toHex().left(12));
 }
 
-bool SingleInstance::askRunningInstance()
+bool SingleInstance::askRunningInstance(const QString &argument)
 {
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(kTimeoutMs))
         return false;
-    socket.write(kRaise);
+    // One line: the greeting, then the argument (a date; nothing else is passed on).
+    socket.write(kRaise.trimmed() + ' ' + argument.left(32).toUtf8().replace('\n', ' ') + '\n');
     socket.waitForBytesWritten(kTimeoutMs);
     socket.disconnectFromServer();
     return true;
 }
 
-bool SingleInstance::start()
+bool SingleInstance::start(const QString &argument)
 {
-    if (askRunningInstance())
+    if (askRunningInstance(argument))
         return false;
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     if (m_server.listen(m_name))
         return true;
     // Two starts at the same moment: the other one may have won the race.
-    if (m_server.serverError() == QAbstractSocket::AddressInUseError && askRunningInstance())
+    if (m_server.serverError() == QAbstractSocket::AddressInUseError && askRunningInstance(argument))
         return false;
     // Nobody answers: the socket is a leftover of a crash.
     QLocalServer::removeServer(m_name);
@@ -56,8 +57,11 @@ void SingleInstance::onNewConnection()
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().startsWith(kRaise.trimmed()))
-                emit activationRequested();
+            if (!socket->canReadLine())
+                return;
+            const QByteArray line = socket->readLine(256).trimmed();
+            if (line.startsWith(kRaise.trimmed()))
+                emit activationRequested(QString::fromUtf8(line.mid(kRaise.trimmed().size())).trimmed());
         });
     }
 }

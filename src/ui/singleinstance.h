@@ -14,18 +14,19 @@ public:
     explicit SingleInstance(const QString &name = defaultName(), QObject *parent = nullptr);
 
     // True when this process is the only instance and now listens; false when
-    // another instance answered (it was asked to come forward).
-    bool start();
+    // another instance answered: it was asked to come forward, and handed
+    // `argument` (the start date of this start, or empty).
+    bool start(const QString &argument = {});
 
     // "DAYLOOM IS RUNNING" for the current user.
     static QString defaultName();
 
 signals:
-    // Another start asked this instance to come forward.
-    void activationRequested();
+    // Another start asked this instance to come forward, with its argument.
+    void activationRequested(const QString &argument);
 
 private:
-    bool askRunningInstance();
+    bool askRunningInstance(const QString &argument);
     void onNewConnection();
 
     QString m_name;

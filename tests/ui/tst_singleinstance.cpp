@@ -21,8 +21,9 @@ private slots:
         QVERIFY(first.start());
         QSignalSpy raised(&first, &SingleInstance::activationRequested);
         SingleInstance second(m_name);
-        QVERIFY(!second.start());
+        QVERIFY(!second.start(QStringLiteral("2024-03-15")));
         QTRY_COMPARE(raised.count(), 1);
+        QCOMPARE(raised.at(0).at(0).toString(), QStringLiteral("2024-03-15"));
     }
 
     void aSocketLeftByACrashDoesNotBlock()
