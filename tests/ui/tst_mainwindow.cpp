@@ -6,6 +6,7 @@
 #include <ui/mainwindow.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QScreen>
 #include <QMenuBar>
 #include <QTableView>
@@ -93,7 +94,11 @@ private slots:
 
     void everyPlanKindHasItsMenuItem()
     {
+        // DAYLOOM_SCREENSHOTS=folder keeps a picture of every page, to look at.
+        const QString shots = qEnvironmentVariable("DAYLOOM_SCREENSHOTS");
         MainWindow window;
+        window.resize(1218, 860);
+        window.show();
         QStringList captions;
         for (QAction *menu : window.menuBar()->actions())
             captions << menu->text();
@@ -103,6 +108,9 @@ private slots:
             QCOMPARE(plan->text(), planMenuCaption(tplantype(k)));
             plan->trigger();
             QCOMPARE(int(window.session().currentplan), k);
+            QCOMPARE(window.findChild<QLabel *>(QStringLiteral("plantitlelabel"))->text(), planTitle(tplantype(k)));
+            if (!shots.isEmpty() && QTest::qWaitForWindowExposed(&window) && (QTest::qWait(30), true))
+                window.grab().save(QStringLiteral("%1/%2-%3.png").arg(shots).arg(k, 2, 10, QLatin1Char('0')).arg(planName(tplantype(k))));
         }
     }
 };
