@@ -73,7 +73,8 @@ GridView::GridView(Session &session, QWidget *parent)
     m_fixedView = new QTableView(this);
     m_fixedView->setObjectName(QStringLiteral("fixedRows"));
     m_fixedView->setModel(m_model);
-    m_fixedView->setItemDelegate(m_delegate);
+    m_fixedDelegate = new GridDelegate(this);
+    m_fixedView->setItemDelegate(m_fixedDelegate);
     hideHeaders(*m_fixedView);
     m_fixedView->setFocusPolicy(Qt::NoFocus);
     m_fixedView->setSelectionMode(QAbstractItemView::NoSelection);
@@ -96,6 +97,7 @@ GridView::GridView(Session &session, QWidget *parent)
     connect(&grid, &PageGrid::currentCellChanged, this, &GridView::followCurrentCell);
     connect(&grid, &PageGrid::pageSettingsChanged, this, [this] {
         m_delegate->setAutoLinks(m_session.grid().linkDisplay());
+        m_fixedDelegate->setAutoLinks(m_session.grid().linkDisplay());
         viewport()->update();
         applyFixedRows();
         applyCellButton();
@@ -125,8 +127,10 @@ void GridView::setGridFont(const QFont &font, const QColor &colour, int rowHeigh
 {
     setFont(font);
     m_fixedView->setFont(font);
-    m_delegate->setTextColour(colour.isValid() ? colour : QColor(0, 0, 0));
-    m_delegate->clearCache();
+    for (GridDelegate *delegate : {m_delegate, m_fixedDelegate}) {
+        delegate->setTextColour(colour.isValid() ? colour : QColor(0, 0, 0));
+        delegate->clearCache();
+    }
     verticalHeader()->setDefaultSectionSize(rowHeight);
     m_fixedView->verticalHeader()->setDefaultSectionSize(rowHeight);
     placeFixedView();
@@ -142,8 +146,10 @@ QModelIndex GridView::modelIndex(int column, int row) const
 void GridView::pageRebuilt()
 {
     m_model->setPageKind(m_shownKind, m_session.dailydiarymenu);
-    m_delegate->clearCache();
-    m_delegate->setAutoLinks(m_session.grid().linkDisplay());
+    for (GridDelegate *delegate : {m_delegate, m_fixedDelegate}) {
+        delegate->clearCache();
+        delegate->setAutoLinks(m_session.grid().linkDisplay());
+    }
     applySpans();
     applyFixedRows();
     applyColumnWidths();

@@ -101,6 +101,9 @@ private:
     Session &m_session;
     PageTableModel *m_model = nullptr;
     GridDelegate *m_delegate = nullptr;
+    // The fixed row draws through a delegate of its own: a delegate tells every view it serves
+    // about each closing editor, and the fixed row has none to close.
+    GridDelegate *m_fixedDelegate = nullptr;
     QTableView *m_fixedView = nullptr;
     QPointer<QWidget> m_button;
     tplantype m_shownKind;

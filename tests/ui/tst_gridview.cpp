@@ -2,6 +2,7 @@
 // Tab and Enter, widths, links and hints, driven as a user would.
 #include "gridviewfixture.h"
 
+#include <pages/finance.h>
 #include <support/testenv.h>
 #include <ui/celleditor.h>
 #include <ui/griddelegate.h>
@@ -486,6 +487,27 @@ private slots:
         type(*f, QStringLiteral("kept"));
         f->view->endEdit();
         QCOMPARE(f->grid().text(0, 3), QStringLiteral("kept"));
+    }
+
+    void financePagesRecalculateAfterEachEditAndDelete()
+    {
+        auto f = fixture();
+        f->build(cashbook);
+        // The wiring the main window does.
+        QObject::connect(f->view.get(), &GridView::editFinished, f->view.get(), [&f] {
+            if (isFinance(f->session->currentplan))
+                Recalculate(f->grid(), f->session->currentplan);
+        });
+        const int row = 1; // the opening balance
+        f->makeCurrent(3, row);
+        type(*f, QStringLiteral("1234"));
+        QTest::keyClick(f->view->openEditor(), Qt::Key_Return);
+        QTRY_VERIFY(!f->grid().text(5, row).isEmpty());
+        const QString balance = f->grid().text(5, row);
+        QVERIFY(balance.contains(QStringLiteral("1,234")));
+        QTest::keyClick(f->view.get(), Qt::Key_Delete);
+        QVERIFY(f->grid().text(3, row).isEmpty());
+        QVERIFY(f->grid().text(5, row) != balance);
     }
 
     void validatorRewritesFinishedEdits()
