@@ -5,6 +5,8 @@
 #include <pages/money.h>
 #include <pages/pagelayout.h>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -44,11 +46,4 @@ static void readMoneyTexts(benchmark::State &state)
 }
 BENCHMARK(readMoneyTexts);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+DAYLOOM_BENCHMARK_MAIN()

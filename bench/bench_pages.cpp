@@ -4,6 +4,8 @@
 #include <pages/pagelayout.h>
 #include <planner/plancatalogue.h>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -26,11 +28,4 @@ static void buildPage(benchmark::State &state)
 }
 BENCHMARK(buildPage)->DenseRange(0, kPlanKindCount - 1);
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+DAYLOOM_BENCHMARK_MAIN()

@@ -27,9 +27,20 @@ function(dayloom_add_tests)
     set(_target ${_area}_${_name})
     add_executable(${_target} ${_src})
     target_link_libraries(${_target} PRIVATE dayloom_testsupport Qt6::Test ${ARGN})
+    if("dayloom_ui" IN_LIST ARGN)
+      dayloom_add_resources(${_target})
+    endif()
     add_test(NAME ${_area}/${_name} COMMAND ${_target})
     set_tests_properties(${_area}/${_name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=en_US.UTF-8;LC_ALL=en_US.UTF-8;TZ=UTC;DAYLOOM_TEST_SOURCE=${CMAKE_SOURCE_DIR}/tests"
       TIMEOUT 120)
   endforeach()
+endfunction()
+
+# dayloom_add_resources(TARGET): compiles every resources/*.qrc into an
+# executable. Resources in a static library would need explicit start-up
+# calls; in the executable they are simply there.
+function(dayloom_add_resources target)
+  file(GLOB _qrc CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/*.qrc)
+  target_sources(${target} PRIVATE ${_qrc})
 endfunction()

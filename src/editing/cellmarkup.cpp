@@ -90,7 +90,7 @@ bool ApplyTagToCells(CellTexts &cells, const QRect &selection, const QString &op
 {
     for (int column = selection.left(); column <= selection.right(); ++column)
         for (int row = selection.top(); row <= selection.bottom(); ++row)
-            if (cells.mayFormat(column, row))
+            if (cells.isEditable(column, row))
                 cells.setCellText(column, row, ToggleCellTag(cells.cellText(column, row), openingTag));
     return true;
 }

@@ -54,11 +54,11 @@ public:
     virtual ~CellTexts() = default;
     virtual QString cellText(int column, int row) const = 0;
     virtual void setCellText(int column, int row, const QString &text) = 0;
-    // False for heading, check-mark and read-only cells: no whole-cell command touches them.
-    virtual bool mayFormat(int column, int row) const = 0;
+    // False for heading, check-mark and read-only cells: no whole-cell command, cut or paste touches them.
+    virtual bool isEditable(int column, int row) const = 0;
 };
 
-// ApplyTag with no editor open: toggles the tag on every formattable cell of the selection, column by column
+// ApplyTag with no editor open: toggles the tag on every editable cell of the selection, column by column
 // and top to bottom within a column. Returns true: the page counts as modified even when no cell changed.
 bool ApplyTagToCells(CellTexts &cells, const QRect &selection, const QString &openingTag);
 

@@ -78,6 +78,21 @@ QString MarkupLayout::linkAt(const QRectF &rect, Qt::Alignment alignment, bool w
     return {};
 }
 
+MarkupLayout &MarkupLayoutCache::layoutFor(const QString &cellText, const QFont &font, qreal width, bool wordWrap,
+                                           Qt::Alignment alignment)
+{
+    const int horizontal = int(alignment & Qt::AlignHorizontal_Mask);
+    const QString key =
+        QStringLiteral("%1|%2|%3|%4|").arg(font.key()).arg(width).arg(wordWrap).arg(horizontal) + cellText;
+    MarkupLayout *layout = m_cache.object(key);
+    if (!layout) {
+        layout = new MarkupLayout(parseMarkup(cellText), font);
+        m_cache.insert(key, layout);
+    }
+    layout->layout(width, wordWrap, alignment);
+    return *layout;
+}
+
 void drawRichCell(QPainter &painter, const QRectF &rect, QTextDocument &document)
 {
     document.setTextWidth(rect.width());

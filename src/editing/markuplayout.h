@@ -2,6 +2,7 @@
 
 #include "markup.h"
 
+#include <QCache>
 #include <QFont>
 #include <QRectF>
 #include <QTextLayout>
@@ -42,6 +43,21 @@ private:
     bool m_wrap = false;
     Qt::Alignment m_alignment;
     qreal m_height = 0;
+};
+
+// The layouts of the cells a view draws, kept by text, font, width, wrap and alignment, so scrolling and
+// repainting lay nothing out again. A returned layout is laid out for the width and stays valid until the next
+// call.
+class MarkupLayoutCache final {
+public:
+    explicit MarkupLayoutCache(int maxCells = 5000) : m_cache(maxCells) {}
+
+    MarkupLayout &layoutFor(const QString &cellText, const QFont &font, qreal width, bool wordWrap,
+                            Qt::Alignment alignment);
+    void clear() { m_cache.clear(); }
+
+private:
+    QCache<QString, MarkupLayout> m_cache;
 };
 
 // Draws a rich cell's document into the rect, clipped, at the rect's width.

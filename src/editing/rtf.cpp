@@ -6,8 +6,10 @@
 
 #include <QCryptographicHash>
 #include <QImage>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextImageFormat>
 #include <QUrl>
 
@@ -217,9 +219,38 @@ void setDocumentFromCellText(QTextDocument &doc, const QString &cellText)
     doc.setModified(false);
 }
 
+QString cellTextFromDocument(const QTextDocument &doc)
+{
+    return doc.isEmpty() ? QString() : writeRtf(doc);
+}
+
 QString richCellPlainText(const QString &cellText)
 {
     return isRtf(cellText) ? rtfToPlainText(cellText) : cellText;
+}
+
+void insertRtf(QTextCursor &cursor, const QByteArray &rtf)
+{
+    QTextDocument *target = cursor.document();
+    if (!target)
+        return;
+    QTextDocument source;
+    readRtf(rtf, source);
+    // Resources belong to a document: the pictures must move over before the fragment that names them.
+    for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QString name = format.toImageFormat().name();
+            target->addResource(QTextDocument::ImageResource, QUrl(name),
+                                source.resource(QTextDocument::ImageResource, QUrl(name)));
+            const QVariant bytes = source.resource(QTextDocument::UserResource, rtf::pictureSourceName(name));
+            if (!bytes.isNull())
+                target->addResource(QTextDocument::UserResource, rtf::pictureSourceName(name), bytes);
+        }
+    }
+    cursor.insertFragment(QTextDocumentFragment(&source));
 }
 
 void insertPicture(QTextCursor &cursor, const QImage &image, const QByteArray &encoded)

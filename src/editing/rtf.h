@@ -33,8 +33,15 @@ QString rtfToPlainText(const QString &rtf);
 // for the rest, CR LF between paragraphs, pictures as PNG (JPEG pictures keep their original bytes).
 QString writeRtf(const QTextDocument &doc);
 
+// Pastes RTF (clipboard bytes) at the cursor, replacing its selection, with formatting and pictures.
+void insertRtf(QTextCursor &cursor, const QByteArray &rtf);
+
 // Fills a rich editor's document from a cell text: RTF when isRtf, else plain text with line breaks.
 void setDocumentFromCellText(QTextDocument &doc, const QString &cellText);
+
+// What a rich editor's document stores in its cell: RTF, or nothing at all for an empty document (so an
+// untouched notes cell stays empty in the file).
+QString cellTextFromDocument(const QTextDocument &doc);
 
 // The plain text of a rich cell: RTF turned into text, any other text unchanged.
 QString richCellPlainText(const QString &cellText);

@@ -431,55 +431,16 @@ void Parser::controlWord(QStringView word, bool hasParam, int param)
     // Groups whose content is shown as it stands: the modern picture wrapper, and objects with their result.
     if (is(u"shppict") || is(u"object") || is(u"result") || is(u"pntext"))
         return;
+    // clang-format off
     static const char16_t *const kSkipped[] = {
-        u"info",
-        u"stylesheet",
-        u"header",
-        u"headerl",
-        u"headerr",
-        u"headerf",
-        u"footer",
-        u"footerl",
-        u"footerr",
-        u"footerf",
-        u"footnote",
-        u"nonshppict",
-        u"pn",
-        u"listtable",
-        u"listoverridetable",
-        u"revtbl",
-        u"rsidtbl",
-        u"xmlnstbl",
-        u"filetbl",
-        u"pgdsctbl",
-        u"themedata",
-        u"colorschememapping",
-        u"latentstyles",
-        u"datastore",
-        u"mmathPr",
-        u"author",
-        u"operator",
-        u"title",
-        u"subject",
-        u"comment",
-        u"doccomm",
-        u"keywords",
-        u"company",
-        u"objdata",
-        u"objclass",
-        u"template",
-        u"userprops",
-        u"docvar",
-        u"bkmkstart",
-        u"bkmkend",
-        u"xe",
-        u"tc",
-        u"txe",
-        u"atnid",
-        u"annotation",
-        u"private",
-        u"generator",
+        u"info", u"stylesheet", u"header", u"headerl", u"headerr", u"headerf", u"footer", u"footerl", u"footerr",
+        u"footerf", u"footnote", u"nonshppict", u"pn", u"listtable", u"listoverridetable", u"revtbl", u"rsidtbl",
+        u"xmlnstbl", u"filetbl", u"pgdsctbl", u"themedata", u"colorschememapping", u"latentstyles", u"datastore",
+        u"mmathPr", u"author", u"operator", u"title", u"subject", u"comment", u"doccomm", u"keywords", u"company",
+        u"objdata", u"objclass", u"template", u"userprops", u"docvar", u"bkmkstart", u"bkmkend", u"xe", u"tc", u"txe",
+        u"atnid", u"annotation", u"private", u"generator",
     };
+    // clang-format on
     for (const char16_t *skipped : kSkipped) {
         if (is(skipped)) {
             s.dest = Dest::Skip;
@@ -568,8 +529,12 @@ void Parser::controlWord(QStringView word, bool hasParam, int param)
         s.props.font = m_defaultFont;
         s.props.link = link;
         s.hidden = false;
-    } else if (is(u"deff"))
+    } else if (is(u"deff")) {
+        // Text before any \f is in the default font.
         m_defaultFont = param;
+        if (s.props.font < 0)
+            s.props.font = param;
+    }
     // Paragraphs.
     else if (is(u"par") || is(u"sect") || is(u"page") || is(u"row")) {
         if (!s.hidden)

@@ -2,6 +2,7 @@
 
 #include "planfile.h"
 
+#include <pages/finance.h>
 #include <pages/pagelayout.h>
 #include <planner/helpers.h>
 #include <planner/messages.h>
@@ -127,7 +128,6 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
         m_dateLabel = dateLabelText(date);
         emit dateLabelChanged(m_dateLabel);
         setCaptionFile(QString());
-        emit pageKindShown(kind);
         currentfile.clear();
         extrainfo = TExtraFileInfo{};
         LayoutOptions options;
@@ -137,6 +137,8 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
         options.gridWidth = gridwidth;
         BuildLayout(m_grid, kind, date, options);
     }
+    // Views learn of the kind once the page is complete, never inside its update.
+    emit pageKindShown(kind);
     setPlanTitle(GetPlanTitle(kind));
     emit layoutRequested();
     currentfile = MakeFname(plandir, kind, date);
@@ -197,7 +199,8 @@ bool Session::loadInto(const QString &fileName, const QDate &date, bool rebuild)
         return fail(QString());
 
     loading = false;
-    // FINANCE-HOOK: recalculate the totals of finance pages here.
+    if (isFinance(currentplan))
+        Recalculate(m_grid, currentplan, QLocale());
     currentfile = fileName;
     setPlanTitle(GetPlanTitle(currentplan));
     setCaptionFile(fileName);

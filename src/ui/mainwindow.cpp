@@ -1,12 +1,305 @@
 #include "mainwindow.h"
 
+#include "mainactions.h"
+#include "findwindow.h"
+#include "findwindowhost.h"
+#include "optionsdialog.h"
+#include "recentmenu.h"
+
+#include <pages/pagetablemodel.h>
+#include <planner/helpers.h>
+#include <planner/plandates.h>
+#include <planner/windowplacement.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
 namespace dayloom {
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+namespace {
+constexpr int kLeftPanelWidth = 261;
+constexpr int kStatusPanelWidth = 180;
+const QSize kDesignedSize(1218, 860);
+} // namespace
+
+double ScaleFactorForDpi(double dpi)
 {
+    if (dpi <= 110)
+        return 1.0;
+    if (dpi <= 134)
+        return 1.25;
+    if (dpi <= 170)
+        return 1.5;
+    return 2.0;
+}
+
+MainWindow::MainWindow(const QString &startArgument, Messages *messages, FileChooser *files, QWidget *parent)
+    : QMainWindow(parent), m_ownMessages(this), m_ownFiles(this), m_messages(messages ? *messages : m_ownMessages),
+      m_session(m_messages, files ? *files : m_ownFiles)
+{
+    FormCreate(startArgument);
+}
+
+MainWindow::~MainWindow()
+{
+    // Written once, when the window goes.
+    m_recent.writetoIni();
+    m_settings.window = CapturePlacement(normalGeometry(), isMaximized());
+    m_settings.starthour = m_session.starthour;
+    m_settings.dailydiarymenu = m_session.dailydiarymenu;
+    m_settings.spellchecking = m_session.spellchecking;
+    m_settings.showurls = m_session.showurls;
+    m_settings.deffont = m_session.deffont;
+    if (auto store = OpenSettingsStore())
+        writeregistry(m_settings, *store);
+}
+
+void MainWindow::FormCreate(const QString &startArgument)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    m_scalefactor = ScaleFactorForDpi(screen ? screen->logicalDotsPerInch() : 96);
+    if (!startArgument.isEmpty()) {
+        // An unreadable date is ignored: the program just opens on today's diary.
+        if (const auto date = ReadStartDate(startArgument)) {
+            m_startarg = startArgument;
+            m_startdate = *date;
+        }
+    }
+    m_actions = new MainActions(this);
+    createWidgets();
     setWindowTitle(QStringLiteral("Dayloom"));
     setMinimumSize(650, 371);
-    resize(1218, 860);
+
+    if (auto store = OpenSettingsStore())
+        m_settings = ReadRegistry(*store);
+    applySettings();
+
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const Placement placement = RestorePlacement(m_settings.window, kDesignedSize, available);
+    setGeometry(placement.rect);
+    if (placement.maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+
+    m_session.plandir = m_settings.planFolder.isEmpty() ? DefaultPlanFolder() : m_settings.planFolder;
+    QDir().mkpath(m_session.plandir); // a failure shows when saving
+
+    m_recent.setIniFileName(JoinPath(m_session.plandir, QStringLiteral("recent files.ini")));
+    m_recent.setMax(14);
+    m_recent.readfromIni();
+
+    connectSession();
+    connectActions();
+
+    m_statusTimer.setInterval(3000);
+    m_statusTimer.setSingleShot(true);
+    connect(&m_statusTimer, &QTimer::timeout, this, [this] { m_statusPanel1->setText(QStringLiteral(" ")); });
+    m_startTimer.setInterval(10);
+    m_startTimer.setSingleShot(true);
+    connect(&m_startTimer, &QTimer::timeout, this, &MainWindow::starttimerTimer);
+}
+
+void MainWindow::createWidgets()
+{
+    auto *central = new QWidget(this);
+    auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(4, 4, 6, 4);
+    columns->setSpacing(6);
+
+    m_leftPanel = new QWidget(central);
+    m_leftPanel->setObjectName(QStringLiteral("GroupBox1"));
+    m_leftPanel->setFixedWidth(kLeftPanelWidth);
+    auto *panelLayout = new QVBoxLayout(m_leftPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    m_dateLabel = new QLabel(m_leftPanel);
+    m_dateLabel->setObjectName(QStringLiteral("Datelabel"));
+    QFont bold = m_dateLabel->font();
+    bold.setBold(true);
+    m_dateLabel->setFont(bold);
+    panelLayout->addWidget(m_dateLabel);
+    panelLayout->addStretch();
+    columns->addWidget(m_leftPanel);
+
+    auto *page = new QVBoxLayout;
+    page->setSpacing(4);
+    auto *header = new QHBoxLayout;
+    m_titleLabel = new QLabel(central);
+    m_titleLabel->setObjectName(QStringLiteral("plantitlelabel"));
+    QFont titleFont(QStringLiteral("Tahoma"));
+    titleFont.setPointSize(12);
+    m_titleLabel->setFont(titleFont);
+    m_titleLabel->setMinimumWidth(180);
+    header->addWidget(m_titleLabel);
+    header->addStretch();
+    m_toolbar = new QToolBar(central);
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setIconSize(QSize(16, 16));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_actions->buildToolBar(m_toolbar);
+    header->addWidget(m_toolbar);
+    header->addStretch();
+    page->addLayout(header);
+
+    m_grid = new QTableView(central);
+    m_grid->setObjectName(QStringLiteral("sg1"));
+    m_model = new PageTableModel(&m_session.grid(), m_grid);
+    m_grid->setModel(m_model);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    page->addWidget(m_grid, 1);
+    columns->addLayout(page, 1);
+    setCentralWidget(central);
+
+    m_recentMenu = new RecentMenu(m_recent, this);
+    m_actions->buildMenus(menuBar(), m_recentMenu);
+
+    m_statusPanel0 = new QLabel(this);
+    m_statusPanel1 = new QLabel(QStringLiteral(" "), this);
+    m_statusPanel1->setObjectName(QStringLiteral("statuspanel1"));
+    m_statusPanel1->setFixedWidth(kStatusPanelWidth);
+    statusBar()->addWidget(m_statusPanel0, 1);
+    statusBar()->addPermanentWidget(m_statusPanel1);
+}
+
+void MainWindow::applySettings()
+{
+    m_session.starthour = m_settings.starthour;
+    m_session.deffont = m_settings.deffont;
+    m_session.spellchecking = m_settings.spellchecking;
+    m_session.showurls = m_settings.showurls;
+    m_session.dailydiarymenu = m_settings.dailydiarymenu;
+    const QFont font = m_settings.deffont ? QFont(m_grid->font().family(), 10) : ToQFont(m_settings.font);
+    m_grid->setFont(font);
+    const int rowHeight = GridRowHeight(font, 1, m_scalefactor);
+    m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+}
+
+void MainWindow::connectSession()
+{
+    Session &s = m_session;
+    s.setTextMeasure([this](const QString &text) { return m_grid->fontMetrics().horizontalAdvance(text); });
+    connect(&s, &Session::statusMessage, this, &MainWindow::sbstatus);
+    connect(&s, &Session::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&s, &Session::planTitleChanged, m_titleLabel, &QLabel::setText);
+    connect(&s, &Session::dateLabelChanged, m_dateLabel, &QLabel::setText);
+    connect(&s, &Session::pageKindShown, this, &MainWindow::onPageKindShown);
+    connect(&s, &Session::layoutRequested, this, &MainWindow::FormResize);
+    connect(&s, &Session::recentFileLeft, &m_recent, &RecentFiles::addfile);
+    connect(&s, &Session::pageReady, this, [this](bool focus) {
+        const QPoint current = m_session.grid().currentCell();
+        m_grid->setCurrentIndex(m_model->index(current.y(), current.x()));
+        m_grid->scrollToTop();
+        if (focus)
+            m_grid->setFocus();
+    });
+    connect(m_recentMenu, &RecentMenu::filePicked, this, [this](const QString &path) {
+        if (m_session.checksave(m_session.currentfile) != mrCancel)
+            m_session.loadplan(path, dateZero());
+    });
+}
+
+void MainWindow::connectActions()
+{
+    MainActions &a = *m_actions;
+    for (QAction *plan : a.plans)
+        connect(plan, &QAction::triggered, this,
+                [this, plan] { m_session.SwitchPlan(tplantype(plan->data().toInt())); });
+    connect(a.open, &QAction::triggered, &m_session, &Session::Open1Click);
+    connect(a.save, &QAction::triggered, &m_session, &Session::Save1Click);
+    connect(a.clear, &QAction::triggered, &m_session, &Session::clearPage);
+    connect(a.exit, &QAction::triggered, this, &QWidget::close);
+    connect(a.options, &QAction::triggered, this, &MainWindow::showOptions);
+    connect(a.find, &QAction::triggered, this, &MainWindow::showFind);
+    connect(a.exportAll, &QAction::triggered, this, &MainWindow::exportAll);
+    connect(a.help, &QAction::triggered, this, [this] { showHelpTopic(QString()); });
+    for (QAction *pending : {a.print, a.printerSetup, a.fileProperties, a.bold, a.italic, a.underline, a.strikeOut,
+                             a.highlight, a.growText, a.link, a.deleteCell, a.cut, a.copy, a.paste, a.selectAll,
+                             a.undo, a.redo, a.about})
+        connect(pending, &QAction::triggered, this, &MainWindow::notAvailableYet);
+    addActions(findChildren<QAction *>()); // shortcuts work while the menu bar is hidden too
+}
+
+void MainWindow::onPageKindShown(tplantype kind)
+{
+    m_leftPanel->setVisible(isDated(kind));
+    m_toolbar->setVisible(!isFinance(kind));
+    m_model->setPageKind(kind, m_session.dailydiarymenu);
+}
+
+void MainWindow::sbstatus(const QString &message)
+{
+    m_statusPanel1->setText(QLatin1Char(' ') + message + QLatin1Char(' '));
+    m_statusTimer.start();
+}
+
+void MainWindow::FormResize()
+{
+    if (!m_grid)
+        return;
+    const PageGrid &grid = m_session.grid();
+    int usable = m_grid->viewport()->width();
+    if (!grid.autoWidths()) {
+        for (int c = 0; c < grid.columnCount(); ++c)
+            m_grid->setColumnWidth(c, grid.pixelWidth(c));
+        return;
+    }
+    const QVector<int> widths = grid.columnWidths(usable);
+    for (int c = 0; c < widths.size(); ++c)
+        m_grid->setColumnWidth(c, widths[c]);
+    m_session.gridwidth = m_grid->width();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_started) {
+        m_started = true;
+        m_startTimer.start();
+    }
+}
+
+void MainWindow::starttimerTimer()
+{
+    m_session.SwitchPlan(dailydiary);
+    if (!m_startarg.isEmpty())
+        m_session.BuildPage(dailydiary, m_startdate, false, true);
+}
+
+void MainWindow::bringToFront()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_session.checksave(m_session.currentfile) == mrCancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 } // namespace dayloom

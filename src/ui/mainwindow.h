@@ -1,13 +1,106 @@
 #pragma once
 
+#include "qtfilechooser.h"
+#include "qtmessages.h"
+
+#include <planner/recentfiles.h>
+#include <planner/settings.h>
+#include <session/session.h>
+
+#include <QDate>
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class QLabel;
+class QTableView;
+class QToolBar;
+class QWidget;
 
 namespace dayloom {
 
+class FindWindow;
+class FindWindowHost;
+class MainActions;
+class PageTableModel;
+class TssHelpDialog;
+class RecentMenu;
+
+// The main window `Tdayloomform`: assembles the page, the left panel, menus,
+// toolbar and status bar around one Session, and forwards commands to it.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // `startArgument`: the single command-line argument, a date to open after
+    // today's diary. `messages` and `files` replace the dialogs (tests script them).
+    explicit MainWindow(const QString &startArgument = {}, Messages *messages = nullptr, FileChooser *files = nullptr,
+                        QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Session &session() { return m_session; }
+    MainActions &actions() { return *m_actions; }
+    Messages &messages() { return m_messages; }
+    double scalefactor() const { return m_scalefactor; }
+
+    // A second start asked for us: restore if minimised, raise, activate.
+    void bringToFront();
+    // A message in the status bar's second panel for three seconds.
+    void sbstatus(const QString &message);
+    // Window layout after every page change and resize: column widths.
+    void FormResize();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate(const QString &startArgument);
+    void createWidgets();
+    void connectActions();
+    void connectSession();
+    void applySettings();
+    void starttimerTimer();
+    void onPageKindShown(tplantype kind);
+    // Commands (mainwindowcommands.cpp).
+    void showOptions();
+    void showFind();
+    void exportAll();
+    void showHelpTopic(const QString &topic);
+    void notAvailableYet();
+
+    QtMessages m_ownMessages;
+    QtFileChooser m_ownFiles;
+    Messages &m_messages;
+    Session m_session;
+    Settings m_settings;
+    RecentFiles m_recent;
+    MainActions *m_actions = nullptr;
+    RecentMenu *m_recentMenu = nullptr;
+    std::unique_ptr<FindWindowHost> m_findHost;
+    QPointer<FindWindow> m_find;
+    TssHelpDialog *m_help = nullptr; // ssHelpDialog1
+
+    QWidget *m_leftPanel = nullptr; // GroupBox1
+    QLabel *m_dateLabel = nullptr;
+    QLabel *m_titleLabel = nullptr; // plantitlelabel
+    QToolBar *m_toolbar = nullptr;
+    QTableView *m_grid = nullptr; // sg1
+    PageTableModel *m_model = nullptr;
+    QLabel *m_statusPanel0 = nullptr;
+    QLabel *m_statusPanel1 = nullptr;
+
+    QTimer m_statusTimer; // Timer1
+    QTimer m_startTimer;  // starttimer
+    double m_scalefactor = 1.0;
+    QString m_startarg;
+    QDate m_startdate;
+    bool m_started = false;
 };
+
+// The display scale for a monitor's dots per inch: 1, 1.25, 1.5 or 2.
+double ScaleFactorForDpi(double dpi);
 
 } // namespace dayloom

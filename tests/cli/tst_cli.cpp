@@ -1,4 +1,5 @@
 // dayloom-cli end to end: the real executable on a temporary plan folder.
+#include <support/clirun.h>
 #include <support/testenv.h>
 
 #include <QProcess>
@@ -6,47 +7,24 @@
 
 using namespace dayloom;
 
-namespace {
-
-struct Run {
-    int code = -1;
-    QString out, err;
-};
-
-} // namespace
+using Run = test::CliRun;
 
 class TestCli : public QObject {
     Q_OBJECT
     test::TestEnvironment m_env;
 
-    Run cli(const QStringList &args)
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_env.home());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_env.home() + "/.config");
-        env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM")); // needs no display at all
-        env.remove(QStringLiteral("DISPLAY"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(DAYLOOM_CLI_PATH), args);
-        if (!process.waitForFinished(30000))
-            return {};
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    Run cli(const QStringList &args) { return test::runProgram(QStringLiteral(DAYLOOM_CLI_PATH), args); }
     QString plans() const { return m_env.planFolder(); }
 
 private slots:
     void versionAndUsage()
     {
         QCOMPARE(cli({"--version"}).out, QStringLiteral("1.33\n"));
-        QCOMPARE(cli({"--help"}).code, 0);
-        QCOMPARE(cli({"frobnicate"}).code, 2);
-        QCOMPARE(cli({"show", "nosuchkind", "2024-01-01"}).code, 2);
-        QCOMPARE(cli({"show", "dailydiary", "2024-02-30"}).code, 2);
-        QCOMPARE(cli({"list", "cashbook"}).code, 2);
+        QCOMPARE(cli({"--help"}).exitCode, 0);
+        QCOMPARE(cli({"frobnicate"}).exitCode, 2);
+        QCOMPARE(cli({"show", "nosuchkind", "2024-01-01"}).exitCode, 2);
+        QCOMPARE(cli({"show", "dailydiary", "2024-02-30"}).exitCode, 2);
+        QCOMPARE(cli({"list", "cashbook"}).exitCode, 2);
     }
 
     void showsACraftedFile()
@@ -64,13 +42,13 @@ private slots:
         QVERIFY(test::writeFile(path, file));
 
         const Run text = cli({"--plan-folder", plans(), "show", path});
-        QCOMPARE(text.code, 0);
+        QCOMPARE(text.exitCode, 0);
         QVERIFY2(text.out.startsWith("Daily Diary\nWednesday, March 13, 2024\n"), qPrintable(text.out));
         QVERIFY2(text.out.contains(QStringLiteral("Café at\tnine | ✓")), qPrintable(text.out));
         QVERIFY(text.out.contains("line one\nline two"));
 
         const Run tsv = cli({"--plan-folder", plans(), "show", path, "--tsv"});
-        QCOMPARE(tsv.code, 0);
+        QCOMPARE(tsv.exitCode, 0);
         const QStringList lines = tsv.out.split('\n', Qt::SkipEmptyParts);
         QVERIFY(lines.contains(QStringLiteral("1\t3\teditable\t<b>Café</b> at\\tnine")));
         QVERIFY(lines.contains(QStringLiteral("2\t3\tcheck\t✓")));
@@ -88,7 +66,7 @@ private slots:
         const QString path = m_env.home() + "/junk.txt";
         QVERIFY(test::writeFile(path, "hello\r\n"));
         const Run run = cli({"--plan-folder", plans(), "show", path});
-        QCOMPARE(run.code, 1);
+        QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err, QStringLiteral("The file is not a valid Dayloom file.\nCannot load file.\n"));
     }
 
@@ -99,7 +77,7 @@ private slots:
         QVERIFY(test::writeFile(plans() + "/weekly/weeklydiary 2024-03-18 Wk12 [-Trip].txt", header));
         QVERIFY(test::writeFile(plans() + "/weekly/weeklyschedule 2024-03-25 Wk13.txt", header));
         const Run run = cli({"--plan-folder", plans(), "list", "weeklydiary"});
-        QCOMPARE(run.code, 0);
+        QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QStringLiteral("2024-03-18\tTrip\t%1/weekly/weeklydiary 2024-03-18 Wk12 [-Trip].txt\n"
                                          "2024-03-11\t\t%1/weekly/weeklydiary 2024-03-11 Wk11.txt\n")
                               .arg(plans()));

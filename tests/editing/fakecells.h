@@ -17,7 +17,7 @@ public:
 
     QString cellText(int column, int row) const override { return m_rows.at(row).at(column); }
     void setCellText(int column, int row, const QString &text) override { m_rows[row][column] = text; }
-    bool mayFormat(int column, int row) const override { return !m_locked.contains(QPoint(column, row)); }
+    bool isEditable(int column, int row) const override { return !m_locked.contains(QPoint(column, row)); }
 
     const QList<QStringList> &rows() const { return m_rows; }
 

@@ -176,6 +176,23 @@ private slots:
         QVERIFY(layout.height() > 2 * oneLine);
     }
 
+    void cacheKeepsLayoutsPerTextFontAndWidth()
+    {
+        MarkupLayoutCache cache;
+        const Qt::Alignment left = Qt::AlignLeft;
+        MarkupLayout *bold = &cache.layoutFor("<b>x</b>", m_font, 100, false, left);
+        QCOMPARE(&cache.layoutFor("<b>x</b>", m_font, 100, false, left), bold);
+        QCOMPARE(cache.layoutFor("<i>y</i>", m_font, 100, false, left).markup().text, QStringLiteral("y"));
+        QFont bigger = m_font;
+        bigger.setPointSize(20);
+        QVERIFY(&cache.layoutFor("<b>x</b>", bigger, 100, false, left) != bold);
+        // A narrower cell gets a layout of its own, wrapped for its width.
+        const QString words = "one two three four five six";
+        const qreal wide = cache.layoutFor(words, m_font, 1000, true, left).height();
+        QVERIFY(cache.layoutFor(words, m_font, 40, true, left).height() > wide);
+        QCOMPARE(cache.layoutFor(words, m_font, 1000, true, left).height(), wide);
+    }
+
     void findsTheLinkUnderThePointer()
     {
         const QString cell = "go <a href=\"http://x.org\">here</a> now";

@@ -173,8 +173,12 @@ private slots:
         QCOMPARE(richCellPlainText(rtf), text);
     }
 
-    void plainCellTextIsNotRtf()
+    void cellTextsAndDocuments()
     {
+        QTextDocument empty;
+        QCOMPARE(cellTextFromDocument(empty), QString());
+        QVERIFY(isRtf(cellTextFromDocument(QTextDocument(QStringLiteral("x")))));
+
         QCOMPARE(richCellPlainText(QStringLiteral("a {\\rtf1 b}")), QStringLiteral("a {\\rtf1 b}"));
         QTextDocument doc;
         setDocumentFromCellText(doc, QStringLiteral("one\r\ntwo"));
@@ -288,6 +292,33 @@ private slots:
         QVERIFY(writeRtf(back).remove(QStringLiteral("\r\n")).contains(QString::fromLatin1(jpeg.toHex())));
         QCOMPARE(pictureImage(back, pics[1]).size(), QSize(16, 8));
         QCOMPARE(QSizeF(pics[1].width(), pics[1].height()), QSizeF(8, 4));
+    }
+
+    void pastedRtfBringsItsPictures()
+    {
+        QTextDocument source;
+        QTextCursor c(&source);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        c.insertText("big", bold);
+        QImage red(2, 2, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        insertPicture(c, red);
+        const QByteArray clipboard = writeRtf(source).toLatin1() + '\0';
+
+        QTextDocument target(QStringLiteral("a-b"));
+        QTextCursor at(&target);
+        at.setPosition(1);
+        at.setPosition(2, QTextCursor::KeepAnchor);
+        insertRtf(at, clipboard);
+        QCOMPARE(target.toRawText(), QStringLiteral("abig\uFFFCb"));
+        QVERIFY(formatOf(target, "abig").fontWeight() < QFont::Bold);
+        QTextCursor inside(&target);
+        inside.setPosition(2);
+        QVERIFY(inside.charFormat().fontWeight() >= QFont::Bold);
+        const QList<QTextImageFormat> pics = pictures(target);
+        QCOMPARE(pics.size(), 1);
+        QCOMPARE(pictureImage(target, pics.first()).pixelColor(1, 1), QColor(Qt::red));
     }
 
     void hostileInputIsReadSafely_data()

@@ -1,0 +1,52 @@
+#!/bin/bash
+# Search and export beside grep and cat on the same generated plan folder:
+# warm cache, several runs, medians, ratios.
+#   bench/search_export.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+build=${1:-build}
+runs=${2:-7}
+bench="$build/bench/bench_search"
+word=zyzzogeton
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+plans="$work/My Plan Files"
+"$bench" --make-folder "$plans"
+files=$(find "$plans" -name '*.txt' | wc -l)
+bytes=$(find "$plans" -name '*.txt' -printf '%s\n' | awk '{s += $1} END {print s}')
+echo "folder: $files files, $bytes bytes"
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+# Milliseconds of one run of a command, its output thrown away.
+time_ms() {
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null || true
+    end=$(date +%s%N)
+    echo "scale=3; ($end - $start) / 1000000" | bc
+}
+
+# Warm the cache.
+LC_ALL=C grep -ril "$word" "$plans" >/dev/null || true
+find "$plans" -name '*.txt' -exec cat {} + >/dev/null
+
+grep_ms=$(for _ in $(seq "$runs"); do time_ms env LC_ALL=C grep -ril "$word" "$plans"; done | median)
+cat_ms=$(for _ in $(seq "$runs"); do time_ms find "$plans" -name '*.txt' -exec cat {} +; done | median)
+
+# Both benchmarks report in milliseconds of real time.
+report=$(DAYLOOM_BENCH_FOLDER="$plans" "$bench" --benchmark_repetitions="$runs" --benchmark_color=false 2>/dev/null)
+bench_median() { echo "$report" | awk -v name="$1/real_time_median" '$1 == name {print $2}'; }
+search_ms=$(bench_median BM_SearchRareWord)
+export_ms=$(bench_median BM_ExportAll)
+
+peak_kb=$("$bench" --export-peak "$plans" "$work/export.txt" | awk '{print $6}')
+grep_hits=$(LC_ALL=C grep -ril "$word" "$plans" | wc -l)
+
+search_hits=$(echo "$report" | awk '$1 == "BM_SearchRareWord/real_time_median" {sub(/hits=/, "", $NF); print $NF}')
+echo "hits: dayloom $search_hits, grep $grep_hits"
+printf 'search (rare word, %d hits): %8.1f ms   grep -ril: %8.1f ms   ratio %.2f (aim <= 1.10)\n' \
+    "$grep_hits" "$search_ms" "$grep_ms" "$(echo "$search_ms / $grep_ms" | bc -l)"
+printf 'export all:                  %8.1f ms   find -exec cat: %6.1f ms   ratio %.2f (aim <= 1.50)\n' \
+    "$export_ms" "$cat_ms" "$(echo "$export_ms / $cat_ms" | bc -l)"
+limit_kb=$(( 3 * bytes / 1024 + 50 * 1024 ))
+printf 'export peak memory: %d KB   limit (3 x folder + 50 MB): %d KB\n' "$peak_kb" "$limit_kb"

@@ -1,0 +1,417 @@
+#include "exportall.h"
+
+#include "filesearch.h"
+#include "rtf.h"
+
+#include <planner/cp1252.h>
+#include <planner/filenaming.h>
+#include <planner/helpers.h>
+#include <planner/messages.h>
+#include <planner/plancatalogue.h>
+#include <planner/plandates.h>
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dayloom {
+
+namespace {
+
+const QByteArray kStartBanner = "\r\n------------------- START OF EXPORT -------------------\r\n\r\n\r\n";
+const QByteArray kEndBanner = "\r\n------------------- END OF EXPORT -------------------\r\n\r\n";
+const QString kRule = QStringLiteral("-------------------------------------\r\n");
+const QString kLineBreakMarker = QStringLiteral("-_CRLF_-");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Lines of a plan file as its reader sees them: each ends at LF, a CR before it
+// belongs to the line end.
+class LineReader {
+public:
+    explicit LineReader(QByteArrayView data) : m_data(data) {}
+    bool atEnd() const { return m_pos >= m_data.size(); }
+    QByteArrayView next()
+    {
+        if (atEnd())
+            return {};
+        qsizetype end = m_data.indexOf('\n', m_pos);
+        const qsizetype after = end < 0 ? m_data.size() : end + 1;
+        if (end < 0)
+            end = m_data.size();
+        QByteArrayView line = m_data.sliced(m_pos, end - m_pos);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        m_pos = after;
+        return line;
+    }
+
+private:
+    QByteArrayView m_data;
+    qsizetype m_pos = 0;
+};
+
+std::optional<int> wholeNumber(QByteArrayView line)
+{
+    bool ok = false;
+    const int value = line.toByteArray().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// Rich notes and diary texts come out as their plain characters, one paragraph a line.
+QString plainTextOfStoredRichText(const QString &text)
+{
+    if (!isRtf(text))
+        return text;
+    QString plain = rtfToPlainText(text);
+    plain.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return plain;
+}
+
+// The text in Windows-1252 when every character has a byte there; false else.
+// One pass instead of a check and an encoding: the export's text is all of the folder.
+bool encodeWhenFits(QStringView text, QByteArray &out)
+{
+    out.resize(text.size());
+    char *bytes = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            bytes[i] = char(u);
+            continue;
+        }
+        const int byte = cp1252Byte(u);
+        if (byte < 0)
+            return false;
+        bytes[i] = char(byte);
+    }
+    return true;
+}
+
+// Appends a stored line; most are ASCII or Latin-1, which need no table.
+void appendCp1252(QString &text, QByteArrayView line)
+{
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 && byte < 0xA0) {
+            text += decodeCp1252(line);
+            return;
+        }
+    }
+    text += QLatin1StringView(line.constData(), line.size());
+}
+
+QString pluralFiles(int count, const QLocale &locale)
+{
+    return FormatNumber(double(count), 0, locale) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+}
+
+// Reads and formats entries; keeps what every entry would otherwise compute
+// again (the locale's formats, dates already written).
+class EntryExporter {
+public:
+    EntryExporter(Messages &messages, const QLocale &locale)
+        : m_messages(messages), m_locale(locale), m_timeFormat(longTimeFormat(locale))
+    {
+    }
+
+    bool exportEntry(tfileinfo &entry);
+
+private:
+    enum class Read { Ok, Missing, Failed };
+    Read readPlanBytes(const QString &path, QByteArray &data) const;
+    QDate pageDate(const QString &path, tplantype kind);
+    const QString &shortDate(const QDate &date);
+
+    Messages &m_messages;
+    QLocale m_locale;
+    QString m_timeFormat;
+    QHash<QDate, QString> m_shortDates;
+};
+
+EntryExporter::Read EntryExporter::readPlanBytes(const QString &path, QByteArray &data) const
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT ? Read::Missing : Read::Failed;
+    struct stat st {};
+    Read result = Read::Failed;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        // Read in steps; the first one settles the signature, so a stray large
+        // text file is turned down without being read whole.
+        data.resize(std::max<qsizetype>(qsizetype(st.st_size) + 1, 64));
+        qsizetype got = 0;
+        result = Read::Ok;
+        for (;;) {
+            if (got == data.size())
+                data.resize(data.size() * 2);
+            const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                result = Read::Failed;
+                break;
+            }
+            if (n == 0)
+                break;
+            if (got == 0 && !(data.startsWith("DL\n") || data.startsWith("DL\r\n") ||
+                              (n <= 3 && QByteArrayView(data.constData(), n).startsWith("DL")))) {
+                result = Read::Failed;
+                break;
+            }
+            got += n;
+        }
+        data.truncate(got);
+    }
+    ::close(fd);
+    return result;
+}
+
+QDate EntryExporter::pageDate(const QString &path, tplantype kind)
+{
+    if (!isDated(kind))
+        return dateZero();
+    // Reading the date from the name alone gives the same answer when the name
+    // begins with the header's kind, without opening the file a second time.
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).trimmed();
+    const qsizetype blank = name.indexOf(QLatin1Char(' '));
+    if (blank > 0 && name.indexOf(QLatin1Char('.')) > blank && name.at(blank + 1) != QLatin1Char(' ') &&
+        planTypeFromName(QStringView(name).left(blank)) == kind) {
+        TExtraFileInfo label;
+        return ParseFname(path, label, m_messages);
+    }
+    return GetDateFromFilename(path, m_messages);
+}
+
+const QString &EntryExporter::shortDate(const QDate &date)
+{
+    auto it = m_shortDates.find(date);
+    if (it == m_shortDates.end())
+        it = m_shortDates.insert(date, m_locale.toString(date, QLocale::ShortFormat));
+    return *it;
+}
+
+bool EntryExporter::exportEntry(tfileinfo &entry)
+{
+    entry.text.clear();
+    QByteArray data;
+    switch (readPlanBytes(entry.fname, data)) {
+    case Read::Missing:
+        return true; // vanished since the listing: nothing to write, nothing failed
+    case Read::Failed:
+        return false;
+    case Read::Ok:
+        break;
+    }
+
+    LineReader lines(data);
+    if (lines.next() != "DL")
+        return false;
+    // Pages holding characters outside Windows-1252 are stored as UTF-8 and say so on line 2.
+    const bool utf8 = lines.next() == "UTF-8";
+    const auto kind = planTypeFromName(QString::fromLatin1(lines.next()));
+    if (!kind)
+        return false;
+    entry.fordate = pageDate(entry.fname, *kind);
+    lines.next(); // version: every version is read the same way here
+    lines.next();
+    lines.next();
+    const auto columns = wholeNumber(lines.next());
+    const auto rows = wholeNumber(lines.next());
+    if (!columns || !rows)
+        return false;
+
+    QString title = planTitle(*kind);
+    if (*kind == monthlybudget || *kind == yearlybudget)
+        title += QStringLiteral(" : ") + FileNameOnly(entry.fname);
+    QString text;
+    text.reserve(256 + data.size());
+    text += kRule + QStringLiteral("Filename: ") + entry.fname + kCrLf;
+    text += QStringLiteral("For date: ") +
+            (isDateZero(entry.fordate) ? QStringLiteral("-") : shortDate(entry.fordate)) + kCrLf;
+    text += QStringLiteral("Plan title: ") + title + kCrLf;
+    text += QStringLiteral("Last written: ") + shortDate(entry.lastwritten.date()) + QLatin1Char(' ') +
+            m_locale.toString(entry.lastwritten.time(), m_timeFormat) + kCrLf;
+    text += kRule;
+
+    int column = 0;
+    int row = 0;
+    while (!lines.atEnd()) {
+        const QByteArrayView line = lines.next();
+        if (line.size() == 1 && line.front() == '\0' && lines.atEnd())
+            break; // the end mark
+        // Empty cells, template cells (stored empty) and check marks (byte 0xDC) give no line.
+        if (!line.isEmpty() && line != "\xDC" && line != QByteArrayView("\0", 1)) {
+            if ((column == 4 && row == 16) || (column == 0 && row == 30 && *kind == dailydiary)) {
+                QString cell = utf8 ? QString::fromUtf8(line) : decodeCp1252(line);
+                cell.replace(kLineBreakMarker, kCrLf);
+                text += plainTextOfStoredRichText(cell);
+            } else if (utf8) {
+                text += QString::fromUtf8(line);
+            } else {
+                appendCp1252(text, line);
+            }
+            text += kCrLf;
+        }
+        if (row < *rows - 1) {
+            ++row;
+        } else {
+            row = 0;
+            ++column;
+        }
+    }
+    text.squeeze();
+    entry.text = std::move(text);
+    return true;
+}
+
+} // namespace
+
+bool ExportFileToEntry(tfileinfo &entry, Messages &messages, const QLocale &locale)
+{
+    return EntryExporter(messages, locale).exportEntry(entry);
+}
+
+QString DefaultExportPath(const QDate &today)
+{
+    return JoinPath(DocumentsFolder(),
+                    QStringLiteral("Exported Text - ") + DateToFileDate(today) + QStringLiteral(".txt"));
+}
+
+QString processedText(int processed, const QLocale &locale)
+{
+    return QStringLiteral("Processed ") + FormatNumber(double(processed), 0, locale);
+}
+
+QString exportClosingMessage(int exported, int failed, const QLocale &locale)
+{
+    return QStringLiteral("Exported ") + pluralFiles(exported, locale) +
+           QStringLiteral(" as a single plain text file\r\n (") + pluralFiles(failed, locale) +
+           QStringLiteral(" failed)");
+}
+
+ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, const ExportFeedback &feedback)
+{
+    ExportResult result;
+    const QString source = request.sourceFolder;
+    if (source.isEmpty() || !QFileInfo(source).isDir()) {
+        messages.ShowInfo(QStringLiteral("Folder not found"), source);
+        return result;
+    }
+    const QString output = request.outputPath;
+    if (request.askToProceed &&
+        !messages.AskVerify(QStringLiteral(
+            "This function will export all data as plain text, into a single file.\r\n\r\nDo you want to proceed?")))
+        return result;
+    if (request.askBeforeOverwrite && QFileInfo::exists(output) &&
+        !messages.AskVerify(QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"),
+                            output))
+        return result;
+
+    // Written beside the target and renamed over it at the end, so a failed or
+    // cancelled export never leaves an earlier one half overwritten.
+    QSaveFile out(output);
+    if (!out.open(QIODevice::WriteOnly)) {
+        messages.ShowInfo(QStringLiteral("Cannot create output file"));
+        return result;
+    }
+
+    tfiledataArr entries;
+    EntryExporter exporter(messages, QLocale());
+    tfilesearchsettings walk;
+    walk.pathname = source;
+    std::atomic_bool cancelled{false};
+    FileSearch(walk).run(cancelled, [&](const FileSearchHit &hit) {
+        tfileinfo entry;
+        entry.fname = hit.fullPath();
+        entry.siz = hit.fsize;
+        entry.lastwritten = hit.time;
+        entry.fordate = dateZero();
+        if (exporter.exportEntry(entry)) {
+            ++result.exported;
+        } else {
+            entry.siz = kExportFailed;
+            entry.text.clear();
+            ++result.failed;
+        }
+        entries.append(std::move(entry));
+        ++result.processed;
+        if (feedback.processed && !feedback.processed(result.processed))
+            cancelled = true;
+    });
+    result.message = exportClosingMessage(result.exported, result.failed);
+    result.detail = QStringLiteral("Exported to:\r\n") + output;
+
+    if (cancelled) {
+        out.cancelWriting();
+        result.outcome = ExportResult::Cancelled;
+        if (feedback.status)
+            feedback.status(QStringLiteral("Export cancelled"));
+        return result;
+    }
+
+    // Undated pages carry date 0 and so come first; equal dates keep the walk's order.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const tfileinfo &a, const tfileinfo &b) { return a.fordate < b.fordate; });
+    // Windows-1252 as plan files are; a page holding other characters would lose
+    // them there, so then the whole export is UTF-8, marked for viewers by a BOM.
+    // An encoded block replaces its text at once, which keeps the peak memory low.
+    struct Block {
+        tfileinfo *entry;
+        QByteArray cp1252; // empty when the text did not fit
+    };
+    std::vector<Block> blocks;
+    blocks.reserve(size_t(entries.size()));
+    bool utf8 = false;
+    for (tfileinfo &entry : entries) {
+        if (entry.siz == kExportFailed || entry.text.size() <= 10)
+            continue;
+        Block block{&entry, {}};
+        if (encodeWhenFits(entry.text, block.cp1252)) {
+            entry.text = QString();
+        } else {
+            block.cp1252.clear();
+            utf8 = true;
+        }
+        blocks.push_back(std::move(block));
+    }
+    if (!entries.isEmpty()) {
+        if (utf8)
+            out.write("\xEF\xBB\xBF");
+        out.write(kStartBanner);
+        for (const Block &block : blocks) {
+            if (!utf8)
+                out.write(block.cp1252);
+            else if (block.cp1252.isEmpty())
+                out.write(block.entry->text.toUtf8());
+            else
+                out.write(decodeCp1252(block.cp1252).toUtf8());
+            out.write("\r\n");
+        }
+        out.write(kEndBanner);
+    }
+    entries.clear();
+    if (!out.commit()) {
+        result.outcome = ExportResult::Failed;
+        if (feedback.status)
+            feedback.status(QStringLiteral("Export failed"));
+        messages.ShowInfo(QStringLiteral("Cannot write output file"), output);
+        return result;
+    }
+    result.outcome = ExportResult::Completed;
+    if (feedback.status)
+        feedback.status(QStringLiteral("Export completed"));
+    if (request.announce)
+        messages.ShowInfo(result.message, result.detail);
+    return result;
+}
+
+} // namespace dayloom

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QList>
+#include <QLocale>
+#include <QMetaType>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+namespace dayloom {
+
+// What a search looks for and where. The Find window fills it before the search
+// starts; the search only reads it.
+struct tfilesearchsettings {
+    QString strtofind; // as typed, not trimmed
+    QString pathname;  // the plan folder
+    QString filename = QStringLiteral("*.txt");
+    bool casesensitive = false;
+    bool foldersonly = false; // kept for the record; folders are never listed
+    bool dosubfolders = true;
+};
+
+// One file that holds the text.
+struct FileSearchHit {
+    QString currpath;  // folder with a trailing separator
+    QString currfname; // file name
+    QDateTime time;    // last write, local time
+    qint64 fsize = 0;
+
+    QString fullPath() const { return currpath + currfname; }
+};
+
+// Files are read in chunks of this size, never whole.
+inline constexpr qsizetype kSearchChunkSize = 81920;
+
+// The search text as the byte strings that may stand for it in a plan file:
+// its Windows-1252 bytes (when it fits that code page) and its UTF-8 bytes (the
+// encoding of pages holding other characters), folded to upper case for A-Z only
+// unless the search is case sensitive.
+class SearchPattern {
+public:
+    SearchPattern(const QString &text, bool caseSensitive);
+
+    bool isEmpty() const { return m_needles.isEmpty(); }
+    // Bytes a chunk must share with the next so no match straddling the border is lost.
+    qsizetype overlap() const { return m_longest > 0 ? m_longest - 1 : 0; }
+    qsizetype longest() const { return m_longest; }
+    bool caseSensitive() const { return m_caseSensitive; }
+
+    // True when the bytes hold one of the needles. `chunk` is folded in place
+    // when the search ignores case.
+    bool matchIn(char *chunk, qsizetype length) const;
+
+private:
+    QList<QByteArray> m_needles;
+    qsizetype m_longest = 0;
+    bool m_caseSensitive = false;
+};
+
+// Turns a to z into A to Z and leaves every other byte alone.
+void foldAsciiUpper(char *bytes, qsizetype length);
+
+// The read loop on one file: true when it holds the pattern. Files that cannot
+// be opened or read hold nothing. The stop flag is looked at between chunks.
+bool FileContains(const QString &path, const SearchPattern &pattern, const std::atomic_bool &stop);
+
+// The folder walk. Each folder's own "*.txt" files (hidden ones included) come
+// before its sub-folders; sub-folders whose names begin with "." are skipped, and
+// symbolic links to folders are not followed so a link loop cannot trap the walk.
+// The stop flag is looked at between files and between chunks.
+class FileSearch {
+public:
+    // The caption of the file being examined: "Current : " + folder + name.
+    // Built only when asked for, so a fast walk does not pay for it.
+    using ProgressFn = std::function<void(const std::function<QString()> &caption)>;
+    using HitFn = std::function<void(const FileSearchHit &hit)>;
+
+    explicit FileSearch(const tfilesearchsettings &settings);
+
+    // Returns false when the stop flag ended the walk early.
+    bool run(const std::atomic_bool &stop, const HitFn &onHit, const ProgressFn &onProgress = {});
+
+private:
+    struct Walk;
+    tfilesearchsettings m_settings;
+    SearchPattern m_pattern;
+};
+
+// The locale's full time format without the time zone that QLocale's long format adds.
+QString longTimeFormat(const QLocale &locale = QLocale());
+
+// The time of day as the locale writes it in full ("3:04:05 PM" in en_US), without
+// the time zone that QLocale's long format adds.
+QString longTimeText(const QTime &time, const QLocale &locale = QLocale());
+
+// The running count while searching: "1 file found", "2 files found".
+QString filesFoundText(qint64 count, const QLocale &locale = QLocale());
+
+// The closing count of a search: "1 matching file found", "0 matching files found".
+QString matchingFilesText(qint64 count, const QLocale &locale = QLocale());
+
+} // namespace dayloom
+
+Q_DECLARE_METATYPE(dayloom::FileSearchHit)

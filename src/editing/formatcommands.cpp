@@ -1,0 +1,35 @@
+#include "formatcommands.h"
+
+#include "links.h"
+
+namespace dayloom {
+
+bool ApplyTag(FormattingContext &context, const QString &request)
+{
+    const bool link = request == linkRequest;
+    switch (context.editor) {
+    case OpenEditor::Date:
+        return false;
+    case OpenEditor::Rich:
+        if (!context.richEditor || !context.messages)
+            return false;
+        if (link)
+            return LinkInRichEditor(*context.richEditor, *context.messages);
+        return ApplyTagInRichEditor(*context.richEditor, request);
+    case OpenEditor::Plain:
+        if (!context.plainEditor || !context.messages)
+            return false;
+        if (link)
+            return LinkInPlainEditor(*context.plainEditor, *context.messages);
+        return ApplyTagInPlainEditor(*context.plainEditor, request);
+    case OpenEditor::None:
+        break;
+    }
+    if (!context.cells || !context.messages)
+        return false;
+    if (link)
+        return LinkCells(*context.cells, context.selection, *context.messages, context.locale);
+    return ApplyTagToCells(*context.cells, context.selection, request);
+}
+
+} // namespace dayloom

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace dayloom {
+
+class Messages;
+
+// What the Find window needs from the main window. The main window implements
+// it; tests implement it with recorded calls.
+class FindWindowHost {
+public:
+    virtual ~FindWindowHost() = default;
+    // The plan folder the search walks.
+    virtual QString planFolder() const = 0;
+    // The save prompt for the page on show: mrYes, mrNo or mrCancel (which stops the opening).
+    virtual int checksave() = 0;
+    // Replaces the page on show with the file's page; `date` as GetDateFromFilename gave it.
+    virtual bool loadplan(const QString &fileName, const QDate &date) = 0;
+    // A status message of the main window (shown for 3 seconds).
+    virtual void sbstatus(const QString &message) = 0;
+    // Opens the help window at a topic ("Search").
+    virtual void showHelpTopic(const QString &topic) = 0;
+    // Where the reading of a file name reports a date it cannot read.
+    virtual Messages &messages() = 0;
+};
+
+} // namespace dayloom

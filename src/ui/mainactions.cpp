@@ -1,0 +1,161 @@
+#include "mainactions.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace dayloom {
+
+namespace {
+
+// A theme icon where the desktop has one, our own drawing otherwise.
+QIcon toolbarIcon(const QString &name)
+{
+    static const QHash<QString, QString> themeNames{
+        {QStringLiteral("open"), QStringLiteral("document-open")},
+        {QStringLiteral("save"), QStringLiteral("document-save")},
+        {QStringLiteral("cut"), QStringLiteral("edit-cut")},
+        {QStringLiteral("copy"), QStringLiteral("edit-copy")},
+        {QStringLiteral("paste"), QStringLiteral("edit-paste")},
+        {QStringLiteral("undo"), QStringLiteral("edit-undo")},
+        {QStringLiteral("bold"), QStringLiteral("format-text-bold")},
+        {QStringLiteral("italic"), QStringLiteral("format-text-italic")},
+        {QStringLiteral("underline"), QStringLiteral("format-text-underline")},
+    };
+    const QIcon own(QStringLiteral(":/icons/%1.svg").arg(name));
+    const QString themed = themeNames.value(name);
+    return themed.isEmpty() ? own : QIcon::fromTheme(themed, own);
+}
+
+} // namespace
+
+MainActions::MainActions(QObject *parent) : QObject(parent)
+{
+    open = make("Open1", tr("&Open"), QStringLiteral("Ctrl+O"), QStringLiteral("open"), tr("Open file"));
+    save = make("Save1", tr("&Save"), QStringLiteral("Ctrl+S"), QStringLiteral("save"), tr("Save"));
+    print = make("Print1", tr("&Print"));
+    printerSetup = make("PrinterSetup1", tr("Printer Setup"));
+    changePassword = make("ChangeUserPassword1", tr("&Change User Password"));
+    changePassword->setVisible(false);
+    fileProperties = make("Fileproperties1", tr("&File properties"));
+    exit = make("Quit1", tr("E&xit"));
+
+    bold = make("Bold1", tr("&Bold"), QStringLiteral("Ctrl+B"), QStringLiteral("bold"), tr("Bold"));
+    italic = make("Italic1", tr("&Italic"), QStringLiteral("Ctrl+I"), QStringLiteral("italic"), tr("Italic"));
+    underline =
+        make("Underline1", tr("&Underline"), QStringLiteral("Ctrl+U"), QStringLiteral("underline"), tr("Underline"));
+    strikeOut = make("Strikeout1", tr("&Strike-out"), QStringLiteral("Ctrl+K"));
+    highlight =
+        make("Highlight1", tr("&Highlight"), QStringLiteral("Ctrl+H"), QStringLiteral("highlight"), tr("Highlight"));
+    growText = make("Growtext1", tr("&Grow text"), QStringLiteral("Ctrl+G"));
+    link = make("LinkURL1", tr("Link/URL"), QStringLiteral("Ctrl+L"), QStringLiteral("link"),
+                tr("Link to URL, file, or email"));
+    // The grid answers the Delete key itself; the item only shows the key.
+    deleteCell = make("Delete1", tr("&Delete   Del"));
+    cut = make("Cut1", tr("&Cut"), QStringLiteral("Ctrl+X"), QStringLiteral("cut"), tr("Cut to clipboard"));
+    copy = make("Copy1", tr("C&opy"), QStringLiteral("Ctrl+C"), QStringLiteral("copy"), tr("Copy to clipboard"));
+    paste = make("Paste1", tr("&Paste"), QStringLiteral("Ctrl+V"), QStringLiteral("paste"), tr("Paste from clipboard"));
+    selectAll = make("SelectAll1", tr("Select &All"), QStringLiteral("Ctrl+A"));
+    undo = make("Undo1", tr("U&ndo"), QStringLiteral("Ctrl+Z"), QStringLiteral("undo"), tr("Undo"));
+    redo = make("Redo1", tr("&Redo"), QStringLiteral("Ctrl+R"));
+
+    find = make("Find1", tr("&Find"), QStringLiteral("Ctrl+F"));
+    exportAll = make("Export1", tr("&Export/archive all to text file"));
+    options = make("Options1", tr("&Options"));
+    help = make("Help2", tr("&Help"), QStringLiteral("F1"));
+    about = make("About1", tr("&About"));
+
+    clear = make("clearbtn", tr("Clear current form"), {}, QStringLiteral("clear"), tr("Clear current form"));
+    alignLeft = make("LeftAlign", tr("Align Left"));
+    alignCenter = make("CenterAlign", tr("Center"));
+    alignRight = make("RightAlign", tr("Align Right"));
+    for (QAction *a : {alignLeft, alignCenter, alignRight})
+        a->setVisible(false);
+
+    for (const PlanInfo &info : planCatalogue()) {
+        QAction *action = new QAction(QString::fromLatin1(info.menuCaption), this);
+        action->setObjectName(QStringLiteral("plan_") + QString::fromLatin1(info.name));
+        action->setData(int(info.kind));
+        plans[info.kind] = action;
+    }
+}
+
+QAction *MainActions::make(const char *objectName, const QString &text, const QString &shortcut, const QString &icon,
+                           const QString &hint)
+{
+    auto *action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    if (!shortcut.isEmpty())
+        action->setShortcut(QKeySequence(shortcut));
+    if (!icon.isEmpty())
+        action->setIcon(toolbarIcon(icon));
+    if (!hint.isEmpty())
+        action->setToolTip(hint);
+    return action;
+}
+
+void MainActions::addPlanMenu(QMenu *menu, const auto &kinds)
+{
+    for (tplantype kind : kinds)
+        menu->addAction(plans[kind]);
+}
+
+void MainActions::buildMenus(QMenuBar *bar, QMenu *recentMenu)
+{
+    QMenu *file = bar->addMenu(tr("&File"));
+    file->addActions({open, save});
+    file->addSeparator();
+    file->addActions({print, printerSetup});
+    file->addSeparator();
+    file->addAction(changePassword);
+    file->addSeparator();
+    recentMenu->setTitle(tr("&Recent"));
+    file->addMenu(recentMenu);
+    file->addSeparator();
+    file->addAction(fileProperties);
+    file->addSeparator();
+    file->addAction(exit);
+
+    QMenu *edit = bar->addMenu(tr("&Edit"));
+    edit->addActions({bold, italic, underline, strikeOut, highlight, growText, link});
+    edit->addSeparator();
+    edit->addAction(deleteCell);
+    edit->addSeparator();
+    edit->addActions({cut, copy, paste, selectAll});
+    edit->addSeparator();
+    edit->addActions({undo, redo});
+
+    bar->addMenu(tr("&Search"))->addAction(find);
+
+    QMenu *plansMenu = bar->addMenu(tr("&Plans"));
+    addPlanMenu(plansMenu, kPlansMenuTop);
+    plansMenu->addSeparator();
+    addPlanMenu(plansMenu->addMenu(tr("&Home")), kPlansHomeMenu);
+    addPlanMenu(plansMenu, kPlansMenuBottom);
+    addPlanMenu(bar->addMenu(tr("&Records")), kRecordsMenu);
+    addPlanMenu(bar->addMenu(tr("Fi&nance")), kFinanceMenu);
+
+    QMenu *tools = bar->addMenu(tr("&Tools"));
+    tools->addActions({exportAll, options});
+    QMenu *helpMenu = bar->addMenu(tr("&Help"));
+    helpMenu->addActions({help, about});
+}
+
+void MainActions::buildToolBar(QToolBar *toolbar)
+{
+    toolbar->addActions({clear, open, save});
+    toolbar->addSeparator();
+    toolbar->addActions({cut, copy, paste});
+    toolbar->addSeparator();
+    toolbar->addAction(undo);
+    toolbar->addSeparator();
+    toolbar->addActions({bold, italic, underline});
+    toolbar->addSeparator();
+    toolbar->addAction(highlight);
+    toolbar->addSeparator()->setVisible(false); // separator4
+    toolbar->addActions({link, alignLeft, alignCenter, alignRight});
+}
+
+} // namespace dayloom

@@ -1,0 +1,102 @@
+// The main window's commands that open other windows and dialogs.
+#include "exportallprogress.h"
+#include "findwindow.h"
+#include "findwindowhost.h"
+#include "helpcomponent.h"
+#include "mainwindow.h"
+#include "optionsdialog.h"
+
+#include <editing/exportall.h>
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace dayloom {
+
+namespace {
+
+// The Find window's view of the main window.
+class MainFindHost final : public FindWindowHost {
+public:
+    explicit MainFindHost(MainWindow &window) : m_window(window) {}
+    QString planFolder() const override { return m_window.session().plandir; }
+    int checksave() override { return m_window.session().checksave(m_window.session().currentfile); }
+    bool loadplan(const QString &fileName, const QDate &date) override
+    {
+        return m_window.session().loadplan(fileName, date);
+    }
+    void sbstatus(const QString &message) override { m_window.sbstatus(message); }
+    void showHelpTopic(const QString &topic) override { m_topic(topic); }
+    Messages &messages() override { return m_window.messages(); }
+
+    std::function<void(const QString &)> m_topic;
+
+private:
+    MainWindow &m_window;
+};
+
+} // namespace
+
+void MainWindow::notAvailableYet() { m_messages.ShowInfo(tr("This command is not available yet.")); }
+
+void MainWindow::showHelpTopic(const QString &topic)
+{
+    if (!m_help) {
+        m_help = new TssHelpDialog(this);
+        m_help->setMessages(&m_messages);
+    }
+    ShowDayloomHelp(*m_help, topic);
+}
+
+void MainWindow::showFind()
+{
+    // One window per command: each Find starts afresh.
+    if (!m_findHost) {
+        auto host = std::make_unique<MainFindHost>(*this);
+        host->m_topic = [this](const QString &topic) { showHelpTopic(topic); };
+        m_findHost = std::move(host);
+    }
+    m_find = new FindWindow(*m_findHost, this);
+    m_find->show();
+}
+
+void MainWindow::exportAll()
+{
+    if (m_session.loading)
+        return;
+    ExportRequest request;
+    request.sourceFolder = m_session.plandir;
+    request.outputPath = DefaultExportPath();
+    m_session.loading = true;
+    runExportAllWithProgress(this, request, m_messages, [this](const QString &text) { sbstatus(text); });
+    m_session.loading = false;
+}
+
+void MainWindow::showOptions()
+{
+    OptionsCallbacks callbacks;
+    callbacks.applyGridFont = [this](const GridFont &font) {
+        const QFont qfont = ToQFont(font);
+        m_grid->setFont(qfont);
+        m_grid->verticalHeader()->setDefaultSectionSize(GridRowHeight(qfont, 1, m_scalefactor));
+    };
+    callbacks.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
+    Settings edited = m_settings;
+    edited.starthour = m_session.starthour;
+    edited.dailydiarymenu = m_session.dailydiarymenu;
+    edited.spellchecking = m_session.spellchecking;
+    edited.showurls = m_session.showurls;
+    OptionsDialog dialog(edited, callbacks, true, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_settings = edited; // the font buttons act at once, even when cancelled
+    if (!accepted)
+        return;
+    applySettings();
+    if (dialog.foodMenuChanged() && m_session.currentplan == dailydiary) {
+        // The diary moves between the two layouts: rebuild the page with its saved text.
+        m_session.checksave(m_session.currentfile);
+        m_session.BuildPage(dailydiary, m_session.calendarDate(), true, true);
+    }
+}
+
+} // namespace dayloom

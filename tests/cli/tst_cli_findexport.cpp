@@ -1,0 +1,98 @@
+#include <support/clirun.h>
+#include <support/testenv.h>
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace dayloom;
+
+namespace {
+
+using Run = test::CliRun;
+
+QByteArray planFile(const QByteArray &kind, const QByteArray &cells)
+{
+    return "DL\r\n\r\n" + kind + "\r\n1.33\r\n\r\n\r\n5\r\n37\r\n" + cells + QByteArray("\0\r\n", 3);
+}
+
+} // namespace
+
+// Drives the real dayloom-cli with HOME pointing into a temporary folder.
+class TestCliFindExport : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+    Run cli(const QStringList &args) { return test::runProgram(QStringLiteral(DAYLOOM_CLI_PATH), args); }
+
+private slots:
+    void init()
+    {
+        QDir(m_env.planFolder()).removeRecursively();
+        QDir(m_env.home() + QStringLiteral("/Documents")).removeRecursively();
+        QDir().mkpath(m_env.planFolder());
+    }
+
+    void findListsHitsByNameIgnoringCase()
+    {
+        const QString plans = m_env.planFolder();
+        QVERIFY(test::writeFile(plans + QStringLiteral("/daily/dailydiary 2024-03-13.txt"),
+                                planFile("dailydiary", "Call the <b>dentist</b>\r\n")));
+        QVERIFY(test::writeFile(plans + QStringLiteral("/Budget.txt"), planFile("monthlybudget", "Dentist 40\r\n")));
+        QVERIFY(test::writeFile(plans + QStringLiteral("/cards.txt"), planFile("cardinfo", "Visa\r\n")));
+        const Run run = cli({QStringLiteral("find"), QStringLiteral("DENTIST")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, plans + QStringLiteral("/Budget.txt\n") + plans +
+                              QStringLiteral("/daily/dailydiary 2024-03-13.txt\n"));
+        QCOMPARE(run.err, QStringLiteral("2 matching files found\n"));
+
+        const Run one = cli({QStringLiteral("--plan-folder"), plans + QStringLiteral("/daily"), QStringLiteral("find"),
+                             QStringLiteral("<b>")});
+        QCOMPARE(one.exitCode, 0);
+        QCOMPARE(one.err, QStringLiteral("1 matching file found\n"));
+
+        const Run none = cli({QStringLiteral("find"), QStringLiteral("nowhere")});
+        QCOMPARE(none.exitCode, 0);
+        QCOMPARE(none.out, QString());
+        QCOMPARE(none.err, QStringLiteral("0 matching files found\n"));
+
+        QCOMPARE(cli({QStringLiteral("find")}).exitCode, 2);
+    }
+
+    void exportWritesOnceThenNeedsForce()
+    {
+        const QString plans = m_env.planFolder();
+        QVERIFY(test::writeFile(plans + QStringLiteral("/daily/dailydiary 2024-03-13.txt"),
+                                planFile("dailydiary", "Call the dentist\r\n")));
+        QVERIFY(test::writeFile(plans + QStringLiteral("/stray.txt"), "not a plan\r\n"));
+        const QString output = m_env.home() + QStringLiteral("/Documents/Exported Text - ") +
+                               QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".txt");
+
+        const Run first = cli({QStringLiteral("export")});
+        QCOMPARE(first.exitCode, 0);
+        QCOMPARE(first.out, QStringLiteral("Exported 1 file as a single plain text file\n (1 file failed)\n"
+                                           "Exported to:\n") +
+                                output + QLatin1Char('\n'));
+        QVERIFY(test::readFile(output).contains("\r\nCall the dentist\r\n"));
+
+        QVERIFY(test::writeFile(output, "kept"));
+        const Run refused = cli({QStringLiteral("export")});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY(refused.err.contains(output));
+        QCOMPARE(test::readFile(output), QByteArray("kept"));
+
+        const QString other = m_env.home() + QStringLiteral("/other.txt");
+        QCOMPARE(cli({QStringLiteral("export"), QStringLiteral("--output"), other}).exitCode, 0);
+        QCOMPARE(cli({QStringLiteral("export"), QStringLiteral("--force")}).exitCode, 0);
+        QCOMPARE(test::readFile(output), test::readFile(other));
+
+        const Run missing =
+            cli({QStringLiteral("--plan-folder"), m_env.home() + QStringLiteral("/none"), QStringLiteral("export"),
+                 QStringLiteral("--output"), other, QStringLiteral("--force")});
+        QCOMPARE(missing.exitCode, 1);
+        QCOMPARE(missing.err, QStringLiteral("Folder not found\n") + m_env.home() + QStringLiteral("/none\n"));
+        QCOMPARE(cli({QStringLiteral("export"), QStringLiteral("--outptu")}).exitCode, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliFindExport)
+#include "tst_cli_findexport.moc"

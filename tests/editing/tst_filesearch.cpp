@@ -1,0 +1,179 @@
+#include <editing/filesearch.h>
+#include <editing/filesearchthread.h>
+#include <support/testenv.h>
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace dayloom;
+
+namespace {
+
+// A small daily diary page: header, a few cells, the NUL end line.
+QByteArray planFile(const QByteArray &cells)
+{
+    return QByteArray("DL\r\n\r\ndailydiary\r\n1.33\r\n\r\n\r\n5\r\n37\r\n") + cells + QByteArray("\0\r\n", 3);
+}
+
+} // namespace
+
+class TestFileSearch : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    QString m_folder;
+
+    QStringList search(const QString &text, const QString &folder = {})
+    {
+        tfilesearchsettings settings;
+        settings.strtofind = text;
+        settings.pathname = folder.isEmpty() ? m_folder : folder;
+        std::atomic_bool stop{false};
+        QStringList found;
+        FileSearch(settings).run(
+            stop, [&](const FileSearchHit &hit) { found << hit.fullPath().mid(settings.pathname.size() + 1); });
+        return found;
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = m_env.home() + QStringLiteral("/plans");
+        QDir(m_folder).removeRecursively();
+        QDir().mkpath(m_folder);
+    }
+
+    void matchesRawBytes_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        const QByteArray bold = planFile("Lunch with <b>Ann</b>\r\n\r\n");
+        QTest::newRow("markup of a bold cell") << bold << "<b>" << true;
+        QTest::newRow("signature line") << bold << "DL" << true;
+        QTest::newRow("kind name of the header") << bold << "DAILYdiary" << true;
+        QTest::newRow("tags ignore case too") << bold << "<B>ANN</B>" << true;
+        QTest::newRow("text across tags") << bold << "with Ann" << false;
+        const QByteArray notes = planFile("lunch-_CRLF_-meeting\r\n");
+        QTest::newRow("across a notes line break") << notes << "lunch meeting" << false;
+        QTest::newRow("the line-break marker") << notes << "-_crlf_-" << true;
+        QTest::newRow("a to z ignore case") << planFile("Dentist\r\n") << "dENTIST" << true;
+        QTest::newRow("accented letter is exact") << planFile("caf\xc9\r\n") << "caf\u00e9" << false;
+        QTest::newRow("Windows-1252 page") << planFile("caf\xe9\r\n") << "CAF\u00e9" << true;
+        QTest::newRow("UTF-8 page") << planFile("caf\xc3\xa9 \xd0\x9f\r\n") << "caf\u00e9" << true;
+        QTest::newRow("text outside Windows-1252")
+            << planFile("\xd0\x9f\xd1\x80\xd0\xb8\r\n") << "\u041f\u0440\u0438" << true;
+        QTest::newRow("empty file never holds text") << QByteArray() << "x" << false;
+        QTest::newRow("empty text lists an empty file") << QByteArray() << "" << true;
+    }
+    void matchesRawBytes()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        QVERIFY(test::writeFile(m_folder + QStringLiteral("/page.txt"), content));
+        QCOMPARE(search(text), found ? QStringList{QStringLiteral("page.txt")} : QStringList{});
+    }
+
+    void textAtChunkBorders_data()
+    {
+        QTest::addColumn<qsizetype>("position");
+        QTest::addColumn<qsizetype>("fileSize");
+        QTest::newRow("straddling byte 81,920") << kSearchChunkSize - 3 << kSearchChunkSize * 2;
+        QTest::newRow("ending at the border") << kSearchChunkSize - 7 << kSearchChunkSize * 2;
+        QTest::newRow("starting at the border") << kSearchChunkSize << kSearchChunkSize + 7;
+        QTest::newRow("in the third chunk") << 3 * kSearchChunkSize - 20 << 3 * kSearchChunkSize;
+        QTest::newRow("file of exactly one chunk") << kSearchChunkSize - 7 << kSearchChunkSize;
+    }
+    void textAtChunkBorders()
+    {
+        QFETCH(qsizetype, position);
+        QFETCH(qsizetype, fileSize);
+        QByteArray content(fileSize, 'x');
+        content.replace(position, 7, "Needle!");
+        const QString path = m_folder + QStringLiteral("/big.txt");
+        QVERIFY(test::writeFile(path, content));
+        std::atomic_bool stop{false};
+        QVERIFY(FileContains(path, SearchPattern(QStringLiteral("NEEDLE!"), false), stop));
+        QVERIFY(!FileContains(path, SearchPattern(QStringLiteral("Needle?"), false), stop));
+    }
+
+    void walksFoldersFilesFirst()
+    {
+        const QByteArray page = planFile("x\r\n");
+        for (const char *name :
+             {"b.txt", "a.TXT", ".hidden.txt", "notes.doc", "sub/c.txt", "sub/deeper/d.txt", ".git/e.txt", "zz/f.txt"})
+            QVERIFY(test::writeFile(m_folder + QLatin1Char('/') + QLatin1String(name), page));
+        QVERIFY(QDir(m_folder).mkpath(QStringLiteral("folder.txt")));
+        QVERIFY(QFile::link(m_folder, m_folder + QStringLiteral("/sub/loop")));
+        const QStringList expected{".hidden.txt", "a.TXT", "b.txt", "sub/c.txt", "sub/deeper/d.txt", "zz/f.txt"};
+        QCOMPARE(search(QStringLiteral("x")), expected);
+        QCOMPARE(search(QString()), expected);
+        QCOMPARE(search(QStringLiteral("x"), m_folder + QStringLiteral("/missing")), QStringList());
+    }
+
+    void stopKeepsHitsSoFar()
+    {
+        for (const char *name : {"1.txt", "2.txt", "3.txt", "sub/4.txt"})
+            QVERIFY(test::writeFile(m_folder + QLatin1Char('/') + QLatin1String(name), "hit"));
+        tfilesearchsettings settings;
+        settings.strtofind = QStringLiteral("hit");
+        settings.pathname = m_folder;
+        std::atomic_bool stop{false};
+        QStringList found;
+        const bool completed = FileSearch(settings).run(stop, [&](const FileSearchHit &hit) {
+            found << hit.currfname;
+            stop = true;
+        });
+        QVERIFY(!completed);
+        QCOMPARE(found, QStringList{QStringLiteral("1.txt")});
+    }
+
+    void threadReportsHitsAndEnds()
+    {
+        for (int i = 0; i < 50; ++i)
+            QVERIFY(test::writeFile(m_folder + QStringLiteral("/p%1.txt").arg(i), i % 2 ? "odd" : "even"));
+        tfilesearchsettings settings;
+        settings.strtofind = QStringLiteral("ODD");
+        settings.pathname = m_folder;
+        auto *thread = new tfsearch(settings);
+        QList<FileSearchHit> hits;
+        connect(thread, &tfsearch::progressed, this,
+                [&](const QString &, const QList<FileSearchHit> &batch) { hits += batch; });
+        QSignalSpy done(thread, &tfsearch::searchDone);
+        QPointer<tfsearch> guard(thread);
+        thread->start();
+        QVERIFY(done.wait());
+        QCOMPARE(hits.size(), 25);
+        QTRY_VERIFY(guard.isNull()); // it deletes itself
+        const FileSearchHit &hit = hits.first();
+        QCOMPARE(hit.currpath, m_folder + QLatin1Char('/'));
+        QCOMPARE(hit.fsize, 3);
+        QCOMPARE(hit.time, QFileInfo(hit.fullPath()).lastModified());
+    }
+
+    void countTexts_data()
+    {
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("none") << qint64(0) << "0 files found"
+                              << "0 matching files found";
+        QTest::newRow("one") << qint64(1) << "1 file found"
+                             << "1 matching file found";
+        QTest::newRow("two") << qint64(2) << "2 files found"
+                             << "2 matching files found";
+        QTest::newRow("thousands") << qint64(12345) << "12,345 files found"
+                                   << "12,345 matching files found";
+    }
+    void countTexts()
+    {
+        QFETCH(qint64, count);
+        QFETCH(QString, running);
+        QFETCH(QString, closing);
+        QCOMPARE(filesFoundText(count), running);
+        QCOMPARE(matchingFilesText(count), closing);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileSearch)
+#include "tst_filesearch.moc"

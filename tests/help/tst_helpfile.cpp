@@ -1,0 +1,45 @@
+#include <help/helpfile.h>
+#include <support/testenv.h>
+
+#include <QtTest>
+
+using namespace dayloom;
+
+class TestHelpFile : public QObject {
+    Q_OBJECT
+    dayloom::test::TestEnvironment m_env;
+
+private slots:
+    void foundInTheInstalledDataFolder()
+    {
+        // Nothing beside the test program, so the data folder is asked.
+        const QString installed = m_env.home() + QStringLiteral("/.local/share/dayloom/dayloom help.html");
+        QVERIFY(test::writeFile(installed, "<p>x"));
+        QCOMPARE(HelpFilePath(), installed);
+    }
+
+    void readsByByteOrderMark_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80") << QStringLiteral("caf\u00E9 \u20AC");
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "caf\xC3\xA9 \xE2\x82\xAC")
+                                         << QStringLiteral("caf\u00E9 \u20AC");
+        QTest::newRow("UTF-8 without mark") << QByteArray("caf\xC3\xA9") << QStringLiteral("caf\u00C3\u00A9");
+    }
+    void readsByByteOrderMark()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const QString path = m_env.home() + QStringLiteral("/h.html");
+        QVERIFY(test::writeFile(path, bytes));
+        QString read;
+        QVERIFY(ReadHelpFile(path, read));
+        QCOMPARE(read, text);
+        QVERIFY(!ReadHelpFile(m_env.home() + QStringLiteral("/missing.html"), read));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHelpFile)
+#include "tst_helpfile.moc"

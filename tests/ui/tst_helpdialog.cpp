@@ -1,0 +1,234 @@
+#include <planner/plancatalogue.h>
+#include <support/scriptedmessages.h>
+#include <support/testenv.h>
+#include <ui/helpcomponent.h>
+#include <ui/helpdialog.h>
+#include <ui/helpdisplay.h>
+#include <ui/helpfinddialog.h>
+
+#include <QClipboard>
+#include <QListWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace dayloom;
+
+namespace {
+
+QString manualPath()
+{
+    return qEnvironmentVariable("DAYLOOM_TEST_SOURCE") + QStringLiteral("/../resources/help/dayloom help.html");
+}
+
+const QString kSample = QStringLiteral("<a name=\"Contents:Options\"></a><h2>Options</h2>apple pie and apple tart<br>"
+                                       "<a name=\"Contents:Search\"></a><h2>Search</h2>pear");
+
+} // namespace
+
+class TestHelpDialog : public QObject {
+    Q_OBJECT
+    dayloom::test::TestEnvironment m_env;
+    test::ScriptedMessages m_messages;
+    std::unique_ptr<TssHelpDialog> m_help;
+
+    Thelpdialog *openWith(const QString &html)
+    {
+        const QString path = m_env.home() + QStringLiteral("/sample help.html");
+        test::writeFile(path, html.toLatin1());
+        m_help->setHTMLFileName(path);
+        m_help->Execute();
+        Thelpdialog *window = m_help->window();
+        if (window && !QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        return window;
+    }
+
+private slots:
+    void init()
+    {
+        m_messages.clear();
+        m_help = std::make_unique<TssHelpDialog>();
+        m_help->setMessages(&m_messages);
+    }
+    void cleanup() { m_help.reset(); }
+
+    void findsTopicsIgnoringCaseAndBlanks_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("exact") << "Options" << true;
+        QTest::newRow("case and blanks") << "  sEARCH " << true;
+        QTest::newRow("missing") << "Printing" << false;
+    }
+    void findsTopicsIgnoringCaseAndBlanks()
+    {
+        QFETCH(QString, topic);
+        QFETCH(bool, found);
+        Thelpdialog *window = openWith(kSample);
+        QVERIFY(window);
+        m_help->JumpToTopic(topic);
+        QCOMPARE(m_messages.texts(), found ? QStringList() : QStringList{QStringLiteral("Topic not found")});
+        if (found)
+            QCOMPARE(window->contentslb->currentItem()->text().toUpper(), topic.trimmed().toUpper());
+    }
+
+    void secondExecuteReusesTheWindow()
+    {
+        Thelpdialog *window = openWith(kSample);
+        QVERIFY(window->contentslb->isVisible());
+        QVERIFY(!m_help->Execute(QStringLiteral("search")));
+        QCOMPARE(m_help->window(), window);
+        QCOMPARE(window->contentslb->currentRow(), 1);
+        QCOMPARE(window->HelpDisplay->links().size(), 2); // not loaded twice
+        window->close();
+        QTRY_VERIFY(!m_help->window());
+        QVERIFY(m_help->Execute());
+        QVERIFY(m_help->window() != nullptr);
+    }
+
+    void helpFromAModalDialogIsInFrontOfIt()
+    {
+        QDialog options;
+        options.setWindowModality(Qt::ApplicationModal);
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        Thelpdialog *window = openWith(kSample);
+        QVERIFY(window);
+        QCOMPARE(window->parentWidget(), &options);
+        QVERIFY(window->isVisible());
+        m_help->JumpToTopic(QStringLiteral("Search"));
+        QVERIFY(m_messages.texts().isEmpty());
+    }
+
+    void withoutContentsTheViewTakesTheWidth()
+    {
+        Thelpdialog *window = openWith(QStringLiteral("<p>No chapters here."));
+        QVERIFY(!window->contentslb->isVisible());
+        QCOMPARE(window->HelpDisplay->x(), window->contentslb->x());
+    }
+
+    void searchWrapsOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("startAgain");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void searchWrapsOnlyWhenAsked()
+    {
+        QFETCH(bool, startAgain);
+        Thelpdialog *window = openWith(kSample);
+        THelpDisplay *view = window->HelpDisplay;
+        QTextCursor start = view->textCursor();
+        start.setPosition(3);
+        view->setTextCursor(start);
+        window->startSearch();
+        window->HelpFindDialogWindow->setFindText(QStringLiteral("Apple"));
+        const int first = view->document()->find(QStringLiteral("apple")).selectionStart();
+        window->findNext();
+        QCOMPARE(view->textCursor().selectionStart(), first);
+        window->findNext();
+        QCOMPARE(view->textCursor().selectedText(), QStringLiteral("apple"));
+        QVERIFY(view->textCursor().selectionStart() > first);
+
+        m_messages.setNextAnswer(startAgain);
+        window->findNext();
+        QCOMPARE(m_messages.texts(), QStringList{QStringLiteral("Item not found. Start again at the beginning?")});
+        if (startAgain) {
+            QCOMPARE(view->textCursor().selectionStart(), first);
+        } else {
+            QVERIFY(!view->textCursor().hasSelection());
+            QCOMPARE(view->textCursor().position(), 3);
+            QVERIFY(!window->HelpFindDialogWindow->isVisible());
+        }
+    }
+
+    void searchReportsAMissingWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<bool>("wholeWord");
+        QTest::newRow("absent") << "kiwi" << false << false;
+        QTest::newRow("case differs") << "APPLE" << true << false;
+        QTest::newRow("part of a word") << "appl" << false << true;
+    }
+    void searchReportsAMissingWord()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, matchCase);
+        QFETCH(bool, wholeWord);
+        Thelpdialog *window = openWith(kSample);
+        window->startSearch();
+        window->HelpFindDialogWindow->setFindText(text);
+        window->HelpFindDialogWindow->setMatchCase(matchCase);
+        window->HelpFindDialogWindow->setWholeWord(wholeWord);
+        window->findNext();
+        QCOMPARE(m_messages.texts(), QStringList{QStringLiteral("Could not find \"%1\"").arg(text)});
+    }
+
+    void copyKeysFollowAllowCopy_data()
+    {
+        QTest::addColumn<bool>("allow");
+        QTest::newRow("allowed") << true;
+        QTest::newRow("refused") << false;
+    }
+    void copyKeysFollowAllowCopy()
+    {
+        QFETCH(bool, allow);
+        m_help->setAllowCopy(allow);
+        Thelpdialog *window = openWith(kSample);
+        QCOMPARE(window->copybtn->isVisible(), allow);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTextCursor cursor = window->HelpDisplay->document()->find(QStringLiteral("pear"));
+        window->HelpDisplay->setTextCursor(cursor);
+        QTest::keyClick(window->HelpDisplay, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), allow ? QStringLiteral("pear") : QString());
+        QCOMPARE(m_messages.texts(),
+                 allow ? QStringList() : QStringList{QStringLiteral("Sorry, copying text not enabled.")});
+        QCOMPARE(window->HelpDisplay->textCursor().hasSelection(), allow);
+    }
+
+    void copyButtonCopiesTheVisibleLines()
+    {
+        Thelpdialog *window = openWith(kSample);
+        QGuiApplication::clipboard()->clear();
+        window->copybtn->click();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(copied.contains(QStringLiteral("apple pie and apple tart\n")));
+        QVERIFY(copied.contains(QStringLiteral("pear\n")));
+    }
+
+    void manualHasEveryChapter()
+    {
+        QVERIFY2(QFileInfo::exists(manualPath()), qPrintable(manualPath()));
+        THelpDisplay view;
+        QVERIFY(view.LoadHTMLFromFile(manualPath()));
+        QStringList titles;
+        for (const HelpContentsItem &item : view.Contents())
+            titles << item.title;
+        QStringList wanted{QStringLiteral("Getting started"),
+                           QStringLiteral("Dates and the calendar"),
+                           QStringLiteral("Saving and files"),
+                           QStringLiteral("Formatting and links"),
+                           QStringLiteral("Search"),
+                           QStringLiteral("Export"),
+                           QStringLiteral("Printing"),
+                           QStringLiteral("Options"),
+                           QStringLiteral("Keyboard shortcuts")};
+        for (int kind = 0; kind < kPlanKindCount; ++kind)
+            wanted << planTitle(tplantype(kind));
+        for (const QString &title : wanted)
+            QVERIFY2(titles.contains(title, Qt::CaseInsensitive), qPrintable(title));
+        // Every jump inside the manual has somewhere to land.
+        for (const HelpLink &link : view.links()) {
+            if (!link.text.startsWith(u'#'))
+                continue;
+            const bool lands = std::any_of(view.links().begin(), view.links().end(), [&](const HelpLink &target) {
+                return target.text.compare(link.text.mid(1), Qt::CaseInsensitive) == 0;
+            });
+            QVERIFY2(lands, qPrintable(link.text));
+        }
+    }
+};
+
+QTEST_MAIN(TestHelpDialog)
+#include "tst_helpdialog.moc"

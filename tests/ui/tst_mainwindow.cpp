@@ -1,0 +1,111 @@
+#include <planner/settings.h>
+#include <support/scriptedfiles.h>
+#include <support/scriptedmessages.h>
+#include <support/testenv.h>
+#include <ui/mainactions.h>
+#include <ui/mainwindow.h>
+
+#include <QAction>
+#include <QScreen>
+#include <QMenuBar>
+#include <QTableView>
+#include <QtTest>
+
+using namespace dayloom;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+private slots:
+    void startsOnTodaysDiary()
+    {
+        MainWindow window;
+        window.show();
+        QTRY_COMPARE(window.session().pagedate, QDate::currentDate().addDays(QTime::currentTime().hour() < window.session().starthour ? -1 : 0));
+        QCOMPARE(window.session().currentplan, dailydiary);
+        auto *grid = window.findChild<QTableView *>(QStringLiteral("sg1"));
+        QVERIFY(grid);
+        QCOMPARE(grid->model()->rowCount(), 37);
+        QCOMPARE(grid->model()->columnCount(), 5);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dayloom"));
+    }
+
+    void aDateArgumentOpensThatDayAfterToday()
+    {
+        MainWindow window(QStringLiteral("2023-12-31"));
+        window.show();
+        QTRY_COMPARE(window.session().pagedate, QDate(2023, 12, 31));
+        QCOMPARE(window.session().calendarDate(), QDate(2023, 12, 31));
+    }
+
+    void switchingKindsGoesThroughTheSavePrompt_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("folderExists");
+        QTest::addColumn<int>("landsOn");
+        QTest::newRow("yes") << mrYes << true << int(cashbook);
+        QTest::newRow("no") << mrNo << true << int(cashbook);
+        QTest::newRow("cancel") << mrCancel << true << int(dailydiary);
+        QTest::newRow("yes, failing save") << mrYes << false << int(dailydiary);
+    }
+    void switchingKindsGoesThroughTheSavePrompt()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, folderExists);
+        QFETCH(int, landsOn);
+        test::ScriptedMessages messages;
+        test::ScriptedFiles files;
+        QDir(m_env.planFolder() + "/daily").removeRecursively();
+        if (folderExists)
+            QDir().mkpath(m_env.planFolder() + "/daily");
+        MainWindow window(QString(), &messages, &files);
+        window.show();
+        QTRY_COMPARE(window.session().currentplan, dailydiary);
+        QTRY_VERIFY(!window.session().currentfile.isEmpty()); // the start timer built today's page
+        window.session().grid().setText(1, 3, QStringLiteral("Dentist"));
+        window.session().grid().setModified(true);
+        messages.setNextAnswer(answer);
+        window.actions().plans[cashbook]->trigger();
+        QCOMPARE(messages.texts().value(0), QStringLiteral("The current plan has been modified.\rDo you want to save it?"));
+        QCOMPARE(int(window.session().currentplan), landsOn);
+        if (!folderExists)
+            QCOMPARE(messages.texts().value(1), QStringLiteral("Cannot create file"));
+        window.session().grid().setModified(false);
+    }
+
+    void aWindowStoredOffScreenIsPulledBack()
+    {
+        {
+            auto store = OpenSettingsStore();
+            Settings settings;
+            settings.window.left = 50000;
+            settings.window.top = -300;
+            settings.window.width = 800;
+            settings.window.height = 600;
+            writeregistry(settings, *store);
+        }
+        MainWindow window;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(window.geometry().left() <= screen.width() - 100);
+        QVERIFY(window.geometry().top() >= 0);
+    }
+
+    void everyPlanKindHasItsMenuItem()
+    {
+        MainWindow window;
+        QStringList captions;
+        for (QAction *menu : window.menuBar()->actions())
+            captions << menu->text();
+        QCOMPARE(captions, (QStringList{"&File", "&Edit", "&Search", "&Plans", "&Records", "Fi&nance", "&Tools", "&Help"}));
+        for (int k = 0; k < kPlanKindCount; ++k) {
+            QAction *plan = window.actions().plans[k];
+            QCOMPARE(plan->text(), planMenuCaption(tplantype(k)));
+            plan->trigger();
+            QCOMPARE(int(window.session().currentplan), k);
+        }
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
