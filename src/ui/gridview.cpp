@@ -26,8 +26,7 @@ void hideHeaders(QTableView &view)
 
 } // namespace
 
-GridView::GridView(Session &session, QWidget *parent)
-    : QTableView(parent), m_session(session), m_shownKind(session.currentplan)
+GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_session(session), m_sessionAlive(&session)
 {
     setObjectName(QStringLiteral("sg1"));
     m_model = new PageTableModel(&session.grid(), this);
@@ -92,7 +91,7 @@ GridView::GridView(Session &session, QWidget *parent)
 
     PageGrid &grid = session.grid();
     // The model resets first (it connected first); the view then takes the page's shape.
-    connect(&grid, &PageGrid::pageReset, this, &GridView::pageRebuilt);
+    connect(&grid, &PageGrid::pageReset, this, [this] { takeUpPage(m_session.currentplan); });
     connect(&grid, &PageGrid::columnWidthsChanged, this, &GridView::applyColumnWidths);
     connect(&grid, &PageGrid::currentCellChanged, this, &GridView::followCurrentCell);
     connect(&grid, &PageGrid::pageSettingsChanged, this, [this] {
@@ -102,19 +101,26 @@ GridView::GridView(Session &session, QWidget *parent)
         applyFixedRows();
         applyCellButton();
     });
-    connect(&session, &Session::pageKindShown, this, [this](tplantype kind) { m_shownKind = kind; });
+    // Callers store the kind in currentplan before a build; should the kind announced afterwards differ,
+    // the page is taken up again under it.
+    connect(&session, &Session::pageKindShown, this, [this](tplantype kind) {
+        if (kind != m_model->pageKind())
+            takeUpPage(kind);
+    });
     connect(&session, &Session::layoutRequested, this, &GridView::applyColumnWidths);
     connect(&session, &Session::pageReady, this, &GridView::pageShown);
     QPointer<GridView> self(this);
     session.setTextMeasure([self](const QString &text) {
         return self ? self->fontMetrics().horizontalAdvance(text) : int(text.size()) * 7;
     });
-    pageRebuilt();
+    takeUpPage(session.currentplan);
 }
 
 GridView::~GridView()
 {
-    m_session.setTextMeasure({});
+    // A window may destroy its session (a member) before its child widgets.
+    if (m_sessionAlive)
+        m_session.setTextMeasure({});
 }
 
 int GridView::rowHeightFor(const QFont &font)
@@ -143,9 +149,9 @@ QModelIndex GridView::modelIndex(int column, int row) const
     return m_model->index(row, column);
 }
 
-void GridView::pageRebuilt()
+void GridView::takeUpPage(tplantype kind)
 {
-    m_model->setPageKind(m_shownKind, m_session.dailydiarymenu);
+    m_model->setPageKind(kind, m_session.dailydiarymenu);
     for (GridDelegate *delegate : {m_delegate, m_fixedDelegate}) {
         delegate->clearCache();
         delegate->setAutoLinks(m_session.grid().linkDisplay());

@@ -86,7 +86,8 @@ protected:
     void updateGeometries() override;
 
 private:
-    void pageRebuilt();
+    // Takes the page's shape: kind, merges, fixed rows, widths, button, current cell.
+    void takeUpPage(tplantype kind);
     void followCurrentCell();
     void applySpans();
     void applyFixedRows();
@@ -99,6 +100,7 @@ private:
     QModelIndex modelIndex(int column, int row) const;
 
     Session &m_session;
+    QPointer<Session> m_sessionAlive;
     PageTableModel *m_model = nullptr;
     GridDelegate *m_delegate = nullptr;
     // The fixed row draws through a delegate of its own: a delegate tells every view it serves
@@ -106,7 +108,6 @@ private:
     GridDelegate *m_fixedDelegate = nullptr;
     QTableView *m_fixedView = nullptr;
     QPointer<QWidget> m_button;
-    tplantype m_shownKind;
     int m_fixedRows = 0;
     bool m_directEdit = false;
     bool m_handlingPress = false;

@@ -3,6 +3,7 @@
 
 #include "griddelegate.h"
 
+#include <editing/links.h>
 #include <editing/markup.h>
 #include <session/session.h>
 
@@ -241,12 +242,9 @@ void GridView::openLink(const QString &target)
         m_linkOpener(target);
         return;
     }
-    QString address = target.trimmed();
-    const bool mail = address.contains(QLatin1Char('@')) && !address.contains(QLatin1Char(':')) &&
-                      !address.contains(QLatin1Char('/'));
-    if (mail)
-        address.prepend(QLatin1String("mailto:"));
-    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+    const QUrl url = linkTargetUrl(target);
+    if (!url.isEmpty())
+        QDesktopServices::openUrl(url);
 }
 
 } // namespace dayloom

@@ -510,6 +510,30 @@ private slots:
         QVERIFY(f->grid().text(5, row) != balance);
     }
 
+    void aBuildFollowsTheKindItAnnounces()
+    {
+        auto f = fixture();
+        f->build(todolist);
+        // A caller that did not store the kind first still gets the page's own rules.
+        f->session->BuildPage(cashbook, QDate(2026, 12, 14), false, false);
+        f->view->edit(f->index(3, 2));
+        QCOMPARE(f->view->openEditorKind(), EditorKind::WholeNumber);
+        QVERIFY(f->view->toolTipAt(f->centre(1, 1)).contains(QStringLiteral("Opening balance")));
+    }
+
+    void aWindowMayEndItsSessionBeforeTheView()
+    {
+        test::ScriptedMessages messages;
+        test::ScriptedFiles files;
+        auto session = std::make_unique<Session>(messages, files);
+        session->plandir = m_env.planFolder();
+        auto view = std::make_unique<GridView>(*session);
+        session->currentplan = todolist;
+        session->BuildPage(todolist, QDate(2026, 12, 14), false, false);
+        session.reset();
+        view.reset();
+    }
+
     void validatorRewritesFinishedEdits()
     {
         auto f = fixture();
