@@ -80,6 +80,7 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
@@ -111,6 +112,7 @@ private:
     int m_fixedRows = 0;
     bool m_directEdit = false;
     bool m_handlingPress = false;
+    bool m_linkPressed = false;
     bool m_syncingCurrent = false;
     CellValidator m_validator;
     std::function<void(const QString &)> m_linkOpener;

@@ -135,7 +135,8 @@ void GridView::mousePressEvent(QMouseEvent *event)
     const QString link = linkAt(pos);
     // Any open editor is committed here, as the click moves the current cell.
     QTableView::mousePressEvent(event);
-    if (!link.isEmpty()) {
+    m_linkPressed = !link.isEmpty();
+    if (m_linkPressed) {
         openLink(link);
         return;
     }
@@ -143,6 +144,20 @@ void GridView::mousePressEvent(QMouseEvent *event)
         return;
     if (m_directEdit && (index.flags() & Qt::ItemIsEditable) && state() != QAbstractItemView::EditingState)
         edit(index);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_linkPressed) {
+        QTableView::mouseReleaseEvent(event);
+        return;
+    }
+    // A click on a link opens the link, not also the cell's editor.
+    m_linkPressed = false;
+    const EditTriggers triggers = editTriggers();
+    setEditTriggers(triggers & ~QAbstractItemView::SelectedClicked);
+    QTableView::mouseReleaseEvent(event);
+    setEditTriggers(triggers);
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent *event)

@@ -417,6 +417,12 @@ private slots:
         QTest::mouseClick(f->view->viewport(), Qt::LeftButton, {},
                           QPoint(other.left() + GridDelegate::kTextMargin + 4, other.center().y()));
         QCOMPARE(opened, QStringList{QStringLiteral("https://example.org")});
+        // A second click on the link of the current cell opens it again, not the editor.
+        f->makeCurrent(0, 3);
+        QTest::mouseClick(f->view->viewport(), Qt::LeftButton, {}, onText);
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QVERIFY(!f->view->openEditor());
+        QCOMPARE(opened.size(), 2);
     }
 
     void addressesShowAsLinksOnlyWhereThePageSaysSo_data()
