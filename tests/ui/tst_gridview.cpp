@@ -318,6 +318,14 @@ private slots:
         f->makeCurrent(from.x(), from.y());
         QTest::keyClick(f->view.get(), Qt::Key_Tab);
         QCOMPARE(f->view->currentIndex(), f->index(to.x(), to.y()));
+        // From inside an editor the text is kept and the same way is taken.
+        if (!canEditCell(f->grid(), from.x(), from.y()))
+            return;
+        f->makeCurrent(from.x(), from.y());
+        type(*f, QStringLiteral("x"));
+        QTest::keyClick(f->view->openEditor(), Qt::Key_Tab);
+        QTRY_COMPARE(f->view->currentIndex(), f->index(to.x(), to.y()));
+        QCOMPARE(f->grid().text(from.x(), from.y()), QStringLiteral("x"));
     }
 
     void enterOpensTheEditorWithoutMoving()
