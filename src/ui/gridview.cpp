@@ -237,8 +237,8 @@ void GridView::applyColumnWidths()
 
 void GridView::applyCellButton()
 {
-    const CellButton &spec = m_session.grid().cellButton();
-    const QModelIndex index = spec.isSet() ? modelIndex(spec.column, spec.row) : QModelIndex();
+    const CellButton &wanted = m_session.grid().cellButton();
+    const QModelIndex index = wanted.isSet() ? modelIndex(wanted.column, wanted.row) : QModelIndex();
     if (m_button) {
         const QModelIndex old = m_button->property("cell").toModelIndex();
         if (index.isValid() && old == index)
@@ -252,12 +252,12 @@ void GridView::applyCellButton()
     holder->setProperty("cell", QVariant::fromValue(QModelIndex(index)));
     auto *layout = new QHBoxLayout(holder);
     layout->setContentsMargins(1, 0, 1, 0);
-    auto *button = new QPushButton(spec.caption, holder);
+    auto *button = new QPushButton(wanted.caption, holder);
     button->setObjectName(QStringLiteral("cellButton"));
-    button->setToolTip(cellHint(m_model->pageKind(), spec.column, spec.row, spec.hint));
+    button->setToolTip(cellHint(m_model->pageKind(), wanted.column, wanted.row, wanted.hint));
     button->setFocusPolicy(Qt::NoFocus);
-    if (spec.size.isValid())
-        button->setFixedWidth(spec.size.width());
+    if (wanted.size.isValid())
+        button->setFixedWidth(wanted.size.width());
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     layout->addWidget(button, 0, Qt::AlignLeft);
     layout->addStretch();
