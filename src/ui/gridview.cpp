@@ -109,9 +109,14 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     });
     connect(&session, &Session::layoutRequested, this, &GridView::applyColumnWidths);
     connect(&session, &Session::pageReady, this, &GridView::pageShown);
+    // Measured texts are titles, drawn bold as headings.
     QPointer<GridView> self(this);
     session.setTextMeasure([self](const QString &text) {
-        return self ? self->fontMetrics().horizontalAdvance(text) : int(text.size()) * 7;
+        if (!self)
+            return int(text.size()) * 7;
+        QFont bold = self->font();
+        bold.setBold(true);
+        return QFontMetrics(bold).horizontalAdvance(text);
     });
     takeUpPage(session.currentplan);
 }

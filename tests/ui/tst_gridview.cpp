@@ -468,6 +468,17 @@ private slots:
         QVERIFY(f->view->toolTipAt(f->centre(1, 7)).isEmpty());
     }
 
+    void weeklyTitleIsPaddedToFitItsRow()
+    {
+        auto f = fixture(QSize(1100, 600));
+        f->build(weeklydiary);
+        const QString title = f->grid().text(0, 0);
+        QVERIFY(title.contains(QStringLiteral("THIS WEEK")));
+        QVERIFY(title.contains(QStringLiteral("      "))); // padded
+        // Drawn whole: no hint offers the rest of it.
+        QVERIFY(f->view->toolTipAt(f->centre(0, 0)).isEmpty());
+    }
+
     void drawGraphButtonLivesOnTheSavingsPage()
     {
         auto f = fixture();
