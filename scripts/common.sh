@@ -3,6 +3,9 @@
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# ccache (when installed) shares its cache between checkouts in other folders.
+export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

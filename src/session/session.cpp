@@ -118,6 +118,7 @@ int Session::checksave(const QString &fileName)
 void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load)
 {
     // Views learn of the kind before the page's update begins, never inside it.
+    m_pageKind = kind;
     emit pageKindShown(kind);
     {
         FlagOn buildingOn(building);

@@ -59,6 +59,8 @@ public:
     int gridwidth = 800;
 
     QDate calendarDate() const { return m_calendarDate; }
+    // The kind of the page last built (callers normally store it in currentplan first).
+    tplantype pageKind() const { return m_pageKind; }
     QString dateLabel() const { return m_dateLabel; }
     QString caption() const { return m_caption; }
 
@@ -121,6 +123,7 @@ private:
     PageEditors *m_editors = nullptr;
     PageGrid m_grid;
     QDate m_calendarDate;
+    tplantype m_pageKind = dailydiary;
     QString m_dateLabel;
     QString m_caption = QStringLiteral("Dayloom");
     std::function<QDateTime()> m_clock;

@@ -91,7 +91,7 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
 
     PageGrid &grid = session.grid();
     // The model resets first (it connected first); the view then takes the page's shape.
-    connect(&grid, &PageGrid::pageReset, this, [this] { takeUpPage(m_session.currentplan); });
+    connect(&grid, &PageGrid::pageReset, this, [this] { takeUpPage(m_session.pageKind()); });
     connect(&grid, &PageGrid::columnWidthsChanged, this, &GridView::applyColumnWidths);
     connect(&grid, &PageGrid::currentCellChanged, this, &GridView::followCurrentCell);
     connect(&grid, &PageGrid::pageSettingsChanged, this, [this] {
@@ -100,12 +100,6 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
         viewport()->update();
         applyFixedRows();
         applyCellButton();
-    });
-    // Callers store the kind in currentplan before a build; should the kind announced afterwards differ,
-    // the page is taken up again under it.
-    connect(&session, &Session::pageKindShown, this, [this](tplantype kind) {
-        if (kind != m_model->pageKind())
-            takeUpPage(kind);
     });
     connect(&session, &Session::layoutRequested, this, &GridView::applyColumnWidths);
     connect(&session, &Session::pageReady, this, &GridView::pageShown);

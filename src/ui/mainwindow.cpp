@@ -187,7 +187,6 @@ void MainWindow::onEditFinished()
 void MainWindow::connectSession()
 {
     Session &s = m_session;
-    s.setTextMeasure([this](const QString &text) { return m_grid->fontMetrics().horizontalAdvance(text); });
     connect(&s, &Session::statusMessage, this, &MainWindow::sbstatus);
     connect(&s, &Session::captionChanged, this, &QWidget::setWindowTitle);
     connect(&s, &Session::planTitleChanged, m_titleLabel, &QLabel::setText);
