@@ -1,5 +1,7 @@
 #include "gridview.h"
 
+#include "optionsdialog.h"
+
 #include "celleditor.h"
 #include "griddelegate.h"
 
@@ -87,7 +89,7 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_fixedView->horizontalScrollBar(),
             &QScrollBar::setValue);
 
-    setGridFont(font(), QColor(0, 0, 0), rowHeightFor(font()));
+    setGridFont(font(), QColor(0, 0, 0), GridRowHeight(font(), 1, 1.0));
 
     PageGrid &grid = session.grid();
     // The model resets first (it connected first); the view then takes the page's shape.
@@ -120,12 +122,6 @@ GridView::~GridView()
     // A window may destroy its session (a member) before its child widgets.
     if (m_sessionAlive)
         m_session.setTextMeasure({});
-}
-
-int GridView::rowHeightFor(const QFont &font)
-{
-    const int text = QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("Ap")).height();
-    return text + 1 + 5;
 }
 
 void GridView::setGridFont(const QFont &font, const QColor &colour, int rowHeight)

@@ -44,8 +44,6 @@ public:
 
     // The grid font, its colour for text without a colour of its own, and the default row height.
     void setGridFont(const QFont &font, const QColor &colour, int rowHeight);
-    // The row height the grid takes for a font when no other is given: "Ap" plus padding and grid line.
-    static int rowHeightFor(const QFont &font);
 
     // Rewrites the text of a finished edit before it is stored (the remaining-life rule).
     using CellValidator = std::function<QString(tplantype kind, int column, int row, const QString &text)>;
