@@ -34,7 +34,9 @@ void showPressed(QAction *action, bool pressed)
 
 EditCommands::EditCommands(GridView &view, Session &session, Messages &messages, QObject *parent)
     : QObject(parent), m_view(view), m_session(session), m_messages(messages),
-      m_cells(std::make_unique<PageCells>(session.grid())), m_history(std::make_unique<CellUndoHistory>(*m_cells))
+      m_cells(std::make_unique<PageCells>(session.grid(), PageCells::Clipboard)),
+      m_formattable(std::make_unique<PageCells>(session.grid(), PageCells::Formatting)),
+      m_history(std::make_unique<CellUndoHistory>(*m_cells))
 {
     // Steps name cell positions only: a page built or loaded anew makes them meaningless.
     connect(&session.grid(), &PageGrid::pageReset, this, [this] { m_history->clear(); });
@@ -246,7 +248,7 @@ void EditCommands::ApplyTag(const QString &request)
     case OpenEditor::None:
         if (m_session.loading || m_session.building)
             return;
-        context.cells = m_cells.get();
+        context.cells = m_formattable.get();
         context.selection = selectedCells();
         modified = dayloom::ApplyTag(context, request);
         if (modified)

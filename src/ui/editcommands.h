@@ -91,6 +91,7 @@ private:
     Session &m_session;
     Messages &m_messages;
     std::unique_ptr<PageCells> m_cells;
+    std::unique_ptr<PageCells> m_formattable;
     std::unique_ptr<CellUndoHistory> m_history;
     QString m_imageFolder;
     std::function<QString(const QString &, const QString &, const QString &)> m_imageDialog;

@@ -102,6 +102,17 @@ private slots:
         QCOMPARE(p->grid().text(0, 1), QStringLiteral("x"));
     }
 
+    void wholeCellTagsLeaveRichNotesAlone()
+    {
+        auto p = page(dailydiary);
+        const QString rtf = QStringLiteral("{\\rtf1\\ansi {\\b notes}\\par}");
+        p->grid().setText(0, 30, rtf);
+        p->select(0, 30, 0, 30);
+        p->commands.Bold1Click();
+        p->commands.growfont1Click();
+        QCOMPARE(p->grid().text(0, 30), rtf);
+    }
+
     void plainEditorWrapsTheSelection_data()
     {
         QTest::addColumn<QString>("command");
