@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextCursor>
 #include <QToolButton>
@@ -132,6 +133,7 @@ QRect EditCommands::selectedCells() const
 
 void EditCommands::editorOpened(QWidget *editor)
 {
+    editor->installEventFilter(this);
     auto *rich = qobject_cast<RichCellEditor *>(editor);
     if (!rich)
         return;
@@ -142,6 +144,21 @@ void EditCommands::editorOpened(QWidget *editor)
         rich->setFileDialog(m_imageDialog);
     connect(rich, &RichCellEditor::imageFolderChanged, this, [this](const QString &folder) { m_imageFolder = folder; });
     connect(rich, &QTextEdit::currentCharFormatChanged, this, &EditCommands::richFormatChanged);
+}
+
+bool EditCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    // The editors' own line-editing keys (Ctrl+K, Ctrl+U and the like on this desktop) must not swallow the
+    // formatting commands' shortcuts: the override is refused, so the window's actions get the keys.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        static const QList<int> formatting{Qt::Key_B, Qt::Key_I, Qt::Key_U, Qt::Key_K, Qt::Key_H, Qt::Key_G, Qt::Key_L};
+        if (key->modifiers() == Qt::ControlModifier && formatting.contains(key->key())) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void EditCommands::settingsChanged()

@@ -71,6 +71,8 @@ public:
     // The selected block of cells (the current cell when nothing is selected).
     QRect selectedCells() const;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // The rich editor's selection has these attributes now (the toolbar buttons show them pressed).
     void richStyleChanged(bool bold, bool italic, bool underline);

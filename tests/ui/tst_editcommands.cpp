@@ -13,8 +13,10 @@
 #include <ui/mainactions.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextImageFormat>
@@ -153,6 +155,19 @@ private slots:
         // The editor's own undo takes the change back.
         line->undo();
         QCOMPARE(line->text(), QStringLiteral("word next"));
+    }
+
+    void formattingShortcutsReachTheWindowFromAnEditor()
+    {
+        // On X11 desktops a line editor takes Ctrl+U (delete the line) and Ctrl+K (delete to its end) itself.
+        auto p = page(todolist);
+        QLineEdit *line = p->openLine(0, 1);
+        QVERIFY(line);
+        for (const int key : {Qt::Key_U, Qt::Key_K, Qt::Key_B}) {
+            QKeyEvent shortcut(QEvent::ShortcutOverride, key, Qt::ControlModifier);
+            QApplication::sendEvent(line, &shortcut);
+            QVERIFY(!shortcut.isAccepted());
+        }
     }
 
     void richEditorFormatsByAttributesAndLiteralTags()
