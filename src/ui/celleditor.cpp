@@ -1,11 +1,7 @@
 #include "celleditor.h"
 
-#include <editing/rtf.h>
-
 #include <QApplication>
 #include <QKeyEvent>
-#include <QScrollBar>
-#include <QTextCursor>
 
 namespace dayloom {
 
@@ -58,58 +54,6 @@ void NumberCellEditor::keyPressEvent(QKeyEvent *event)
         }
     }
     PlainCellEditor::keyPressEvent(event);
-}
-
-RichCellEditor::RichCellEditor(QWidget *parent) : QTextEdit(parent)
-{
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QTextEdit::WidgetWidth);
-    setTabChangesFocus(false);
-    setToolTip(QString());
-}
-
-void RichCellEditor::loadCellText(const QString &cellText)
-{
-    m_original = cellText;
-    // Plain text with line breaks for now; an RTF cell shows its words.
-    QString plain = richCellPlainText(cellText);
-    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setPlainText(plain);
-    document()->setModified(false);
-    moveCaretToEnd();
-}
-
-bool RichCellEditor::isChanged() const
-{
-    return document()->isModified();
-}
-
-QString RichCellEditor::cellText() const
-{
-    if (!isChanged())
-        return m_original;
-    QString text = toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
-}
-
-void RichCellEditor::moveCaretToEnd()
-{
-    QTextCursor cursor = textCursor();
-    cursor.movePosition(QTextCursor::End);
-    setTextCursor(cursor);
-    ensureCursorVisible();
-}
-
-void RichCellEditor::focusInEvent(QFocusEvent *event)
-{
-    QTextEdit::focusInEvent(event);
-    // Coming back from a pop-up menu keeps the user's place; a fresh focus starts at the end.
-    if (event->reason() != Qt::PopupFocusReason)
-        moveCaretToEnd();
 }
 
 QWidget *createCellEditor(EditorKind kind, QWidget *parent)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "richcelleditor.h"
+
 #include <pages/cellrules.h>
 
 #include <QDate>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
-#include <QTextEdit>
 
 class QCalendarWidget;
 
@@ -68,36 +69,6 @@ private:
     QLocale m_locale;
     QWidget *m_popup = nullptr;
     QCalendarWidget *m_calendar = nullptr;
-};
-
-// Several lines; Enter breaks the line, the caret starts after the last
-// character, a vertical scroll bar is always there.
-class RichCellEditor final : public QTextEdit {
-    Q_OBJECT
-public:
-    explicit RichCellEditor(QWidget *parent = nullptr);
-
-    // What the settings ask of it; the rich text features follow them.
-    void setShowUrls(bool on) { m_showUrls = on; }
-    bool showUrls() const { return m_showUrls; }
-    void setSpellChecking(bool on) { m_spellChecking = on; }
-    bool spellChecking() const { return m_spellChecking; }
-
-    void loadCellText(const QString &cellText);
-    // The text to store; the unchanged cell text while the user changed nothing,
-    // so a formatted cell is not flattened by merely opening it.
-    QString cellText() const;
-    bool isChanged() const;
-
-    void moveCaretToEnd();
-
-protected:
-    void focusInEvent(QFocusEvent *event) override;
-
-private:
-    QString m_original;
-    bool m_showUrls = true;
-    bool m_spellChecking = true;
 };
 
 // The editor widget for a kind (None gives nullptr).

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QTextCharFormat>
 
 namespace dayloom {
@@ -63,6 +64,7 @@ struct GridDelegate::Entry {
     QFont font;
     bool rich = false;
     std::unique_ptr<MarkupLayout> layout;
+    std::unique_ptr<QTextDocument> document; // a rich cell holding RTF, drawn with its formatting
 };
 
 GridDelegate::GridDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
@@ -119,6 +121,12 @@ MarkupLayout &GridDelegate::layoutFor(const QModelIndex &index, const QFont &fon
         if (m_autoLinks && !rich)
             addAddressLinks(markup);
         entry->layout = std::make_unique<MarkupLayout>(std::move(markup), font);
+        if (rich && isRtf(source)) {
+            entry->document = std::make_unique<QTextDocument>();
+            entry->document->setDefaultFont(font);
+            entry->document->setDocumentMargin(0);
+            readRtf(QStringView(source), *entry->document);
+        }
     }
     return *entry->layout;
 }
@@ -143,6 +151,11 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 
     const QFont font = cellFont(option.font, index);
     MarkupLayout &layout = layoutFor(index, font);
+    // A picture alone has no text, yet is drawn.
+    if (QTextDocument *document = m_cache.value(cacheKey(index))->document.get()) {
+        drawRichCell(*painter, textRect(option.rect), *document);
+        return;
+    }
     if (layout.markup().text.isEmpty())
         return;
     const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());

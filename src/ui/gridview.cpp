@@ -48,6 +48,7 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
             rich->setShowUrls(m_session.showurls);
             rich->setSpellChecking(m_session.spellchecking);
         }
+        emit editorOpened(editor);
     });
     setModel(m_model);
     setItemDelegate(m_delegate);

@@ -71,6 +71,8 @@ signals:
     void cellTextEdited(int column, int row, const QString &before, const QString &after);
     // The savings page's "Draw Graph" button.
     void drawGraphRequested();
+    // A cell editor was made for a cell, before it shows the cell's text (the Edit commands follow it).
+    void editorOpened(QWidget *editor);
 
 protected:
     void commitData(QWidget *editor) override;

@@ -1,0 +1,129 @@
+// Cut, Copy, Paste, Delete, Select All, Undo and Redo on the plan page.
+#include "editcommands.h"
+#include "editcommandscells.h"
+#include "gridview.h"
+#include "richcelleditor.h"
+
+#include <editing/cellundo.h>
+#include <editing/clipboardtext.h>
+#include <editing/gridclipboard.h>
+#include <pages/finance.h>
+#include <session/session.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMimeData>
+
+namespace dayloom {
+
+void EditCommands::cellsChanged()
+{
+    m_session.grid().setModified(true);
+    if (isFinance(m_session.currentplan))
+        Recalculate(m_session.grid(), m_session.currentplan);
+}
+
+void EditCommands::Cut1Click()
+{
+    if (QLineEdit *line = lineEditor()) {
+        line->cut();
+    } else if (RichCellEditor *rich = richEditor()) {
+        rich->cut();
+    } else if (!m_session.loading && !m_session.building) {
+        const int steps = m_history->stack().count();
+        const CellBlock block = cutCells(*m_cells, selectedCells(), *m_history);
+        QGuiApplication::clipboard()->setMimeData(cellsMimeData(block));
+        if (m_history->stack().count() != steps)
+            cellsChanged();
+    }
+}
+
+void EditCommands::Copy1Click()
+{
+    if (QLineEdit *line = lineEditor())
+        line->copy();
+    else if (RichCellEditor *rich = richEditor())
+        rich->copy();
+    else
+        QGuiApplication::clipboard()->setMimeData(cellsMimeData(copyCells(*m_cells, selectedCells())));
+}
+
+void EditCommands::PPaste1Click()
+{
+    if (QLineEdit *line = lineEditor()) {
+        line->paste();
+        return;
+    }
+    if (RichCellEditor *rich = richEditor()) {
+        rich->paste();
+        return;
+    }
+    if (m_session.loading || m_session.building)
+        return;
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || RefuseRichTextPaste(*data, m_messages) || !data->hasText())
+        return;
+    PageGrid &grid = m_session.grid();
+    const QPoint current = grid.mergeOwner(grid.currentCell().x(), grid.currentCell().y());
+    if (pasteCells(*m_cells, current, QSize(grid.columnCount(), grid.rowCount()), data->text(), *m_history))
+        cellsChanged();
+}
+
+void EditCommands::D1Click()
+{
+    if (QLineEdit *line = lineEditor()) {
+        if (line->hasSelectedText())
+            line->del();
+        return;
+    }
+    if (RichCellEditor *rich = richEditor()) {
+        if (rich->textCursor().hasSelection()) {
+            rich->deleteSelection();
+            return;
+        }
+    }
+    // Clears the current cell only; the view refuses while an editor is open.
+    m_view.clearCurrentCell();
+}
+
+void EditCommands::SelectAll1Click()
+{
+    const PageGrid &grid = m_session.grid();
+    QAbstractItemModel *model = m_view.model();
+    if (!model || grid.rowCount() == 0 || grid.columnCount() == 0)
+        return;
+    const QItemSelection all(model->index(0, 0), model->index(grid.rowCount() - 1, grid.columnCount() - 1));
+    m_view.selectionModel()->select(all, QItemSelectionModel::ClearAndSelect);
+}
+
+void EditCommands::restoreCell(const std::optional<QPoint> &cell)
+{
+    if (!cell)
+        return;
+    cellsChanged();
+    m_view.setCurrentIndex(m_view.model()->index(cell->y(), cell->x()));
+}
+
+void EditCommands::Undo1Click()
+{
+    if (QLineEdit *line = lineEditor())
+        line->undo();
+    else if (RichCellEditor *rich = richEditor())
+        rich->undo();
+    else if (!m_session.loading && !m_session.building)
+        restoreCell(m_history->undo());
+}
+
+void EditCommands::Redo1Click()
+{
+    // Redo always takes the grid's history. An open editor is committed first, or its text would overwrite
+    // what Redo writes; a change it held is a new step, after which nothing is left to redo.
+    if (m_session.loading || m_session.building || !m_history->stack().canRedo())
+        return;
+    m_view.endEdit();
+    restoreCell(m_history->redo());
+}
+
+} // namespace dayloom
