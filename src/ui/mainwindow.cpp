@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "mainactions.h"
+#include "editcommands.h"
 #include "findwindow.h"
 #include "findwindowhost.h"
 #include "gridview.h"
@@ -221,10 +222,8 @@ void MainWindow::connectActions()
     connect(a.printerSetup, &QAction::triggered, this, [this] { m_printing->P1Click(this); });
     connect(a.about, &QAction::triggered, this, [this] { showAboutBox(this, m_session.plandir); });
     connect(m_grid, &GridView::drawGraphRequested, this, &MainWindow::drawGraph);
-    for (QAction *pending : {a.bold, a.italic, a.underline, a.strikeOut,
-                             a.highlight, a.growText, a.link, a.deleteCell, a.cut, a.copy, a.paste, a.selectAll,
-                             a.undo, a.redo})
-        connect(pending, &QAction::triggered, this, &MainWindow::notAvailableYet);
+    m_editCommands = new EditCommands(*m_grid, m_session, m_messages, this);
+    m_editCommands->connectActions(a);
     addActions(findChildren<QAction *>()); // shortcuts work while the menu bar is hidden too
 }
 

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace dayloom {
 
+class EditCommands;
 class FindWindow;
 class FindWindowHost;
 class GridView;
@@ -77,7 +78,6 @@ private:
     void showHelpTopic(const QString &topic);
     void printPage();
     void drawGraph();
-    void notAvailableYet();
 
     QtMessages m_ownMessages;
     QtFileChooser m_ownFiles;
@@ -91,6 +91,7 @@ private:
     QPointer<FindWindow> m_find;
     TssHelpDialog *m_help = nullptr; // ssHelpDialog1
     PagePrinting *m_printing = nullptr;
+    EditCommands *m_editCommands = nullptr;
 
     LeftPanel *m_leftPanel = nullptr; // GroupBox1
     QLabel *m_titleLabel = nullptr; // plantitlelabel

@@ -44,7 +44,6 @@ private:
 
 } // namespace
 
-void MainWindow::notAvailableYet() { m_messages.ShowInfo(tr("This command is not available yet.")); }
 
 void MainWindow::showHelpTopic(const QString &topic)
 {
