@@ -26,8 +26,7 @@ void hideHeaders(QTableView &view)
 
 } // namespace
 
-GridView::GridView(Session &session, QWidget *parent)
-    : QTableView(parent), m_session(session), m_shownKind(session.currentplan)
+GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_session(session), m_sessionAlive(&session)
 {
     setObjectName(QStringLiteral("sg1"));
     m_model = new PageTableModel(&session.grid(), this);
@@ -73,7 +72,8 @@ GridView::GridView(Session &session, QWidget *parent)
     m_fixedView = new QTableView(this);
     m_fixedView->setObjectName(QStringLiteral("fixedRows"));
     m_fixedView->setModel(m_model);
-    m_fixedView->setItemDelegate(m_delegate);
+    m_fixedDelegate = new GridDelegate(this);
+    m_fixedView->setItemDelegate(m_fixedDelegate);
     hideHeaders(*m_fixedView);
     m_fixedView->setFocusPolicy(Qt::NoFocus);
     m_fixedView->setSelectionMode(QAbstractItemView::NoSelection);
@@ -91,28 +91,41 @@ GridView::GridView(Session &session, QWidget *parent)
 
     PageGrid &grid = session.grid();
     // The model resets first (it connected first); the view then takes the page's shape.
-    connect(&grid, &PageGrid::pageReset, this, &GridView::pageRebuilt);
+    connect(&grid, &PageGrid::pageReset, this, [this] { takeUpPage(m_session.currentplan); });
     connect(&grid, &PageGrid::columnWidthsChanged, this, &GridView::applyColumnWidths);
     connect(&grid, &PageGrid::currentCellChanged, this, &GridView::followCurrentCell);
     connect(&grid, &PageGrid::pageSettingsChanged, this, [this] {
         m_delegate->setAutoLinks(m_session.grid().linkDisplay());
+        m_fixedDelegate->setAutoLinks(m_session.grid().linkDisplay());
         viewport()->update();
         applyFixedRows();
         applyCellButton();
     });
-    connect(&session, &Session::pageKindShown, this, [this](tplantype kind) { m_shownKind = kind; });
+    // Callers store the kind in currentplan before a build; should the kind announced afterwards differ,
+    // the page is taken up again under it.
+    connect(&session, &Session::pageKindShown, this, [this](tplantype kind) {
+        if (kind != m_model->pageKind())
+            takeUpPage(kind);
+    });
     connect(&session, &Session::layoutRequested, this, &GridView::applyColumnWidths);
     connect(&session, &Session::pageReady, this, &GridView::pageShown);
+    // Measured texts are titles, drawn bold as headings.
     QPointer<GridView> self(this);
     session.setTextMeasure([self](const QString &text) {
-        return self ? self->fontMetrics().horizontalAdvance(text) : int(text.size()) * 7;
+        if (!self)
+            return int(text.size()) * 7;
+        QFont bold = self->font();
+        bold.setBold(true);
+        return QFontMetrics(bold).horizontalAdvance(text);
     });
-    pageRebuilt();
+    takeUpPage(session.currentplan);
 }
 
 GridView::~GridView()
 {
-    m_session.setTextMeasure({});
+    // A window may destroy its session (a member) before its child widgets.
+    if (m_sessionAlive)
+        m_session.setTextMeasure({});
 }
 
 int GridView::rowHeightFor(const QFont &font)
@@ -125,8 +138,10 @@ void GridView::setGridFont(const QFont &font, const QColor &colour, int rowHeigh
 {
     setFont(font);
     m_fixedView->setFont(font);
-    m_delegate->setTextColour(colour.isValid() ? colour : QColor(0, 0, 0));
-    m_delegate->clearCache();
+    for (GridDelegate *delegate : {m_delegate, m_fixedDelegate}) {
+        delegate->setTextColour(colour.isValid() ? colour : QColor(0, 0, 0));
+        delegate->clearCache();
+    }
     verticalHeader()->setDefaultSectionSize(rowHeight);
     m_fixedView->verticalHeader()->setDefaultSectionSize(rowHeight);
     placeFixedView();
@@ -139,11 +154,13 @@ QModelIndex GridView::modelIndex(int column, int row) const
     return m_model->index(row, column);
 }
 
-void GridView::pageRebuilt()
+void GridView::takeUpPage(tplantype kind)
 {
-    m_model->setPageKind(m_shownKind, m_session.dailydiarymenu);
-    m_delegate->clearCache();
-    m_delegate->setAutoLinks(m_session.grid().linkDisplay());
+    m_model->setPageKind(kind, m_session.dailydiarymenu);
+    for (GridDelegate *delegate : {m_delegate, m_fixedDelegate}) {
+        delegate->clearCache();
+        delegate->setAutoLinks(m_session.grid().linkDisplay());
+    }
     applySpans();
     applyFixedRows();
     applyColumnWidths();
@@ -225,8 +242,8 @@ void GridView::applyColumnWidths()
 
 void GridView::applyCellButton()
 {
-    const CellButton &spec = m_session.grid().cellButton();
-    const QModelIndex index = spec.isSet() ? modelIndex(spec.column, spec.row) : QModelIndex();
+    const CellButton &wanted = m_session.grid().cellButton();
+    const QModelIndex index = wanted.isSet() ? modelIndex(wanted.column, wanted.row) : QModelIndex();
     if (m_button) {
         const QModelIndex old = m_button->property("cell").toModelIndex();
         if (index.isValid() && old == index)
@@ -240,12 +257,12 @@ void GridView::applyCellButton()
     holder->setProperty("cell", QVariant::fromValue(QModelIndex(index)));
     auto *layout = new QHBoxLayout(holder);
     layout->setContentsMargins(1, 0, 1, 0);
-    auto *button = new QPushButton(spec.caption, holder);
+    auto *button = new QPushButton(wanted.caption, holder);
     button->setObjectName(QStringLiteral("cellButton"));
-    button->setToolTip(cellHint(m_model->pageKind(), spec.column, spec.row, spec.hint));
+    button->setToolTip(cellHint(m_model->pageKind(), wanted.column, wanted.row, wanted.hint));
     button->setFocusPolicy(Qt::NoFocus);
-    if (spec.size.isValid())
-        button->setFixedWidth(spec.size.width());
+    if (wanted.size.isValid())
+        button->setFixedWidth(wanted.size.width());
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     layout->addWidget(button, 0, Qt::AlignLeft);
     layout->addStretch();

@@ -80,13 +80,15 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void updateGeometries() override;
 
 private:
-    void pageRebuilt();
+    // Takes the page's shape: kind, merges, fixed rows, widths, button, current cell.
+    void takeUpPage(tplantype kind);
     void followCurrentCell();
     void applySpans();
     void applyFixedRows();
@@ -99,14 +101,18 @@ private:
     QModelIndex modelIndex(int column, int row) const;
 
     Session &m_session;
+    QPointer<Session> m_sessionAlive;
     PageTableModel *m_model = nullptr;
     GridDelegate *m_delegate = nullptr;
+    // The fixed row draws through a delegate of its own: a delegate tells every view it serves
+    // about each closing editor, and the fixed row has none to close.
+    GridDelegate *m_fixedDelegate = nullptr;
     QTableView *m_fixedView = nullptr;
     QPointer<QWidget> m_button;
-    tplantype m_shownKind;
     int m_fixedRows = 0;
     bool m_directEdit = false;
     bool m_handlingPress = false;
+    bool m_linkPressed = false;
     bool m_syncingCurrent = false;
     CellValidator m_validator;
     std::function<void(const QString &)> m_linkOpener;

@@ -3,6 +3,7 @@
 
 #include "griddelegate.h"
 
+#include <editing/links.h>
 #include <editing/markup.h>
 #include <session/session.h>
 
@@ -134,7 +135,8 @@ void GridView::mousePressEvent(QMouseEvent *event)
     const QString link = linkAt(pos);
     // Any open editor is committed here, as the click moves the current cell.
     QTableView::mousePressEvent(event);
-    if (!link.isEmpty()) {
+    m_linkPressed = !link.isEmpty();
+    if (m_linkPressed) {
         openLink(link);
         return;
     }
@@ -142,6 +144,20 @@ void GridView::mousePressEvent(QMouseEvent *event)
         return;
     if (m_directEdit && (index.flags() & Qt::ItemIsEditable) && state() != QAbstractItemView::EditingState)
         edit(index);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_linkPressed) {
+        QTableView::mouseReleaseEvent(event);
+        return;
+    }
+    // A click on a link opens the link, not also the cell's editor.
+    m_linkPressed = false;
+    const EditTriggers triggers = editTriggers();
+    setEditTriggers(triggers & ~QAbstractItemView::SelectedClicked);
+    QTableView::mouseReleaseEvent(event);
+    setEditTriggers(triggers);
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent *event)
@@ -241,12 +257,9 @@ void GridView::openLink(const QString &target)
         m_linkOpener(target);
         return;
     }
-    QString address = target.trimmed();
-    const bool mail = address.contains(QLatin1Char('@')) && !address.contains(QLatin1Char(':')) &&
-                      !address.contains(QLatin1Char('/'));
-    if (mail)
-        address.prepend(QLatin1String("mailto:"));
-    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+    const QUrl url = linkTargetUrl(target);
+    if (!url.isEmpty())
+        QDesktopServices::openUrl(url);
 }
 
 } // namespace dayloom

@@ -2,6 +2,7 @@
 // Tab and Enter, widths, links and hints, driven as a user would.
 #include "gridviewfixture.h"
 
+#include <pages/finance.h>
 #include <support/testenv.h>
 #include <ui/celleditor.h>
 #include <ui/griddelegate.h>
@@ -317,6 +318,14 @@ private slots:
         f->makeCurrent(from.x(), from.y());
         QTest::keyClick(f->view.get(), Qt::Key_Tab);
         QCOMPARE(f->view->currentIndex(), f->index(to.x(), to.y()));
+        // From inside an editor the text is kept and the same way is taken.
+        if (!canEditCell(f->grid(), from.x(), from.y()))
+            return;
+        f->makeCurrent(from.x(), from.y());
+        type(*f, QStringLiteral("x"));
+        QTest::keyClick(f->view->openEditor(), Qt::Key_Tab);
+        QTRY_COMPARE(f->view->currentIndex(), f->index(to.x(), to.y()));
+        QCOMPARE(f->grid().text(from.x(), from.y()), QStringLiteral("x"));
     }
 
     void enterOpensTheEditorWithoutMoving()
@@ -416,6 +425,12 @@ private slots:
         QTest::mouseClick(f->view->viewport(), Qt::LeftButton, {},
                           QPoint(other.left() + GridDelegate::kTextMargin + 4, other.center().y()));
         QCOMPARE(opened, QStringList{QStringLiteral("https://example.org")});
+        // A second click on the link of the current cell opens it again, not the editor.
+        f->makeCurrent(0, 3);
+        QTest::mouseClick(f->view->viewport(), Qt::LeftButton, {}, onText);
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QVERIFY(!f->view->openEditor());
+        QCOMPARE(opened.size(), 2);
     }
 
     void addressesShowAsLinksOnlyWhereThePageSaysSo_data()
@@ -453,6 +468,17 @@ private slots:
         QVERIFY(f->view->toolTipAt(f->centre(1, 7)).isEmpty());
     }
 
+    void weeklyTitleIsPaddedToFitItsRow()
+    {
+        auto f = fixture(QSize(1100, 600));
+        f->build(weeklydiary);
+        const QString title = f->grid().text(0, 0);
+        QVERIFY(title.contains(QStringLiteral("THIS WEEK")));
+        QVERIFY(title.contains(QStringLiteral("      "))); // padded
+        // Drawn whole: no hint offers the rest of it.
+        QVERIFY(f->view->toolTipAt(f->centre(0, 0)).isEmpty());
+    }
+
     void drawGraphButtonLivesOnTheSavingsPage()
     {
         auto f = fixture();
@@ -486,6 +512,51 @@ private slots:
         type(*f, QStringLiteral("kept"));
         f->view->endEdit();
         QCOMPARE(f->grid().text(0, 3), QStringLiteral("kept"));
+    }
+
+    void financePagesRecalculateAfterEachEditAndDelete()
+    {
+        auto f = fixture();
+        f->build(cashbook);
+        // The wiring the main window does.
+        QObject::connect(f->view.get(), &GridView::editFinished, f->view.get(), [&f] {
+            if (isFinance(f->session->currentplan))
+                Recalculate(f->grid(), f->session->currentplan);
+        });
+        const int row = 1; // the opening balance
+        f->makeCurrent(3, row);
+        type(*f, QStringLiteral("1234"));
+        QTest::keyClick(f->view->openEditor(), Qt::Key_Return);
+        QTRY_VERIFY(!f->grid().text(5, row).isEmpty());
+        const QString balance = f->grid().text(5, row);
+        QVERIFY(balance.contains(QStringLiteral("1,234")));
+        QTest::keyClick(f->view.get(), Qt::Key_Delete);
+        QVERIFY(f->grid().text(3, row).isEmpty());
+        QVERIFY(f->grid().text(5, row) != balance);
+    }
+
+    void aBuildFollowsTheKindItAnnounces()
+    {
+        auto f = fixture();
+        f->build(todolist);
+        // A caller that did not store the kind first still gets the page's own rules.
+        f->session->BuildPage(cashbook, QDate(2026, 12, 14), false, false);
+        f->view->edit(f->index(3, 2));
+        QCOMPARE(f->view->openEditorKind(), EditorKind::WholeNumber);
+        QVERIFY(f->view->toolTipAt(f->centre(1, 1)).contains(QStringLiteral("Opening balance")));
+    }
+
+    void aWindowMayEndItsSessionBeforeTheView()
+    {
+        test::ScriptedMessages messages;
+        test::ScriptedFiles files;
+        auto session = std::make_unique<Session>(messages, files);
+        session->plandir = m_env.planFolder();
+        auto view = std::make_unique<GridView>(*session);
+        session->currentplan = todolist;
+        session->BuildPage(todolist, QDate(2026, 12, 14), false, false);
+        session.reset();
+        view.reset();
     }
 
     void validatorRewritesFinishedEdits()
