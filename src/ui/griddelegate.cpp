@@ -13,6 +13,9 @@
 #include <QRegularExpression>
 #include <QTextCharFormat>
 
+#include <algorithm>
+#include <cmath>
+
 namespace dayloom {
 
 namespace {
@@ -54,6 +57,42 @@ void addAddressLinks(CellMarkup &markup)
         markup.links.append({start, int(target.size()), target});
         markup.formats.append({start, int(target.size()), look});
     }
+}
+
+// Relative luminance, 0 (black) to 1 (white).
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour text is drawn in. A light page keeps every colour as it was
+// meant. On a dark palette's base the grid's own text colour gives way to the
+// palette's, and a cell's own colour is lightened, keeping its hue, until it
+// can be read there; fixed light backgrounds (headings, the page's colours,
+// the selection) keep dark text.
+QColor readableText(const QColor &text, bool ownText, const QColor &background, bool onBase, const QPalette &palette)
+{
+    constexpr double kReadable = 3.0;
+    if (contrast(text, background) >= kReadable)
+        return text;
+    if (!onBase)
+        return ownText ? text : QColor(0, 0, 0);
+    if (!ownText)
+        return palette.color(QPalette::Text);
+    if (luminance(background) >= 0.5)
+        return text;
+    QColor lighter = text.toHsl();
+    while (lighter.lightness() < 255 && contrast(lighter, background) < kReadable)
+        lighter.setHsl(lighter.hslHue(), lighter.hslSaturation(), std::min(255, lighter.lightness() + 16));
+    return lighter.toRgb();
 }
 
 } // namespace
@@ -128,17 +167,25 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     QColor background = option.palette.color(QPalette::Base);
     QColor text = m_textColour;
+    bool onBase = true;
+    bool ownText = false;
     if (selected) {
         background = selectionColour();
         text = QColor(0, 0, 0);
+        onBase = false;
     } else {
         const QVariant fill = index.data(Qt::BackgroundRole);
-        if (fill.canConvert<QBrush>())
+        if (fill.canConvert<QBrush>()) {
             background = fill.value<QBrush>().color();
+            onBase = false;
+        }
         const QVariant ink = index.data(Qt::ForegroundRole);
-        if (ink.canConvert<QBrush>())
+        if (ink.canConvert<QBrush>()) {
             text = ink.value<QBrush>().color();
+            ownText = true;
+        }
     }
+    text = readableText(text, ownText, background, onBase, option.palette);
     painter->fillRect(option.rect, background);
 
     const QFont font = cellFont(option.font, index);
