@@ -80,7 +80,8 @@ double contrast(const QColor &a, const QColor &b)
 // the selection) keep dark text.
 QColor readableText(const QColor &text, bool ownText, const QColor &background, bool onBase, const QPalette &palette)
 {
-    constexpr double kReadable = 3.0;
+    // Light text on dark needs more contrast to read as well as dark on light.
+    const double kReadable = luminance(background) < 0.5 ? 4.5 : 3.0;
     if (contrast(text, background) >= kReadable)
         return text;
     if (!onBase)

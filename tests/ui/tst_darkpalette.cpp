@@ -40,12 +40,14 @@ CellPixels measure(const QImage &image, const QRect &rect)
         }
     }
     result.background = QColor::fromRgb(most);
-    const int backgroundLightness = result.background.lightness();
+    const QColor &back = result.background;
     int darkest = 256;
     int lightest = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         const QColor colour = QColor::fromRgb(it.key());
-        if (std::abs(colour.lightness() - backgroundLightness) < 60)
+        const int distance = std::max({std::abs(colour.red() - back.red()), std::abs(colour.green() - back.green()),
+                                       std::abs(colour.blue() - back.blue())});
+        if (distance < 60)
             continue;
         result.inkPixels += it.value();
         if (colour.lightness() < darkest) {
@@ -121,7 +123,7 @@ private slots:
         const QPoint green(plain.x(), plainCell(f.grid()).y() + 1);
         f.grid().setText(green.x(), green.y(), QStringLiteral("WWWW MMMM"));
         f.grid().setFontColour(green.x(), green.y(), QColor(0, 128, 0));
-        f.view->setCurrentIndex(f.index(heading.x(), heading.y())); // nothing of interest selected
+        f.view->selectionModel()->clear();
 
         const CellPixels headingLook = cellPixels(f, heading);
         QCOMPARE(headingLook.background, f.grid().cell(heading.x(), heading.y()).background);
@@ -141,7 +143,7 @@ private slots:
         const QColor ink = dark ? greenLook.lightestInk : greenLook.darkestInk;
         QVERIFY2(ink.green() > ink.red() + 40 && ink.green() > ink.blue() + 40, qPrintable(ink.name()));
         if (dark)
-            QVERIFY2(ink.lightness() > 90, qPrintable(ink.name()));
+            QVERIFY2(ink.value() > 140, qPrintable(ink.name()));
         else
             QCOMPARE(ink, QColor(0, 128, 0));
     }
