@@ -1,8 +1,10 @@
 // The toolbar's icons at the desktop's scale factors: drawn at the device's
 // own pixel size, never a small picture blown up. Set DAYLOOM_SCREENSHOT to a
 // file name to keep a picture of the toolbar (run under a real X server with
-// QT_SCALE_FACTOR=2 to look at it at 2x).
+// QT_SCALE_FACTOR=2 to look at it at 2x; DAYLOOM_COLOUR_SCHEME=dark for the dark look).
 #include <support/testenv.h>
+#include <ui/desktoplook.h>
+#include <ui/inkicon.h>
 #include <ui/mainactions.h>
 
 #include <QAction>
@@ -112,7 +114,8 @@ private slots:
         QFETCH(qreal, ratio);
         const QString path = QStringLiteral(":/icons/%1.svg").arg(name);
         const QSize size = QToolBar().iconSize();
-        const QImage drawn = QIcon(path).pixmap(size, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QIcon icon = paletteInkIcon(path);
+        const QImage drawn = icon.pixmap(size, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(drawn.size(), deviceSize(size, ratio));
 
         // What the drawing gives when rendered straight at the device size.
@@ -128,15 +131,67 @@ private slots:
 
         if (ratio == 2.0) {
             // A 1x picture blown up would have a wider soft rim than the real 2x drawing.
-            const QImage small = QIcon(path).pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage small = icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
             const QImage blownUp = small.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             QVERIFY2(softEdgeShare(drawn) < softEdgeShare(blownUp),
                      qPrintable(QStringLiteral("%1 vs %2").arg(softEdgeShare(drawn)).arg(softEdgeShare(blownUp))));
         }
     }
 
+    void inkReadsOnADarkToolbar_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"bold", "italic", "underline", "cut", "undo", "link"})
+            QTest::newRow(name) << QString(name);
+    }
+    void inkReadsOnADarkToolbar()
+    {
+        QFETCH(QString, name);
+        const QPalette original = QApplication::palette();
+        QApplication::setPalette(darkPalette());
+        const QColor button = darkPalette().color(QPalette::Button);
+        const QImage drawn = paletteInkIcon(QStringLiteral(":/icons/%1.svg").arg(name))
+                                 .pixmap(QSize(24, 24), 2.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QApplication::setPalette(original);
+        // The solid ink stands out from the toolbar as much as dark ink does on a light one.
+        int solid = 0;
+        int faint = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb pixel = drawn.pixel(x, y);
+                if (qAlpha(pixel) < 250)
+                    continue;
+                ++solid;
+                if (std::abs(QColor(pixel).lightness() - button.lightness()) < 70)
+                    ++faint;
+            }
+        }
+        QVERIFY(solid > 0);
+        QVERIFY2(faint * 10 < solid, qPrintable(QStringLiteral("%1 of %2 pixels hard to see").arg(faint).arg(solid)));
+    }
+
+    void inkForBackground()
+    {
+        const QByteArray glyph = "<path stroke=\"#1f2933\" fill=\"#ffe234\"/>";
+        QCOMPARE(dayloom::inkForBackground(glyph, QColor(239, 239, 239)), glyph);
+        QCOMPARE(dayloom::inkForBackground("<svg/>", QColor(45, 45, 48)), QByteArray("<svg/>"));
+        // On a dark toolbar the dark stroke is lightened in its own hue; the yellow already reads.
+        const QByteArray dark = dayloom::inkForBackground(glyph, QColor(45, 45, 48));
+        QVERIFY2(dark.startsWith("<path stroke=\"#") && dark.endsWith("\" fill=\"#ffe234\"/>"), dark.constData());
+        const QColor stroke(QString::fromLatin1(dark.mid(14, 7)));
+        const QColor before(0x1f, 0x29, 0x33);
+        QVERIFY(stroke.isValid());
+        QVERIFY2(stroke.lightness() - QColor(45, 45, 48).lightness() > 50, dark.constData());
+        QVERIFY(std::abs(stroke.hslHue() - before.hslHue()) <= 6);
+    }
+
     void toolbarPicture()
     {
+        auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+        QVERIFY(app);
+        DesktopLook look(*app);
         QMainWindow window;
         MainActions actions(&window);
         QMenu recent;
