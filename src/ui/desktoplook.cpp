@@ -35,8 +35,8 @@ ColourScheme portalColourScheme()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return ColourScheme::NoPreference;
-    QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalSettings,
-                                                       QStringLiteral("Read"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalSettings, QStringLiteral("Read"));
     call << kAppearance << kColourSchemeKey;
     // A missing portal must not hold up the start for long.
     const QDBusMessage reply = bus.call(call, QDBus::Block, 500);

@@ -92,8 +92,8 @@ private slots:
                                 {dailydiary, QDate(2023, 12, 31), {}}};
         QTest::newRow("day forward") << dailydiary << days << QDate(2024, 3, 13) << true << QDate(2024, 3, 20);
         QTest::newRow("day back, labelled") << dailydiary << days << QDate(2024, 3, 13) << false << QDate(2024, 3, 10);
-        QTest::newRow("day back over a year") << dailydiary << days << QDate(2024, 3, 1) << false
-                                              << QDate(2023, 12, 31);
+        QTest::newRow("day back over a year")
+            << dailydiary << days << QDate(2024, 3, 1) << false << QDate(2023, 12, 31);
         QTest::newRow("day forward from the last") << dailydiary << days << QDate(2024, 3, 20) << true << QDate();
         QTest::newRow("day back from before all") << dailydiary << days << QDate(2023, 1, 1) << false << QDate();
         QTest::newRow("empty folder") << dailydiary << QList<Saved>{} << QDate(2024, 3, 13) << true << QDate();
@@ -105,8 +105,8 @@ private slots:
                                  {weeklydiary, QDate(2024, 2, 26), {}}};
         QTest::newRow("week forward") << weeklydiary << weeks << QDate(2024, 3, 13) << true << QDate(2024, 3, 25);
         QTest::newRow("week back") << weeklydiary << weeks << QDate(2024, 3, 13) << false << QDate(2024, 2, 26);
-        QTest::newRow("week back from a Sunday") << weeklydiary << weeks << QDate(2024, 3, 31) << false
-                                                 << QDate(2024, 3, 11);
+        QTest::newRow("week back from a Sunday")
+            << weeklydiary << weeks << QDate(2024, 3, 31) << false << QDate(2024, 3, 11);
         QTest::newRow("schedule") << weeklyschedule << weeks << QDate(2024, 3, 1) << true << QDate(2024, 3, 18);
 
         const QList<Saved> quarters{{quarterlyplanner, QDate(2023, 8, 1), {}},

@@ -22,8 +22,8 @@ using namespace dayloom;
 
 namespace {
 
-const QStringList kOwnIcons{"clear", "open",   "save",      "cut",       "copy", "paste",
-                            "undo",  "bold",   "italic",    "underline", "highlight", "link"};
+const QStringList kOwnIcons{"clear", "open", "save",   "cut",       "copy",      "paste",
+                            "undo",  "bold", "italic", "underline", "highlight", "link"};
 
 // The share of visible pixels that are only partly covered: edges drawn at
 // the device's resolution have few, a picture scaled up has a blurred rim.
