@@ -82,8 +82,8 @@ void GridView::keyPressEvent(QKeyEvent *event)
         return;
     }
     // Space on a check-mark cell does what a click on it does.
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && !editing &&
-        currentIndex().isValid() && leftPress(currentIndex())) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && !editing && currentIndex().isValid() &&
+        leftPress(currentIndex())) {
         event->accept();
         return;
     }
