@@ -73,6 +73,16 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// Lightens a colour, keeping its hue, until it reads on a dark background.
+QColor lightenedToRead(const QColor &colour, const QColor &background)
+{
+    constexpr double kReadable = 4.5;
+    QColor lighter = colour.toHsl();
+    while (lighter.lightness() < 255 && contrast(lighter, background) < kReadable)
+        lighter.setHsl(lighter.hslHue(), lighter.hslSaturation(), std::min(255, lighter.lightness() + 16));
+    return lighter.toRgb();
+}
+
 // The colour text is drawn in. A light page keeps every colour as it was
 // meant. On a dark palette's base the grid's own text colour gives way to the
 // palette's, and a cell's own colour is lightened, keeping its hue, until it
@@ -90,10 +100,20 @@ QColor readableText(const QColor &text, bool ownText, const QColor &background, 
         return palette.color(QPalette::Text);
     if (luminance(background) >= 0.5)
         return text;
-    QColor lighter = text.toHsl();
-    while (lighter.lightness() < 255 && contrast(lighter, background) < kReadable)
-        lighter.setHsl(lighter.hslHue(), lighter.hslSaturation(), std::min(255, lighter.lightness() + 16));
-    return lighter.toRgb();
+    return lightenedToRead(text, background);
+}
+
+// Markup's own colours (links, coloured words) on a dark background, made readable the same way.
+void lightenMarkupColours(CellMarkup &markup, const QColor &background)
+{
+    if (!background.isValid() || luminance(background) >= 0.5)
+        return;
+    for (QTextLayout::FormatRange &range : markup.formats) {
+        // Highlighted words keep their dark text on their own light marker.
+        if (range.format.hasProperty(QTextFormat::ForegroundBrush) &&
+            !range.format.hasProperty(QTextFormat::BackgroundBrush))
+            range.format.setForeground(lightenedToRead(range.format.foreground().color(), background));
+    }
 }
 
 } // namespace
@@ -101,6 +121,7 @@ QColor readableText(const QColor &text, bool ownText, const QColor &background, 
 struct GridDelegate::Entry {
     QString source;
     QFont font;
+    QColor background;
     bool rich = false;
     std::unique_ptr<MarkupLayout> layout;
 };
@@ -145,19 +166,23 @@ QFont GridDelegate::cellFont(const QFont &base, const QModelIndex &index)
     return font;
 }
 
-MarkupLayout &GridDelegate::layoutFor(const QModelIndex &index, const QFont &font) const
+MarkupLayout &GridDelegate::layoutFor(const QModelIndex &index, const QFont &font, const QColor &background) const
 {
     const QString source = index.data(Qt::DisplayRole).toString();
     const bool rich = m_isRich && m_isRich(index);
     std::shared_ptr<Entry> &entry = m_cache[cacheKey(index)];
-    if (!entry || entry->source != source || entry->rich != rich || entry->font != font) {
+    // Measuring (no background given) takes the layout whatever colours it was made for.
+    if (!entry || entry->source != source || entry->rich != rich || entry->font != font ||
+        (background.isValid() && entry->background != background)) {
         entry = std::make_shared<Entry>();
         entry->source = source;
         entry->font = font;
         entry->rich = rich;
+        entry->background = background;
         CellMarkup markup = rich ? plainLines(source) : parseMarkup(source);
         if (m_autoLinks && !rich)
             addAddressLinks(markup);
+        lightenMarkupColours(markup, background);
         entry->layout = std::make_unique<MarkupLayout>(std::move(markup), font);
     }
     return *entry->layout;
@@ -190,7 +215,7 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     painter->fillRect(option.rect, background);
 
     const QFont font = cellFont(option.font, index);
-    MarkupLayout &layout = layoutFor(index, font);
+    MarkupLayout &layout = layoutFor(index, font, background);
     if (layout.markup().text.isEmpty())
         return;
     const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());

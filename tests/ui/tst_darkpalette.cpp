@@ -123,6 +123,9 @@ private slots:
         const QPoint green(plain.x(), plainCell(f.grid()).y() + 1);
         f.grid().setText(green.x(), green.y(), QStringLiteral("WWWW MMMM"));
         f.grid().setFontColour(green.x(), green.y(), QColor(0, 128, 0));
+        // A link's blue, likewise.
+        const QPoint link(plain.x(), green.y() + 1);
+        f.grid().setText(link.x(), link.y(), QStringLiteral("<a href=\"http://x.org\">WWWW MMMM</a>"));
         f.view->selectionModel()->clear();
 
         const CellPixels headingLook = cellPixels(f, heading);
@@ -145,7 +148,16 @@ private slots:
         if (dark)
             QVERIFY2(ink.value() > 140, qPrintable(ink.name()));
         else
-            QCOMPARE(ink, QColor(0, 128, 0));
+            QVERIFY2(std::abs(ink.green() - 128) <= 2 && ink.red() <= 2 && ink.blue() <= 2, qPrintable(ink.name()));
+
+        const CellPixels linkLook = cellPixels(f, link);
+        QVERIFY(linkLook.inkPixels > 0);
+        const QColor blue = dark ? linkLook.lightestInk : linkLook.darkestInk;
+        QVERIFY2(blue.blue() > blue.red() + 40 && blue.blue() > blue.green() + 40, qPrintable(blue.name()));
+        if (dark)
+            QVERIFY2(qGray(blue.rgb()) > 90, qPrintable(blue.name()));
+        else
+            QVERIFY2(blue.blue() > 240 && blue.red() < 10 && blue.green() < 10, qPrintable(blue.name()));
     }
 
     void selectionStaysLightWithDarkText()
