@@ -153,6 +153,14 @@ public:
     bool renameEntry(const QString &name);
     void DeletethisitemClick();
 
+    // ---- Next and previous saved entry (navigationsaved.cpp) ----
+    // The start of the nearest period after (forward) or before the calendar's
+    // one that has a saved page of the kind on show; invalid when there is none.
+    QDate savedEntryDate(bool forward);
+    // Moves the calendar there through the save prompt, as a pick on the
+    // calendar would; false (and a status message) when there is none.
+    bool gotoSavedEntry(bool forward);
+
 signals:
     // Status panel 0 while the tree is filled; empty when done.
     void busyStatusChanged(const QString &text);

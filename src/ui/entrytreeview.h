@@ -13,7 +13,8 @@ class Session;
 // selection, so the node the session calls focused is the one shown current.
 // A left click (or Enter) moves the page to the node's date; a right click
 // makes the node under the pointer current, does the same and then opens the
-// pop-up menu `treepopup` (rename, delete) for it.
+// pop-up menu `treepopup` (rename, delete) for it. Typing jumps to the next
+// shown node whose caption starts with the typed letters; Enter then opens it.
 class EntryTreeView final : public QTreeView {
     Q_OBJECT
 public:
@@ -26,9 +27,6 @@ public:
     void treepopupPopup();
     void Renamethisentry1Click();
     void DeletethisitemClick();
-
-    // Incremental search is off: typed letters do not jump between nodes.
-    void keyboardSearch(const QString &) override {}
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

@@ -14,6 +14,9 @@
 #include <QTextDocument>
 #include <QTextCharFormat>
 
+#include <algorithm>
+#include <cmath>
+
 namespace dayloom {
 
 namespace {
@@ -57,11 +60,69 @@ void addAddressLinks(CellMarkup &markup)
     }
 }
 
+// Relative luminance, 0 (black) to 1 (white).
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Lightens a colour, keeping its hue, until it reads on a dark background.
+QColor lightenedToRead(const QColor &colour, const QColor &background)
+{
+    constexpr double kReadable = 4.5;
+    QColor lighter = colour.toHsl();
+    while (lighter.lightness() < 255 && contrast(lighter, background) < kReadable)
+        lighter.setHsl(lighter.hslHue(), lighter.hslSaturation(), std::min(255, lighter.lightness() + 16));
+    return lighter.toRgb();
+}
+
+// The colour text is drawn in. A light page keeps every colour as it was
+// meant. On a dark palette's base the grid's own text colour gives way to the
+// palette's, and a cell's own colour is lightened, keeping its hue, until it
+// can be read there; fixed light backgrounds (headings, the page's colours,
+// the selection) keep dark text.
+QColor readableText(const QColor &text, bool ownText, const QColor &background, bool onBase, const QPalette &palette)
+{
+    // Light text on dark needs more contrast to read as well as dark on light.
+    const double kReadable = luminance(background) < 0.5 ? 4.5 : 3.0;
+    if (contrast(text, background) >= kReadable)
+        return text;
+    if (!onBase)
+        return ownText ? text : QColor(0, 0, 0);
+    if (!ownText)
+        return palette.color(QPalette::Text);
+    if (luminance(background) >= 0.5)
+        return text;
+    return lightenedToRead(text, background);
+}
+
+// Markup's own colours (links, coloured words) on a dark background, made readable the same way.
+void lightenMarkupColours(CellMarkup &markup, const QColor &background)
+{
+    if (!background.isValid() || luminance(background) >= 0.5)
+        return;
+    for (QTextLayout::FormatRange &range : markup.formats) {
+        // Highlighted words keep their dark text on their own light marker.
+        if (range.format.hasProperty(QTextFormat::ForegroundBrush) &&
+            !range.format.hasProperty(QTextFormat::BackgroundBrush))
+            range.format.setForeground(lightenedToRead(range.format.foreground().color(), background));
+    }
+}
+
 } // namespace
 
 struct GridDelegate::Entry {
     QString source;
     QFont font;
+    QColor background;
     bool rich = false;
     std::unique_ptr<MarkupLayout> layout;
     std::unique_ptr<QTextDocument> document; // a rich cell holding RTF, drawn with its formatting
@@ -107,19 +168,23 @@ QFont GridDelegate::cellFont(const QFont &base, const QModelIndex &index)
     return font;
 }
 
-MarkupLayout &GridDelegate::layoutFor(const QModelIndex &index, const QFont &font) const
+MarkupLayout &GridDelegate::layoutFor(const QModelIndex &index, const QFont &font, const QColor &background) const
 {
     const QString source = index.data(Qt::DisplayRole).toString();
     const bool rich = m_isRich && m_isRich(index);
     std::shared_ptr<Entry> &entry = m_cache[cacheKey(index)];
-    if (!entry || entry->source != source || entry->rich != rich || entry->font != font) {
+    // Measuring (no background given) takes the layout whatever colours it was made for.
+    if (!entry || entry->source != source || entry->rich != rich || entry->font != font ||
+        (background.isValid() && entry->background != background)) {
         entry = std::make_shared<Entry>();
         entry->source = source;
         entry->font = font;
         entry->rich = rich;
+        entry->background = background;
         CellMarkup markup = rich ? plainLines(source) : parseMarkup(source);
         if (m_autoLinks && !rich)
             addAddressLinks(markup);
+        lightenMarkupColours(markup, background);
         entry->layout = std::make_unique<MarkupLayout>(std::move(markup), font);
         if (rich && isRtf(source)) {
             entry->document = std::make_unique<QTextDocument>();
@@ -136,21 +201,29 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     QColor background = option.palette.color(QPalette::Base);
     QColor text = m_textColour;
+    bool onBase = true;
+    bool ownText = false;
     if (selected) {
         background = selectionColour();
         text = QColor(0, 0, 0);
+        onBase = false;
     } else {
         const QVariant fill = index.data(Qt::BackgroundRole);
-        if (fill.canConvert<QBrush>())
+        if (fill.canConvert<QBrush>()) {
             background = fill.value<QBrush>().color();
+            onBase = false;
+        }
         const QVariant ink = index.data(Qt::ForegroundRole);
-        if (ink.canConvert<QBrush>())
+        if (ink.canConvert<QBrush>()) {
             text = ink.value<QBrush>().color();
+            ownText = true;
+        }
     }
+    text = readableText(text, ownText, background, onBase, option.palette);
     painter->fillRect(option.rect, background);
 
     const QFont font = cellFont(option.font, index);
-    MarkupLayout &layout = layoutFor(index, font);
+    MarkupLayout &layout = layoutFor(index, font, background);
     // A picture alone has no text, yet is drawn.
     if (QTextDocument *document = m_cache.value(cacheKey(index))->document.get()) {
         drawRichCell(*painter, textRect(option.rect), *document);

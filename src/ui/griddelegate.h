@@ -78,7 +78,7 @@ public:
     static QFont cellFont(const QFont &base, const QModelIndex &index);
 
 private:
-    MarkupLayout &layoutFor(const QModelIndex &index, const QFont &font) const;
+    MarkupLayout &layoutFor(const QModelIndex &index, const QFont &font, const QColor &background = {}) const;
 
     struct Entry;
     mutable QHash<quint64, std::shared_ptr<Entry>> m_cache;

@@ -66,8 +66,8 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setAutoScroll(true);
     viewport()->setMouseTracking(true);
+    // Plain cells take the desktop palette's base and text; the selection keeps its light colour.
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, QColor(255, 255, 255));
     colours.setColor(QPalette::Highlight, GridDelegate::selectionColour());
     colours.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
     setPalette(colours);

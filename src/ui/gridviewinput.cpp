@@ -81,6 +81,12 @@ void GridView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Space on a check-mark cell does what a click on it does.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && !editing && currentIndex().isValid() &&
+        leftPress(currentIndex())) {
+        event->accept();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !editing) {
         // Enter opens the current cell's editor; it never moves to another cell.
         const QModelIndex current = currentIndex();

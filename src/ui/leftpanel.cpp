@@ -6,6 +6,7 @@
 
 #include <session/session.h>
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSpacerItem>
@@ -22,7 +23,9 @@ constexpr int kDefaultGap = 4; // date label to calendar
 LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
     : QFrame(parent), m_session(session), m_dateLabel(new QLabel(this)), m_calendar(new PlanCalendar(this)),
       m_tree(new EntryTreeView(session, this)), m_properties(new FileProperties(messages, this)),
-      m_layout(new QVBoxLayout(this)), m_gap(new QSpacerItem(0, kDefaultGap, QSizePolicy::Minimum, QSizePolicy::Fixed))
+      m_layout(new QVBoxLayout(this)), m_gap(new QSpacerItem(0, kDefaultGap, QSizePolicy::Minimum, QSizePolicy::Fixed)),
+      m_nextSaved(new QAction(QStringLiteral("Next saved entry"), this)),
+      m_previousSaved(new QAction(QStringLiteral("Previous saved entry"), this))
 {
     setObjectName(QStringLiteral("GroupBox1"));
     setFixedWidth(kWidth);
@@ -62,7 +65,26 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
             m_session.SelectDateNode(date);
     });
     connect(&session, &Session::calendarMarksChanged, m_calendar, &PlanCalendar::repaintMarks);
-    connect(&session, &Session::pageKindShown, this, [this](tplantype kind) { setVisible(isDated(kind)); });
+    m_nextSaved->setObjectName(QStringLiteral("nextSavedEntry"));
+    m_previousSaved->setObjectName(QStringLiteral("previousSavedEntry"));
+    m_nextSaved->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    m_previousSaved->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    for (QAction *action : {m_nextSaved, m_previousSaved}) {
+        // Inside the panel only: Alt+arrows keep their meaning in the grid's editors.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setEnabled(isDated(session.currentplan));
+        addAction(action);
+    }
+    m_calendar->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_calendar->addActions({m_previousSaved, m_nextSaved});
+    connect(m_nextSaved, &QAction::triggered, this, [this] { m_session.gotoSavedEntry(true); });
+    connect(m_previousSaved, &QAction::triggered, this, [this] { m_session.gotoSavedEntry(false); });
+
+    connect(&session, &Session::pageKindShown, this, [this](tplantype kind) {
+        setVisible(isDated(kind));
+        m_nextSaved->setEnabled(isDated(kind));
+        m_previousSaved->setEnabled(isDated(kind));
+    });
     connect(&session, &Session::busyStatusChanged, this, [this](const QString &text) { setBusy(!text.isEmpty()); });
 }
 

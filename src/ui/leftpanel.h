@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+class QAction;
 class QLabel;
 class QSpacerItem;
 class QVBoxLayout;
@@ -18,7 +19,10 @@ class Session;
 // (`Datelabel`), the month calendar and the entry tree. It connects itself to
 // the session: it shows itself for the dated kinds only, follows the page
 // date, marks saved days, and hands calendar picks and tree clicks to the
-// session.
+// session. "Next saved entry" (Alt+Right) and "Previous saved entry"
+// (Alt+Left) jump to the saved pages of the kind on show; their shortcuts work
+// while the calendar or the tree has the focus, and the calendar's context
+// menu offers them.
 class LeftPanel final : public QFrame {
     Q_OBJECT
 public:
@@ -30,6 +34,8 @@ public:
     PlanCalendar *calendar() const { return m_calendar; }
     EntryTreeView *treeView() const { return m_tree; }
     FileProperties *fileProperties() const { return m_properties; }
+    QAction *nextSavedAction() const { return m_nextSaved; }
+    QAction *previousSavedAction() const { return m_previousSaved; }
 
     // Puts the calendar's top edge `top` pixels below the panel's top. The
     // window passes its grid's top less 4, in panel coordinates, so that the
@@ -50,6 +56,8 @@ private:
     FileProperties *m_properties;
     QVBoxLayout *m_layout;
     QSpacerItem *m_gap;
+    QAction *m_nextSaved;
+    QAction *m_previousSaved;
     bool m_busy = false;
 };
 

@@ -1,5 +1,6 @@
 #include "plancalendar.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTextCharFormat>
 
@@ -33,10 +34,22 @@ PlanCalendar::PlanCalendar(QWidget *parent) : QCalendarWidget(parent), m_theme(p
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     setGridVisible(false);
+    followPalette();
+}
+
+void PlanCalendar::followPalette()
+{
     // Only Sunday is the weekend colour, as on the days themselves.
     QTextCharFormat saturday = weekdayTextFormat(Qt::Saturday);
     saturday.setForeground(palette().color(QPalette::WindowText));
     setWeekdayTextFormat(Qt::Saturday, saturday);
+}
+
+void PlanCalendar::changeEvent(QEvent *event)
+{
+    QCalendarWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
 }
 
 void PlanCalendar::setEntryTest(std::function<bool(const QDate &)> hasEntry)
@@ -65,10 +78,15 @@ PlanCalendar::DayLook PlanCalendar::dayLook(const QDate &date) const
     if (has)
         look.background = entryBackground;
     look.bold = has;
-    look.text = !has && date.dayOfWeek() == Qt::Sunday ? weekdayTextFormat(Qt::Sunday).foreground().color() : kBlack;
+    // Days on a marked (light) background keep black text; the others follow
+    // the palette, so they stay readable on a dark one.
+    look.text = has ? kBlack : palette().color(QPalette::Text);
+    if (!has && date.dayOfWeek() == Qt::Sunday)
+        look.text = weekdayTextFormat(Qt::Sunday).foreground().color();
     if (date == today()) {
         const QColor todayColour = mix(kGreen, m_theme, 0.2);
         look.background = has ? mix(entryBackground, todayColour, 0.1) : todayColour;
+        look.text = kBlack;
     }
     return look;
 }

@@ -40,8 +40,11 @@ public:
 
 protected:
     void paintCell(QPainter *painter, const QRect &rect, QDate date) const override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void followPalette();
+
     std::function<bool(const QDate &)> m_hasEntry;
     QColor m_theme;
     QDate m_today;

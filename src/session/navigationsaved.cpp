@@ -1,0 +1,51 @@
+// Jumping to the next or previous saved page of the kind on show.
+#include "session.h"
+
+#include <planner/messages.h>
+#include <planner/plandates.h>
+
+namespace dayloom {
+
+QDate Session::savedEntryDate(bool forward)
+{
+    if (!isDated(currentplan) || !m_calendarDate.isValid())
+        return {};
+    const QString plain = MakeFname(plandir, currentplan, m_calendarDate);
+    const QString folder = plain.left(plain.lastIndexOf(QLatin1Char('/')));
+    // The weekly diary and the weekly schedule share a folder: only names of
+    // the kind on show count.
+    const QString prefix = planName(currentplan) + QLatin1Char(' ');
+    const QDate here = PeriodStart(currentplan, m_calendarDate);
+    TextMessages quiet([](const QString &) {});
+    QDate best;
+    for (const QString &name : m_entryIndex.planFiles(folder)) {
+        if (!name.startsWith(prefix))
+            continue;
+        TExtraFileInfo label;
+        const QDate parsed = ParseFname(name, label, quiet);
+        // A name that does not read as a date is no entry to go to.
+        if (!parsed.isValid() || parsed == dateZero())
+            continue;
+        const QDate start = PeriodStart(currentplan, parsed);
+        if (forward ? start <= here : start >= here)
+            continue;
+        if (!best.isValid() || (forward ? start < best : start > best))
+            best = start;
+    }
+    return best;
+}
+
+bool Session::gotoSavedEntry(bool forward)
+{
+    if (loading || building || !isDated(currentplan))
+        return false;
+    const QDate target = savedEntryDate(forward);
+    if (!target.isValid()) {
+        emit statusMessage(forward ? QStringLiteral("No later saved entry") : QStringLiteral("No earlier saved entry"));
+        return false;
+    }
+    moveCalendar(target);
+    return true;
+}
+
+} // namespace dayloom
