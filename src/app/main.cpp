@@ -1,3 +1,4 @@
+#include <ui/desktoplook.h>
 #include <ui/mainwindow.h>
 #include <ui/singleinstance.h>
 
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("1.33"));
 
     QGuiApplication::setDesktopFileName(QStringLiteral("dayloom"));
+    // Follow the desktop's light or dark colour scheme, also when it changes.
+    new dayloom::DesktopLook(app);
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("dayloom"), QIcon(QStringLiteral(":/app/dayloom.svg"))));
 
     // Exactly one argument may carry a start date; any other count is ignored.

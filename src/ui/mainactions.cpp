@@ -1,5 +1,7 @@
 #include "mainactions.h"
 
+#include "inkicon.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
@@ -24,7 +26,7 @@ QIcon toolbarIcon(const QString &name)
         {QStringLiteral("italic"), QStringLiteral("format-text-italic")},
         {QStringLiteral("underline"), QStringLiteral("format-text-underline")},
     };
-    const QIcon own(QStringLiteral(":/icons/%1.svg").arg(name));
+    const QIcon own = paletteInkIcon(QStringLiteral(":/icons/%1.svg").arg(name));
     const QString themed = themeNames.value(name);
     return themed.isEmpty() ? own : QIcon::fromTheme(themed, own);
 }
@@ -67,7 +69,9 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     help = make("Help2", tr("&Help"), QStringLiteral("F1"));
     about = make("About1", tr("&About"));
 
-    clear = make("clearbtn", tr("Clear current form"), {}, QStringLiteral("clear"), tr("Clear current form"));
+    // Only a toolbar button; the shortcut makes it reachable from the keyboard too.
+    clear = make("clearbtn", tr("Clear current form"), QStringLiteral("Ctrl+Shift+Del"), QStringLiteral("clear"),
+                 tr("Clear current form"));
     alignLeft = make("LeftAlign", tr("Align Left"));
     alignCenter = make("CenterAlign", tr("Center"));
     alignRight = make("RightAlign", tr("Align Right"));
