@@ -147,6 +147,13 @@ QString PlanFileReader::decode(const QByteArray &line) const
 PlanFileReader::Status PlanFileReader::open(const QString &path)
 {
     m_file.setFileName(path);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return CannotOpen;
+    // A folder, a named pipe or a device is no plan file; a pipe would even
+    // keep the open waiting for a writer forever.
+    if (!info.isFile())
+        return NotPlanFile;
     if (!m_file.open(QIODevice::ReadOnly))
         return CannotOpen;
     QByteArray line;
@@ -207,7 +214,9 @@ PlanFileReader::Status PlanFileReader::readCells(PageGrid &grid)
             } else if (m_oldVersion && c == kStoredDiaryCell.x() && r >= kStoredDiaryCell.y()) {
                 const QPoint cell = grid.mergeOwner(c, kStoredDiaryCell.y());
                 grid.setText(c, kStoredDiaryCell.y(), grid.text(cell.x(), cell.y()) + kCrLf + text);
-            } else {
+            } else if (const CellKind kind = grid.kind(c, r); kind != CellKind::Heading && kind != CellKind::ReadOnly) {
+                // Headings and read-only cells are never stored: a line there (a file
+                // of another row count) must not overwrite the template's text.
                 grid.setText(c, r, text);
             }
         }
