@@ -214,9 +214,7 @@ PlanFileReader::Status PlanFileReader::readCells(PageGrid &grid)
             } else if (m_oldVersion && c == kStoredDiaryCell.x() && r >= kStoredDiaryCell.y()) {
                 const QPoint cell = grid.mergeOwner(c, kStoredDiaryCell.y());
                 grid.setText(c, kStoredDiaryCell.y(), grid.text(cell.x(), cell.y()) + kCrLf + text);
-            } else if (const CellKind kind = grid.kind(c, r); kind != CellKind::Heading && kind != CellKind::ReadOnly) {
-                // Headings and read-only cells are never stored: a line there (a file
-                // of another row count) must not overwrite the template's text.
+            } else {
                 grid.setText(c, r, text);
             }
         }

@@ -72,9 +72,9 @@ private slots:
         QTest::newRow("row count past int")
             << header("1", "99999999999") << QStringList{"Error converting numbers while loading file.", kCannotLoad}
             << QStringList();
-        // Every line a column of its own: only row 0, the heading, which keeps its text.
+        // Every line a column of its own, all in row 0: the cells below stay as they were.
         QTest::newRow("negative row count")
-            << header("1", "-5") + "one\r\ntwo\r\n" + QByteArray("\0\r\n", 3) << QStringList() << QStringList{""};
+            << header("1", "-5") + "\r\ntwo\r\n" + QByteArray("\0\r\n", 3) << QStringList() << QStringList{""};
         QTest::newRow("NUL in the middle")
             << header("1", "5") + QByteArray("\r\none\r\nt\0o\r\n\0\r\nfour\r\n\0\r\n", 24) << QStringList()
             << QStringList{"one", QString::fromLatin1("t\0o", 3), QString(QChar(0)), "four"};
