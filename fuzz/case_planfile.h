@@ -48,9 +48,13 @@ inline void planfileCase(const QByteArray &bytes)
     second.plandir = folder;
     check(second.loadplan(again, dateZero()));
     check(second.currentplan == first.currentplan);
-    // Every cell a user can type in comes back as it was. (Lines that landed on
-    // headings, from a file of another row count, are not stored, and a heading
-    // showing the check mark is written as one: those may differ.)
+    // Every cell a user can type in comes back as it was, its line breaks as
+    // CR LF. (Lines that landed on headings, from a file of another row count,
+    // are not stored, and a heading showing the check mark is written as one:
+    // those may differ.)
+    const auto lines = [](QString text) {
+        return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    };
     const PageGrid &a = first.grid();
     const PageGrid &b = second.grid();
     check(a.columnCount() == b.columnCount() && a.rowCount() == b.rowCount());
@@ -58,7 +62,7 @@ inline void planfileCase(const QByteArray &bytes)
         for (int r = 0; r < a.rowCount(); ++r) {
             const CellKind kind = a.kind(c, r);
             if (kind != CellKind::Heading && kind != CellKind::ReadOnly && !a.isCovered(c, r))
-                check(a.text(c, r) == b.text(c, r));
+                check(lines(a.text(c, r)) == lines(b.text(c, r)));
         }
     }
     // From then on saving and loading changes nothing.

@@ -61,7 +61,7 @@ inline void check(bool condition)
 
 } // namespace dayloom::fuzz
 
-#define DAYLOOM_FUZZ_INIT                                                                                             \
+#define DAYLOOM_FUZZ_INIT                                                                                              \
     extern "C" int LLVMFuzzerInitialize(int *, char ***)                                                               \
     {                                                                                                                  \
         dayloom::fuzz::startApplication();                                                                             \

@@ -19,11 +19,11 @@ namespace {
 bool runsWhenOpened(const QFileInfo &file)
 {
     static const QStringList suffixes{
-        QStringLiteral("desktop"), QStringLiteral("sh"),      QStringLiteral("bash"),   QStringLiteral("run"),
-        QStringLiteral("bin"),     QStringLiteral("appimage"), QStringLiteral("jar"),   QStringLiteral("py"),
-        QStringLiteral("pl"),      QStringLiteral("exe"),     QStringLiteral("com"),    QStringLiteral("bat"),
-        QStringLiteral("cmd"),     QStringLiteral("msi"),     QStringLiteral("scr"),    QStringLiteral("pif"),
-        QStringLiteral("vbs"),     QStringLiteral("js"),      QStringLiteral("ps1"),    QStringLiteral("lnk"),
+        QStringLiteral("desktop"), QStringLiteral("sh"),       QStringLiteral("bash"), QStringLiteral("run"),
+        QStringLiteral("bin"),     QStringLiteral("appimage"), QStringLiteral("jar"),  QStringLiteral("py"),
+        QStringLiteral("pl"),      QStringLiteral("exe"),      QStringLiteral("com"),  QStringLiteral("bat"),
+        QStringLiteral("cmd"),     QStringLiteral("msi"),      QStringLiteral("scr"),  QStringLiteral("pif"),
+        QStringLiteral("vbs"),     QStringLiteral("js"),       QStringLiteral("ps1"),  QStringLiteral("lnk"),
     };
     return suffixes.contains(file.suffix(), Qt::CaseInsensitive);
 }

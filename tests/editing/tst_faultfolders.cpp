@@ -54,9 +54,8 @@ private slots:
         settings.pathname = m_plans;
         std::atomic_bool stop{false};
         QStringList found;
-        QVERIFY(FileSearch(settings).run(stop, [&](const FileSearchHit &hit) {
-            found << hit.fullPath().mid(m_plans.size() + 1);
-        }));
+        QVERIFY(FileSearch(settings).run(
+            stop, [&](const FileSearchHit &hit) { found << hit.fullPath().mid(m_plans.size() + 1); }));
         found.sort();
         // Root reads a file without read permission all the same.
         QStringList expected{"folder.txt/inner.txt", "good.txt"};

@@ -56,8 +56,8 @@ private slots:
             });
             QCOMPARE(m_messages.texts(), asks ? QStringList{msgRunProgram} : QStringList());
             if (asks)
-                QCOMPARE(m_messages.shown().first().detail, QUrl(target).isLocalFile() ? QUrl(target).toLocalFile()
-                                                                                         : target);
+                QCOMPARE(m_messages.shown().first().detail,
+                         QUrl(target).isLocalFile() ? QUrl(target).toLocalFile() : target);
             QCOMPARE(result, !asks || yes);
             QCOMPARE(opened.size(), result ? 1 : 0);
         }

@@ -80,12 +80,13 @@ private slots:
             << QStringList{"one", QString::fromLatin1("t\0o", 3), QString(QChar(0)), "four"};
         QTest::newRow("NUL in the header")
             << QByteArray("DL\r\n\r\nnotes\0page\r\n", 19) << QStringList{kNotValid, kCannotLoad} << QStringList();
-        QTest::newRow("header cut short") << QByteArray("DL\r\n\r\nnotespage\r\n1.33\r\n")
-                                          << QStringList{"Error converting numbers while loading file.", kCannotLoad}
-                                          << QStringList();
-        QTest::newRow("50 MB cell")
-            << header("1", "4") + "\r\none\r\n" + QByteArray(50 * 1024 * 1024, 'y') + "\r\nthree\r\n" << QStringList()
-            << QStringList{"one", QString(50 * 1024 * 1024, QLatin1Char('y')), "three"};
+        QTest::newRow("header cut short")
+            << QByteArray("DL\r\n\r\nnotespage\r\n1.33\r\n")
+            << QStringList{"Error converting numbers while loading file.", kCannotLoad} << QStringList();
+        QTest::newRow("50 MB cell") << header("1", "4") + "\r\none\r\n" + QByteArray(50 * 1024 * 1024, 'y') +
+                                           "\r\nthree\r\n"
+                                    << QStringList()
+                                    << QStringList{"one", QString(50 * 1024 * 1024, QLatin1Char('y')), "three"};
     }
     void hostileFilesLoadOrAreRefused()
     {

@@ -18,7 +18,10 @@ using namespace dayloom;
 
 namespace {
 
-bool runningAsRoot() { return ::geteuid() == 0; }
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
 
 // chattr's immutable flag stops root too, where permission bits do not.
 bool setImmutable(const QString &path, bool on)
@@ -33,8 +36,8 @@ public:
     explicit Unwritable(const QString &path) : m_path(path)
     {
         m_permissions = QFile::permissions(path);
-        QFile::setPermissions(path, m_permissions & ~(QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther |
-                                                      QFile::WriteUser));
+        QFile::setPermissions(
+            path, m_permissions & ~(QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther | QFile::WriteUser));
         m_ok = !runningAsRoot() || (m_immutable = setImmutable(path, true));
     }
     ~Unwritable()

@@ -14,14 +14,17 @@
 namespace {
 
 bool g_failed = false;
-void recordFailure() { g_failed = true; }
+void recordFailure()
+{
+    g_failed = true;
+}
 
 // Every file of tests/data/fuzz-NAME (found faults) and fuzz/corpus/NAME (seeds).
 void addInputs(const QString &name)
 {
     const QString tests = qEnvironmentVariable("DAYLOOM_TEST_SOURCE");
-    for (const QString &folder : {tests + QStringLiteral("/data/fuzz-") + name,
-                                  tests + QStringLiteral("/../fuzz/corpus/") + name}) {
+    for (const QString &folder :
+         {tests + QStringLiteral("/data/fuzz-") + name, tests + QStringLiteral("/../fuzz/corpus/") + name}) {
         const QDir dir(folder);
         for (const QString &file : dir.entryList(QDir::Files, QDir::Name))
             QTest::newRow(qPrintable(name + QLatin1Char('/') + file)) << name << dir.filePath(file);
