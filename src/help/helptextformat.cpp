@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include <cmath>
+#include <limits>
 
 namespace dayloom {
 
@@ -49,7 +50,15 @@ HelpTextFormat HelpTextFormat::fromCharFormat(const QTextCharFormat &format, con
 
 int roundHalfEven(double value)
 {
-    return static_cast<int>(std::nearbyint(value));
+    // Sizes come from style sheets ("55555150%"): beyond int they saturate.
+    if (std::isnan(value))
+        return 0;
+    const double rounded = std::nearbyint(value);
+    if (rounded >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (rounded <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(rounded);
 }
 
 bool readWholeNumber(const QString &text, int &value)

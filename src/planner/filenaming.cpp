@@ -197,6 +197,9 @@ QDate GetDateFromFilename(const QString &path, Messages &messages)
 
 int ReadPlanKind(const QString &path)
 {
+    // Only regular files: opening a named pipe would wait for a writer forever.
+    if (!QFileInfo(path).isFile())
+        return kNoPlanKind;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return kNoPlanKind;

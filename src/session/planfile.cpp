@@ -147,6 +147,13 @@ QString PlanFileReader::decode(const QByteArray &line) const
 PlanFileReader::Status PlanFileReader::open(const QString &path)
 {
     m_file.setFileName(path);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return CannotOpen;
+    // A folder, a named pipe or a device is no plan file; a pipe would even
+    // keep the open waiting for a writer forever.
+    if (!info.isFile())
+        return NotPlanFile;
     if (!m_file.open(QIODevice::ReadOnly))
         return CannotOpen;
     QByteArray line;

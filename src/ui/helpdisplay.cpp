@@ -1,5 +1,8 @@
 #include "helpdisplay.h"
 
+#include "qtmessages.h"
+
+#include <editing/linksafety.h>
 #include <help/helpfile.h>
 #include <help/htmlliterals.h>
 #include <help/htmlrenderer.h>
@@ -362,6 +365,9 @@ void THelpDisplay::showMessage(const QString &text)
 
 void THelpDisplay::open(const QUrl &url)
 {
+    QtMessages boxes(this);
+    if (!confirmOpeningLink(url, m_messages ? *m_messages : static_cast<Messages &>(boxes)))
+        return;
     if (m_opener)
         m_opener(url);
     else

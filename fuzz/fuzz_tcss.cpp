@@ -1,0 +1,9 @@
+#include "case_tcss.h"
+
+DAYLOOM_FUZZ_INIT
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    dayloom::fuzz::tcssCase(dayloom::fuzz::bytes(data, size));
+    return 0;
+}
