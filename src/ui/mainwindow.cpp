@@ -11,6 +11,7 @@
 #include "printcommand.h"
 #include "recentmenu.h"
 
+#include <editing/linksafety.h>
 #include <pages/finance.h>
 #include <planner/datapaths.h>
 #include <planner/helpers.h>
@@ -145,6 +146,8 @@ void MainWindow::createWidgets()
     m_grid = new GridView(m_session, central);
     m_grid->setObjectName(QStringLiteral("sg1"));
     m_session.setEditors(m_grid);
+    // A link that would run a program asks first: plan files come from anywhere.
+    m_grid->setLinkOpener([this](const QString &target) { openLinkTarget(target, m_messages); });
     page->addWidget(m_grid, 1);
     columns->addLayout(page, 1);
     setCentralWidget(central);

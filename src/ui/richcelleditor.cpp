@@ -5,6 +5,7 @@
 
 #include <editing/clipboardtext.h>
 #include <editing/links.h>
+#include <editing/linksafety.h>
 #include <editing/richhighlighter.h>
 #include <editing/rtf.h>
 #include <editing/spellchecker.h>
@@ -341,6 +342,11 @@ void RichCellEditor::openLink(const QString &target)
 {
     if (m_linkOpener) {
         m_linkOpener(target);
+        return;
+    }
+    // A link that would run a program asks first: plan files come from anywhere.
+    if (m_messages) {
+        openLinkTarget(target, *m_messages);
         return;
     }
     const QUrl url = linkTargetUrl(target);
