@@ -7,6 +7,7 @@
 #include "richcelleditor.h"
 
 #include <editing/cellundo.h>
+#include <planner/helpers.h>
 #include <session/session.h>
 
 #include <QAction>
@@ -39,6 +40,7 @@ EditCommands::EditCommands(GridView &view, Session &session, Messages &messages,
       m_formattable(std::make_unique<PageCells>(session.grid(), PageCells::Formatting)),
       m_history(std::make_unique<CellUndoHistory>(*m_cells))
 {
+    m_imageFolder = DocumentsFolder();
     // Steps name cell positions only: a page built or loaded anew makes them meaningless.
     connect(&session.grid(), &PageGrid::pageReset, this, [this] { m_history->clear(); });
     connect(&view, &GridView::cellTextEdited, this,
@@ -138,8 +140,7 @@ void EditCommands::editorOpened(QWidget *editor)
     if (!rich)
         return;
     rich->setMessages(&m_messages);
-    if (!m_imageFolder.isEmpty())
-        rich->setImageFolder(m_imageFolder);
+    rich->setImageFolder(m_imageFolder);
     if (m_imageDialog)
         rich->setFileDialog(m_imageDialog);
     connect(rich, &RichCellEditor::imageFolderChanged, this, [this](const QString &folder) { m_imageFolder = folder; });

@@ -11,8 +11,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTextDocument>
 #include <QTextCharFormat>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>

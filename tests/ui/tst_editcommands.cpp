@@ -10,6 +10,7 @@
 #include <support/testenv.h>
 #include <ui/celleditor.h>
 #include <ui/editcommands.h>
+#include <ui/griddelegate.h>
 #include <ui/mainactions.h>
 
 #include <QAction>
@@ -363,6 +364,22 @@ private slots:
         p->makeCurrent(0, 3);
         p->commands.SelectAll1Click();
         QCOMPARE(p->commands.selectedCells(), QRect(0, 0, p->grid().columnCount(), p->grid().rowCount()));
+    }
+
+    void theGridDrawsRichNotesWithTheirPictures()
+    {
+        auto p = page(dailydiary);
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        QImage red(40, 12, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        insertPicture(cursor, red);
+        p->grid().setText(0, 30, writeRtf(doc));
+        p->view->scrollTo(p->index(0, 30));
+        const QRect cell = p->view->visualRect(p->index(0, 30));
+        const QImage shown = p->view->viewport()->grab().toImage();
+        const QPoint inPicture = cell.topLeft() + QPoint(GridDelegate::kTextMargin + 20, 1 + 6);
+        QCOMPARE(shown.pixelColor(inPicture * shown.devicePixelRatio()), QColor(Qt::red));
     }
 
     void diaryNotesKeepFormattingAndPicturesAcrossSaveAndLoad()
