@@ -1,6 +1,7 @@
 // The main window's commands that open other windows and dialogs.
 #include "aboutdialog.h"
 #include "chartwindow.h"
+#include "editcommands.h"
 #include "exportallprogress.h"
 #include "findwindow.h"
 #include "findwindowhost.h"
@@ -113,6 +114,7 @@ void MainWindow::showOptions()
     if (!accepted)
         return;
     applySettings();
+    m_editCommands->settingsChanged(); // an open rich editor follows at once
     if (dialog.planFolderChanged()) {
         // Pending edits belong to the page's file in the old folder.
         if (m_session.checksave(m_session.currentfile) == mrCancel) {
