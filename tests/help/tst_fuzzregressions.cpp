@@ -4,6 +4,7 @@
 #include "../../fuzz/case_httpdecode.h"
 #include "../../fuzz/case_tcss.h"
 
+#include <support/fuzzinputs.h>
 #include <support/testenv.h>
 
 #include <QtTest>
@@ -14,18 +15,6 @@ bool g_failed = false;
 void recordFailure()
 {
     g_failed = true;
-}
-
-// Every file of tests/data/fuzz-NAME (found faults) and fuzz/corpus/NAME (seeds).
-void addInputs(const QString &name)
-{
-    const QString tests = qEnvironmentVariable("DAYLOOM_TEST_SOURCE");
-    for (const QString &folder :
-         {tests + QStringLiteral("/data/fuzz-") + name, tests + QStringLiteral("/../fuzz/corpus/") + name}) {
-        const QDir dir(folder);
-        for (const QString &file : dir.entryList(QDir::Files, QDir::Name))
-            QTest::newRow(qPrintable(name + QLatin1Char('/') + file)) << name << dir.filePath(file);
-    }
 }
 
 } // namespace
@@ -43,24 +32,22 @@ private slots:
 
     void inputStaysHarmless_data()
     {
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("path");
-        for (const char *name : {"httpdecode", "tcss", "htmlrender"})
-            addInputs(QString::fromLatin1(name));
+        dayloom::test::addFuzzInputs(
+            {QStringLiteral("httpdecode"), QStringLiteral("tcss"), QStringLiteral("htmlrender")});
     }
+
     void inputStaysHarmless()
     {
         QFETCH(QString, target);
         QFETCH(QString, path);
         const QByteArray bytes = dayloom::test::readFile(path);
         g_failed = false;
-        using namespace dayloom::fuzz;
-        if (target == QLatin1String("httpdecode"))
-            httpdecodeCase(bytes);
-        else if (target == QLatin1String("tcss"))
-            tcssCase(bytes);
-        else
-            htmlrenderCase(bytes);
+        static const QHash<QString, dayloom::test::FuzzCase> cases{
+            {QStringLiteral("httpdecode"), dayloom::fuzz::httpdecodeCase},
+            {QStringLiteral("tcss"), dayloom::fuzz::tcssCase},
+            {QStringLiteral("htmlrender"), dayloom::fuzz::htmlrenderCase},
+        };
+        cases.value(target)(bytes);
         QVERIFY(!g_failed);
     }
 };

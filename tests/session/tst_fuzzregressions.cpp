@@ -7,6 +7,7 @@
 #include "../../fuzz/case_recentini.h"
 #include "../../fuzz/case_rtf.h"
 
+#include <support/fuzzinputs.h>
 #include <support/testenv.h>
 
 #include <QtTest>
@@ -17,18 +18,6 @@ bool g_failed = false;
 void recordFailure()
 {
     g_failed = true;
-}
-
-// Every file of tests/data/fuzz-NAME (found faults) and fuzz/corpus/NAME (seeds).
-void addInputs(const QString &name)
-{
-    const QString tests = qEnvironmentVariable("DAYLOOM_TEST_SOURCE");
-    for (const QString &folder :
-         {tests + QStringLiteral("/data/fuzz-") + name, tests + QStringLiteral("/../fuzz/corpus/") + name}) {
-        const QDir dir(folder);
-        for (const QString &file : dir.entryList(QDir::Files, QDir::Name))
-            QTest::newRow(qPrintable(name + QLatin1Char('/') + file)) << name << dir.filePath(file);
-    }
 }
 
 } // namespace
@@ -46,30 +35,26 @@ private slots:
 
     void inputStaysHarmless_data()
     {
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("path");
-        for (const char *name : {"planfile", "filename", "cellnumber", "markup", "rtf", "recentini"})
-            addInputs(QString::fromLatin1(name));
+        dayloom::test::addFuzzInputs({QStringLiteral("planfile"), QStringLiteral("filename"),
+                                      QStringLiteral("cellnumber"), QStringLiteral("markup"), QStringLiteral("rtf"),
+                                      QStringLiteral("recentini")});
     }
+
     void inputStaysHarmless()
     {
         QFETCH(QString, target);
         QFETCH(QString, path);
         const QByteArray bytes = dayloom::test::readFile(path);
         g_failed = false;
-        using namespace dayloom::fuzz;
-        if (target == QLatin1String("planfile"))
-            planfileCase(bytes);
-        else if (target == QLatin1String("filename"))
-            filenameCase(bytes);
-        else if (target == QLatin1String("cellnumber"))
-            cellnumberCase(bytes);
-        else if (target == QLatin1String("markup"))
-            markupCase(bytes);
-        else if (target == QLatin1String("rtf"))
-            rtfCase(bytes);
-        else
-            recentiniCase(bytes);
+        static const QHash<QString, dayloom::test::FuzzCase> cases{
+            {QStringLiteral("planfile"), dayloom::fuzz::planfileCase},
+            {QStringLiteral("filename"), dayloom::fuzz::filenameCase},
+            {QStringLiteral("cellnumber"), dayloom::fuzz::cellnumberCase},
+            {QStringLiteral("markup"), dayloom::fuzz::markupCase},
+            {QStringLiteral("rtf"), dayloom::fuzz::rtfCase},
+            {QStringLiteral("recentini"), dayloom::fuzz::recentiniCase},
+        };
+        cases.value(target)(bytes);
         QVERIFY(!g_failed);
     }
 };

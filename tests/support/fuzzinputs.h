@@ -1,0 +1,34 @@
+#pragma once
+// Runs saved fuzz inputs through the fuzz targets' own cases: every file of
+// tests/data/fuzz-NAME (inputs that once broke a reader) and fuzz/corpus/NAME
+// (the seeds).
+
+#include <QByteArray>
+#include <QDir>
+#include <QHash>
+#include <QString>
+#include <QtTest>
+
+#include <functional>
+
+namespace dayloom::test {
+
+using FuzzCase = std::function<void(const QByteArray &)>;
+
+// The data rows: one per input file, with the target's name and the file.
+inline void addFuzzInputs(const QStringList &targets)
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("path");
+    const QString tests = qEnvironmentVariable("DAYLOOM_TEST_SOURCE");
+    for (const QString &name : targets) {
+        for (const QString &folder :
+             {tests + QStringLiteral("/data/fuzz-") + name, tests + QStringLiteral("/../fuzz/corpus/") + name}) {
+            const QDir dir(folder);
+            for (const QString &file : dir.entryList(QDir::Files, QDir::Name))
+                QTest::newRow(qPrintable(name + QLatin1Char('/') + file)) << name << dir.filePath(file);
+        }
+    }
+}
+
+} // namespace dayloom::test
