@@ -1,5 +1,6 @@
 #include <pages/pagelayout.h>
 #include <pages/savingschart.h>
+#include <support/savingspage.h>
 #include <support/testenv.h>
 
 #include <QtTest>
@@ -8,22 +9,8 @@ using namespace dayloom;
 
 namespace {
 
-void buildSavings(PageGrid &grid)
-{
-    LayoutOptions options;
-    options.today = QDate(2024, 3, 13);
-    LayOutPage(grid, savings, options.today, options);
-}
-
-// Amounts from row 1 down; an x text per row when given.
-void fill(PageGrid &grid, int firstRow, const QStringList &amounts, const QStringList &xs = {})
-{
-    for (int i = 0; i < amounts.size(); ++i) {
-        grid.setText(1, firstRow + i, amounts[i]);
-        if (i < xs.size())
-            grid.setText(0, firstRow + i, xs[i]);
-    }
-}
+using test::buildSavings;
+using test::fillSavings;
 
 ChartData chartOf(const PageGrid &grid, int type = chartLine)
 {
@@ -45,7 +32,7 @@ private slots:
     {
         PageGrid grid;
         buildSavings(grid);
-        fill(grid, 3, {"100", " 250 ", "-40"});
+        fillSavings(grid, 3, {"100", " 250 ", "-40"});
         grid.setText(1, 6, " \t"); // blanks are no amount
 
         const auto rows = chartDataRows(grid);
@@ -79,7 +66,7 @@ private slots:
     {
         PageGrid grid;
         buildSavings(grid);
-        fill(grid, 1, {"10", "", "30"});
+        fillSavings(grid, 1, {"10", "", "30"});
         const ChartData data = chartOf(grid);
         const auto &points = data.series[0].points;
         QCOMPARE(points.size(), 3);
@@ -92,7 +79,7 @@ private slots:
     {
         PageGrid grid;
         buildSavings(grid);
-        fill(grid, 1, {"10", "20", "1,000", "40"});
+        fillSavings(grid, 1, {"10", "20", "1,000", "40"});
         const ChartData data = chartOf(grid);
         QCOMPARE(data.series[0].points.size(), 2); // the points before it stay
         QCOMPARE(data.errors.size(), 1);
@@ -130,7 +117,7 @@ private slots:
                    : labels ? firstX + QString::number(i)
                             : QString::number(7 + i));
         }
-        fill(grid, 1, amounts, xs);
+        fillSavings(grid, 1, amounts, xs);
         const ChartData data = chartOf(grid);
         QCOMPARE(data.series[0].xIsDate, dates);
         QCOMPARE(data.usedDates, dates);
@@ -179,7 +166,7 @@ private slots:
 
         PageGrid grid;
         buildSavings(grid);
-        fill(grid, 1, {"1/2/2024"}); // a date amount counts as its serial value
+        fillSavings(grid, 1, {"1/2/2024"}); // a date amount counts as its serial value
         const ChartData data = chartOf(grid);
         QCOMPARE(data.series[0].points[0].y, dateSerial(QDate(2024, 1, 2)));
         QVERIFY(data.errors.isEmpty());
@@ -189,7 +176,7 @@ private slots:
     {
         PageGrid grid;
         buildSavings(grid);
-        fill(grid, 2, {"5", "", "7"});
+        fillSavings(grid, 2, {"5", "", "7"});
         auto fields = *savingsChartFields(grid);
         fields.TeeChartType = chartPie;
         fields.SelectRect.setRight(2); // a second column adds no second pie

@@ -1,5 +1,6 @@
 #include <pages/pagelayout.h>
 #include <pages/savingschart.h>
+#include <support/savingspage.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
 #include <ui/chartdepthview.h>
@@ -26,21 +27,8 @@ using namespace dayloom;
 
 namespace {
 
-void buildSavings(PageGrid &grid)
-{
-    LayoutOptions options;
-    options.today = QDate(2024, 3, 13);
-    LayOutPage(grid, savings, options.today, options);
-}
-
-void fill(PageGrid &grid, int firstRow, const QStringList &amounts, const QStringList &xs = {})
-{
-    for (int i = 0; i < amounts.size(); ++i) {
-        grid.setText(1, firstRow + i, amounts[i]);
-        if (i < xs.size())
-            grid.setText(0, firstRow + i, xs[i]);
-    }
-}
+using test::buildSavings;
+using test::fillSavings;
 
 template <typename T> QList<T *> seriesOf(QChart *chart)
 {
@@ -80,7 +68,7 @@ private slots:
     {
         PageGrid grid;
         buildSavings(grid);
-        fill(grid, 3, {"100", "150", "120"}, {"1/5/2024", "2/5/2024", "3/5/2024"});
+        fillSavings(grid, 3, {"100", "150", "120"}, {"1/5/2024", "2/5/2024", "3/5/2024"});
         test::ScriptedMessages messages;
         ChartWindow window;
         activate(window, grid, messages);
@@ -116,7 +104,7 @@ private slots:
     {
         PageGrid grid;
         buildSavings(grid);
-        fill(grid, 1, {"10", "20", "", "40", "50"});
+        fillSavings(grid, 1, {"10", "20", "", "40", "50"});
         test::ScriptedMessages messages;
         ChartWindow window;
         activate(window, grid, messages);
@@ -130,7 +118,7 @@ private slots:
     {
         PageGrid grid;
         buildSavings(grid);
-        fill(grid, 1, {"10", "1,500", "30"});
+        fillSavings(grid, 1, {"10", "1,500", "30"});
         test::ScriptedMessages messages;
         ChartWindow window;
         activate(window, grid, messages);
@@ -156,7 +144,7 @@ private slots:
         PageGrid grid;
         buildSavings(grid);
         for (int i = 0; i < rows; ++i)
-            fill(grid, 1 + i, {QString::number(i * 10)}, {"Week " + QString::number(i + 1)});
+            fillSavings(grid, 1 + i, {QString::number(i * 10)}, {"Week " + QString::number(i + 1)});
         test::ScriptedMessages messages;
         ChartWindow window;
         activate(window, grid, messages);
@@ -170,7 +158,7 @@ private slots:
     {
         PageGrid grid;
         buildSavings(grid);
-        fill(grid, 2, {"30", "10", "60"});
+        fillSavings(grid, 2, {"30", "10", "60"});
         test::ScriptedMessages messages;
         ChartWindow window;
         activate(window, grid, messages);
@@ -197,7 +185,7 @@ private slots:
         QFETCH(int, type);
         PageGrid grid;
         buildSavings(grid);
-        fill(grid, 1, {"30", "10", "60"});
+        fillSavings(grid, 1, {"30", "10", "60"});
         test::ScriptedMessages messages;
         ChartWindow window;
         window.resize(700, 600);
@@ -230,7 +218,7 @@ private slots:
         QWidget mainWindow;
         PageGrid grid;
         buildSavings(grid);
-        fill(grid, 1, {"5", "6"});
+        fillSavings(grid, 1, {"5", "6"});
         test::ScriptedMessages messages;
         QPointer<QWidget> seen[2];
         bool modal = false;
