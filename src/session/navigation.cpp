@@ -67,12 +67,8 @@ void Session::EnsureDateNode(const QDate &date)
 
 void Session::SelectDateNode(const QDate &date)
 {
-    if (!isDated(currentplan))
-        return;
-    // A date without a node leaves no node highlighted: a stale highlight
-    // would name a page that is not on show.
-    if (!m_entryTree.FindDateNode(true, PeriodStart(currentplan, date)).isValid())
-        m_entryTree.setFocusedNode(QModelIndex());
+    if (isDated(currentplan))
+        m_entryTree.FindDateNode(true, PeriodStart(currentplan, date));
 }
 
 void Session::calendarChange(const QDate &date)

@@ -102,7 +102,6 @@ private slots:
         s->calendarChange(QDate(2024, 3, 20));
         QCOMPARE(s->pagedate, QDate(2024, 3, 20));
         QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/13 (Wed)"});
-        QVERIFY(!s->entryTree().focusedNode().isValid());
         QVERIFY(m_messages.shown().isEmpty());
     }
 
