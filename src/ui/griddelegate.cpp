@@ -1,5 +1,7 @@
 #include "griddelegate.h"
 
+#include "colourcontrast.h"
+
 #include "celleditor.h"
 
 #include <editing/markup.h>
@@ -60,28 +62,10 @@ void addAddressLinks(CellMarkup &markup)
     }
 }
 
-// Relative luminance, 0 (black) to 1 (white).
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // Lightens a colour, keeping its hue, until it reads on a dark background.
 QColor lightenedToRead(const QColor &colour, const QColor &background)
 {
-    constexpr double kReadable = 4.5;
-    QColor lighter = colour.toHsl();
-    while (lighter.lightness() < 255 && contrast(lighter, background) < kReadable)
-        lighter.setHsl(lighter.hslHue(), lighter.hslSaturation(), std::min(255, lighter.lightness() + 16));
-    return lighter.toRgb();
+    return lightenedToContrast(colour, background, 4.5);
 }
 
 // The colour text is drawn in. A light page keeps every colour as it was

@@ -1,5 +1,7 @@
 #include "inkicon.h"
 
+#include "colourcontrast.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QIconEngine>
@@ -16,19 +18,6 @@
 namespace dayloom {
 
 namespace {
-
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 class InkIconEngine final : public QIconEngine {
 public:
@@ -95,12 +84,8 @@ QByteArray inkForBackground(const QByteArray &svg, const QColor &background)
         const QRegularExpressionMatch match = it.next();
         result += QStringView(text).mid(last, match.capturedStart() - last);
         QColor colour(match.captured());
-        if (contrast(colour, background) < kVisible) {
-            QColor lighter = colour.toHsl();
-            while (lighter.lightness() < 255 && contrast(lighter, background) < kVisible)
-                lighter.setHsl(lighter.hslHue(), lighter.hslSaturation(), std::min(255, lighter.lightness() + 16));
-            colour = lighter.toRgb();
-        }
+        if (contrast(colour, background) < kVisible)
+            colour = lightenedToContrast(colour, background, kVisible);
         result += colour.name();
         last = match.capturedEnd();
     }
