@@ -25,6 +25,15 @@ struct GroupState {
     bool fieldResult = false; // the group is a \fldrslt: it takes the link of its field
 };
 
+// Characters a document can hold as text. Controls, the object replacement
+// character and the frame markers mean structure inside a QTextDocument, and
+// the writer leaves them out, so they are no text here either.
+bool isPlainCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x20 && u != 0xFFFC && u != 0xFDD0 && u != 0xFDD1;
+}
+
 int hexValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -309,9 +318,7 @@ void Parser::character(QChar c)
     GroupState &s = state();
     switch (s.dest) {
     case Dest::Text:
-        if (c == QLatin1Char('\t'))
-            emitText(c);
-        else if (c.unicode() >= 0x20)
+        if (c == QLatin1Char('\t') || isPlainCharacter(c))
             emitText(c);
         return;
     case Dest::Skip:
