@@ -1,6 +1,7 @@
 #include "exportall.h"
 
 #include "filesearch.h"
+#include "regularfile.h"
 #include "rtf.h"
 
 #include <planner/cp1252.h>
@@ -16,12 +17,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cerrno>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace dayloom {
 
@@ -32,6 +28,8 @@ const QByteArray kEndBanner = "\r\n------------------- END OF EXPORT -----------
 const QString kRule = QStringLiteral("-------------------------------------\r\n");
 const QString kLineBreakMarker = QStringLiteral("-_CRLF_-");
 const QString kCrLf = QStringLiteral("\r\n");
+// The first read of a file, enough to tell a plan file by its signature.
+constexpr qsizetype kSignatureStep = 4096;
 
 // Lines of a plan file as its reader sees them: each ends at LF, a CR before it
 // belongs to the line end.
@@ -139,40 +137,32 @@ private:
 
 EntryExporter::Read EntryExporter::readPlanBytes(const QString &path, QByteArray &data) const
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT ? Read::Missing : Read::Failed;
-    struct stat st {};
-    Read result = Read::Failed;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        // Read in steps; the first one settles the signature, so a stray large
-        // text file is turned down without being read whole.
-        data.resize(std::max<qsizetype>(qsizetype(st.st_size) + 1, 64));
-        qsizetype got = 0;
-        result = Read::Ok;
-        for (;;) {
-            if (got == data.size())
-                data.resize(data.size() * 2);
-            const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                result = Read::Failed;
-                break;
-            }
-            if (n == 0)
-                break;
-            if (got == 0 && !(data.startsWith("DL\n") || data.startsWith("DL\r\n") ||
-                              (n <= 3 && QByteArrayView(data.constData(), n).startsWith("DL")))) {
-                result = Read::Failed;
-                break;
-            }
-            got += n;
-        }
-        data.truncate(got);
+    RegularFile file(path);
+    if (file.status() == RegularFile::Status::Missing)
+        return Read::Missing;
+    if (!file.isOpen())
+        return Read::Failed;
+    // Read in steps; the first one settles the signature, so a stray large
+    // text file is turned down without being read whole. The size is only a
+    // first guess: the file may grow while it is read.
+    data.resize(std::max<qsizetype>(qsizetype(file.size()) + 1, 64));
+    qsizetype got = 0;
+    for (;;) {
+        if (got == data.size())
+            data.resize(data.size() * 2);
+        const qsizetype step = got == 0 ? std::min<qsizetype>(data.size(), kSignatureStep) : data.size() - got;
+        const qsizetype n = file.readAt(got, data.data() + got, step);
+        if (n < 0)
+            return Read::Failed;
+        if (got == 0 && n > 0 && !(data.startsWith("DL\n") || data.startsWith("DL\r\n") ||
+                          (n <= 3 && QByteArrayView(data.constData(), n).startsWith("DL"))))
+            return Read::Failed;
+        got += n;
+        if (n < step)
+            break;
     }
-    ::close(fd);
-    return result;
+    data.truncate(got);
+    return Read::Ok;
 }
 
 QDate EntryExporter::pageDate(const QString &path, tplantype kind)

@@ -1,19 +1,25 @@
 #include "filesearch.h"
 
+#include "regularfile.h"
+
 #include <planner/cp1252.h>
 #include <planner/helpers.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
+#ifdef Q_OS_UNIX
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace dayloom {
 
@@ -49,39 +55,30 @@ bool SearchPattern::matchIn(char *chunk, qsizetype length) const
     if (!m_caseSensitive)
         foldAsciiUpper(chunk, length);
     for (const QByteArray &needle : m_needles) {
-        if (needle.size() <= length && ::memmem(chunk, size_t(length), needle.constData(), size_t(needle.size())))
+        if (needle.size() > length)
+            continue;
+#ifdef Q_OS_UNIX
+        if (::memmem(chunk, size_t(length), needle.constData(), size_t(needle.size())))
             return true;
+#else
+        if (std::string_view(chunk, size_t(length)).find(std::string_view(needle.constData(), size_t(needle.size()))) !=
+            std::string_view::npos)
+            return true;
+#endif
     }
     return false;
 }
 
 namespace {
 
-// Reads full chunks; a chunk that is not full ends the file.
-qsizetype readChunk(int fd, char *buffer, off_t position)
+bool fileContains(RegularFile &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop)
 {
-    qsizetype got = 0;
-    while (got < kSearchChunkSize) {
-        const ssize_t n = ::pread(fd, buffer + got, size_t(kSearchChunkSize - got), position + got);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    return got;
-}
-
-bool descriptorContains(int fd, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop)
-{
-    if (pattern.longest() > kSearchChunkSize)
-        return false; // cannot fit in any chunk
-    off_t position = 0;
+    if (!file.isOpen() || pattern.longest() > kSearchChunkSize)
+        return false; // nothing to read, or cannot fit in any chunk
+    qint64 position = 0;
     for (;;) {
-        const qsizetype got = readChunk(fd, buffer, position);
+        // A chunk that is not full ends the file.
+        const qsizetype got = file.readAt(position, buffer, kSearchChunkSize);
         if (got < 0)
             return false;
         if (pattern.matchIn(buffer, got))
@@ -100,31 +97,19 @@ bool matchesTxtMask(const char *name)
            (name[length - 2] | 0x20) == 'x' && (name[length - 1] | 0x20) == 't';
 }
 
-QDateTime modifiedTime(const struct stat &st)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
-}
-
 } // namespace
 
 bool FileContains(const QString &path, const SearchPattern &pattern, const std::atomic_bool &stop)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
+    RegularFile file(path);
+    if (!file.isOpen())
         return false;
-    struct stat st {};
-    bool found = false;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        std::vector<char> buffer(kSearchChunkSize);
-        found = descriptorContains(fd, pattern, buffer.data(), stop);
-    }
-    ::close(fd);
-    return found;
+    std::vector<char> buffer(kSearchChunkSize);
+    return fileContains(file, pattern, buffer.data(), stop);
 }
 
-// The walk uses the POSIX directory calls directly: a QFileInfo per entry
-// costs more than reading the small plan files themselves.
-struct FileSearch::Walk {
+// What both walks share: the search itself and how a hit is reported.
+struct FileSearch::WalkBase {
     const SearchPattern &pattern;
     const std::atomic_bool &stop;
     const HitFn &onHit;
@@ -134,6 +119,64 @@ struct FileSearch::Walk {
 
     bool stopped() const { return stop.load(std::memory_order_relaxed); }
 
+    void report(const QString &folder, const QString &name, const QDateTime &time, qint64 size) const
+    {
+        FileSearchHit hit;
+        hit.currpath = folder;
+        hit.currfname = name;
+        hit.time = time;
+        hit.fsize = size;
+        onHit(hit);
+    }
+};
+
+// The walk of other systems, through QDir: the same order and the same rules.
+struct FileSearch::PortableWalk : WalkBase {
+    // `folder` ends with "/".
+    void searchFolder(const QString &folder)
+    {
+        const QDir dir(folder);
+        const QStringList files = dir.entryList({QStringLiteral("*.txt")},
+                                                QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        for (const QString &name : files) {
+            if (onProgress)
+                onProgress([&] { return QStringLiteral("Current : ") + folder + name; });
+            examineFile(folder, name);
+            if (stopped())
+                return;
+        }
+        if (!subfolders)
+            return;
+        const QStringList folders =
+            dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+        for (const QString &name : folders) {
+            if (name.startsWith(QLatin1Char('.')))
+                continue;
+            searchFolder(folder + name + QLatin1Char('/'));
+            if (stopped())
+                return;
+        }
+    }
+
+    void examineFile(const QString &folder, const QString &name)
+    {
+        if (pattern.isEmpty()) {
+            // An empty search text lists every file, empty ones included.
+            const QFileInfo info(folder + name);
+            if (info.isFile())
+                report(folder, name, info.lastModified(), info.size());
+            return;
+        }
+        RegularFile file(folder + name);
+        if (file.isOpen() && file.size() > 0 && fileContains(file, pattern, buffer.data(), stop))
+            report(folder, name, file.modified(), file.size());
+    }
+};
+
+#ifdef Q_OS_UNIX
+// The walk uses the POSIX directory calls directly: a QFileInfo per entry
+// costs more than reading the small plan files themselves.
+struct FileSearch::Walk : WalkBase {
     // `dirFd` is owned (closed here); `folder` ends with "/".
     void searchFolder(int dirFd, const QByteArray &folder)
     {
@@ -185,30 +228,19 @@ struct FileSearch::Walk {
 
     template <typename FolderName> void examineFile(int dirFd, const QByteArray &name, FolderName &folderName)
     {
-        struct stat st {};
         if (pattern.isEmpty()) {
             // An empty search text lists every file, empty ones included.
-            if (::fstatat(dirFd, name.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode))
-                return;
-        } else {
-            // O_NONBLOCK: a pipe that happens to be called "x.txt" must not hang the walk.
-            const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-            if (fd < 0)
-                return;
-            const bool found = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-                               descriptorContains(fd, pattern, buffer.data(), stop);
-            ::close(fd);
-            if (!found)
-                return;
+            struct stat st {};
+            if (::fstatat(dirFd, name.constData(), &st, 0) == 0 && S_ISREG(st.st_mode))
+                report(folderName(), QFile::decodeName(name), modifiedTime(st), st.st_size);
+            return;
         }
-        FileSearchHit hit;
-        hit.currpath = folderName();
-        hit.currfname = QFile::decodeName(name);
-        hit.time = modifiedTime(st);
-        hit.fsize = st.st_size;
-        onHit(hit);
+        RegularFile file(dirFd, name.constData());
+        if (file.isOpen() && file.size() > 0 && fileContains(file, pattern, buffer.data(), stop))
+            report(folderName(), QFile::decodeName(name), file.modified(), file.size());
     }
 };
+#endif
 
 FileSearch::FileSearch(const tfilesearchsettings &settings)
     : m_settings(settings), m_pattern(settings.strtofind, settings.casesensitive)
@@ -219,15 +251,24 @@ bool FileSearch::run(const std::atomic_bool &stop, const HitFn &onHit, const Pro
 {
     if (m_settings.pathname.isEmpty())
         return !stop;
-    QByteArray root = QFile::encodeName(m_settings.pathname);
-    if (!root.endsWith('/'))
-        root += '/';
-    // A missing plan folder is not an error: the search simply finds nothing.
-    const int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        Walk walk{m_pattern, stop, onHit, onProgress, m_settings.dosubfolders};
-        walk.searchFolder(fd, root);
+    const WalkBase base{m_pattern, stop, onHit, onProgress, m_settings.dosubfolders};
+#ifdef Q_OS_UNIX
+    if (!m_portableWalk) {
+        QByteArray root = QFile::encodeName(m_settings.pathname);
+        if (!root.endsWith('/'))
+            root += '/';
+        // A missing plan folder is not an error: the search simply finds nothing.
+        const int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0)
+            Walk{base}.searchFolder(fd, root);
+        return !stop.load();
     }
+#endif
+    QString root = QDir::fromNativeSeparators(m_settings.pathname);
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    if (QFileInfo(root).isDir())
+        PortableWalk{base}.searchFolder(root);
     return !stop.load();
 }
 

@@ -84,10 +84,17 @@ public:
     // Returns false when the stop flag ended the walk early.
     bool run(const std::atomic_bool &stop, const HitFn &onHit, const ProgressFn &onProgress = {});
 
+    // Unix builds walk with the system's directory calls; this picks the QDir
+    // walk that other systems use instead (to compare the two).
+    void setPortableWalk(bool on) { m_portableWalk = on; }
+
 private:
+    struct WalkBase;
     struct Walk;
+    struct PortableWalk;
     tfilesearchsettings m_settings;
     SearchPattern m_pattern;
+    bool m_portableWalk = false;
 };
 
 // The locale's full time format without the time zone that QLocale's long format adds.

@@ -47,14 +47,23 @@ private slots:
         QVERIFY(QFile::setPermissions(at("unreadable.txt"), {}));
     }
 
+    void searchSkipsWhatIsNotAPage_data()
+    {
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("system walk") << false;
+        QTest::newRow("portable walk") << true;
+    }
     void searchSkipsWhatIsNotAPage()
     {
+        QFETCH(bool, portable);
         tfilesearchsettings settings;
         settings.strtofind = QStringLiteral("needle");
         settings.pathname = m_plans;
         std::atomic_bool stop{false};
         QStringList found;
-        QVERIFY(FileSearch(settings).run(
+        FileSearch search(settings);
+        search.setPortableWalk(portable);
+        QVERIFY(search.run(
             stop, [&](const FileSearchHit &hit) { found << hit.fullPath().mid(m_plans.size() + 1); }));
         found.sort();
         // Root reads a file without read permission all the same.

@@ -22,15 +22,24 @@ class TestFileSearch : public QObject {
     test::TestEnvironment m_env;
     QString m_folder;
 
-    QStringList search(const QString &text, const QString &folder = {})
+    QList<FileSearchHit> hits(const QString &text, const QString &folder = {}, bool portable = false)
     {
         tfilesearchsettings settings;
         settings.strtofind = text;
         settings.pathname = folder.isEmpty() ? m_folder : folder;
         std::atomic_bool stop{false};
+        QList<FileSearchHit> found;
+        FileSearch search(settings);
+        search.setPortableWalk(portable);
+        search.run(stop, [&](const FileSearchHit &hit) { found << hit; });
+        return found;
+    }
+
+    QStringList search(const QString &text, const QString &folder = {}, bool portable = false)
+    {
         QStringList found;
-        FileSearch(settings).run(
-            stop, [&](const FileSearchHit &hit) { found << hit.fullPath().mid(settings.pathname.size() + 1); });
+        for (const FileSearchHit &hit : hits(text, folder, portable))
+            found << hit.fullPath().mid((folder.isEmpty() ? m_folder : folder).size() + 1);
         return found;
     }
 
@@ -97,8 +106,15 @@ private slots:
         QVERIFY(!FileContains(path, SearchPattern(QStringLiteral("Needle?"), false), stop));
     }
 
+    void walksFoldersFilesFirst_data()
+    {
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("system walk") << false;
+        QTest::newRow("portable walk") << true;
+    }
     void walksFoldersFilesFirst()
     {
+        QFETCH(bool, portable);
         const QByteArray page = planFile("x\r\n");
         for (const char *name :
              {"b.txt", "a.TXT", ".hidden.txt", "notes.doc", "sub/c.txt", "sub/deeper/d.txt", ".git/e.txt", "zz/f.txt"})
@@ -106,9 +122,28 @@ private slots:
         QVERIFY(QDir(m_folder).mkpath(QStringLiteral("folder.txt")));
         QVERIFY(QFile::link(m_folder, m_folder + QStringLiteral("/sub/loop")));
         const QStringList expected{".hidden.txt", "a.TXT", "b.txt", "sub/c.txt", "sub/deeper/d.txt", "zz/f.txt"};
-        QCOMPARE(search(QStringLiteral("x")), expected);
-        QCOMPARE(search(QString()), expected);
-        QCOMPARE(search(QStringLiteral("x"), m_folder + QStringLiteral("/missing")), QStringList());
+        QCOMPARE(search(QStringLiteral("x"), {}, portable), expected);
+        QCOMPARE(search(QString(), {}, portable), expected);
+        QCOMPARE(search(QStringLiteral("x"), m_folder + QStringLiteral("/missing"), portable), QStringList());
+    }
+
+    void bothWalksReportTheSameHits()
+    {
+        QVERIFY(test::writeFile(m_folder + QStringLiteral("/a.txt"), planFile("needle\r\n")));
+        QVERIFY(test::writeFile(m_folder + QStringLiteral("/sub/b.txt"), planFile("x\r\nneedle\r\n")));
+        QVERIFY(test::writeFile(m_folder + QStringLiteral("/sub/empty.txt"), QByteArray()));
+        for (const QString &text : {QStringLiteral("NEEDLE"), QString()}) {
+            const QList<FileSearchHit> system = hits(text);
+            const QList<FileSearchHit> portable = hits(text, {}, true);
+            QCOMPARE(portable.size(), system.size());
+            QVERIFY(!system.isEmpty());
+            for (qsizetype i = 0; i < system.size(); ++i) {
+                QCOMPARE(portable[i].fullPath(), system[i].fullPath());
+                QCOMPARE(portable[i].fsize, system[i].fsize);
+                QCOMPARE(portable[i].time, system[i].time);
+                QVERIFY(system[i].time.isValid());
+            }
+        }
     }
 
     void stopKeepsHitsSoFar()

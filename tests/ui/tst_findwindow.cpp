@@ -163,7 +163,7 @@ private slots:
     void historyKeepsEightNewestFirst()
     {
         auto *box = child<QComboBox>("edtString");
-        for (const QString &text :
+        for (const char *text :
              {"one", "two", "  ", "three", "four", "five", "six", "seven", "eight", "nine", "NINE"}) {
             searchFor(text);
             waitForEnd();

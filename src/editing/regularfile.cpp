@@ -1,0 +1,128 @@
+#include "regularfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace dayloom {
+
+#ifdef Q_OS_UNIX
+
+QDateTime modifiedTime(const struct stat &st)
+{
+#ifdef Q_OS_DARWIN
+    const struct timespec &when = st.st_mtimespec;
+#else
+    const struct timespec &when = st.st_mtim;
+#endif
+    return QDateTime::fromMSecsSinceEpoch(qint64(when.tv_sec) * 1000 + when.tv_nsec / 1000000);
+}
+
+namespace {
+// O_NONBLOCK: opening a pipe named like a plan file must not wait for a writer.
+constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+} // namespace
+
+RegularFile::RegularFile(const QString &path) : m_fd(::open(QFile::encodeName(path).constData(), kOpenFlags))
+{
+    settle();
+}
+
+RegularFile::RegularFile(int folderFd, const char *name) : m_fd(::openat(folderFd, name, kOpenFlags))
+{
+    settle();
+}
+
+void RegularFile::settle()
+{
+    if (m_fd < 0) {
+        m_status = errno == ENOENT ? Status::Missing : Status::Failed;
+        return;
+    }
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0) {
+        m_status = Status::Failed;
+    } else if (!S_ISREG(st.st_mode)) {
+        m_status = Status::NotRegular;
+    } else {
+        m_status = Status::Open;
+        m_size = st.st_size;
+        m_modified = modifiedTime(st);
+    }
+}
+
+RegularFile::~RegularFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+qsizetype RegularFile::readAt(qint64 position, char *buffer, qsizetype length)
+{
+    if (!isOpen())
+        return -1;
+    qsizetype got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(m_fd, buffer + got, size_t(length - got), off_t(position + got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
+#else
+
+RegularFile::RegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        m_status = Status::Missing;
+        return;
+    }
+    if (!info.isFile()) {
+        m_status = Status::NotRegular;
+        return;
+    }
+    m_file = std::make_unique<QFile>(path);
+    if (!m_file->open(QIODevice::ReadOnly)) {
+        m_status = Status::Failed;
+        return;
+    }
+    m_status = Status::Open;
+    m_size = m_file->size();
+    m_modified = info.lastModified();
+}
+
+RegularFile::~RegularFile() = default;
+
+qsizetype RegularFile::readAt(qint64 position, char *buffer, qsizetype length)
+{
+    if (!isOpen() || !m_file->seek(position))
+        return -1;
+    qsizetype got = 0;
+    while (got < length) {
+        const qint64 n = m_file->read(buffer + got, length - got);
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return got;
+}
+
+#endif
+
+} // namespace dayloom

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+class QFile;
+
+namespace dayloom {
+
+// A file opened for reading only when it is a regular file. Folders, pipes and
+// devices that happen to carry a plan file's name are turned down without ever
+// blocking, so a search or an export can walk any folder. Unix builds use the
+// system calls directly (the search reads thousands of small files); other
+// systems go through QFile.
+class RegularFile {
+public:
+    enum class Status { Open, Missing, NotRegular, Failed };
+
+    explicit RegularFile(const QString &path);
+#ifdef Q_OS_UNIX
+    // Opened relative to an open folder, as the folder walk does.
+    RegularFile(int folderFd, const char *name);
+#endif
+    ~RegularFile();
+    RegularFile(const RegularFile &) = delete;
+    RegularFile &operator=(const RegularFile &) = delete;
+
+    Status status() const { return m_status; }
+    bool isOpen() const { return m_status == Status::Open; }
+    qint64 size() const { return m_size; }
+    QDateTime modified() const { return m_modified; }
+
+    // Reads `length` bytes at `position`, fewer only at the end of the file;
+    // -1 on a read error.
+    qsizetype readAt(qint64 position, char *buffer, qsizetype length);
+
+private:
+#ifdef Q_OS_UNIX
+    void settle();
+#endif
+
+    Status m_status = Status::Failed;
+    qint64 m_size = 0;
+    QDateTime m_modified;
+#ifdef Q_OS_UNIX
+    int m_fd = -1;
+#else
+    std::unique_ptr<QFile> m_file;
+#endif
+};
+
+#ifdef Q_OS_UNIX
+// The last write of a file the system described, in local time.
+QDateTime modifiedTime(const struct stat &st);
+#endif
+
+} // namespace dayloom
