@@ -14,14 +14,23 @@ namespace dayloom {
 
 #ifdef Q_OS_UNIX
 
-QDateTime modifiedTime(const struct stat &st)
+namespace {
+
+qint64 modifiedMs(const struct stat &st)
 {
 #ifdef Q_OS_DARWIN
     const struct timespec &when = st.st_mtimespec;
 #else
     const struct timespec &when = st.st_mtim;
 #endif
-    return QDateTime::fromMSecsSinceEpoch(qint64(when.tv_sec) * 1000 + when.tv_nsec / 1000000);
+    return qint64(when.tv_sec) * 1000 + when.tv_nsec / 1000000;
+}
+
+} // namespace
+
+QDateTime modifiedTime(const struct stat &st)
+{
+    return QDateTime::fromMSecsSinceEpoch(modifiedMs(st));
 }
 
 namespace {
@@ -53,7 +62,7 @@ void RegularFile::settle()
     } else {
         m_status = Status::Open;
         m_size = st.st_size;
-        m_modified = modifiedTime(st);
+        m_modifiedMs = modifiedMs(st);
     }
 }
 
@@ -102,7 +111,7 @@ RegularFile::RegularFile(const QString &path)
     }
     m_status = Status::Open;
     m_size = m_file->size();
-    m_modified = info.lastModified();
+    m_modifiedMs = info.lastModified().toMSecsSinceEpoch();
 }
 
 RegularFile::~RegularFile() = default;

@@ -34,7 +34,8 @@ public:
     Status status() const { return m_status; }
     bool isOpen() const { return m_status == Status::Open; }
     qint64 size() const { return m_size; }
-    QDateTime modified() const { return m_modified; }
+    // The last write, in local time (worked out only when asked for).
+    QDateTime modified() const { return QDateTime::fromMSecsSinceEpoch(m_modifiedMs); }
 
     // Reads `length` bytes at `position`, fewer only at the end of the file;
     // -1 on a read error.
@@ -47,7 +48,7 @@ private:
 
     Status m_status = Status::Failed;
     qint64 m_size = 0;
-    QDateTime m_modified;
+    qint64 m_modifiedMs = 0;
 #ifdef Q_OS_UNIX
     int m_fd = -1;
 #else
