@@ -5,7 +5,19 @@
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
 
+#ifdef DAYLOOM_HAVE_HUNSPELL
 #include <hunspell.hxx>
+#else
+#include <string>
+#include <vector>
+
+// Built without hunspell: no dictionary is ever loaded, so no word is marked.
+class Hunspell {
+public:
+    bool spell(const std::string &) const { return true; }
+    std::vector<std::string> suggest(const std::string &) const { return {}; }
+};
+#endif
 
 namespace dayloom {
 
@@ -39,6 +51,7 @@ QList<SpellWord> wordsToCheck(const QString &text)
 
 SpellChecker::SpellChecker(const QLocale &locale, const QStringList &folders)
 {
+#ifdef DAYLOOM_HAVE_HUNSPELL
     QStringList names{locale.name()};
     if (!names.contains(QLatin1String("en_US")))
         names.append(QStringLiteral("en_US"));
@@ -56,6 +69,10 @@ SpellChecker::SpellChecker(const QLocale &locale, const QStringList &folders)
             return;
         }
     }
+#else
+    Q_UNUSED(locale);
+    Q_UNUSED(folders);
+#endif
 }
 
 SpellChecker::~SpellChecker() = default;
