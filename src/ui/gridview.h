@@ -113,6 +113,8 @@ private:
     bool m_directEdit = false;
     bool m_handlingPress = false;
     bool m_linkPressed = false;
+    bool m_pressOnSelected = false; // the left press fell on a selected cell
+    QPersistentModelIndex m_pressedIndex;
     bool m_syncingCurrent = false;
     CellValidator m_validator;
     std::function<void(const QString &)> m_linkOpener;

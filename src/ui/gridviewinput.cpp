@@ -138,6 +138,8 @@ void GridView::mousePressEvent(QMouseEvent *event)
         return;
     }
     FlagOn guard(m_handlingPress);
+    m_pressOnSelected = selectionModel()->isSelected(index);
+    m_pressedIndex = index;
     const QString link = linkAt(pos);
     // Any open editor is committed here, as the click moves the current cell.
     QTableView::mousePressEvent(event);
@@ -154,16 +156,22 @@ void GridView::mousePressEvent(QMouseEvent *event)
 
 void GridView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_linkPressed) {
-        QTableView::mouseReleaseEvent(event);
-        return;
-    }
-    // A click on a link opens the link, not also the cell's editor.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool clickOnSelected = m_pressOnSelected && !m_linkPressed && event->button() == Qt::LeftButton &&
+                                 event->modifiers() == Qt::NoModifier && index.isValid() && index == m_pressedIndex;
+    m_pressOnSelected = false;
     m_linkPressed = false;
+    // Qt opens the editor of a click on a selected cell only once the
+    // double-click time has passed, and drops every key typed meanwhile. A
+    // double click opens the same editor, so the view opens it at once itself;
+    // a click on a link opens the link, not also the cell's editor.
     const EditTriggers triggers = editTriggers();
     setEditTriggers(triggers & ~QAbstractItemView::SelectedClicked);
     QTableView::mouseReleaseEvent(event);
     setEditTriggers(triggers);
+    if (clickOnSelected && (triggers & QAbstractItemView::SelectedClicked) &&
+        state() != QAbstractItemView::EditingState && (index.flags() & Qt::ItemIsEditable))
+        edit(index);
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent *event)

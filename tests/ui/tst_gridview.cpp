@@ -352,6 +352,38 @@ private slots:
         QCOMPARE(f->view->currentIndex(), f->index(0, 6));
     }
 
+    void typingRightAfterAClickOnTheCurrentCellKeepsEveryKey_data()
+    {
+        QTest::addColumn<bool>("directEdit");
+        QTest::newRow("edit on second click") << false;
+        QTest::newRow("edit on first click") << true;
+    }
+    void typingRightAfterAClickOnTheCurrentCellKeepsEveryKey()
+    {
+        // A click on the current cell opens its editor only after the double-click
+        // time; keys typed before then must not be wiped when that time runs out.
+        QFETCH(bool, directEdit);
+        auto f = fixture();
+        f->build(todolist);
+        f->view->setDirectEdit(directEdit);
+        f->makeCurrent(0, 3);
+        f->click(0, 3);
+        // Each key goes where the focus is: the open editor, else the grid.
+        auto typeKeys = [&](const QString &keys) {
+            for (const QChar key : keys) {
+                QWidget *editor = f->view->openEditor();
+                QTest::keyClick(editor ? editor : f->view.get(), key.toLatin1());
+            }
+        };
+        typeKeys(QStringLiteral("Den"));
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        typeKeys(QStringLiteral("tist"));
+        QWidget *editor = f->view->openEditor();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(f->grid().text(0, 3), QStringLiteral("Dentist"));
+    }
+
     void columnsFollowTheWidth_data()
     {
         QTest::addColumn<tplantype>("kind");
