@@ -79,6 +79,7 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
 
     m_sg = new QTableWidget(1, 4, this);
     m_sg->setObjectName(QStringLiteral("sg"));
+    m_sg->viewport()->installEventFilter(this);
     m_sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sg->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_sg->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -306,10 +307,14 @@ void FindWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void FindWindow::resizeEvent(QResizeEvent *event)
+bool FindWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    QDialog::resizeEvent(event);
-    adjustcolumns();
+    // The shares follow the grid's own width, once the grid has settled its
+    // scroll bars: when the window first shows, its layout sizes the grid only
+    // after the window's own resize.
+    if (watched == m_sg->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &FindWindow::adjustcolumns, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
 }
 
 void FindWindow::keyPressEvent(QKeyEvent *event)

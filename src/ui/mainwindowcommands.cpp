@@ -80,6 +80,9 @@ void MainWindow::showFind()
     }
     m_find = new FindWindow(*m_findHost, this);
     m_find->show();
+    // The search box takes the typing at once, even where the desktop leaves a
+    // new window without focus.
+    m_find->activateWindow();
 }
 
 void MainWindow::exportAll()

@@ -129,9 +129,11 @@ private slots:
 
     void gridColumnsAndSizeOrder()
     {
+        // Before any hit, the name column spans the grid as shown.
+        auto *grid = child<QTableWidget>("sg");
+        QCOMPARE(grid->columnWidth(0), grid->viewport()->width());
         searchFor(QString());
         waitForEnd();
-        auto *grid = child<QTableWidget>("sg");
         QStringList headings;
         for (int column = 0; column < 4; ++column)
             headings << grid->horizontalHeaderItem(column)->text();
