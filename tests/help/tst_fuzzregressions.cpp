@@ -9,16 +9,6 @@
 
 #include <QtTest>
 
-namespace {
-
-bool g_failed = false;
-void recordFailure()
-{
-    g_failed = true;
-}
-
-} // namespace
-
 class TestFuzzRegressions : public QObject {
     Q_OBJECT
     dayloom::test::TestEnvironment m_env;
@@ -27,7 +17,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(!qEnvironmentVariableIsEmpty("DAYLOOM_TEST_SOURCE"), "run through ctest");
-        dayloom::fuzz::checkFailed() = recordFailure;
     }
 
     void inputStaysHarmless_data()
@@ -40,15 +29,12 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(QString, path);
-        const QByteArray bytes = dayloom::test::readFile(path);
-        g_failed = false;
         static const QHash<QString, dayloom::test::FuzzCase> cases{
             {QStringLiteral("httpdecode"), dayloom::fuzz::httpdecodeCase},
             {QStringLiteral("tcss"), dayloom::fuzz::tcssCase},
             {QStringLiteral("htmlrender"), dayloom::fuzz::htmlrenderCase},
         };
-        cases.value(target)(bytes);
-        QVERIFY(!g_failed);
+        QVERIFY(dayloom::test::runsClean(cases.value(target), path));
     }
 };
 

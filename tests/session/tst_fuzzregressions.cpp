@@ -12,16 +12,6 @@
 
 #include <QtTest>
 
-namespace {
-
-bool g_failed = false;
-void recordFailure()
-{
-    g_failed = true;
-}
-
-} // namespace
-
 class TestFuzzRegressions : public QObject {
     Q_OBJECT
     dayloom::test::TestEnvironment m_env;
@@ -30,7 +20,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(!qEnvironmentVariableIsEmpty("DAYLOOM_TEST_SOURCE"), "run through ctest");
-        dayloom::fuzz::checkFailed() = recordFailure;
     }
 
     void inputStaysHarmless_data()
@@ -44,8 +33,6 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(QString, path);
-        const QByteArray bytes = dayloom::test::readFile(path);
-        g_failed = false;
         static const QHash<QString, dayloom::test::FuzzCase> cases{
             {QStringLiteral("planfile"), dayloom::fuzz::planfileCase},
             {QStringLiteral("filename"), dayloom::fuzz::filenameCase},
@@ -54,8 +41,7 @@ private slots:
             {QStringLiteral("rtf"), dayloom::fuzz::rtfCase},
             {QStringLiteral("recentini"), dayloom::fuzz::recentiniCase},
         };
-        cases.value(target)(bytes);
-        QVERIFY(!g_failed);
+        QVERIFY(dayloom::test::runsClean(cases.value(target), path));
     }
 };
 

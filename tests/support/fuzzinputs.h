@@ -3,6 +3,10 @@
 // tests/data/fuzz-NAME (inputs that once broke a reader) and fuzz/corpus/NAME
 // (the seeds).
 
+#include "../../fuzz/fuzzsupport.h"
+
+#include <support/testenv.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QHash>
@@ -29,6 +33,17 @@ inline void addFuzzInputs(const QStringList &targets)
                 QTest::newRow(qPrintable(name + QLatin1Char('/') + file)) << name << dir.filePath(file);
         }
     }
+}
+
+// Runs one saved input through its target's case: true when every check of
+// the case held (a failed check records the failure instead of aborting).
+inline bool runsClean(const FuzzCase &fuzzCase, const QString &path)
+{
+    static bool failed = false;
+    fuzz::checkFailed() = [] { failed = true; };
+    failed = false;
+    fuzzCase(readFile(path));
+    return !failed;
 }
 
 } // namespace dayloom::test
