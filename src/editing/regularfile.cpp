@@ -16,6 +16,9 @@ namespace dayloom {
 
 namespace {
 
+// O_NONBLOCK: opening a pipe named like a plan file must not wait for a writer.
+constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
 qint64 modifiedMs(const struct stat &st)
 {
 #ifdef Q_OS_DARWIN
@@ -32,11 +35,6 @@ QDateTime modifiedTime(const struct stat &st)
 {
     return QDateTime::fromMSecsSinceEpoch(modifiedMs(st));
 }
-
-namespace {
-// O_NONBLOCK: opening a pipe named like a plan file must not wait for a writer.
-constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-} // namespace
 
 RegularFile::RegularFile(const QString &path) : m_fd(::open(QFile::encodeName(path).constData(), kOpenFlags))
 {
