@@ -90,12 +90,14 @@ bool fileContains(RegularFile &file, const SearchPattern &pattern, char *buffer,
     }
 }
 
+#ifdef Q_OS_UNIX
 bool matchesTxtMask(const char *name)
 {
     const size_t length = std::strlen(name);
     return length >= 4 && name[length - 4] == '.' && (name[length - 3] | 0x20) == 't' &&
            (name[length - 2] | 0x20) == 'x' && (name[length - 1] | 0x20) == 't';
 }
+#endif
 
 } // namespace
 
