@@ -51,7 +51,9 @@ inline void planfileCase(const QByteArray &bytes)
     // Every cell a user can type in comes back as it was, its line breaks as
     // CR LF. (Lines that landed on headings, from a file of another row count,
     // are not stored, and a heading showing the check mark is written as one:
-    // those may differ.)
+    // those may differ. So may a text holding the line-break marker's own
+    // letters, such as "-_CRLF_" before a line break: the format has no escape
+    // for it.)
     const auto lines = [](QString text) {
         return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     };
@@ -61,7 +63,8 @@ inline void planfileCase(const QByteArray &bytes)
     for (int c = 0; c < a.columnCount(); ++c) {
         for (int r = 0; r < a.rowCount(); ++r) {
             const CellKind kind = a.kind(c, r);
-            if (kind != CellKind::Heading && kind != CellKind::ReadOnly && !a.isCovered(c, r))
+            if (kind != CellKind::Heading && kind != CellKind::ReadOnly && !a.isCovered(c, r) &&
+                !a.text(c, r).contains(QLatin1String("_CRLF_")))
                 check(lines(a.text(c, r)) == lines(b.text(c, r)));
         }
     }
