@@ -1,5 +1,6 @@
 // The entry tree model: captions, node lookup, order and fill from file names.
 #include <session/entrytree.h>
+#include <support/pagehelpers.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
 
@@ -10,25 +11,7 @@ using namespace dayloom;
 
 namespace {
 
-// "2024/March/13 (Wed)" for every entry, in the model's order; childless
-// year and month nodes end in "/".
-QStringList dump(const EntryTree &tree, const QModelIndex &parent = {}, const QString &path = {})
-{
-    QStringList lines;
-    const int rows = tree.rowCount(parent);
-    if (rows == 0 && parent.isValid() && !tree.isEntryNode(parent))
-        return {path + QLatin1Char('/')};
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex child = tree.index(row, 0, parent);
-        const QString caption = child.data().toString();
-        const QString childPath = path.isEmpty() ? caption : path + QLatin1Char('/') + caption;
-        if (tree.isEntryNode(child))
-            lines.append(childPath);
-        else
-            lines.append(dump(tree, child, childPath));
-    }
-    return lines;
-}
+using test::dump;
 
 const QString kFolder = QStringLiteral("/plans/daily");
 

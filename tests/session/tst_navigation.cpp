@@ -3,6 +3,7 @@
 #include <planner/plandates.h>
 #include <session/planfile.h>
 #include <session/session.h>
+#include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
@@ -14,31 +15,9 @@ using namespace dayloom;
 
 namespace {
 
-const QString kModified = QStringLiteral("The current plan has been modified.\rDo you want to save it?");
-
-QStringList dump(const EntryTree &tree, const QModelIndex &parent = {}, const QString &path = {})
-{
-    QStringList lines;
-    const int rows = tree.rowCount(parent);
-    if (rows == 0 && parent.isValid() && !tree.isEntryNode(parent))
-        return {path + QLatin1Char('/')};
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex child = tree.index(row, 0, parent);
-        const QString childPath = path.isEmpty() ? child.data().toString() : path + '/' + child.data().toString();
-        lines.append(tree.isEntryNode(child) ? QStringList{childPath} : dump(tree, child, childPath));
-    }
-    return lines;
-}
-
-// The first cell a user can type into.
-QPoint editableCell(const PageGrid &grid)
-{
-    for (int c = 0; c < grid.columnCount(); ++c)
-        for (int r = 0; r < grid.rowCount(); ++r)
-            if (grid.kind(c, r) == CellKind::Editable && !grid.isCovered(c, r))
-                return {c, r};
-    return {-1, -1};
-}
+using test::dump;
+using test::editableCell;
+using test::kModified;
 
 } // namespace
 

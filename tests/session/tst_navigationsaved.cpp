@@ -3,6 +3,7 @@
 #include <planner/plandates.h>
 #include <session/planfile.h>
 #include <session/session.h>
+#include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
@@ -14,16 +15,8 @@ using namespace dayloom;
 
 namespace {
 
-const QString kModified = QStringLiteral("The current plan has been modified.\rDo you want to save it?");
-
-QPoint editableCell(const PageGrid &grid)
-{
-    for (int c = 0; c < grid.columnCount(); ++c)
-        for (int r = 0; r < grid.rowCount(); ++r)
-            if (grid.kind(c, r) == CellKind::Editable && !grid.isCovered(c, r))
-                return {c, r};
-    return {-1, -1};
-}
+using test::editableCell;
+using test::kModified;
 
 struct Saved {
     tplantype kind;

@@ -1,6 +1,7 @@
 // The road of a page change: save prompt, build, load and save, with every
 // question answered by script.
 #include <session/session.h>
+#include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
@@ -10,9 +11,7 @@
 
 using namespace dayloom;
 
-namespace {
-const QString kModified = QStringLiteral("The current plan has been modified.\rDo you want to save it?");
-}
+using test::kModified;
 
 class TestSession : public QObject {
     Q_OBJECT

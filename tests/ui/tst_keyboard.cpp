@@ -5,6 +5,7 @@
 
 #include <session/planfile.h>
 #include <session/session.h>
+#include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
@@ -25,14 +26,7 @@ using namespace dayloom;
 
 namespace {
 
-QPoint editableCell(const PageGrid &grid)
-{
-    for (int c = 0; c < grid.columnCount(); ++c)
-        for (int r = 0; r < grid.rowCount(); ++r)
-            if (grid.kind(c, r) == CellKind::Editable && !grid.isCovered(c, r))
-                return {c, r};
-    return {-1, -1};
-}
+using test::editableCell;
 
 QString withoutAccelerator(QString text)
 {

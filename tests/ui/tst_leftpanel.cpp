@@ -2,6 +2,7 @@
 // a session on a real plan folder, questions answered by script.
 #include <session/planfile.h>
 #include <session/session.h>
+#include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
@@ -16,9 +17,7 @@
 
 using namespace dayloom;
 
-namespace {
-const QString kModified = QStringLiteral("The current plan has been modified.\rDo you want to save it?");
-}
+using test::kModified;
 
 class TestLeftPanel : public QObject {
     Q_OBJECT

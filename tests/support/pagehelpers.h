@@ -1,0 +1,46 @@
+#pragma once
+// Helpers the session and window tests share: the save prompt's text, the
+// first typeable cell of a page and the entry tree as lines.
+
+#include <pages/pagegrid.h>
+#include <session/entrytree.h>
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+namespace dayloom::test {
+
+inline const QString kModified = QStringLiteral("The current plan has been modified.\rDo you want to save it?");
+
+// The first cell a user can type into.
+inline QPoint editableCell(const PageGrid &grid)
+{
+    for (int c = 0; c < grid.columnCount(); ++c)
+        for (int r = 0; r < grid.rowCount(); ++r)
+            if (grid.kind(c, r) == CellKind::Editable && !grid.isCovered(c, r))
+                return {c, r};
+    return {-1, -1};
+}
+
+// "2024/March/13 (Wed)" for every entry, in the model's order; childless
+// year and month nodes end in "/".
+inline QStringList dump(const EntryTree &tree, const QModelIndex &parent = {}, const QString &path = {})
+{
+    QStringList lines;
+    const int rows = tree.rowCount(parent);
+    if (rows == 0 && parent.isValid() && !tree.isEntryNode(parent))
+        return {path + QLatin1Char('/')};
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex child = tree.index(row, 0, parent);
+        const QString caption = child.data().toString();
+        const QString childPath = path.isEmpty() ? caption : path + QLatin1Char('/') + caption;
+        if (tree.isEntryNode(child))
+            lines.append(childPath);
+        else
+            lines.append(dump(tree, child, childPath));
+    }
+    return lines;
+}
+
+} // namespace dayloom::test
