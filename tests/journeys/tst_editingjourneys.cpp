@@ -1,0 +1,267 @@
+// Editing a page as a person does: typing into cells, the keys that end an
+// edit, formatting and its undo, messages that take the focus from an open
+// editor, and keys on cells that take no typing.
+#include "journey.h"
+
+#include <editing/links.h>
+#include <editing/rtf.h>
+#include <support/pagehelpers.h>
+#include <support/testenv.h>
+
+using namespace dayloom;
+using namespace dayloom::journey;
+
+namespace {
+
+QStringList pageTexts(const PageGrid &grid)
+{
+    QStringList texts;
+    for (int column = 0; column < grid.columnCount(); ++column)
+        for (int row = 0; row < grid.rowCount(); ++row)
+            texts.append(grid.text(column, row));
+    return texts;
+}
+
+// The diary's notes cells hold rich text; this is what a person reads in them.
+QString shownText(const PageGrid &grid, int column, int row)
+{
+    return richCellPlainText(grid.text(column, row)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+class TestEditingJourneys : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+private slots:
+    // A message that takes the focus from an open editor: the person answers
+    // it and goes on typing in the same editor, the typed text kept.
+    void aLinkMessageLeavesTheEditorToGoOn_data()
+    {
+        QTest::addColumn<bool>("rich");
+        QTest::addColumn<bool>("selectFirst");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("plain, nothing selected") << false << false << msgNoTextSelected;
+        QTest::newRow("plain, not a URL") << false << true << msgSelectionNotLinkable;
+        QTest::newRow("rich, nothing selected") << true << false << msgNoTextSelected;
+        QTest::newRow("rich, not a URL") << true << true << msgSelectionNotLinkable;
+    }
+    void aLinkMessageLeavesTheEditorToGoOn()
+    {
+        QFETCH(bool, rich);
+        QFETCH(bool, selectFirst);
+        QFETCH(QString, message);
+        MainWindow window;
+        QVERIFY(started(window));
+        GridView &view = grid(window);
+        const PageGrid &page = window.session().grid();
+        const QPoint cell = rich ? QPoint(0, 30) : plainCell(view);
+        clickCell(view, cell.x(), cell.y());
+        type(QStringLiteral("a b"));
+        QVERIFY(view.openEditor());
+        if (selectFirst)
+            press(Qt::Key_Home, Qt::ShiftModifier);
+
+        Dialogs dialogs;
+        dialogs.click(QMessageBox::Ok);
+        press(Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(dialogs.finished());
+        QCOMPARE(dialogs.texts(), QStringList{message});
+
+        press(Qt::Key_Home);
+        type(QStringLiteral("x"));
+        press(Qt::Key_End);
+        type(QStringLiteral("y"));
+        clickCell(view, 1, 5); // leaves the cell, as a person does
+        QCOMPARE(rich ? shownText(page, cell.x(), cell.y()) : page.text(cell.x(), cell.y()), QStringLiteral("xa by"));
+        QVERIFY(page.isModified());
+    }
+
+    // A merged cell selected by a click: the commands act on it alone, not on
+    // the cells beside it.
+    void commandsOnAMergedCellLeaveItsNeighbours()
+    {
+        MainWindow window;
+        QVERIFY(started(window));
+        window.actions().plans[entertainingplanner]->trigger();
+        GridView &view = grid(window);
+        const PageGrid &page = window.session().grid();
+        QVERIFY(page.isCovered(1, 5)); // the dish spans four columns
+        const std::pair<int, const char *> row[] = {{0, "Lasagne"}, {4, "Blue bowl"}, {5, "40 min"}};
+        for (const auto &[column, text] : row) {
+            clickCell(view, column, 5);
+            type(QString::fromUtf8(text));
+            press(Qt::Key_Tab);
+        }
+        clickCell(view, 0, 5);
+        press(Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(page.text(0, 5), QStringLiteral("<b>Lasagne</b>"));
+        QCOMPARE(page.text(4, 5), QStringLiteral("Blue bowl"));
+        QCOMPARE(page.text(5, 5), QStringLiteral("40 min"));
+
+        press(Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(page.text(0, 5), QString());
+        QCOMPARE(page.text(4, 5), QStringLiteral("Blue bowl"));
+        QCOMPARE(page.text(5, 5), QStringLiteral("40 min"));
+        // The columns the dish covers stay in the copy, so a paste puts it back in place.
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Lasagne\t\t\t"));
+        window.session().grid().setModified(false);
+    }
+
+    // Esc in a multi-line editor ends the edit and keeps the text; in a
+    // one-line editor it still cancels.
+    void escapeKeepsTheNotesAndCancelsALine_data()
+    {
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("diary notes") << QPoint(0, 30) << true;
+        QTest::newRow("side notes") << QPoint(4, 1) << true;
+        QTest::newRow("one line") << QPoint(-1, -1) << false;
+    }
+    void escapeKeepsTheNotesAndCancelsALine()
+    {
+        QFETCH(QPoint, cell);
+        QFETCH(bool, kept);
+        MainWindow window;
+        QVERIFY(started(window));
+        GridView &view = grid(window);
+        const PageGrid &page = window.session().grid();
+        if (cell.x() < 0)
+            cell = plainCell(view);
+        clickCell(view, cell.x(), cell.y());
+        type(QStringLiteral("Dear"));
+        press(Qt::Key_Return);
+        if (kept) { // Enter is a line break in the notes: the edit goes on
+            QVERIFY(view.openEditor());
+            type(QStringLiteral("diary"));
+        }
+        press(Qt::Key_Escape);
+        QVERIFY(!view.openEditor());
+        if (!kept) {
+            // The line was stored by Enter; a new edit cancelled by Esc leaves it so.
+            clickCell(view, cell.x(), cell.y());
+            type(QStringLiteral("gone"));
+            press(Qt::Key_Escape);
+            QCOMPARE(page.text(cell.x(), cell.y()), QStringLiteral("Dear"));
+            window.session().grid().setModified(false);
+            return;
+        }
+        QCOMPARE(shownText(page, cell.x(), cell.y()), QStringLiteral("Dear\ndiary"));
+        QVERIFY(page.isModified());
+        // Undo takes the whole edit back, Redo brings it again.
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(page.text(cell.x(), cell.y()), QString());
+        press(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(shownText(page, cell.x(), cell.y()), QStringLiteral("Dear\ndiary"));
+        window.session().grid().setModified(false);
+    }
+
+    // Formatting is a step of the undo history like typing, in the editor and on whole cells.
+    void undoAndRedoKeepFormatting_data()
+    {
+        QTest::addColumn<bool>("inEditor");
+        QTest::newRow("in the editor") << true;
+        QTest::newRow("on the cell") << false;
+    }
+    void undoAndRedoKeepFormatting()
+    {
+        QFETCH(bool, inEditor);
+        MainWindow window;
+        QVERIFY(started(window));
+        GridView &view = grid(window);
+        const PageGrid &page = window.session().grid();
+        const QPoint cell = plainCell(view);
+        clickCell(view, cell.x(), cell.y());
+        type(QStringLiteral("abc"));
+        if (inEditor) {
+            press(Qt::Key_Home, Qt::ShiftModifier);
+        } else {
+            press(Qt::Key_Return);
+            clickCell(view, cell.x(), cell.y());
+        }
+        press(Qt::Key_B, Qt::ControlModifier);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        if (!inEditor)
+            QCOMPARE(page.text(cell.x(), cell.y()), QStringLiteral("abc"));
+        press(Qt::Key_R, Qt::ControlModifier);
+        if (inEditor)
+            press(Qt::Key_Return);
+        QCOMPARE(page.text(cell.x(), cell.y()), QStringLiteral("<b>abc</b>"));
+        window.session().grid().setModified(false);
+    }
+
+    // Keys typed on a heading go nowhere: no jump to a cell starting with that letter.
+    void typingOnAHeadingChangesNothing()
+    {
+        MainWindow window;
+        QVERIFY(started(window));
+        window.actions().plans[travelchecklist]->trigger();
+        GridView &view = grid(window);
+        const PageGrid &page = window.session().grid();
+        QCOMPARE(page.text(0, 0), QStringLiteral("CLOTHES"));
+        const QStringList before = pageTexts(page);
+        clickCell(view, 0, 0);
+        type(QStringLiteral("Milk"));
+        press(Qt::Key_Return);
+        QCOMPARE(pageTexts(page), before);
+        QCOMPARE(view.currentIndex(), view.model()->index(0, 0));
+        QVERIFY(!page.isModified());
+    }
+
+    // Delete on an empty cell that takes no typing changes nothing, so no save prompt follows.
+    void deleteOnAnEmptySpacerLeavesThePageUnmodified()
+    {
+        MainWindow window;
+        QVERIFY(started(window));
+        GridView &view = grid(window);
+        const PageGrid &page = window.session().grid();
+        QPoint spacer(-1, -1);
+        for (int column = 0; column < page.columnCount() && spacer.x() < 0; ++column)
+            for (int row = 0; row < page.rowCount() && spacer.x() < 0; ++row)
+                if (page.kind(column, row) == CellKind::ReadOnly && page.text(column, row).isEmpty() &&
+                    !page.isCovered(column, row))
+                    spacer = QPoint(column, row);
+        QVERIFY(spacer.x() >= 0);
+        clickCell(view, spacer.x(), spacer.y());
+        press(Qt::Key_Delete);
+        QVERIFY(!page.isModified());
+        window.actions().deleteCell->trigger();
+        QVERIFY(!page.isModified());
+    }
+
+    // A list typed item by item: Enter stores the item and moves on as Tab does on that page.
+    void enterMovesOnAsTabDoes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QPoint>("start");
+        QTest::addColumn<QList<QPoint>>("cells");
+        QTest::newRow("shopping list, down the column")
+            << int(shoppinglist) << QPoint(0, 1) << QList<QPoint>{{0, 1}, {0, 2}, {0, 3}};
+        QTest::newRow("maintenance plan, along the row")
+            << int(maintenanceplan) << QPoint(0, 1) << QList<QPoint>{{0, 1}, {1, 1}, {2, 1}};
+    }
+    void enterMovesOnAsTabDoes()
+    {
+        QFETCH(int, kind);
+        QFETCH(QPoint, start);
+        QFETCH(QList<QPoint>, cells);
+        MainWindow window;
+        QVERIFY(started(window));
+        window.actions().plans[kind]->trigger();
+        GridView &view = grid(window);
+        const PageGrid &page = window.session().grid();
+        clickCell(view, start.x(), start.y());
+        const QStringList items{"Apples", "Bananas", "Spinach"};
+        for (const QString &item : items) {
+            type(item);
+            press(Qt::Key_Return);
+        }
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(page.text(cells[i].x(), cells[i].y()), items[i]);
+        window.session().grid().setModified(false);
+    }
+};
+
+QTEST_MAIN(TestEditingJourneys)
+#include "tst_editingjourneys.moc"

@@ -1,0 +1,298 @@
+// Around the page as a person goes: the save prompt of a first diary, the
+// options dialog, the calendar and the entry tree after changes, and the
+// questions whose Yes cannot be taken back.
+#include "journey.h"
+
+#include <editing/linksafety.h>
+#include <editing/rtf.h>
+#include <planner/settings.h>
+#include <support/pagehelpers.h>
+#include <support/testenv.h>
+#include <ui/plancalendar.h>
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QScreen>
+#include <QTableView>
+
+using namespace dayloom;
+using namespace dayloom::journey;
+
+namespace {
+
+void storeSettings(const std::function<void(Settings &)> &change)
+{
+    auto store = OpenSettingsStore();
+    Settings settings = ReadRegistry(*store);
+    change(settings);
+    writeregistry(settings, *store);
+}
+
+Settings storedSettings()
+{
+    auto store = OpenSettingsStore();
+    return ReadRegistry(*store);
+}
+
+QAbstractButton *button(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<QAbstractButton *>(QLatin1String(name));
+}
+
+// Types a line into the first typeable cell and stores it.
+QPoint typeIntoFirstCell(MainWindow &window, const QString &text)
+{
+    const QPoint cell = plainCell(grid(window));
+    clickCell(grid(window), cell.x(), cell.y());
+    type(text);
+    press(Qt::Key_Tab);
+    return cell;
+}
+
+// The save prompt as its box shows it.
+const QString kPrompt = QString(test::kModified).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+int entryCount(const EntryTree &tree)
+{
+    return int(test::dump(tree).filter(QStringLiteral("(")).size());
+}
+
+} // namespace
+
+class TestPageJourneys : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+    QString dailyFolder() const { return m_env.planFolder() + QStringLiteral("/daily"); }
+
+private slots:
+    void init()
+    {
+        QDir(dailyFolder()).removeRecursively();
+        QDir(m_env.planFolder() + QStringLiteral("/weekly")).removeRecursively();
+        storeSettings([](Settings &settings) { settings = Settings{}; });
+    }
+
+    // A new user's first diary: the save prompt saves it as Save does, the
+    // diary's folder made on the way.
+    void theFirstDiarySavesFromTheSavePrompt()
+    {
+        QVERIFY(!QFileInfo::exists(dailyFolder()));
+        MainWindow window;
+        QVERIFY(started(window));
+        typeIntoFirstCell(window, QStringLiteral("Dentist"));
+        Dialogs dialogs;
+        dialogs.click(QMessageBox::Yes);
+        window.actions().plans[cashbook]->trigger();
+        QVERIFY(dialogs.finished());
+        QCOMPARE(dialogs.texts(), QStringList{kPrompt});
+        QCOMPARE(window.session().currentplan, cashbook);
+        const QStringList saved = QDir(dailyFolder()).entryList(QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(test::readFile(dailyFolder() + QLatin1Char('/') + saved[0]).contains("Dentist"));
+    }
+
+    // "Food menu editor" switched while the diary holds unsaved notes: the
+    // notes are saved in the layout on show and come back in their new place.
+    void switchingTheFoodMenuKeepsTheNotes_data()
+    {
+        QTest::addColumn<bool>("menuBefore");
+        QTest::newRow("menu switched on") << false;
+        QTest::newRow("menu switched off") << true;
+    }
+    void switchingTheFoodMenuKeepsTheNotes()
+    {
+        QFETCH(bool, menuBefore);
+        storeSettings([menuBefore](Settings &settings) { settings.dailydiarymenu = menuBefore; });
+        MainWindow window;
+        QVERIFY(started(window));
+        const PageGrid &page = window.session().grid();
+        const QPoint notes(4, menuBefore ? 16 : 1);
+        clickCell(grid(window), notes.x(), notes.y());
+        type(QStringLiteral("Dentist at nine")); // the editor stays open
+
+        Dialogs dialogs;
+        dialogs.then([](QWidget *options) {
+            button(options, "foodmenucb")->click();
+            Dialogs::clickLater(button(options, "okbutton"));
+        });
+        dialogs.click(QMessageBox::Yes);
+        window.actions().options->trigger();
+        QVERIFY(dialogs.finished());
+        QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("Options"), kPrompt}));
+        QCOMPARE(window.session().dailydiarymenu, !menuBefore);
+
+        const QPoint moved(4, menuBefore ? 1 : 16);
+        QCOMPARE(richCellPlainText(page.text(moved.x(), moved.y())).trimmed(), QStringLiteral("Dentist at nine"));
+        if (menuBefore)
+            QVERIFY(page.text(notes.x(), notes.y()).isEmpty());
+        else
+            QVERIFY(!page.text(notes.x(), notes.y()).contains(QLatin1String("Dentist")));
+        QVERIFY(!page.isModified());
+    }
+
+    // Answering Cancel to that save prompt keeps the diary and the option as they were.
+    void cancellingTheSavePromptKeepsTheMenuOption()
+    {
+        MainWindow window;
+        QVERIFY(started(window));
+        const PageGrid &page = window.session().grid();
+        clickCell(grid(window), 4, 1);
+        type(QStringLiteral("Dentist at nine"));
+        Dialogs dialogs;
+        dialogs.then([](QWidget *options) {
+            button(options, "foodmenucb")->click();
+            Dialogs::clickLater(button(options, "okbutton"));
+        });
+        dialogs.click(QMessageBox::Cancel);
+        window.actions().options->trigger();
+        QVERIFY(dialogs.finished());
+        QVERIFY(!window.session().dailydiarymenu);
+        grid(window).endEdit();
+        QCOMPARE(richCellPlainText(page.text(4, 1)).trimmed(), QStringLiteral("Dentist at nine"));
+        window.session().grid().setModified(false);
+    }
+
+    // A font chosen in Options and then Options cancelled: the grid, the
+    // settings and what the next start finds are all as before.
+    void cancelledOptionsLeaveTheFontAsItWas()
+    {
+        const QFont designed = [] {
+            MainWindow window;
+            return grid(window).font();
+        }();
+        {
+            MainWindow window;
+            QVERIFY(started(window));
+            Dialogs dialogs;
+            dialogs.then([](QWidget *options) { Dialogs::clickLater(button(options, "changefontbutton")); });
+            dialogs.then([](QWidget *fonts) {
+                auto *dialog = qobject_cast<QFontDialog *>(fonts);
+                QVERIFY(dialog);
+                dialog->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 17));
+                auto *buttons = dialog->findChild<QDialogButtonBox *>();
+                Dialogs::clickLater(buttons->button(QDialogButtonBox::Ok));
+            });
+            dialogs.then([](QWidget *options) { Dialogs::clickLater(button(options, "cancelbutton")); });
+            window.actions().options->trigger();
+            QVERIFY(dialogs.finished());
+            QCOMPARE(grid(window).font(), designed);
+            QVERIFY(window.close());
+        }
+        const Settings stored = storedSettings();
+        QVERIFY(stored.deffont);
+        QCOMPARE(stored.font, GridFont{});
+        MainWindow again;
+        QCOMPARE(grid(again).font(), designed);
+    }
+
+    // Weekly diary and back: the calendar marks the saved days of the daily diary again.
+    void theCalendarMarksFollowTheKind()
+    {
+        MainWindow window;
+        QVERIFY(started(window));
+        typeIntoFirstCell(window, QStringLiteral("Dentist"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        const QDate today = window.session().pagedate;
+        const QDate marked(today.year(), today.month(), today.day() == 20 ? 21 : 20);
+        const QString saved = window.session().currentfile;
+        QVERIFY(QFile::copy(saved, QString(saved).replace(today.toString(Qt::ISODate), marked.toString(Qt::ISODate))));
+
+        auto *calendar = window.findChild<PlanCalendar *>();
+        QTRY_VERIFY(calendar->dayLook(marked).bold);
+        const QColor markedColour = calendar->dayLook(marked).background;
+        // What the screen shows of the day, not what a fresh paint would give.
+        auto *days = calendar->findChild<QTableView *>();
+        const auto shownColour = [&] {
+            QTest::qWait(100);
+            for (int row = 0; row < days->model()->rowCount(); ++row) {
+                for (int column = 0; column < days->model()->columnCount(); ++column) {
+                    const QModelIndex day = days->model()->index(row, column);
+                    if (day.data().toInt() != marked.day())
+                        continue;
+                    const QPoint corner = days->viewport()->mapTo(&window, days->visualRect(day).topLeft() + QPoint(3, 3));
+                    return window.screen()->grabWindow(window.winId()).toImage().pixelColor(corner);
+                }
+            }
+            return QColor();
+        };
+        QCOMPARE(shownColour(), markedColour);
+        window.actions().plans[weeklydiary]->trigger(); // no week is saved
+        QVERIFY(shownColour() != markedColour);
+        window.actions().plans[dailydiary]->trigger();
+        QCOMPARE(shownColour(), markedColour);
+    }
+
+    // A saved day deleted by a file manager or a sync tool leaves the entry tree too.
+    void anEntryDeletedOnDiskLeavesTheTree()
+    {
+        MainWindow window;
+        QVERIFY(started(window));
+        typeIntoFirstCell(window, QStringLiteral("Dentist"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        const QDate today = window.session().pagedate;
+        const QDate other = today.day() > 1 ? today.addDays(-1) : today.addDays(1);
+        const QString saved = window.session().currentfile;
+        const QString copy = QString(saved).replace(today.toString(Qt::ISODate), other.toString(Qt::ISODate));
+        const EntryTree &tree = window.session().entryTree();
+        QCOMPARE(entryCount(tree), 1);
+        QVERIFY(QFile::copy(saved, copy));
+        QTRY_COMPARE(entryCount(tree), 2);
+        QVERIFY(QFile::remove(copy));
+        QTRY_COMPARE(entryCount(tree), 1);
+        // The page on show keeps its node when its own file goes.
+        QVERIFY(QFile::remove(saved));
+        QTest::qWait(200);
+        QCOMPARE(entryCount(tree), 1);
+    }
+
+    // The questions whose Yes cannot be taken back: Enter answers No.
+    void enterAnswersNoWhereYesCannotBeUndone()
+    {
+        MainWindow window;
+        QVERIFY(started(window));
+        GridView &view = grid(window);
+        const PageGrid &page = window.session().grid();
+
+        const QString program = m_env.home() + QStringLiteral("/tidy.sh");
+        QVERIFY(test::writeFile(program, "#!/bin/sh\nexit 0\n"));
+        QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QPoint cell = typeIntoFirstCell(window, program);
+        clickCell(view, cell.x(), cell.y());
+        press(Qt::Key_L, Qt::ControlModifier); // the whole cell becomes a link
+
+        QList<bool> defaultNo;
+        const auto enter = [&defaultNo](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            defaultNo.append(box->defaultButton() == static_cast<QAbstractButton *>(box->button(QMessageBox::No)));
+            if (defaultNo.back())
+                QTest::keyClick(focused(), Qt::Key_Return);
+            else
+                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        };
+        Dialogs dialogs;
+        dialogs.then(enter);
+        const QRect rect = view.visualRect(view.model()->index(cell.y(), cell.x()));
+        QPoint onLink;
+        for (int x = rect.left(); x < rect.right() && onLink.isNull(); ++x)
+            if (!view.linkAt(QPoint(x, rect.center().y())).isEmpty())
+                onLink = QPoint(x + 2, rect.center().y());
+        QVERIFY(!onLink.isNull());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, onLink);
+        QVERIFY(dialogs.finished());
+
+        dialogs.then(enter);
+        clickToolButton(window, window.actions().clear);
+        QVERIFY(dialogs.finished());
+
+        QCOMPARE(dialogs.texts().value(0).section(QLatin1Char('\n'), 0, 0), msgRunProgram);
+        QCOMPARE(dialogs.texts().value(1), QStringLiteral("Are you sure you want to clear everything on this form?"));
+        QCOMPARE(defaultNo, (QList<bool>{true, true}));
+        QVERIFY(page.text(cell.x(), cell.y()).contains(QLatin1String("tidy.sh")));
+        window.session().grid().setModified(false);
+    }
+};
+
+QTEST_MAIN(TestPageJourneys)
+#include "tst_pagejourneys.moc"
