@@ -10,6 +10,8 @@
 #include <pages/pagetablemodel.h>
 
 #include <QBrush>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
@@ -301,6 +303,57 @@ void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewI
 {
     Q_UNUSED(index)
     editor->setGeometry(option.rect);
+}
+
+bool GridDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    auto *editor = qobject_cast<QWidget *>(object);
+    if (!editor)
+        return QStyledItemDelegate::eventFilter(object, event);
+    const bool multiLine = qobject_cast<RichCellEditor *>(editor) != nullptr;
+    switch (event->type()) {
+    case QEvent::FocusOut: {
+        // A message box, a dialog or a menu taking the focus leaves the edit
+        // open: the person answers it and goes on typing where they were, and
+        // a command that asked never finds its editor gone.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            break;
+        // Esc in the notes keeps what was typed, as leaving the cell does;
+        // a one-line editor keeps Esc as cancel.
+        if (key->key() == Qt::Key_Escape && multiLine) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+        // Enter in a one-line editor stores the text and moves on as Tab
+        // does, so a list is typed item by item; in the notes it is a line
+        // break. The editor sees the key first, as with Qt's own handling.
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !multiLine) {
+            QPointer<QWidget> ending(editor);
+            QMetaObject::invokeMethod(
+                this,
+                [this, ending] {
+                    if (!ending || ending != m_editor)
+                        return;
+                    emit commitData(ending);
+                    emit closeEditor(ending, QAbstractItemDelegate::EditNextItem);
+                },
+                Qt::QueuedConnection);
+            return false;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void GridDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const

@@ -60,6 +60,7 @@ public:
                               const QModelIndex &index) const override;
     void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
 
+
     // The editor open now and its cell (none when no editor is open).
     QWidget *openEditor() const { return m_editor; }
     QModelIndex openEditorIndex() const { return m_editorIndex; }
@@ -76,6 +77,10 @@ public:
 
     static QRect textRect(const QRect &cellRect);
     static QFont cellFont(const QFont &base, const QModelIndex &index);
+
+protected:
+    // The keys that end an edit, and the focus leaving for a dialog (see the definition).
+    bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
     MarkupLayout &layoutFor(const QModelIndex &index, const QFont &font, const QColor &background = {}) const;

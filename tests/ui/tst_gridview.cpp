@@ -58,9 +58,9 @@ private slots:
         QCOMPARE(finished.first(), (QVariantList{0, row}));
         QCOMPARE(edited.count(), 1);
         QCOMPARE(edited.first(), (QVariantList{0, row, QString(), QStringLiteral("Pay <b>rent</b>")}));
-        // Enter ends the edit where it is.
-        QCOMPARE(f->view->currentIndex(), f->index(0, row));
-        QVERIFY(!f->view->openEditor());
+        // Enter ends the edit and moves on as Tab does: down the column, into the next cell's editor.
+        QCOMPARE(f->view->currentIndex(), f->index(0, row + 1));
+        QCOMPARE(f->view->openEditorKind(), EditorKind::Plain);
     }
 
     void headingsAndComputedCellsRefuseEditing_data()
@@ -328,16 +328,21 @@ private slots:
         QCOMPARE(f->grid().text(from.x(), from.y()), QStringLiteral("x"));
     }
 
-    void enterOpensTheEditorWithoutMoving()
+    void enterOpensTheEditorAndAgainMovesOn()
     {
         auto f = fixture();
         f->build(todolist);
         f->makeCurrent(0, 3);
         QTest::keyClick(f->view.get(), Qt::Key_Return);
         QVERIFY(f->view->openEditor());
-        QTest::keyClick(f->view->openEditor(), Qt::Key_Return);
-        QTRY_VERIFY(!f->view->openEditor());
         QCOMPARE(f->view->currentIndex(), f->index(0, 3));
+        QTest::keyClick(f->view->openEditor(), Qt::Key_Return);
+        QTRY_COMPARE(f->view->currentIndex(), f->index(0, 4));
+        // Esc in a one-line editor cancels and leaves the cell as it was.
+        QTest::keyClick(f->view->openEditor(), Qt::Key_A);
+        QTest::keyClick(f->view->openEditor(), Qt::Key_Escape);
+        QVERIFY(!f->view->openEditor());
+        QVERIFY(f->grid().text(0, 4).isEmpty());
     }
 
     void directEditOpensOnTheFirstClick()
@@ -562,6 +567,8 @@ private slots:
         QTRY_VERIFY(!f->grid().text(5, row).isEmpty());
         const QString balance = f->grid().text(5, row);
         QVERIFY(balance.contains(QStringLiteral("1,234")));
+        QTest::keyClick(f->view->openEditor(), Qt::Key_Escape); // Enter moved on into the next cell
+        f->makeCurrent(3, row);
         QTest::keyClick(f->view.get(), Qt::Key_Delete);
         QVERIFY(f->grid().text(3, row).isEmpty());
         QVERIFY(f->grid().text(5, row) != balance);
