@@ -17,6 +17,8 @@
 #include <QTextCursor>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace dayloom {
 
 namespace {
@@ -118,12 +120,14 @@ OpenEditor EditCommands::openEditor() const
 QRect EditCommands::selectedCells() const
 {
     QRect block;
+    const PageGrid &grid = m_session.grid();
     if (QItemSelectionModel *selection = m_view.selectionModel()) {
         for (const QModelIndex &index : selection->selectedIndexes()) {
-            // A merged cell counts with all it covers.
-            const QSize span(m_view.columnSpan(index.row(), index.column()),
-                             m_view.rowSpan(index.row(), index.column()));
-            block |= QRect(QPoint(index.column(), index.row()), span);
+            // A merged cell counts once, as its owner with all it covers; a
+            // covered cell of it must not stretch the block past its edge.
+            const QPoint owner = grid.mergeOwner(index.column(), index.row());
+            const PageCell &cell = grid.cell(owner.x(), owner.y());
+            block |= QRect(owner, QSize(std::max(1, cell.spanColumns), std::max(1, cell.spanRows)));
         }
     }
     if (block.isEmpty()) {
@@ -233,7 +237,9 @@ void EditCommands::ApplyTag(const QString &request)
     case OpenEditor::Date:
         return;
     case OpenEditor::Plain: {
-        QLineEdit *line = lineEditor();
+        // A message the command shows takes the focus; should the editor be
+        // closed meanwhile, there is nothing left to write back into.
+        QPointer<QLineEdit> line = lineEditor();
         if (!line)
             return;
         TextSelection edit;
@@ -242,6 +248,8 @@ void EditCommands::ApplyTag(const QString &request)
         edit.length = line->hasSelectedText() ? line->selectedText().size() : 0;
         context.plainEditor = &edit;
         modified = dayloom::ApplyTag(context, request);
+        if (!line)
+            break;
         if (edit.text != line->text()) {
             // Replacing through the selection keeps the editor's own undo.
             line->selectAll();
@@ -253,25 +261,37 @@ void EditCommands::ApplyTag(const QString &request)
         break;
     }
     case OpenEditor::Rich: {
-        RichCellEditor *rich = richEditor();
+        QPointer<RichCellEditor> rich = richEditor();
         if (!rich)
             return;
         QTextCursor cursor = rich->textCursor();
         context.richEditor = &cursor;
         modified = dayloom::ApplyTag(context, request);
+        if (!rich)
+            break;
         rich->setTextCursor(cursor);
         rich->setFocus(Qt::OtherFocusReason);
         break;
     }
-    case OpenEditor::None:
+    case OpenEditor::None: {
         if (m_session.loading || m_session.building)
             return;
         context.cells = m_formattable.get();
         context.selection = selectedCells();
+        // Formatting is a step of the undo history like typing: what the cells held before is kept.
+        QList<CellChange> changes;
+        const QRect &block = context.selection;
+        for (int column = block.left(); column <= block.right(); ++column)
+            for (int row = block.top(); row <= block.bottom(); ++row)
+                changes.append({column, row, m_cells->cellText(column, row), {}});
         modified = dayloom::ApplyTag(context, request);
+        for (CellChange &change : changes)
+            change.after = m_cells->cellText(change.column, change.row);
+        m_history->record(request, changes);
         if (modified)
             cellsChanged();
         return;
+    }
     }
     if (modified)
         m_session.grid().setModified(true);

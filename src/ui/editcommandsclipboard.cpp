@@ -118,7 +118,16 @@ void EditCommands::Undo1Click()
 
 void EditCommands::Redo1Click()
 {
-    // Redo always takes the grid's history. An open editor is committed first, or its text would overwrite
+    // An open editor redoes what Undo just took back in it, formatting included, as Undo works in it.
+    if (QLineEdit *line = lineEditor(); line && line->isRedoAvailable()) {
+        line->redo();
+        return;
+    }
+    if (RichCellEditor *rich = richEditor(); rich && rich->document()->isRedoAvailable()) {
+        rich->redo();
+        return;
+    }
+    // Otherwise Redo takes the grid's history. An open editor is committed first, or its text would overwrite
     // what Redo writes; a change it held is a new step, after which nothing is left to redo.
     if (m_session.loading || m_session.building || !m_history->stack().canRedo())
         return;

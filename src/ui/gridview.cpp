@@ -355,8 +355,12 @@ bool GridView::clearCurrentCell()
     const QPoint cell = grid.mergeOwner(current.column(), current.row());
     if (grid.kind(cell.x(), cell.y()) == CellKind::Heading)
         return false;
+    const QString before = grid.text(cell.x(), cell.y());
+    if (before.isEmpty())
+        return false; // nothing to clear, and no save prompt to follow
     grid.setText(cell.x(), cell.y(), QString());
     grid.setModified(true);
+    emit cellTextEdited(cell.x(), cell.y(), before, QString());
     emit editFinished(cell.x(), cell.y());
     return true;
 }

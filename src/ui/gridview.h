@@ -52,7 +52,7 @@ public:
     void setLinkOpener(std::function<void(const QString &target)> opener) { m_linkOpener = std::move(opener); }
 
     // Clears the current cell unless it is a heading or an editor is open;
-    // sets the modified flag. True when the cell was cleared.
+    // sets the modified flag when it held text. True when the cell was cleared.
     bool clearCurrentCell();
 
     // Spreads the columns over the width by the page's fractions, or its pixel widths.
@@ -67,7 +67,7 @@ signals:
     // An edit in a cell editor has ended and its text was stored (finance pages recalculate).
     // The Delete key clearing a cell reports the same way, so totals never lag behind.
     void editFinished(int column, int row);
-    // A cell editor changed a cell's text (for the undo history; Delete, formatting and loading do not report here).
+    // A cell editor or Delete changed a cell's text (for the undo history; formatting and loading do not report here).
     void cellTextEdited(int column, int row, const QString &before, const QString &after);
     // The savings page's "Draw Graph" button.
     void drawGraphRequested();
@@ -78,6 +78,9 @@ protected:
     void commitData(QWidget *editor) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // Typing on a cell that takes none goes nowhere: the grid never jumps to a
+    // cell whose text starts with the typed letters.
+    void keyboardSearch(const QString &) override {}
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -60,8 +60,11 @@ struct Page : test::GridFixture {
         QVERIFY(line);
         line->selectAll();
         QTest::keyClicks(line, text);
-        QTest::keyClick(line, Qt::Key_Return);
-        QTRY_VERIFY(!view->openEditor());
+        QTest::keyClick(line, Qt::Key_Tab);
+        // Tab stored the text and opened the next cell's editor; leave that one untouched.
+        QTRY_VERIFY(view->openEditor() && view->openEditor() != line);
+        QTest::keyClick(view->openEditor(), Qt::Key_Escape);
+        QVERIFY(!view->openEditor());
     }
 };
 
@@ -86,7 +89,7 @@ class TestEditCommands : public QObject {
     }
 
 private slots:
-    void wholeCellFormattingSkipsHeadingsAndIsNoUndoStep()
+    void wholeCellFormattingSkipsHeadingsAndIsAnUndoStep()
     {
         auto p = page(todolist);
         const QString heading = p->grid().text(0, 0);
@@ -100,7 +103,14 @@ private slots:
         QCOMPARE(p->grid().text(0, 1), QStringLiteral("<b>x</b>"));
         QCOMPARE(p->grid().text(0, 2), QStringLiteral("<b>a b c</b>"));
         QVERIFY(p->grid().isModified());
-        QVERIFY(!p->commands.undoHistory().stack().canUndo());
+        // One step for the whole selection, undone and redone as a whole.
+        QCOMPARE(p->commands.undoHistory().stack().count(), 1);
+        p->commands.Undo1Click();
+        QCOMPARE(p->grid().text(0, 1), QStringLiteral("x"));
+        QCOMPARE(p->grid().text(0, 2), QStringLiteral("a <b>b</b> c"));
+        p->commands.Redo1Click();
+        QCOMPARE(p->grid().text(0, 2), QStringLiteral("<b>a b c</b>"));
+        p->select(0, 1, 0, 1);
         p->commands.Bold1Click();
         QCOMPARE(p->grid().text(0, 1), QStringLiteral("x"));
     }
