@@ -48,7 +48,7 @@ bool confirmOpeningLink(const QUrl &url, Messages &messages)
 {
     if (!isExecutableLink(url))
         return true;
-    return messages.AskVerify(msgRunProgram, QDir::toNativeSeparators(url.toLocalFile()));
+    return messages.AskVerifyDefaultNo(msgRunProgram, QDir::toNativeSeparators(url.toLocalFile()));
 }
 
 bool openLinkTarget(const QString &target, Messages &messages, const UrlOpener &opener)

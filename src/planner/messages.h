@@ -18,6 +18,12 @@ public:
     virtual void ShowInfo(const QString &message, const QString &detail = {}) = 0;
     // A question titled "Verify"; true only for Yes.
     virtual bool AskVerify(const QString &question, const QString &detail = {}) = 0;
+    // The same question where a Yes cannot be taken back: No is the default
+    // answer, the one Enter gives.
+    virtual bool AskVerifyDefaultNo(const QString &question, const QString &detail = {})
+    {
+        return AskVerify(question, detail);
+    }
     // A question titled "Verify" with Yes, No and Cancel: mrYes, mrNo or mrCancel.
     virtual int AskVerifyCancel(const QString &question, const QString &detail = {}) = 0;
 };

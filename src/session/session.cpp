@@ -106,7 +106,9 @@ int Session::checksave(const QString &fileName)
         return mrYes;
     switch (m_messages.AskVerifyCancel(QStringLiteral("The current plan has been modified.\rDo you want to save it?"))) {
     case mrYes:
-        return dosave(fileName) ? mrYes : mrCancel;
+        // Saved exactly as "&Save" saves the page on show: a first diary's
+        // folder is made on the way.
+        return (fileName == currentfile ? Save1Click() : dosave(fileName)) ? mrYes : mrCancel;
     case mrNo:
         m_grid.setModified(false);
         return mrNo;
@@ -315,7 +317,7 @@ void Session::Open1Click()
 
 void Session::clearPage()
 {
-    if (!m_messages.AskVerify(QStringLiteral("Are you sure you want to clear everything on this form?")))
+    if (!m_messages.AskVerifyDefaultNo(QStringLiteral("Are you sure you want to clear everything on this form?")))
         return;
     // The emptied page still belongs to its file (a labelled entry or a named
     // undated page), so that saving it replaces that file.

@@ -18,11 +18,14 @@ QString displayText(const QString &text)
 }
 
 QMessageBox::StandardButton ask(QWidget *parent, const QString &question, const QString &detail,
-                                QMessageBox::StandardButtons buttons)
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), displayText(question), buttons, parent);
     box.setInformativeText(displayText(detail));
     box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -39,6 +42,11 @@ void QtMessages::ShowInfo(const QString &message, const QString &detail)
 bool QtMessages::AskVerify(const QString &question, const QString &detail)
 {
     return ask(m_parent, question, detail, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtMessages::AskVerifyDefaultNo(const QString &question, const QString &detail)
+{
+    return ask(m_parent, question, detail, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 int QtMessages::AskVerifyCancel(const QString &question, const QString &detail)

@@ -15,6 +15,7 @@ public:
 
     void ShowInfo(const QString &message, const QString &detail = {}) override;
     bool AskVerify(const QString &question, const QString &detail = {}) override;
+    bool AskVerifyDefaultNo(const QString &question, const QString &detail = {}) override;
     int AskVerifyCancel(const QString &question, const QString &detail = {}) override;
 
 private:

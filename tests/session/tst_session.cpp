@@ -102,22 +102,34 @@ private slots:
         QCOMPARE(s->currentfile, QString());
     }
 
-    void newDiaryThroughThePromptNeedsItsFolder()
+    void newDiaryThroughThePromptMakesItsFolder()
     {
-        // The prompt writes straight to the page's name; only "Save" makes folders.
+        // Yes in the prompt saves as "Save" does, the kind's folder made on the way.
         auto s = newSession();
         s->SwitchPlan(dailydiary);
         s->grid().setText(1, 3, QStringLiteral("Dentist"));
         s->grid().setModified(true);
         m_messages.setNextAnswer(mrYes);
         s->SwitchPlan(notespage);
-        QCOMPARE(m_messages.texts(), (QStringList{kModified, "Cannot create file"}));
+        QCOMPARE(m_messages.texts(), QStringList{kModified});
+        QCOMPARE(s->currentplan, notespage);
+        QVERIFY(QFileInfo::exists(plan("daily/dailydiary 2024-03-13.txt")));
+    }
+
+    void aPromptSaveThatFailsStaysOnThePage()
+    {
+        auto s = newSession();
+        s->SwitchPlan(dailydiary);
+        QDir(plan("daily")).removeRecursively();
+        QVERIFY(test::writeFile(plan("daily"), "not a folder"));
+        s->grid().setText(1, 3, QStringLiteral("Dentist"));
+        s->grid().setModified(true);
+        m_messages.setNextAnswer(mrYes);
+        s->SwitchPlan(notespage);
+        QCOMPARE(m_messages.texts(), (QStringList{kModified, "Cannot create folder"}));
         QCOMPARE(s->currentplan, dailydiary);
         QVERIFY(s->grid().isModified());
-
-        QVERIFY(s->Save1Click());
-        QVERIFY(QFileInfo::exists(plan("daily/dailydiary 2024-03-13.txt")));
-        QVERIFY(!s->grid().isModified());
+        QFile::remove(plan("daily"));
     }
 
     void datedSaveRefusesASecondFileForTheDate()

@@ -58,8 +58,11 @@ private slots:
         test::ScriptedMessages messages;
         test::ScriptedFiles files;
         QDir(m_env.planFolder() + "/daily").removeRecursively();
+        QFile::remove(m_env.planFolder() + "/daily");
         if (folderExists)
             QDir().mkpath(m_env.planFolder() + "/daily");
+        else // a file in the folder's place: the save fails
+            test::writeFile(m_env.planFolder() + "/daily", "not a folder");
         MainWindow window(QString(), &messages, &files);
         window.show();
         QTRY_COMPARE(window.session().currentplan, dailydiary);
@@ -71,8 +74,9 @@ private slots:
         QCOMPARE(messages.texts().value(0), QStringLiteral("The current plan has been modified.\rDo you want to save it?"));
         QCOMPARE(int(window.session().currentplan), landsOn);
         if (!folderExists)
-            QCOMPARE(messages.texts().value(1), QStringLiteral("Cannot create file"));
+            QCOMPARE(messages.texts().value(1), QStringLiteral("Cannot create folder"));
         window.session().grid().setModified(false);
+        QFile::remove(m_env.planFolder() + "/daily");
     }
 
     void aWindowStoredOffScreenIsPulledBack()
