@@ -330,9 +330,19 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
     if (cold) {
         sortTree(false);
         endResetModel();
-    } else {
-        sortTree(true);
+        return;
     }
+    // Entries whose every file went from the folder (deleted by a file
+    // manager or a sync tool) go from the tree too. Nodes that never had a
+    // file, such as today's unsaved diary, are not the listing's to remove.
+    std::vector<const Node *> gone;
+    for (auto it = m_byFile.cbegin(); it != m_byFile.cend(); ++it) {
+        if (!seen.count(it.value()) && std::find(gone.begin(), gone.end(), it.value()) == gone.end())
+            gone.push_back(it.value());
+    }
+    for (const Node *node : gone)
+        removeNode(indexOf(node));
+    sortTree(true);
 }
 
 QModelIndex EntryTree::FindDateNode(bool select, const QDate &date)

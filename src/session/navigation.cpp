@@ -32,8 +32,15 @@ void Session::connectNavigation()
     connect(&m_entryIndex, &EntryIndex::folderChanged, this, [this](const QString &folder) {
         if (!isDated(currentplan))
             return;
-        if (!loading && !building && folder == folderOf(MakeFname(plandir, currentplan, m_calendarDate)))
+        if (!loading && !building && folder == folderOf(MakeFname(plandir, currentplan, m_calendarDate))) {
+            // The page on show keeps its node while it is on show, even when its
+            // file went: its text is still here, and a save brings the file back.
+            const QDate shown = PeriodStart(currentplan, pagedate);
+            const bool hadNode = m_entryTree.FindDateNode(false, shown).isValid();
             FillTree();
+            if (hadNode && !m_entryTree.FindDateNode(false, shown).isValid())
+                EnsureDateNode(pagedate);
+        }
         emit calendarMarksChanged();
     });
 }

@@ -82,6 +82,8 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
 
     connect(&session, &Session::pageKindShown, this, [this](tplantype kind) {
         setVisible(isDated(kind));
+        // Another kind, or the same kind from another plan folder, marks other days.
+        m_calendar->repaintMarks();
         m_nextSaved->setEnabled(isDated(kind));
         m_previousSaved->setEnabled(isDated(kind));
     });

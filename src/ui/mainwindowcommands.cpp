@@ -107,34 +107,43 @@ void MainWindow::showOptions()
     callbacks.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
     Settings edited = m_settings;
     edited.starthour = m_session.starthour;
+    edited.deffont = m_session.deffont;
     edited.dailydiarymenu = m_session.dailydiarymenu;
     edited.spellchecking = m_session.spellchecking;
     edited.showurls = m_session.showurls;
     OptionsDialog dialog(edited, callbacks, true, this);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    const QString oldFolder = m_settings.planFolder;
-    m_settings = edited; // the font buttons act at once, even when cancelled
-    if (!accepted)
+    if (dialog.exec() != QDialog::Accepted) {
+        // Cancel leaves every setting as it was, the font the buttons tried included.
+        applyGridFont();
         return;
-    applySettings();
-    m_editCommands->settingsChanged(); // an open rich editor follows at once
-    if (dialog.planFolderChanged()) {
-        // Pending edits belong to the page's file in the old folder.
+    }
+    const bool menuSwitched = dialog.foodMenuChanged() && m_session.currentplan == dailydiary;
+    if (menuSwitched || dialog.planFolderChanged()) {
+        // Pending edits are saved in the layout and to the folder they were made in;
+        // Cancel keeps the page, and so the diary layout and the folder it belongs to.
         if (m_session.checksave(m_session.currentfile) == mrCancel) {
-            m_settings.planFolder = oldFolder;
-        } else {
-            m_recent.writetoIni();
-            usePlanFolder();
-            m_session.PlanFolderChanged();
-            // The command-line tool reads the folder from the settings at once.
-            if (auto store = OpenSettingsStore())
-                writeregistry(m_settings, *store);
+            edited.dailydiarymenu = m_session.dailydiarymenu;
+            edited.planFolder = m_settings.planFolder;
+            m_settings = edited;
+            applySettings();
+            m_editCommands->settingsChanged();
             return;
         }
     }
-    if (dialog.foodMenuChanged() && m_session.currentplan == dailydiary) {
-        // The diary moves between the two layouts: rebuild the page with its saved text.
-        m_session.checksave(m_session.currentfile);
+    m_settings = edited;
+    applySettings();
+    m_editCommands->settingsChanged(); // an open rich editor follows at once
+    if (dialog.planFolderChanged()) {
+        m_recent.writetoIni();
+        usePlanFolder();
+        m_session.PlanFolderChanged();
+        // The command-line tool reads the folder from the settings at once.
+        if (auto store = OpenSettingsStore())
+            writeregistry(m_settings, *store);
+        return; // a diary on show was built again from the new folder, in the new layout
+    }
+    if (menuSwitched) {
+        // The diary moves to the other layout: rebuild the page with its saved text.
         m_session.BuildPage(dailydiary, m_session.calendarDate(), true, true);
     }
 }
