@@ -4,6 +4,7 @@
 
 #include <editing/cellundo.h>
 #include <editing/clipboardtext.h>
+#include <editing/links.h>
 #include <editing/rtf.h>
 #include <pages/pagetablemodel.h>
 #include <planner/plandates.h>
@@ -68,6 +69,24 @@ struct Page : test::GridFixture {
     }
 };
 
+// Messages during which the cell editor goes away, as when the page is built again meanwhile.
+class ClosingMessages final : public Messages {
+public:
+    explicit ClosingMessages(GridView &view) : m_view(view) {}
+    void ShowInfo(const QString &message, const QString & = {}) override
+    {
+        shown.append(message);
+        m_view.hideEditors();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    bool AskVerify(const QString &, const QString & = {}) override { return false; }
+    int AskVerifyCancel(const QString &, const QString & = {}) override { return mrCancel; }
+    QStringList shown;
+
+private:
+    GridView &m_view;
+};
+
 bool isBoldAt(const QTextDocument &doc, int position)
 {
     QTextCursor cursor(const_cast<QTextDocument *>(&doc));
@@ -113,6 +132,27 @@ private slots:
         p->select(0, 1, 0, 1);
         p->commands.Bold1Click();
         QCOMPARE(p->grid().text(0, 1), QStringLiteral("x"));
+    }
+
+    void aMessageThatOutlivesItsEditorIsSurvived_data()
+    {
+        QTest::addColumn<bool>("rich");
+        QTest::newRow("plain") << false;
+        QTest::newRow("rich") << true;
+    }
+    void aMessageThatOutlivesItsEditorIsSurvived()
+    {
+        QFETCH(bool, rich);
+        auto p = page(dailydiary);
+        ClosingMessages closing(*p->view);
+        EditCommands commands(*p->view, *p->session, closing);
+        if (rich)
+            QVERIFY(p->openRich(0, 30));
+        else
+            QVERIFY(p->openLine(1, 1));
+        commands.link1Click(); // nothing selected: a message, and the editor is gone after it
+        QCOMPARE(closing.shown, QStringList{msgNoTextSelected});
+        QVERIFY(!p->view->openEditor());
     }
 
     void wholeCellTagsLeaveRichNotesAlone()
