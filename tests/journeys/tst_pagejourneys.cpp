@@ -94,16 +94,21 @@ private slots:
     }
 
     // "Food menu editor" switched while the diary holds unsaved notes: the
-    // notes are saved in the layout on show and come back in their new place.
+    // notes are saved in the layout on show and come back in their new place;
+    // Cancel in the save prompt keeps the diary and the option as they were.
     void switchingTheFoodMenuKeepsTheNotes_data()
     {
         QTest::addColumn<bool>("menuBefore");
-        QTest::newRow("menu switched on") << false;
-        QTest::newRow("menu switched off") << true;
+        QTest::addColumn<int>("answer");
+        QTest::newRow("menu switched on") << false << int(QMessageBox::Yes);
+        QTest::newRow("menu switched off") << true << int(QMessageBox::Yes);
+        QTest::newRow("prompt cancelled") << false << int(QMessageBox::Cancel);
     }
     void switchingTheFoodMenuKeepsTheNotes()
     {
         QFETCH(bool, menuBefore);
+        QFETCH(int, answer);
+        const bool saved = answer == QMessageBox::Yes;
         storeSettings([menuBefore](Settings &settings) { settings.dailydiarymenu = menuBefore; });
         MainWindow window;
         QVERIFY(started(window));
@@ -117,40 +122,20 @@ private slots:
             button(options, "foodmenucb")->click();
             Dialogs::clickLater(button(options, "okbutton"));
         });
-        dialogs.click(QMessageBox::Yes);
+        dialogs.click(QMessageBox::StandardButton(answer));
         window.actions().options->trigger();
         QVERIFY(dialogs.finished());
         QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("Options"), kPrompt}));
-        QCOMPARE(window.session().dailydiarymenu, !menuBefore);
+        QCOMPARE(window.session().dailydiarymenu, saved ? !menuBefore : menuBefore);
 
-        const QPoint moved(4, menuBefore ? 1 : 16);
-        QCOMPARE(richCellPlainText(page.text(moved.x(), moved.y())).trimmed(), QStringLiteral("Dentist at nine"));
-        if (menuBefore)
-            QVERIFY(page.text(notes.x(), notes.y()).isEmpty());
-        else
-            QVERIFY(!page.text(notes.x(), notes.y()).contains(QLatin1String("Dentist")));
-        QVERIFY(!page.isModified());
-    }
-
-    // Answering Cancel to that save prompt keeps the diary and the option as they were.
-    void cancellingTheSavePromptKeepsTheMenuOption()
-    {
-        MainWindow window;
-        QVERIFY(started(window));
-        const PageGrid &page = window.session().grid();
-        clickCell(grid(window), 4, 1);
-        type(QStringLiteral("Dentist at nine"));
-        Dialogs dialogs;
-        dialogs.then([](QWidget *options) {
-            button(options, "foodmenucb")->click();
-            Dialogs::clickLater(button(options, "okbutton"));
-        });
-        dialogs.click(QMessageBox::Cancel);
-        window.actions().options->trigger();
-        QVERIFY(dialogs.finished());
-        QVERIFY(!window.session().dailydiarymenu);
         grid(window).endEdit();
-        QCOMPARE(richCellPlainText(page.text(4, 1)).trimmed(), QStringLiteral("Dentist at nine"));
+        const QPoint shown = saved ? QPoint(4, menuBefore ? 1 : 16) : notes;
+        QCOMPARE(richCellPlainText(page.text(shown.x(), shown.y())).trimmed(), QStringLiteral("Dentist at nine"));
+        QCOMPARE(page.isModified(), !saved);
+        if (saved && menuBefore)
+            QVERIFY(page.text(notes.x(), notes.y()).isEmpty());
+        else if (saved)
+            QVERIFY(!page.text(notes.x(), notes.y()).contains(QLatin1String("Dentist")));
         window.session().grid().setModified(false);
     }
 
