@@ -72,9 +72,19 @@ QString RemoveAllOccurrences(const QString &text, const QString &what)
 {
     if (what.isEmpty())
         return text;
-    QString result = text;
-    for (qsizetype at = indexOfAsciiInsensitive(result, what); at >= 0; at = indexOfAsciiInsensitive(result, what))
-        result.remove(at, what.size());
+    // In one pass: every character goes to the result, and whenever the
+    // result ends in `what` that is taken off again, so an occurrence that
+    // forms once another is gone ("<<b>b>" -> "<b>" -> "") goes too, as it
+    // would by removing and searching again from the start, without the
+    // quadratic time that takes on a text of many tags.
+    QString result;
+    result.reserve(text.size());
+    const qsizetype length = what.size();
+    for (const QChar c : text) {
+        result.append(c);
+        if (result.size() >= length && indexOfAsciiInsensitive(QStringView(result).last(length), what) == 0)
+            result.chop(length);
+    }
     return result;
 }
 

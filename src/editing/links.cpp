@@ -88,27 +88,33 @@ LinkKind ClassifyLinkTarget(const QString &text)
 
 QString RemoveAnchorTags(const QString &text)
 {
-    QString result = text;
+    // Built in one pass: removing in place would move the rest of the text for every anchor.
+    QString result;
+    result.reserve(text.size());
     qsizetype i = 0;
-    while (i < result.size()) {
-        if (result.at(i) != QLatin1Char('<')) {
-            ++i;
+    while (i < text.size()) {
+        if (text.at(i) != QLatin1Char('<')) {
+            result.append(text.at(i++));
             continue;
         }
         qsizetype j = i + 1;
-        while (j < result.size() && result.at(j) == QLatin1Char(' '))
+        while (j < text.size() && text.at(j) == QLatin1Char(' '))
             ++j;
-        if (j < result.size() && (result.at(j) == QLatin1Char('a') || result.at(j) == QLatin1Char('A')))
+        if (j < text.size() && (text.at(j) == QLatin1Char('a') || text.at(j) == QLatin1Char('A')))
             ++j;
-        while (j < result.size() && result.at(j) == QLatin1Char(' '))
+        while (j < text.size() && text.at(j) == QLatin1Char(' '))
             ++j;
-        const qsizetype close =
-            startsWithAsciiInsensitive(result, j, QLatin1String("href")) ? result.indexOf(QLatin1Char('>'), j) : -1;
-        if (close < 0) {
-            ++i; // not an anchor, or one without its ">": left as it is
+        if (!startsWithAsciiInsensitive(text, j, QLatin1String("href"))) {
+            result.append(text.at(i++)); // not an anchor: left as it is
             continue;
         }
-        result.remove(i, close - i + 1);
+        const qsizetype close = text.indexOf(QLatin1Char('>'), j);
+        if (close < 0) {
+            // An anchor without its ">": it and all after it stay, and no later one can close either.
+            result.append(QStringView(text).sliced(i));
+            break;
+        }
+        i = close + 1;
     }
     return result;
 }

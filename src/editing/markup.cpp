@@ -95,8 +95,10 @@ QString attribute(QStringView attributes, QLatin1String name)
 // "&amp;" and its kind at `at`: the character and the length of the entity, or nothing.
 std::optional<std::pair<QString, qsizetype>> readEntity(QStringView s, qsizetype at)
 {
-    const qsizetype semicolon = s.indexOf(QLatin1Char(';'), at + 1);
-    if (semicolon < 0 || semicolon - at > 10)
+    // The longest entity is 10 characters: looking further would scan the
+    // rest of the text again for every "&" of a text without ";".
+    const qsizetype semicolon = s.sliced(0, std::min(s.size(), at + 11)).indexOf(QLatin1Char(';'), at + 1);
+    if (semicolon < 0)
         return std::nullopt;
     const QStringView name = s.sliced(at + 1, semicolon - at - 1);
     const qsizetype length = semicolon - at + 1;

@@ -27,6 +27,9 @@ QString withoutMarkup(const QString &text)
                 i = end + 1;
                 continue;
             }
+            // No ">" after this "<": no tag is left, and no later "<" needs the search again.
+            plain += QStringView(text).sliced(i);
+            break;
         }
         plain += text[i++];
     }

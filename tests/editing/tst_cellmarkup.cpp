@@ -59,6 +59,11 @@ private slots:
         QTest::newRow("empty pattern") << "abc"
                                        << ""
                                        << "abc";
+        QTest::newRow("formed again once removed") << "<<b>b>x"
+                                                   << "<b>"
+                                                   << "x";
+        QTest::newRow("a megabyte of tags") << QStringLiteral("<B>y").repeated(1 << 18) << "<b>"
+                                            << QString(1 << 18, QLatin1Char('y'));
     }
     void removeAllOccurrencesIgnoresAsciiCaseOnly()
     {

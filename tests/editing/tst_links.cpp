@@ -91,6 +91,10 @@ private slots:
                                    << "x <a href";
         QTest::newRow("other tags") << "<b>x</b><a name=y>"
                                     << "<b>x</b><a name=y>";
+        QTest::newRow("a megabyte of anchors") << QStringLiteral("<a href=u>z").repeated(1 << 17)
+                                               << QString(1 << 17, QLatin1Char('z'));
+        QTest::newRow("a megabyte of open anchors") << QStringLiteral("<a href").repeated(1 << 17)
+                                                    << QStringLiteral("<a href").repeated(1 << 17);
     }
     void removesAnchorTags()
     {

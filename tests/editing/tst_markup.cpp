@@ -141,6 +141,15 @@ private slots:
                                    << "a\r\nb";
         QTest::newRow("plain") << "9:30 x < y"
                                << "9:30 x < y";
+        // Hostile files: a megabyte of what starts markup, read in one pass.
+        const QString ampersands(1 << 20, QLatin1Char('&'));
+        const QString angles(1 << 20, QLatin1Char('<'));
+        QTest::newRow("a megabyte of &") << ampersands << ampersands;
+        QTest::newRow("a megabyte of <") << angles << angles;
+        QTest::newRow("entities without ;") << QStringLiteral("&amp").repeated(1 << 18)
+                                            << QStringLiteral("&amp").repeated(1 << 18);
+        QTest::newRow("a megabyte of tags") << QStringLiteral("<b>x</b>").repeated(1 << 17)
+                                            << QString(1 << 17, QLatin1Char('x'));
     }
     void plainTextOfCells()
     {

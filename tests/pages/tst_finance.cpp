@@ -99,6 +99,9 @@ private slots:
         QTest::newRow("typographic minus")
             << QLocale(QLocale::Croatian, QLocale::Croatia) << QString::fromUtf8("\u22121.234,25") << true << -1234.25;
         QTest::newRow("fr narrow space") << fr << QString::fromUtf8("-1\u202f234,56\u00a0\u20ac") << true << -1234.56;
+        // A hostile file's amount: read in one pass, not once per "<".
+        QTest::newRow("a megabyte of <") << kUs << QString(1 << 20, QLatin1Char('<')) << true << 0.0;
+        QTest::newRow("a megabyte of tags") << kUs << QStringLiteral("<b>").repeated(1 << 18) + "7" << true << 7.0;
     }
     void cellTextsReadAsNumbers()
     {
