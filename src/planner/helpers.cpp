@@ -36,4 +36,14 @@ QString FormatNumber(double value, int decimals, const QLocale &locale)
 
 QString FileNameOnly(const QString &path) { return QFileInfo(path).completeBaseName(); }
 
+QString ShortForDisplay(const QString &text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    qsizetype cut = limit;
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+        --cut; // never half a character
+    return text.left(cut) + QStringLiteral("...");
+}
+
 } // namespace dayloom

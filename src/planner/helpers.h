@@ -22,4 +22,9 @@ QString FormatNumber(double value, int decimals, const QLocale &locale = QLocale
 // The file name without folder and without its last extension.
 QString FileNameOnly(const QString &path);
 
+// At most `limit` characters of a text for a hint or a status line, with "..."
+// where it was cut: a cell of megabytes would otherwise freeze the window
+// while the hint is laid out.
+QString ShortForDisplay(const QString &text, qsizetype limit = 400);
+
 } // namespace dayloom

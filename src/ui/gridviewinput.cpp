@@ -5,6 +5,7 @@
 
 #include <editing/links.h>
 #include <editing/markup.h>
+#include <planner/helpers.h>
 #include <session/session.h>
 
 #include <QDesktopServices>
@@ -219,7 +220,7 @@ QString GridView::toolTipAt(const QPoint &viewportPos) const
         return {};
     const QString link = linkAt(viewportPos);
     if (!link.isEmpty())
-        return link;
+        return ShortForDisplay(link);
     const tplantype kind = m_model->pageKind();
     const Balloon balloon = cellBalloon(kind, index.column(), index.row());
     if (!balloon.isEmpty()) {
@@ -233,7 +234,7 @@ QString GridView::toolTipAt(const QPoint &viewportPos) const
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty() && !m_delegate->textFits(index, visualRect(index), font()))
         proposed = text.startsWith(QLatin1String("{\\rtf")) ? text : markupPlainText(text);
-    const QString hint = cellHint(kind, index.column(), index.row(), proposed);
+    const QString hint = ShortForDisplay(cellHint(kind, index.column(), index.row(), proposed));
     return hint.isEmpty() ? QString() : QStringLiteral("<p>") + escapedLines(hint) + QStringLiteral("</p>");
 }
 

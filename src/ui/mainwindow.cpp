@@ -246,7 +246,7 @@ void MainWindow::onPageKindShown(tplantype kind)
 
 void MainWindow::sbstatus(const QString &message)
 {
-    m_statusPanel1->setText(QLatin1Char(' ') + message + QLatin1Char(' '));
+    m_statusPanel1->setText(QLatin1Char(' ') + ShortForDisplay(message) + QLatin1Char(' '));
     m_statusTimer.start();
 }
 
