@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace dayloom {
 
@@ -14,16 +15,26 @@ class Messages;
 // without the user's word.
 inline const QString msgRunProgram = QStringLiteral("Do you want to run this program?");
 
+// Asked before a link opens anything but a web page, a mail or a local document.
+inline const QString msgOpenOtherLink = QStringLiteral("Do you want to open this link?");
+
+// The local file a URL names, however it is spelt ("file:/x", "file://localhost/x",
+// "%2F" escapes, ".." segments, a bare path); none for another computer's file
+// or another scheme.
+std::optional<QString> localLinkPath(const QUrl &url);
+
 // True when the URL names a local file that the desktop would run rather than
-// show: a file with an execute permission, or one whose type starts something
-// wherever it goes (a ".desktop" launcher, a script, a Windows program). Folders,
-// missing files, web and mail addresses are not.
+// show: a file with an execute permission, one whose type starts something
+// wherever it goes (a ".desktop" launcher, a script, a package, a Windows
+// program), or one whose MIME type, read from its name and content, is no
+// document, picture, sound or film. Folders and missing files are not.
 bool isExecutableLink(const QUrl &url);
 
 // Call right before QDesktopServices::openUrl: true when the link may open.
-// A link to an executable file asks msgRunProgram through AskVerify first,
-// with the file's path as the detail; any
-// other link opens without a question.
+// Web and mail addresses and local documents open at once. A local program
+// asks msgRunProgram, with the file's path as the detail; any other link
+// (another scheme, another computer's file) asks msgOpenOtherLink with the
+// address. Both questions default to No.
 bool confirmOpeningLink(const QUrl &url, Messages &messages);
 
 using UrlOpener = std::function<bool(const QUrl &)>;
