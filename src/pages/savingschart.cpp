@@ -165,6 +165,11 @@ std::optional<double> readPlainNumber(const QString &text)
     return value;
 }
 
+bool isDrawableChartValue(double value)
+{
+    return std::isfinite(value) && std::abs(value) <= kChartValueLimit;
+}
+
 double dateSerial(const QDate &date)
 {
     return double(dateZero().daysTo(date));
@@ -287,9 +292,21 @@ ChartData BuildChartData(const PageGrid &grid, const ChartFields &fields, const 
         data.series << series;
     }
 
+    // Values too large to draw (a range of 1e308 to -1e308 overflows the axis)
+    // are left out, and the status line says how many.
+    int leftOut = 0;
+    for (ChartSeriesData &series : data.series) {
+        const auto undrawable = [](const ChartPoint &point) {
+            return !isDrawableChartValue(point.x) || (point.y && !isDrawableChartValue(*point.y));
+        };
+        leftOut += int(series.points.removeIf(undrawable));
+    }
+
     data.labelAngle = chartLabelAngle(values.height(), data.usedLabels || data.usedDates);
     data.legendVisible = !data.series.isEmpty() || fields.TeeChartType != chartLine;
     data.statusText = chartStatusText(grid, values);
+    if (leftOut > 0)
+        data.statusText += QStringLiteral(";  %1 left out: too large to draw").arg(leftOut);
     return data;
 }
 

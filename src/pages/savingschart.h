@@ -33,6 +33,11 @@ std::optional<QDate> TryReadDate(const QString &text, const QLocale &locale = QL
 // blanks ("1,000" and "12 kg" are not numbers).
 std::optional<double> readPlainNumber(const QString &text);
 
+// The largest amount or x value the chart draws: far beyond any sum of money,
+// and small enough that axis ranges and ticks stay finite.
+inline constexpr double kChartValueLimit = 1e15;
+bool isDrawableChartValue(double value);
+
 // The days since date 0 with which dates stand in for numbers.
 double dateSerial(const QDate &date);
 QDate serialDate(double serial);

@@ -100,6 +100,33 @@ private slots:
         QCOMPARE(window.fields().TeeChartLineWidth, 7);
     }
 
+    // Numbers beyond any drawable range (1e308 to -1e308 overflows the axis) are left out, and the status says so.
+    void valuesTooLargeToDrawAreLeftOut_data()
+    {
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QStringList>("xs");
+        QTest::newRow("x column") << QStringList{"10", "20", "30"} << QStringList{"-1e308", "1e308", "3"};
+        QTest::newRow("amounts") << QStringList{"1e308", "-1e308", "30"} << QStringList{};
+    }
+    void valuesTooLargeToDrawAreLeftOut()
+    {
+        QFETCH(QStringList, amounts);
+        QFETCH(QStringList, xs);
+        PageGrid grid;
+        buildSavings(grid);
+        fillSavings(grid, 1, amounts, xs);
+        test::ScriptedMessages messages;
+        ChartWindow window;
+        activate(window, grid, messages);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grab(); // the chart is painted
+        const auto lines = seriesOf<QLineSeries>(window.chart());
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0]->count(), 1);
+        QVERIFY(window.findChild<QStatusBar *>("sStatusBar1")->currentMessage().endsWith(
+            QStringLiteral("2 left out: too large to draw")));
+    }
+
     void emptyAmountLeavesAGapInTheLine()
     {
         PageGrid grid;
