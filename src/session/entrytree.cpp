@@ -36,34 +36,42 @@ bool matchesKey(const QString &caption, const QString &key)
             caption.at(key.size() + 1) == QLatin1Char('-'));
 }
 
-// A file name whose date cannot be read is reported once, not on every
-// refill of the tree (each page build and each change in the folder).
-class ReportOnce final : public Messages {
+// File names whose date cannot be read, gathered over one fill and reported
+// in one message that names the first few: a folder of hundreds of them must
+// not bring as many boxes. A name is reported once, not on every refill of the
+// tree (each page build and each change in the folder).
+class UnreadableNames final : public Messages {
 public:
-    ReportOnce(Messages &messages, QSet<QString> &reported, const QString &path)
-        : m_messages(messages), m_reported(reported), m_path(path)
+    explicit UnreadableNames(QSet<QString> &reported) : m_reported(reported) {}
+    void setPath(const QString &path) { m_path = path; }
+
+    void ShowInfo(const QString &message, const QString &) override
     {
+        if (m_reported.contains(m_path))
+            return;
+        m_reported.insert(m_path);
+        m_message = message;
+        m_names.append(m_path.mid(m_path.lastIndexOf(QLatin1Char('/')) + 1));
     }
-    void ShowInfo(const QString &message, const QString &detail) override
+    bool AskVerify(const QString &, const QString &) override { return false; }
+    int AskVerifyCancel(const QString &, const QString &) override { return mrCancel; }
+
+    void report(Messages &messages) const
     {
-        if (!m_reported.contains(m_path)) {
-            m_reported.insert(m_path);
-            m_messages.ShowInfo(message, detail);
-        }
-    }
-    bool AskVerify(const QString &question, const QString &detail) override
-    {
-        return m_messages.AskVerify(question, detail);
-    }
-    int AskVerifyCancel(const QString &question, const QString &detail) override
-    {
-        return m_messages.AskVerifyCancel(question, detail);
+        if (m_names.isEmpty())
+            return;
+        constexpr int shown = 3;
+        QStringList lines = m_names.mid(0, shown);
+        if (m_names.size() > shown)
+            lines.append(QStringLiteral("... and %1 more").arg(m_names.size() - shown));
+        messages.ShowInfo(m_message, lines.join(QLatin1Char('\r')));
     }
 
 private:
-    Messages &m_messages;
     QSet<QString> &m_reported;
-    const QString &m_path;
+    QString m_path;
+    QString m_message;
+    QStringList m_names;
 };
 
 } // namespace
@@ -284,6 +292,7 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
         m_filledFrom = prefix;
     }
     std::unordered_set<const Node *> seen;
+    UnreadableNames unreadable(m_reported);
     for (const QString &fileName : fileNames) {
         // A name placed by an earlier fill names the same node again: the
         // name alone decides date, label and so caption.
@@ -292,9 +301,9 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
             continue;
         }
         const QString path = prefix + fileName;
-        ReportOnce once(messages, m_reported, path);
+        unreadable.setPath(path);
         TExtraFileInfo info;
-        const QDate date = ParseFname(path, info, once);
+        const QDate date = ParseFname(path, info, unreadable);
 
         const QString yearKey = yearCaption(date);
         Node *year = findChild(m_root.get(), yearKey);
@@ -330,6 +339,7 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
     if (cold) {
         sortTree(false);
         endResetModel();
+        unreadable.report(messages);
         return;
     }
     // Entries whose every file went from the folder (deleted by a file
@@ -343,6 +353,7 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
     for (const Node *node : gone)
         removeNode(indexOf(node));
     sortTree(true);
+    unreadable.report(messages);
 }
 
 QModelIndex EntryTree::FindDateNode(bool select, const QDate &date)

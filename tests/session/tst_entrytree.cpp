@@ -155,6 +155,22 @@ private slots:
         tree.fill(kFolder, files, m_messages);
         QCOMPARE(dump(tree), QStringList{"1899/December/30 (Sat)"});
         QCOMPARE(m_messages.texts(), QStringList{"Failed to correctly obtain plan date from filename."});
+        QCOMPARE(m_messages.shown().first().detail, QStringLiteral("dailydiary 2024-02-30.txt"));
+    }
+
+    // A folder of hundreds of such names brings one message naming the first few.
+    void manyUnreadableDatesMakeOneMessage()
+    {
+        m_messages.clear();
+        EntryTree tree;
+        QStringList files;
+        for (int year = 1000; year < 1300; ++year)
+            files.append(QStringLiteral("dailydiary %1-02-30.txt").arg(year));
+        tree.fill(kFolder, files, m_messages);
+        QCOMPARE(m_messages.texts(), QStringList{"Failed to correctly obtain plan date from filename."});
+        QCOMPARE(m_messages.shown().first().detail,
+                 QStringLiteral("dailydiary 1000-02-30.txt\rdailydiary 1001-02-30.txt\rdailydiary 1002-02-30.txt"
+                                "\r... and 297 more"));
     }
 
     void addDateNodeMakesWhatIsMissingInItsPlace()
