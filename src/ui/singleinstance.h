@@ -7,18 +7,22 @@
 namespace dayloom {
 
 // One running Dayloom per user: a second start asks the first to come forward
-// and ends. A socket left behind by a crash does not count as a running one.
+// and ends. A socket left behind by a crash does not count as a running one,
+// and a start whose hand-over fails for any reason runs as usual.
 class SingleInstance final : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(const QString &name = defaultName(), QObject *parent = nullptr);
 
-    // True when this process is the only instance and now listens; false when
-    // another instance answered: it was asked to come forward, and handed
-    // `argument` (the start date of this start, or empty).
+    // False when another instance took this start: it was asked to come
+    // forward, was handed `argument` (the start date of this start, or empty)
+    // and said so. True otherwise: this process goes on starting, and listens
+    // for later starts where it can.
     bool start(const QString &argument = {});
 
-    // "DAYLOOM IS RUNNING" for the current user.
+    // The socket for the current user: in XDG_RUNTIME_DIR, else in a private
+    // (0700) folder of the temporary folder, on a path short enough for a
+    // socket; empty when there is no such place (every start then runs).
     static QString defaultName();
 
 signals:
