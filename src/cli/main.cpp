@@ -4,7 +4,6 @@
 #include <planner/settings.h>
 
 #include <QCoreApplication>
-#include <QSettings>
 
 using namespace dayloom;
 
@@ -55,7 +54,7 @@ int main(int argc, char *argv[])
         args = args.mid(2);
     } else {
         // The folder the program itself uses, so a synced folder chosen in Options works here too.
-        planFolder = PlanFolderFor(ReadRegistry(*OpenSettingsStore()));
+        planFolder = PlanFolderFor(ReadStoredSettings());
     }
 
     const cli::Context ctx{planFolder, out, err};

@@ -3,11 +3,11 @@
 #include <pages/money.h>
 #include <pages/pagelayout.h>
 #include <planner/plandates.h>
+#include <planner/settings.h>
 #include <session/session.h>
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 
 namespace dayloom::cli {
 
@@ -108,7 +108,7 @@ int runShow(const Context &ctx, const QStringList &args)
     NoFileChooser files;
     Session session(messages, files);
     session.plandir = ctx.planFolder;
-    session.dailydiarymenu = QSettings().value(QStringLiteral("DailyDiaryMenu"), false).toBool();
+    session.dailydiarymenu = ReadStoredSettings().dailydiarymenu;
     session.setTextMeasure(fixedTextWidth);
     const QDate today = QDate::currentDate();
     session.setCalendarDate(today);

@@ -1,7 +1,7 @@
 #include "exportall.h"
 
 #include "filesearch.h"
-#include "regularfile.h"
+#include <planner/regularfile.h>
 #include "rtf.h"
 
 #include <planner/cp1252.h>
@@ -140,14 +140,18 @@ EntryExporter::Read EntryExporter::readPlanBytes(const QString &path, QByteArray
     RegularFile file(path);
     if (file.status() == RegularFile::Status::Missing)
         return Read::Missing;
-    if (!file.isOpen())
+    if (!file.isOpen() || file.size() > kPlanFileLimit)
         return Read::Failed;
     // Read in steps; the first one settles the signature, so a stray large
-    // text file is turned down without being read whole. The size is only a
-    // first guess: the file may grow while it is read.
-    data.resize(std::max<qsizetype>(qsizetype(file.size()) + 1, 64));
+    // text file is turned down before memory is taken for all of it. The size
+    // is only a first guess: the file may grow while it is read.
+    data.resize(std::min<qsizetype>(qsizetype(file.size()) + 1, kSignatureStep));
     qsizetype got = 0;
     for (;;) {
+        if (got == kSignatureStep)
+            data.resize(std::max<qsizetype>(data.size(), qsizetype(file.size()) + 1));
+        if (got > kPlanFileLimit)
+            return Read::Failed;
         if (got == data.size())
             data.resize(data.size() * 2);
         const qsizetype step = got == 0 ? std::min<qsizetype>(data.size(), kSignatureStep) : data.size() - got;
@@ -331,6 +335,7 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
             entry.siz = kExportFailed;
             entry.text.clear();
             ++result.failed;
+            result.failedFiles.append(entry.fname);
         }
         entries.append(std::move(entry));
         ++result.processed;
@@ -339,6 +344,14 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
     });
     result.message = exportClosingMessage(result.exported, result.failed);
     result.detail = QStringLiteral("Exported to:\r\n") + output;
+    if (!result.failedFiles.isEmpty()) {
+        // The first few by name, so that a stray file is found without a search.
+        constexpr int named = 5;
+        QStringList lines = result.failedFiles.mid(0, named);
+        if (result.failedFiles.size() > named)
+            lines.append(QStringLiteral("... and %1 more").arg(result.failedFiles.size() - named));
+        result.detail += QStringLiteral("\r\n\r\nNot exported:\r\n") + lines.join(QStringLiteral("\r\n"));
+    }
 
     if (cancelled) {
         out.cancelWriting();

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -57,6 +58,7 @@ struct ExportResult {
     int exported = 0;
     int failed = 0;
     int processed = 0;
+    QStringList failedFiles; // the paths of the failed ones, named in the detail
     QString message; // the closing message and its detail
     QString detail;
 };

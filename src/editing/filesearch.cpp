@@ -1,6 +1,6 @@
 #include "filesearch.h"
 
-#include "regularfile.h"
+#include <planner/regularfile.h>
 
 #include <planner/cp1252.h>
 #include <planner/helpers.h>

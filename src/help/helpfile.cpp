@@ -2,8 +2,8 @@
 
 #include <planner/cp1252.h>
 #include <planner/datapaths.h>
+#include <planner/regularfile.h>
 
-#include <QFile>
 
 namespace dayloom {
 
@@ -11,12 +11,11 @@ QString HelpFilePath() { return DataFilePath(QString::fromLatin1(kHelpFileName))
 
 bool ReadHelpFile(const QString &fname, QString &text)
 {
-    QFile file(fname);
-    if (!file.open(QIODevice::ReadOnly))
+    // The manual is well under a megabyte; 16 MB leaves room for pictures written into it.
+    const std::optional<QByteArray> read = readRegularFile(fname, 16 << 20);
+    if (!read)
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
+    const QByteArray &bytes = *read;
     text = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : decodeCp1252(bytes);
     return true;
 }

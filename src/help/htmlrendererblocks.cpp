@@ -1,6 +1,7 @@
 // The tag handlers of the help renderer that change paragraphs, lists,
 // headings, links, pictures, rules and fonts.
 #include "htmlrenderer_p.h"
+#include <planner/regularfile.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -220,8 +221,10 @@ void Renderer::picture(const Tag &tag)
     const QString path = resolve(src);
     const QString extension = QFileInfo(path).suffix().toUpper();
     QImage image;
-    if (QFileInfo(path).isFile() && (extension == QLatin1String("JPG") || extension == QLatin1String("JPEG")))
-        image.load(path, "JPEG");
+    if (extension == QLatin1String("JPG") || extension == QLatin1String("JPEG")) {
+        if (const std::optional<QByteArray> bytes = readRegularFile(path, kPictureFileLimit))
+            image.loadFromData(*bytes, "JPEG");
+    }
     if (!image.isNull() && image.width() > 0 && image.height() > 0) {
         if (width && !height)
             height = roundHalfEven(double(*width) * image.height() / image.width());

@@ -1,5 +1,7 @@
 #include "tcss.h"
 
+#include <planner/regularfile.h>
+
 #include <planner/cp1252.h>
 
 #include <QFile>
@@ -94,10 +96,8 @@ void TCSS::LoadCSSFromString(const QString &css)
 
 void TCSS::LoadCSSFromFile(const QString &fname)
 {
-    QFile file(fname);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return;
-    LoadCSSFromString(decodeCp1252(file.readAll()));
+    if (const std::optional<QByteArray> bytes = readRegularFile(fname, kIniFileLimit))
+        LoadCSSFromString(decodeCp1252(*bytes));
 }
 
 int TCSS::findSelector(const QString &selector) const

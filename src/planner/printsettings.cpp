@@ -1,5 +1,7 @@
 #include "printsettings.h"
 
+#include "regularfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -84,7 +86,7 @@ QString printPositionName(PrintPosition position)
 PrintSettings readPrintSettings(const QString &path)
 {
     PrintSettings s;
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) || !mayReadFile(path, kIniFileLimit))
         return s;
     QSettings ini(path, QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("Print"));
@@ -126,7 +128,7 @@ PrintSettings readPrintSettings(const QString &path)
 
 bool writePrintSettings(const PrintSettings &s, const QString &path)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !mayReadFile(path, kIniFileLimit))
         return false;
     QSettings ini(path, QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("Print"));

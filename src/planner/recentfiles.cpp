@@ -1,5 +1,7 @@
 #include "recentfiles.h"
 
+#include "regularfile.h"
+
 #include "recentfilesini.h"
 
 #include <QFile>
@@ -84,10 +86,10 @@ void RecentFiles::addfile(const QString &path)
 
 void RecentFiles::readfromIni()
 {
-    QFile file(m_iniFileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readRegularFile(m_iniFileName, kIniFileLimit);
+    if (!bytes)
         return;
-    const QHash<QString, QString> values = ReadIniSection(file.readAll(), kSection);
+    const QHash<QString, QString> values = ReadIniSection(*bytes, kSection);
     // From the oldest key up, so "0" ends on top; keys past the most kept are ignored.
     for (int i = m_max - 1; i >= 0; --i) {
         const QString value = values.value(QString::number(i));
@@ -101,10 +103,8 @@ bool RecentFiles::writetoIni() const
     // Nothing to store: an empty list creates no file and leaves an old one be.
     if (m_files.isEmpty())
         return true;
-    QByteArray old;
-    QFile in(m_iniFileName);
-    if (in.open(QIODevice::ReadOnly))
-        old = in.readAll();
+    // Other sections of the file are kept; a file that is no regular one of a sensible size is replaced.
+    const QByteArray old = readRegularFile(m_iniFileName, kIniFileLimit).value_or(QByteArray());
     QList<QPair<QString, QString>> values;
     for (qsizetype i = 0; i < m_files.size(); ++i)
         values.append({QString::number(i), m_files[i]});

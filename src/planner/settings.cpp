@@ -1,6 +1,9 @@
 #include "settings.h"
 
+#include "regularfile.h"
+
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <array>
@@ -118,6 +121,14 @@ void readFontGroup(const QSettings &store, Settings &s)
 
 std::unique_ptr<QSettings> OpenSettingsStore()
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // QSettings reads its file as it opens it: a pipe or a device in its place
+    // would stop the program before it has a window.
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/Brindlecraft/Dayloom.conf");
+    if (!mayReadFile(file, kIniFileLimit))
+        return nullptr;
+#endif
     auto store = std::make_unique<QSettings>(QStringLiteral("Brindlecraft"), QStringLiteral("Dayloom"));
     // Only the user's own values count: no organisation-wide or system files.
     store->setFallbacksEnabled(false);
@@ -269,6 +280,12 @@ QString StartHourCaption(int hour)
 {
     const int shown = hour % 12 == 0 ? 12 : hour % 12;
     return QStringLiteral("%1:00 %2").arg(shown).arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+Settings ReadStoredSettings()
+{
+    const auto store = OpenSettingsStore();
+    return store ? ReadRegistry(*store) : Settings{};
 }
 
 } // namespace dayloom

@@ -56,7 +56,11 @@ struct Settings {
 };
 
 // The per-user store: organisation "Brindlecraft", application "Dayloom".
+// None when its file is no regular file of a sensible size (a pipe, a device):
+// the program then runs on defaults and stores nothing.
 std::unique_ptr<QSettings> OpenSettingsStore();
+// ReadRegistry of that store, or the defaults when there is none.
+Settings ReadStoredSettings();
 
 // Reads what the store holds; anything missing or unreadable keeps its default.
 // Never fails and never talks to the user.

@@ -3,6 +3,8 @@
 #include <pages/pagegrid.h>
 #include <planner/cp1252.h>
 
+#include <planner/regularfile.h>
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -152,7 +154,7 @@ PlanFileReader::Status PlanFileReader::open(const QString &path)
         return CannotOpen;
     // A folder, a named pipe or a device is no plan file; a pipe would even
     // keep the open waiting for a writer forever.
-    if (!info.isFile())
+    if (!info.isFile() || info.size() > kPlanFileLimit)
         return NotPlanFile;
     if (!m_file.open(QIODevice::ReadOnly))
         return CannotOpen;

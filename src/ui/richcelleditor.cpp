@@ -6,6 +6,7 @@
 #include <editing/clipboardtext.h>
 #include <editing/links.h>
 #include <editing/linksafety.h>
+#include <planner/regularfile.h>
 #include <editing/richhighlighter.h>
 #include <editing/rtf.h>
 #include <editing/spellchecker.h>
@@ -19,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QBuffer>
 #include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
@@ -246,17 +248,23 @@ bool RichCellEditor::insertImageFile(const QString &path)
     QByteArray encoded;
     {
         THourglass::Busy busy;
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        const QByteArray format = reader.format().toLower();
-        image = reader.read();
-        if (image.isNull()) {
-            error = reader.errorString();
-        } else if (format == "png" || format == "jpeg" || format == "jpg") {
-            // The file's own bytes are kept, so a photo is not re-encoded (and grown) on every save.
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly))
-                encoded = file.readAll();
+        // Read once, and only from a regular file of a picture's size: a pipe
+        // or a device chosen by mistake must not stop the program.
+        const std::optional<QByteArray> bytes = readRegularFile(path, kPictureFileLimit);
+        if (!bytes) {
+            error = QStringLiteral("This is no picture file Dayloom can read.");
+        } else {
+            QBuffer buffer;
+            buffer.setData(*bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer);
+            reader.setAutoTransform(true);
+            const QByteArray format = reader.format().toLower();
+            image = reader.read();
+            if (image.isNull())
+                error = reader.errorString();
+            else if (format == "png" || format == "jpeg" || format == "jpg")
+                encoded = *bytes; // the file's own bytes: a photo is not re-encoded (and grown) on every save
         }
     }
     if (image.isNull()) {

@@ -71,7 +71,8 @@ private slots:
         QCOMPARE(first.exitCode, 0);
         QCOMPARE(first.out, QStringLiteral("Exported 1 file as a single plain text file\n (1 file failed)\n"
                                            "Exported to:\n") +
-                                output + QLatin1Char('\n'));
+                                output + QStringLiteral("\n\nNot exported:\n") + plans +
+                                QStringLiteral("/stray.txt\n"));
         QVERIFY(test::readFile(output).contains("\r\nCall the dentist\r\n"));
 
         QVERIFY(test::writeFile(output, "kept"));

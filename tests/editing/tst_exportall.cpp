@@ -202,6 +202,24 @@ private slots:
                             "\r\n------------------- END OF EXPORT -------------------\r\n\r\n"));
     }
 
+    // A text file larger than memory (sparse here) that begins like a page: counted as failed by name, not read
+    // whole, and the other pages are exported.
+    void aFileTooLargeToBeAPageFailsByName()
+    {
+        addPage(QStringLiteral("todo.txt"), planFile("todolist", 1, "Pay rent\r\n"));
+        const QString huge = m_plans + QStringLiteral("/huge.txt");
+        QVERIFY(test::writeFile(huge, "DL\r\n\r\ntodolist\r\n"));
+        QFile file(huge);
+        if (!file.resize(qint64(80) << 30))
+            QSKIP("no sparse files here");
+        m_messages.setNextAnswer(true);
+        const ExportResult result = exportAll();
+        QFile::remove(huge);
+        QCOMPARE(result.exported, 1);
+        QCOMPARE(result.failed, 1);
+        QVERIFY(m_messages.shown().last().detail.endsWith(QStringLiteral("Not exported:\r\n") + huge));
+    }
+
     void pageOutsideWindows1252IsExportedAsUtf8()
     {
         addPage(QStringLiteral("cafe.txt"), planFile("todolist", 1, "caf\xe9 \x80\r\n"));

@@ -1,7 +1,10 @@
 #include <help/helpfile.h>
+#include <help/tcss.h>
 #include <support/testenv.h>
 
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace dayloom;
 
@@ -38,6 +41,18 @@ private slots:
         QVERIFY(ReadHelpFile(path, read));
         QCOMPARE(read, text);
         QVERIFY(!ReadHelpFile(m_env.home() + QStringLiteral("/missing.html"), read));
+    }
+
+    // A pipe named like the manual or its style sheet is turned down at once, not waited on.
+    void aPipeIsNoHelpFile()
+    {
+        const QString pipe = m_env.home() + QStringLiteral("/pipe.css");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QString read;
+        QVERIFY(!ReadHelpFile(pipe, read));
+        TCSS css;
+        css.LoadCSSFromFile(pipe);
+        QCOMPARE(css.NumElements(), 0);
     }
 };
 

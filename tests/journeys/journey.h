@@ -30,16 +30,16 @@ inline QWidget *focused()
     return QApplication::focusWidget();
 }
 
-// One key to the focused widget, then the events a real key would let through
-// before the next one (queued commits, deferred deletes).
 // The widget that takes the next key: after a dialog, the window it came
 // from is active again first (a person waits for it).
 inline QWidget *keyTarget()
 {
-    QTest::qWaitFor([] { return focused() != nullptr && !QApplication::activeModalWidget(); }, 2000);
+    (void)QTest::qWaitFor([] { return focused() != nullptr && !QApplication::activeModalWidget(); }, 2000);
     return focused();
 }
 
+// One key to the focused widget, then the events a real key would let through
+// before the next one (queued commits, deferred deletes).
 inline void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget *target = keyTarget();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -55,6 +57,22 @@ private:
     std::unique_ptr<QFile> m_file;
 #endif
 };
+
+// Files the program reads by itself (settings, recent files, print settings,
+// the help and its style sheets, pictures, plan files) come from folders that
+// anything may have been put into: a pipe would block the program for ever,
+// a link to a device would fill the memory. They are read only when they are
+// regular files of a size that fits their purpose.
+inline constexpr qint64 kIniFileLimit = 1 << 20;
+inline constexpr qint64 kPictureFileLimit = qint64(256) << 20;
+// A page of a few thousand cells is well under a megabyte; a larger file is no plan file.
+inline constexpr qint64 kPlanFileLimit = qint64(64) << 20;
+
+// The whole file when it is a regular file of at most `limit` bytes; nothing otherwise.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit);
+// For readers that open the file themselves (QSettings, QImageReader): true
+// when the path holds nothing, or a regular file of at most `limit` bytes.
+bool mayReadFile(const QString &path, qint64 limit);
 
 #ifdef Q_OS_UNIX
 // The last write of a file the system described, in local time.

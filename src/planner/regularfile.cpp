@@ -132,4 +132,29 @@ qsizetype RegularFile::readAt(qint64 position, char *buffer, qsizetype length)
 
 #endif
 
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit)
+{
+    RegularFile file(path);
+    if (!file.isOpen() || file.size() > limit)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(file.size()), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qsizetype got = file.readAt(done, bytes.data() + done, bytes.size() - done);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break; // shortened meanwhile
+        done += got;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
+bool mayReadFile(const QString &path, qint64 limit)
+{
+    const RegularFile file(path);
+    return file.status() == RegularFile::Status::Missing || (file.isOpen() && file.size() <= limit);
+}
+
 } // namespace dayloom
