@@ -64,7 +64,16 @@ void addPicture(QTextCursor &cursor, const QImage &image, const QByteArray &enco
 
 class DocumentSink final : public rtf::Sink {
 public:
-    DocumentSink(QTextDocument &doc, const Tables &tables) : m_cursor(&doc), m_tables(tables) {}
+    // One edit block for the whole reading: outside one, every insertion lays
+    // its paragraph out again to place the cursor, which makes a paragraph of
+    // many runs quadratic.
+    DocumentSink(QTextDocument &doc, const Tables &tables) : m_cursor(&doc), m_tables(tables)
+    {
+        m_cursor.beginEditBlock();
+    }
+    ~DocumentSink() override { m_cursor.endEditBlock(); }
+    DocumentSink(const DocumentSink &) = delete;
+    DocumentSink &operator=(const DocumentSink &) = delete;
 
     void text(QStringView text, const CharProps &props) override
     {

@@ -159,9 +159,10 @@ MarkupLayout &GridDelegate::layoutFor(const QModelIndex &index, const QFont &fon
     const QString source = index.data(Qt::DisplayRole).toString();
     const bool rich = m_isRich && m_isRich(index);
     std::shared_ptr<Entry> &entry = m_cache[cacheKey(index)];
-    // Measuring (no background given) takes the layout whatever colours it was made for.
+    // Measuring (no background given) takes the layout whatever colours it was made for; so does a rich cell,
+    // whose colours are its own, so selecting it never reads its RTF again.
     if (!entry || entry->source != source || entry->rich != rich || entry->font != font ||
-        (background.isValid() && entry->background != background)) {
+        (background.isValid() && entry->background != background && !rich)) {
         entry = std::make_shared<Entry>();
         entry->source = source;
         entry->font = font;

@@ -349,6 +349,9 @@ private slots:
         QTest::newRow("picture never closed") << "{\\rtf1 x{\\pict\\pngblip 89504e47"
                                               << "x";
         QTest::newRow("nul and controls") << QStringLiteral("{\\rtf1 a\u0000\u0001b}") << "ab";
+        // Twenty thousand bold runs in one paragraph (a 180 KB cell) once took a minute to read.
+        QTest::newRow("many runs in one paragraph") << "{\\rtf1 " + QString("{\\b x}y").repeated(20000) + "}"
+                                                    << QString("xy").repeated(20000);
     }
     void hostileInputIsReadSafely()
     {
@@ -358,6 +361,13 @@ private slots:
         QTextDocument doc;
         readRtf(QStringView(rtf), doc);
         QCOMPARE(doc.toPlainText(), text);
+        // The runs keep their formats: one fragment each.
+        if (QByteArrayView(QTest::currentDataTag()) == "many runs in one paragraph") {
+            int fragments = 0;
+            for (auto it = doc.begin().begin(); !it.atEnd(); ++it)
+                ++fragments;
+            QCOMPARE(fragments, 40000);
+        }
     }
 
     void randomBytesNeverBreakTheReader()
