@@ -32,6 +32,9 @@ void Renderer::run(QString html)
 
     const qsizetype n = html.size();
     qsizetype i = 0;
+    // Once no "-->" follows, none follows any later comment either: looking
+    // again for each would make a page of unclosed comments quadratic.
+    bool commentEndsLeft = true;
     while (i < n) {
         if (html[i] != u'<') {
             if (m_inScript || m_inHead) {
@@ -49,12 +52,14 @@ void Renderer::run(QString html)
         while (p < n && html[p] == u' ')
             ++p;
         // A comment: its "-->" must end at the sixth character after "<" or later.
-        if (p < n && html[p] == u'!' && n - (p + 1) >= 5 && html.mid(p + 1, 2) == QLatin1String("--")) {
+        if (commentEndsLeft && p < n && html[p] == u'!' && n - (p + 1) >= 5 &&
+            QStringView(html).sliced(p + 1, 2) == QLatin1String("--")) {
             const qsizetype end = html.indexOf(QLatin1String("-->"), p + 3);
             if (end >= 0) {
                 i = end + 3;
                 continue;
             }
+            commentEndsLeft = false;
         }
         bool closing = false;
         if (p < n && html[p] == u'/') {

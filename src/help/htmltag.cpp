@@ -12,27 +12,34 @@ Tag parseTag(const QString &text, bool closing)
     tag.name = text.left(end).toUpper();
     if (end < text.size() && text[end] == u'/')
         tag.closing = true;
-    QString rest = text.mid(end).trimmed();
-    while (!rest.isEmpty()) {
-        const qsizetype eq = rest.indexOf(u'=');
+    // One pass over the attributes: positions move on, nothing is copied again.
+    const QStringView rest = QStringView(text).mid(end).trimmed();
+    const auto skipBlanks = [&rest](qsizetype at) {
+        while (at < rest.size() && rest[at].isSpace())
+            ++at;
+        return at;
+    };
+    qsizetype at = 0;
+    while (at < rest.size()) {
+        const qsizetype eq = rest.indexOf(u'=', at);
         if (eq < 0)
             break;
         Attribute attribute;
-        attribute.name = rest.left(eq).trimmed().toUpper();
-        rest = rest.mid(eq + 1).trimmed();
-        QString value;
-        if (rest.startsWith(u'"')) {
-            const qsizetype close = rest.indexOf(u'"', 1);
-            value = close < 0 ? rest.mid(1) : rest.mid(1, close - 1);
-            rest = close < 0 ? QString() : rest.mid(close + 1);
+        attribute.name = rest.sliced(at, eq - at).trimmed().toString().toUpper();
+        at = skipBlanks(eq + 1);
+        QStringView value;
+        if (at < rest.size() && rest[at] == u'"') {
+            const qsizetype close = rest.indexOf(u'"', at + 1);
+            value = close < 0 ? rest.sliced(at + 1) : rest.sliced(at + 1, close - at - 1);
+            at = close < 0 ? rest.size() : close + 1;
         } else {
-            const qsizetype blank = rest.indexOf(u' ');
-            value = blank < 0 ? rest : rest.left(blank);
-            rest = blank < 0 ? QString() : rest.mid(blank);
+            const qsizetype blank = rest.indexOf(u' ', at);
+            value = blank < 0 ? rest.sliced(at) : rest.sliced(at, blank - at);
+            at = blank < 0 ? rest.size() : blank;
         }
-        attribute.value = value.trimmed().remove(u'"');
+        attribute.value = value.trimmed().toString().remove(u'"');
         tag.attributes.append(attribute);
-        rest = rest.trimmed();
+        at = skipBlanks(at);
     }
     return tag;
 }

@@ -115,6 +115,31 @@ private slots:
         QCOMPARE(r.document.toPlainText(), text);
     }
 
+    // Hand-made pages that once kept the renderer busy for a minute: each is
+    // read in one pass, whatever it leaves open.
+    void readsLargeHostilePages_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("starts");
+        const QString page = QString("<p>Plan <b>the</b> week &amp; rest.</p>\n").repeated(20000);
+        QTest::newRow("comment never closed") << "<p>x</p><!-- " + page << "\nx\nPlan";
+        QTest::newRow("comments never closed") << QString("<!-- >y").repeated(100000) << "y";
+        QTest::newRow("a tag of many attributes") << "<p " + QString("a=b ").repeated(200000) + ">z" << "\nz";
+        QTest::newRow("a quote never closed") << "<p title=\"" + page << "";
+        QTest::newRow("opening brackets only") << "w" + QString(500000, u'<') << "w";
+        QTest::newRow("ampersands") << "v" + QString(500000, u'&') << "v&&";
+        QTest::newRow("entities never ended") << "u" + QString("&#12").repeated(100000) << "u";
+        QTest::newRow("nested formatting never closed") << QString("<b><i><u>t").repeated(30000) << "ttt";
+    }
+    void readsLargeHostilePages()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, starts);
+        Rendered r;
+        render(r, html);
+        QCOMPARE(r.document.toPlainText().left(starts.size()), starts);
+    }
+
     void formatsText_data()
     {
         QTest::addColumn<QString>("html");
