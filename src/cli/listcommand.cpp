@@ -3,6 +3,7 @@
 #include <planner/filenaming.h>
 #include <planner/helpers.h>
 #include <planner/plandates.h>
+#include <planner/regularfile.h>
 
 #include <QDir>
 
@@ -27,11 +28,15 @@ int runList(const Context &ctx, const QStringList &args)
     QList<Entry> entries;
     const QDir folder(JoinPath(ctx.planFolder, PlanSubFolder(*kind)));
     const QString prefix = planName(*kind) + QLatin1Char(' ');
-    for (const QString &name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden)) {
-        if (!name.startsWith(prefix, Qt::CaseInsensitive))
+    for (const QString &name : listFileNames(folder.path())) {
+        if (!name.startsWith(prefix, Qt::CaseInsensitive) || !name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
             continue;
-        TExtraFileInfo label;
         const QString path = folder.absoluteFilePath(name);
+        if (isUnreachableName(path)) {
+            messages.ShowInfo(msgUnreachableName, path);
+            continue;
+        }
+        TExtraFileInfo label;
         const QDate date = ParseFname(path, label, messages);
         entries.append({date, label.specialname, path});
     }

@@ -1,7 +1,6 @@
 #include "exportall.h"
 
 #include "filesearch.h"
-#include <planner/regularfile.h>
 #include "rtf.h"
 
 #include <planner/cp1252.h>
@@ -10,6 +9,7 @@
 #include <planner/messages.h>
 #include <planner/plancatalogue.h>
 #include <planner/plandates.h>
+#include <planner/regularfile.h>
 
 #include <QDir>
 #include <QFile>
@@ -137,6 +137,8 @@ private:
 
 EntryExporter::Read EntryExporter::readPlanBytes(const QString &path, QByteArray &data) const
 {
+    if (isUnreachableName(path))
+        return Read::Failed;
     RegularFile file(path);
     if (file.status() == RegularFile::Status::Missing)
         return Read::Missing;

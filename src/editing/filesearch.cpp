@@ -1,9 +1,8 @@
 #include "filesearch.h"
 
-#include <planner/regularfile.h>
-
 #include <planner/cp1252.h>
 #include <planner/helpers.h>
+#include <planner/regularfile.h>
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QDir>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -149,6 +153,36 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit)
     }
     bytes.truncate(done);
     return bytes;
+}
+
+bool isUnreachableName(const QString &path)
+{
+    return path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path);
+}
+
+QStringList listFileNames(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    const int fd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0 || entry->d_type == DT_DIR)
+            continue;
+        struct stat st {};
+        if ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) && ::fstatat(fd, name, &st, 0) == 0 &&
+            S_ISDIR(st.st_mode))
+            continue;
+        names.append(QFile::decodeName(name));
+    }
+    ::closedir(dir);
+    return names;
+#else
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+#endif
 }
 
 bool mayReadFile(const QString &path, qint64 limit)

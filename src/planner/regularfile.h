@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -73,6 +74,20 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit);
 // For readers that open the file themselves (QSettings, QImageReader): true
 // when the path holds nothing, or a regular file of at most `limit` bytes.
 bool mayReadFile(const QString &path, qint64 limit);
+
+// Linux allows any bytes in a file name; bytes that are no valid UTF-8 come
+// out of a folder listing as replacement characters, and that name no longer
+// leads to the file. True for such a name whose file cannot be reached by it:
+// it is named to the user, never opened as an empty page or skipped unsaid.
+bool isUnreachableName(const QString &path);
+inline const QString msgUnreachableName = QStringLiteral(
+    "Dayloom cannot open files whose names are not valid text. Rename them in a file manager.");
+
+// The names of everything in a folder but its sub-folders, hidden ones
+// included, in no particular order. Unlike QDir, which leaves out names that
+// are no valid text, such names are listed (with replacement characters), so
+// they can be named to the user.
+QStringList listFileNames(const QString &folder);
 
 #ifdef Q_OS_UNIX
 // The last write of a file the system described, in local time.

@@ -1,6 +1,7 @@
 #include "entryindex.h"
 
 #include <planner/filenaming.h>
+#include <planner/regularfile.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ void EntryIndex::list(const QString &folder, Listing &entry)
     entry.modified = modifiedTime(folder);
     const QDir dir(folder);
     entry.exists = dir.exists();
-    entry.names = entry.exists ? dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort) : QStringList();
+    entry.names = entry.exists ? listFileNames(folder) : QStringList();
     std::sort(entry.names.begin(), entry.names.end());
     entry.fresh = true;
     watch(folder, entry.exists);

@@ -2,6 +2,7 @@
 
 #include <planner/filenaming.h>
 #include <planner/messages.h>
+#include <planner/regularfile.h>
 
 #include <QSet>
 
@@ -36,7 +37,7 @@ bool matchesKey(const QString &caption, const QString &key)
             caption.at(key.size() + 1) == QLatin1Char('-'));
 }
 
-// File names whose date cannot be read, gathered over one fill and reported
+// File names whose date cannot be read (or that lead to no file), gathered over one fill and reported
 // in one message that names the first few: a folder of hundreds of them must
 // not bring as many boxes. A name is reported once, not on every refill of the
 // tree (each page build and each change in the folder).
@@ -293,6 +294,7 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
     }
     std::unordered_set<const Node *> seen;
     UnreadableNames unreadable(m_reported);
+    UnreadableNames unreachable(m_reported);
     for (const QString &fileName : fileNames) {
         // A name placed by an earlier fill names the same node again: the
         // name alone decides date, label and so caption.
@@ -301,6 +303,11 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
             continue;
         }
         const QString path = prefix + fileName;
+        if (isUnreachableName(path)) {
+            unreachable.setPath(path);
+            unreachable.ShowInfo(msgUnreachableName, {});
+            continue;
+        }
         unreadable.setPath(path);
         TExtraFileInfo info;
         const QDate date = ParseFname(path, info, unreadable);
@@ -340,6 +347,7 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
         sortTree(false);
         endResetModel();
         unreadable.report(messages);
+        unreachable.report(messages);
         return;
     }
     // Entries whose every file went from the folder (deleted by a file
@@ -354,6 +362,7 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
         removeNode(indexOf(node));
     sortTree(true);
     unreadable.report(messages);
+    unreachable.report(messages);
 }
 
 QModelIndex EntryTree::FindDateNode(bool select, const QDate &date)

@@ -7,6 +7,7 @@
 #include <planner/helpers.h>
 #include <planner/messages.h>
 #include <planner/plandates.h>
+#include <planner/regularfile.h>
 
 #include <QDir>
 #include <QFile>
@@ -166,9 +167,9 @@ bool Session::loadplan(const QString &fileName, const QDate &date) { return load
 bool Session::loadInto(const QString &fileName, const QDate &date, bool rebuild)
 {
     FlagOn loadingOn(loading);
-    const auto fail = [this](const QString &message) {
+    const auto fail = [this](const QString &message, const QString &detail = {}) {
         if (!message.isEmpty())
-            m_messages.ShowInfo(message);
+            m_messages.ShowInfo(message, detail);
         m_messages.ShowInfo(QStringLiteral("Cannot load file."));
         return false;
     };
@@ -176,7 +177,8 @@ bool Session::loadInto(const QString &fileName, const QDate &date, bool rebuild)
     PlanFileReader reader;
     const PlanFileReader::Status opened = reader.open(fileName);
     if (opened == PlanFileReader::CannotOpen)
-        return fail(QStringLiteral("Cannot find file."));
+        return isUnreachableName(fileName) ? fail(msgUnreachableName, fileName)
+                                           : fail(QStringLiteral("Cannot find file."));
     if (!currentfile.isEmpty() && !isDated(currentplan))
         emit recentFileLeft(currentfile);
     if (opened != PlanFileReader::Ok)

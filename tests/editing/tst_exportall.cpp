@@ -220,6 +220,20 @@ private slots:
         QVERIFY(m_messages.shown().last().detail.endsWith(QStringLiteral("Not exported:\r\n") + huge));
     }
 
+    // Linux allows names that are no valid text; such a file is named as not
+    // exported, never counted as exported with its text left out.
+    void aNameThatIsNoTextFailsByName()
+    {
+        addPage(QStringLiteral("todo.txt"), planFile("todolist", 1, "Pay rent\r\n"));
+        const QString lossy = test::writeFileNamedByBytes(m_plans, "caf\xe9.txt", planFile("todolist", 1, "Tea\r\n"));
+        QVERIFY(!lossy.isEmpty());
+        m_messages.setNextAnswer(true);
+        const ExportResult result = exportAll();
+        QCOMPARE(result.exported, 1);
+        QCOMPARE(result.failed, 1);
+        QVERIFY(m_messages.shown().last().detail.endsWith(QStringLiteral("Not exported:\r\n") + lossy));
+    }
+
     void pageOutsideWindows1252IsExportedAsUtf8()
     {
         addPage(QStringLiteral("cafe.txt"), planFile("todolist", 1, "caf\xe9 \x80\r\n"));

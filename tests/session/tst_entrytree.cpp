@@ -1,4 +1,5 @@
 // The entry tree model: captions, node lookup, order and fill from file names.
+#include <planner/regularfile.h>
 #include <session/entrytree.h>
 #include <support/pagehelpers.h>
 #include <support/scriptedmessages.h>
@@ -171,6 +172,21 @@ private slots:
         QCOMPARE(m_messages.shown().first().detail,
                  QStringLiteral("dailydiary 1000-02-30.txt\rdailydiary 1001-02-30.txt\rdailydiary 1002-02-30.txt"
                                 "\r... and 297 more"));
+    }
+
+    // A name that is no valid text leads to no file: it is named, never shown as an empty page.
+    void aNameThatIsNoTextIsReportedNotListed()
+    {
+        const QString folder = m_env.planFolder() + QStringLiteral("/daily");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(test::writeFile(folder + QStringLiteral("/dailydiary 2024-03-13.txt"), "DL\r\n"));
+        const QString lossy = test::writeFileNamedByBytes(folder, "dailydiary 2024-03-14 caf\xe9.txt", "DL\r\n");
+        QVERIFY(!lossy.isEmpty());
+        EntryTree tree;
+        tree.fill(folder, listFileNames(folder), m_messages);
+        QCOMPARE(dump(tree), QStringList{"2024/March/13 (Wed)"});
+        QCOMPARE(m_messages.texts(), QStringList{msgUnreachableName});
+        QCOMPARE(m_messages.shown().first().detail, QFileInfo(lossy).fileName());
     }
 
     void addDateNodeMakesWhatIsMissingInItsPlace()

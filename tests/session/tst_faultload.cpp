@@ -3,6 +3,7 @@
 #include <pages/pagegrid.h>
 #include <planner/filenaming.h>
 #include <planner/plandates.h>
+#include <planner/regularfile.h>
 #include <session/session.h>
 #include <support/scriptedfiles.h>
 #include <support/scriptedmessages.h>
@@ -139,6 +140,16 @@ private slots:
             QVERIFY(QDir(path).removeRecursively());
         else
             QVERIFY(QFile::remove(path));
+    }
+
+    void aNameThatIsNoTextIsNamedAsSuch()
+    {
+        const QString path =
+            test::writeFileNamedByBytes(QFileInfo(scratch(QStringLiteral("x"))).path(), "caf\xe9.txt", "DL\r\n");
+        QVERIFY(!path.isEmpty());
+        auto s = newSession();
+        QVERIFY(!s->loadplan(path, dateZero()));
+        QCOMPARE(m_messages.texts(), (QStringList{msgUnreachableName, kCannotLoad}));
     }
 };
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace dayloom::test {
 
 TestEnvironment::TestEnvironment(const QLocale &locale)
@@ -31,6 +33,16 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString writeFileNamedByBytes(const QString &folder, const QByteArray &name, const QByteArray &bytes)
+{
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    FILE *file = std::fopen(path.constData(), "wb");
+    if (!file)
+        return {};
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) == size_t(bytes.size());
+    return std::fclose(file) == 0 && written ? QFile::decodeName(path) : QString();
 }
 
 QByteArray readFile(const QString &path)

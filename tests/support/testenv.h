@@ -23,5 +23,9 @@ private:
 // Writes bytes to a file (folders created); returns false on failure.
 bool writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+// Writes a file into an existing folder under a name given as raw bytes, which
+// need not be valid UTF-8 (as on Linux any name may be). Returns the path as a
+// folder listing shows it: invalid bytes as replacement characters.
+QString writeFileNamedByBytes(const QString &folder, const QByteArray &name, const QByteArray &bytes);
 
 } // namespace dayloom::test
