@@ -1,8 +1,13 @@
 #include "markuplayout.h"
 
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <QTextOption>
+
+#include <vector>
 
 namespace dayloom {
 
@@ -93,9 +98,55 @@ MarkupLayout &MarkupLayoutCache::layoutFor(const QString &cellText, const QFont 
     return *layout;
 }
 
+namespace {
+
+// The size a picture was stored with, kept on its format before it is first fitted.
+constexpr int kStoredPictureSize = QTextFormat::UserProperty + 1;
+
+// Shows every picture at its stored size, or narrowed to `width` when it is wider.
+void fitPictures(QTextDocument &document, qreal width)
+{
+    struct Change {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    // Changed after the walk: setting a format may merge fragments under the walk's feet.
+    std::vector<Change> changes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            const bool known = format.hasProperty(kStoredPictureSize);
+            if (!known)
+                format.setProperty(kStoredPictureSize, QSizeF(format.width(), format.height()));
+            const QSizeF stored = format.property(kStoredPictureSize).toSizeF();
+            const QSizeF shown = stored.width() > width && width > 0 ? stored * (width / stored.width()) : stored;
+            if (known && format.width() == shown.width() && format.height() == shown.height())
+                continue;
+            format.setWidth(shown.width());
+            format.setHeight(shown.height());
+            changes.push_back({fragment.position(), fragment.length(), format});
+        }
+    }
+    QTextCursor cursor(&document);
+    for (const Change &change : changes) {
+        cursor.setPosition(change.position);
+        cursor.setPosition(change.position + change.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(change.format);
+    }
+}
+
+} // namespace
+
 void drawRichCell(QPainter &painter, const QRectF &rect, QTextDocument &document)
 {
-    document.setTextWidth(rect.width());
+    if (document.textWidth() != rect.width()) {
+        document.setTextWidth(rect.width());
+        fitPictures(document, rect.width());
+    }
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.translate(rect.topLeft());

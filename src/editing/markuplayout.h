@@ -61,6 +61,8 @@ private:
 };
 
 // Draws a rich cell's document into the rect, clipped, at the rect's width.
+// Pictures wider than the rect are shown at its width; the document is a copy
+// for showing, whose picture sizes this changes (never write it back).
 void drawRichCell(QPainter &painter, const QRectF &rect, QTextDocument &document);
 
 } // namespace dayloom

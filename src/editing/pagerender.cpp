@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dayloom {
@@ -193,7 +194,12 @@ void PageRenderer::drawCell(QPainter &painter, int column, int row, const QRectF
         QTextDocument document;
         document.setDefaultFont(font);
         document.setDocumentMargin(0);
-        setDocumentFromCellText(document, cell.text);
+        // Pictures in as many pixels as the cell has on the paper (or the preview).
+        const QTransform toDevice = painter.combinedTransform();
+        const qreal scale = std::max(std::hypot(toDevice.m11(), toDevice.m12()),
+                                     std::hypot(toDevice.m21(), toDevice.m22())) *
+                            painter.device()->devicePixelRatioF();
+        setDocumentFromCellText(document, cell.text, PictureView{inner.size(), scale});
         drawRichCell(painter, inner, document);
         return;
     }

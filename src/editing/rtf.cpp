@@ -4,14 +4,20 @@
 
 #include <planner/cp1252.h>
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextImageFormat>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace dayloom {
 
@@ -62,12 +68,47 @@ void addPicture(QTextCursor &cursor, const QImage &image, const QByteArray &enco
     cursor.insertImage(format);
 }
 
+// What stands in for a picture too large to decode: a framed box of the shown
+// size (within the view) that names the picture's size.
+QImage placeholderPicture(QSize pixels, QSizeF shown)
+{
+    const QSize box = shown.toSize().boundedTo(QSize(480, 360)).expandedTo(QSize(16, 16));
+    QImage image(box, QImage::Format_RGB32);
+    image.fill(QColor(0xE8, 0xE8, 0xE8));
+    QPainter painter(&image);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    // Text needs the fonts of a GUI application; without one the box stays plain.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        painter.drawText(image.rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
+                         QStringLiteral("Picture of %1 x %2 pixels: too large to show")
+                             .arg(pixels.width())
+                             .arg(pixels.height()));
+    return image;
+}
+
+// The pixels to decode for a picture shown at `shown` in `view`: no more than
+// either holds at the pixel ratio, never more than the picture has.
+QSize decodedSize(QSize pixels, QSizeF shown, const PictureView &view)
+{
+    QSizeF wanted = shown * view.pixelRatio;
+    if (view.view.isEmpty())
+        return pixels;
+    const QSizeF room = view.view * view.pixelRatio;
+    const qreal factor = std::min({1.0, room.width() / wanted.width(), room.height() / wanted.height()});
+    wanted *= factor;
+    if (wanted.width() >= pixels.width() || wanted.height() >= pixels.height())
+        return pixels;
+    return wanted.toSize().expandedTo(QSize(1, 1));
+}
+
 class DocumentSink final : public rtf::Sink {
 public:
     // One edit block for the whole reading: outside one, every insertion lays
     // its paragraph out again to place the cursor, which makes a paragraph of
     // many runs quadratic.
-    DocumentSink(QTextDocument &doc, const Tables &tables) : m_cursor(&doc), m_tables(tables)
+    DocumentSink(QTextDocument &doc, const Tables &tables, const PictureView &pictures)
+        : m_cursor(&doc), m_tables(tables), m_pictures(pictures)
     {
         m_cursor.beginEditBlock();
     }
@@ -82,18 +123,39 @@ public:
 
     void picture(const Picture &picture) override
     {
-        QImage image;
         const char *hint = picture.kind == PictureKind::Png    ? "PNG"
                            : picture.kind == PictureKind::Jpeg ? "JPG"
                                                                : nullptr;
-        if (!image.loadFromData(picture.bytes, hint) && !image.loadFromData(picture.bytes))
-            return;
-        QSizeF size = image.deviceIndependentSize();
+        // The header tells the size; the pixels are decoded only as far as they are shown.
+        QByteArray bytes = picture.bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, hint);
+        QSize pixels = reader.size();
+        QImage image;
+        if (!pixels.isValid()) {
+            if (!image.loadFromData(picture.bytes, hint) && !image.loadFromData(picture.bytes))
+                return;
+            pixels = image.size();
+        }
+        QSizeF size = pixels;
         // Twips at 96 dots per inch: 15 twips a pixel.
         if (picture.widthTwips > 0 && picture.heightTwips > 0)
             size = QSizeF(picture.widthTwips / 15.0, picture.heightTwips / 15.0);
         size = QSizeF(size.width() * picture.scaleX / 100.0, size.height() * picture.scaleY / 100.0);
         const bool keepBytes = picture.kind != PictureKind::Unknown;
+        if (qint64(pixels.width()) * pixels.height() > kLargestShownPicture) {
+            if (keepBytes)
+                addPicture(m_cursor, placeholderPicture(pixels, size), picture.bytes, size);
+            return;
+        }
+        if (image.isNull()) {
+            const QSize decoded = decodedSize(pixels, size, m_pictures);
+            if (decoded != pixels)
+                reader.setScaledSize(decoded);
+            if (!reader.read(&image))
+                return;
+        }
         addPicture(m_cursor, image, keepBytes ? picture.bytes : QByteArray(), size);
     }
 
@@ -156,6 +218,7 @@ private:
 
     QTextCursor m_cursor;
     const Tables &m_tables;
+    const PictureView m_pictures;
     CharProps m_lastProps;
     QTextCharFormat m_lastFormat;
     bool m_hasLast = false;
@@ -182,14 +245,14 @@ bool isRtf(QStringView text)
     return text.startsWith(QLatin1String("{\\rtf"));
 }
 
-void readRtf(QStringView rtf, QTextDocument &doc)
+void readRtf(QStringView rtf, QTextDocument &doc, const PictureView &pictures)
 {
     // Loading is not an edit the user can undo; turning undo off also empties its history.
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
     Tables tables;
-    DocumentSink sink(doc, tables);
+    DocumentSink sink(doc, tables, pictures);
     rtf::parse(rtf, sink, tables);
     doc.setUndoRedoEnabled(undo);
     doc.setModified(false);
@@ -212,10 +275,10 @@ QString rtfToPlainText(const QString &rtf)
     return sink.m_text;
 }
 
-void setDocumentFromCellText(QTextDocument &doc, const QString &cellText)
+void setDocumentFromCellText(QTextDocument &doc, const QString &cellText, const PictureView &pictures)
 {
     if (isRtf(cellText)) {
-        readRtf(QStringView(cellText), doc);
+        readRtf(QStringView(cellText), doc, pictures);
         return;
     }
     const bool undo = doc.isUndoRedoEnabled();

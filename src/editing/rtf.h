@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSizeF>
 #include <QString>
 #include <QStringView>
 
@@ -19,8 +20,22 @@ namespace dayloom {
 // True when a cell text holds RTF: it begins with "{\rtf".
 bool isRtf(QStringView text);
 
+// A picture of more pixels than this is shown as a placeholder naming its size; its bytes are kept all the same.
+inline constexpr qint64 kLargestShownPicture = 50'000'000;
+
+// How the pictures of a document read for the screen are decoded. A view shows
+// no more pixels than it has, so a picture is decoded at most at the view's
+// size times its pixel ratio (a photo of 5000 x 5000 pixels in a cell takes a
+// few hundred kilobytes, not a hundred megabytes); an empty view decodes every
+// picture whole, as printing needs. The file bytes of PNG and JPEG pictures
+// are kept, so writing the document back loses nothing.
+struct PictureView {
+    QSizeF view;
+    qreal pixelRatio = 1;
+};
+
 // Replaces the document's content by what the RTF describes. Pictures become image resources of the document.
-void readRtf(QStringView rtf, QTextDocument &doc);
+void readRtf(QStringView rtf, QTextDocument &doc, const PictureView &pictures = {});
 
 // Clipboard RTF comes as bytes; the reader takes them as Windows-1252, like every 8-bit RTF.
 void readRtf(const QByteArray &rtf, QTextDocument &doc);
@@ -37,7 +52,7 @@ QString writeRtf(const QTextDocument &doc);
 void insertRtf(QTextCursor &cursor, const QByteArray &rtf);
 
 // Fills a rich editor's document from a cell text: RTF when isRtf, else plain text with line breaks.
-void setDocumentFromCellText(QTextDocument &doc, const QString &cellText);
+void setDocumentFromCellText(QTextDocument &doc, const QString &cellText, const PictureView &pictures = {});
 
 // What a rich editor's document stores in its cell: RTF, or nothing at all for an empty document (so an
 // untouched notes cell stays empty in the file).

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -182,15 +183,17 @@ void Writer::writePicture(const QTextImageFormat &format)
     QByteArray bytes = m_doc.resource(QTextDocument::UserResource, rtf::pictureSourceName(format.name())).toByteArray();
     const bool jpeg = bytes.startsWith("\xFF\xD8");
     const bool png = bytes.startsWith("\x89PNG");
-    QImage image;
-    const QVariant resource = m_doc.resource(QTextDocument::ImageResource, name);
-    if (resource.typeId() == QMetaType::QImage)
-        image = resource.value<QImage>();
-    else if (resource.typeId() == QMetaType::QPixmap)
-        image = resource.value<QPixmap>().toImage();
-    else if (resource.typeId() == QMetaType::QByteArray)
-        image.loadFromData(resource.toByteArray());
+    QSize pixels;
+    QSizeF shown;
     if (!jpeg && !png) {
+        QImage image;
+        const QVariant resource = m_doc.resource(QTextDocument::ImageResource, name);
+        if (resource.typeId() == QMetaType::QImage)
+            image = resource.value<QImage>();
+        else if (resource.typeId() == QMetaType::QPixmap)
+            image = resource.value<QPixmap>().toImage();
+        else if (resource.typeId() == QMetaType::QByteArray)
+            image.loadFromData(resource.toByteArray());
         if (image.isNull())
             return;
         bytes.clear();
@@ -198,12 +201,17 @@ void Writer::writePicture(const QTextImageFormat &format)
         buffer.open(QIODevice::WriteOnly);
         if (!image.save(&buffer, "PNG"))
             return;
-    } else if (image.isNull()) {
-        image.loadFromData(bytes);
+        pixels = image.size();
+        shown = image.deviceIndependentSize();
+    } else {
+        // The kept file bytes are written: the image on show may be a smaller copy or a placeholder.
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        pixels = QImageReader(&buffer).size();
+        shown = pixels;
     }
-    const QSize pixels = image.size();
-    const qreal width = format.width() > 0 ? format.width() : image.deviceIndependentSize().width();
-    const qreal height = format.height() > 0 ? format.height() : image.deviceIndependentSize().height();
+    const qreal width = format.width() > 0 ? format.width() : shown.width();
+    const qreal height = format.height() > 0 ? format.height() : shown.height();
     m_out += QLatin1String("{\\pict");
     m_out += jpeg ? QLatin1String("\\jpegblip") : QLatin1String("\\pngblip");
     m_out += QStringLiteral("\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\r\n")

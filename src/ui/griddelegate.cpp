@@ -112,6 +112,8 @@ struct GridDelegate::Entry {
     bool rich = false;
     std::unique_ptr<MarkupLayout> layout;
     std::unique_ptr<QTextDocument> document; // a rich cell holding RTF, drawn with its formatting
+    QSizeF pictureRoom;                      // the cell size its pictures were decoded for
+    qreal pictureRatio = 0;
 };
 
 GridDelegate::GridDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
@@ -173,14 +175,26 @@ MarkupLayout &GridDelegate::layoutFor(const QModelIndex &index, const QFont &fon
             addAddressLinks(markup);
         lightenMarkupColours(markup, background);
         entry->layout = std::make_unique<MarkupLayout>(std::move(markup), font);
-        if (rich && isRtf(source)) {
-            entry->document = std::make_unique<QTextDocument>();
-            entry->document->setDefaultFont(font);
-            entry->document->setDocumentMargin(0);
-            readRtf(QStringView(source), *entry->document);
-        }
     }
     return *entry->layout;
+}
+
+QTextDocument &GridDelegate::documentFor(Entry &entry, const QSizeF &room, qreal pixelRatio) const
+{
+    // Pictures are decoded for the cell they are shown in; a cell grown well
+    // past that (a larger window, a finer screen) reads them again.
+    const bool grown = room.width() > entry.pictureRoom.width() * 1.25 ||
+                       room.height() > entry.pictureRoom.height() * 1.25 || pixelRatio > entry.pictureRatio;
+    if (!entry.document || grown) {
+        entry.document = std::make_unique<QTextDocument>();
+        entry.document->setDefaultFont(entry.font);
+        entry.document->setDocumentMargin(0);
+        entry.document->setUndoRedoEnabled(false);
+        readRtf(QStringView(entry.source), *entry.document, PictureView{room, pixelRatio});
+        entry.pictureRoom = room;
+        entry.pictureRatio = pixelRatio;
+    }
+    return *entry.document;
 }
 
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -212,8 +226,9 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const QFont font = cellFont(option.font, index);
     MarkupLayout &layout = layoutFor(index, font, background);
     // A picture alone has no text, yet is drawn.
-    if (QTextDocument *document = m_cache.value(cacheKey(index))->document.get()) {
-        drawRichCell(*painter, textRect(option.rect), *document);
+    if (Entry &entry = *m_cache.value(cacheKey(index)); entry.rich && isRtf(entry.source)) {
+        const QRect area = textRect(option.rect);
+        drawRichCell(*painter, area, documentFor(entry, area.size(), painter->device()->devicePixelRatioF()));
         return;
     }
     if (layout.markup().text.isEmpty())

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class QTextDocument;
+
 namespace dayloom {
 
 class MarkupLayout;
@@ -86,6 +88,7 @@ private:
     MarkupLayout &layoutFor(const QModelIndex &index, const QFont &font, const QColor &background = {}) const;
 
     struct Entry;
+    QTextDocument &documentFor(Entry &entry, const QSizeF &room, qreal pixelRatio) const;
     mutable QHash<quint64, std::shared_ptr<Entry>> m_cache;
     QColor m_textColour = QColor(0, 0, 0);
     bool m_autoLinks = false;

@@ -6,12 +6,13 @@
 #include <editing/clipboardtext.h>
 #include <editing/links.h>
 #include <editing/linksafety.h>
-#include <planner/regularfile.h>
 #include <editing/richhighlighter.h>
 #include <editing/rtf.h>
 #include <editing/spellchecker.h>
 #include <planner/helpers.h>
+#include <planner/regularfile.h>
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -20,10 +21,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QBuffer>
 #include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -120,7 +121,10 @@ void RichCellEditor::setSpellChecker(std::shared_ptr<const SpellChecker> checker
 void RichCellEditor::loadCellText(const QString &cellText)
 {
     m_original = cellText;
-    setDocumentFromCellText(*document(), cellText);
+    // Pictures are decoded at most at the screen's size: the editor never shows more of one.
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    const PictureView pictures{shownOn ? QSizeF(shownOn->availableSize()) : QSizeF(), devicePixelRatioF()};
+    setDocumentFromCellText(*document(), cellText, pictures);
     document()->setModified(false);
     moveCaretToEnd();
 }

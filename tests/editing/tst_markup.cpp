@@ -1,10 +1,14 @@
 #include <editing/markup.h>
 #include <editing/markuplayout.h>
+#include <editing/rtf.h>
 #include <support/testenv.h>
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
 #include <QtTest>
 
 using namespace dayloom;
@@ -214,6 +218,31 @@ private slots:
         QCOMPARE(layout.linkAt(rect, align, false, QPointF(hereX, y)), QStringLiteral("http://x.org"));
         QCOMPARE(layout.linkAt(rect, align, false, QPointF(rect.left() + 2, y)), QString());
         QCOMPARE(layout.linkAt(rect, align, false, QPointF(rect.right() - 2, y)), QString());
+    }
+
+    // A picture wider than its cell is shown at the cell's width, and at its
+    // own size again once the cell is wide enough.
+    void aRichCellFitsItsPicturesToTheCell()
+    {
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        QImage picture(400, 100, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        insertPicture(cursor, picture);
+        const auto shownSize = [&document] {
+            QTextCursor at(&document);
+            at.setPosition(1);
+            const QTextImageFormat format = at.charFormat().toImageFormat();
+            return QSizeF(format.width(), format.height());
+        };
+        QImage canvas(500, 200, QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        drawRichCell(painter, QRectF(0, 0, 200, 100), document);
+        QCOMPARE(shownSize(), QSizeF(200, 50));
+        drawRichCell(painter, QRectF(0, 0, 100, 100), document);
+        QCOMPARE(shownSize(), QSizeF(100, 25));
+        drawRichCell(painter, QRectF(0, 0, 500, 100), document);
+        QCOMPARE(shownSize(), QSizeF(400, 100));
     }
 };
 

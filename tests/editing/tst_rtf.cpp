@@ -294,6 +294,67 @@ private slots:
         QCOMPARE(QSizeF(pics[1].width(), pics[1].height()), QSizeF(8, 4));
     }
 
+    // A view decodes no more pixels than it shows; the file keeps the whole picture.
+    void picturesAreDecodedForTheirView_data()
+    {
+        QTest::addColumn<QSizeF>("view");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("whole, for printing") << QSizeF() << 1.0 << QSize(3000, 2000);
+        QTest::newRow("a cell") << QSizeF(300, 400) << 1.0 << QSize(300, 200);
+        QTest::newRow("a cell on a fine screen") << QSizeF(300, 400) << 2.0 << QSize(600, 400);
+        QTest::newRow("a short cell") << QSizeF(300, 50) << 1.0 << QSize(75, 50);
+        QTest::newRow("a view larger than the picture") << QSizeF(4000, 4000) << 1.0 << QSize(3000, 2000);
+    }
+    void picturesAreDecodedForTheirView()
+    {
+        QFETCH(QSizeF, view);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, decoded);
+        QImage big(3000, 2000, QImage::Format_RGB32);
+        big.fill(QColor(0, 128, 255));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(big.save(&buffer, "PNG"));
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        insertPicture(c, big, png);
+        const QString rtf = writeRtf(doc);
+
+        QTextDocument shown;
+        readRtf(QStringView(rtf), shown, PictureView{view, ratio});
+        const QList<QTextImageFormat> pics = pictures(shown);
+        QCOMPARE(pics.size(), 1);
+        QCOMPARE(pictureImage(shown, pics.first()).size(), decoded);
+        QCOMPARE(QSizeF(pics.first().width(), pics.first().height()), QSizeF(3000, 2000));
+        QCOMPARE(writeRtf(shown), rtf);
+    }
+
+    // Past 50 megapixels a picture is not decoded at all: a placeholder stands
+    // in for it on the screen, and its bytes go back to the file unchanged.
+    void aHugePictureIsAPlaceholder()
+    {
+        QImage huge(8000, 7000, QImage::Format_Mono);
+        huge.fill(0);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(huge.save(&buffer, "PNG"));
+        huge = QImage();
+        const QString rtf = QStringLiteral("{\\rtf1 a{\\pict\\pngblip ") + QString::fromLatin1(png.toHex()) +
+                            QStringLiteral("}b}");
+        QTextDocument doc;
+        readRtf(QStringView(rtf), doc, PictureView{QSizeF(300, 200), 1.0});
+        const QList<QTextImageFormat> pics = pictures(doc);
+        QCOMPARE(pics.size(), 1);
+        const QImage shown = pictureImage(doc, pics.first());
+        QVERIFY(!shown.isNull());
+        QVERIFY(shown.width() <= 480 && shown.height() <= 360);
+        QVERIFY(writeRtf(doc).remove(QStringLiteral("\r\n")).contains(QString::fromLatin1(png.toHex())));
+        QVERIFY(writeRtf(doc).contains(QStringLiteral("\\picw8000\\pich7000")));
+    }
+
     void pastedRtfBringsItsPictures()
     {
         QTextDocument source;
