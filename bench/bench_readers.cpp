@@ -74,6 +74,21 @@ void markupDraw(benchmark::State &state)
 }
 BENCHMARK(markupDraw)->Apply(sizes);
 
+// A text without a blank in a wrapped cell: every line looks for the end of the word.
+void markupDrawNoBlanks(benchmark::State &state)
+{
+    const QString text = repeated(u"&", state.range(0));
+    QImage image(400, 200, QImage::Format_RGB32);
+    const QFont font(QStringLiteral("DejaVu Sans"), 9);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        MarkupLayout layout(parseMarkup(text), font);
+        layout.draw(painter, QRectF(0, 0, 300, 200), Qt::AlignLeft | Qt::AlignTop, true, Qt::black);
+    }
+    perKilobyte(state);
+}
+BENCHMARK(markupDrawNoBlanks)->Apply(sizes);
+
 // A diary cell of RTF: bold runs switched on and off in one paragraph.
 void rtfToDocument(benchmark::State &state)
 {

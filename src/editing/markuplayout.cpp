@@ -18,14 +18,17 @@ MarkupLayout::MarkupLayout(CellMarkup markup, const QFont &font)
     m_layout.setCacheEnabled(true);
 }
 
-void MarkupLayout::layout(qreal width, bool wordWrap, Qt::Alignment alignment)
+void MarkupLayout::layout(qreal width, bool wordWrap, Qt::Alignment alignment, qreal heightLimit)
 {
     const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
-    if (width == m_width && wordWrap == m_wrap && horizontal == m_alignment)
+    if (width == m_width && wordWrap == m_wrap && horizontal == m_alignment &&
+        (!m_cut || heightLimit <= m_heightLimit))
         return;
     m_width = width;
     m_wrap = wordWrap;
     m_alignment = horizontal;
+    m_heightLimit = heightLimit;
+    m_cut = false;
 
     QTextOption option(horizontal ? horizontal : Qt::AlignLeft);
     option.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
@@ -36,6 +39,10 @@ void MarkupLayout::layout(qreal width, bool wordWrap, Qt::Alignment alignment)
         line.setLineWidth(std::max<qreal>(0, width));
         line.setPosition(QPointF(0, y));
         y += line.height();
+        if (y > heightLimit && line.textStart() + line.textLength() < m_markup.text.size()) {
+            m_cut = true;
+            break;
+        }
     }
     m_layout.endLayout();
     m_height = y;
@@ -44,6 +51,9 @@ void MarkupLayout::layout(qreal width, bool wordWrap, Qt::Alignment alignment)
 QPointF MarkupLayout::origin(const QRectF &rect, Qt::Alignment alignment) const
 {
     qreal y = rect.top();
+    // A text cut at the cell's foot shows from its first line.
+    if (m_cut)
+        return QPointF(rect.left(), y);
     if (alignment & Qt::AlignVCenter)
         y += (rect.height() - m_height) / 2;
     else if (alignment & Qt::AlignBottom)
@@ -54,7 +64,7 @@ QPointF MarkupLayout::origin(const QRectF &rect, Qt::Alignment alignment) const
 void MarkupLayout::draw(QPainter &painter, const QRectF &rect, Qt::Alignment alignment, bool wordWrap,
                         const QColor &textColour)
 {
-    layout(rect.width(), wordWrap, alignment);
+    layout(rect.width(), wordWrap, alignment, rect.height());
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(textColour);
@@ -66,7 +76,7 @@ QString MarkupLayout::linkAt(const QRectF &rect, Qt::Alignment alignment, bool w
 {
     if (m_markup.links.isEmpty() || !rect.contains(point))
         return {};
-    layout(rect.width(), wordWrap, alignment);
+    layout(rect.width(), wordWrap, alignment, rect.height());
     const QPointF local = point - origin(rect, alignment);
     for (int i = 0; i < m_layout.lineCount(); ++i) {
         const QTextLine line = m_layout.lineAt(i);

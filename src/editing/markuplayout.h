@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <QTextLayout>
 
+#include <limits>
+
 class QPainter;
 class QTextDocument;
 
@@ -23,9 +25,12 @@ public:
     const CellMarkup &markup() const { return m_markup; }
 
     // Breaks the text into lines for the width; without word wrap only line breaks in the text start lines.
-    void layout(qreal width, bool wordWrap, Qt::Alignment alignment);
-    // The height the lines take (after layout()).
+    // Lines stop once they pass `heightLimit` (a cell shows no more): Qt looks for the end of a word at every
+    // line, so laying out all of a long text without blanks would take time quadratic in its length.
+    void layout(qreal width, bool wordWrap, Qt::Alignment alignment, qreal heightLimit = kNoHeightLimit);
+    // The height the lines take (after layout()); past the limit when the text was cut there.
     qreal height() const { return m_height; }
+    static constexpr qreal kNoHeightLimit = std::numeric_limits<qreal>::max();
 
     // Draws into the rect, aligned in it (vertical alignment from the flags too) and clipped to it; text
     // without a colour of its own is drawn in textColour. Lays out first when needed.
@@ -42,6 +47,8 @@ private:
     qreal m_width = -1;
     bool m_wrap = false;
     Qt::Alignment m_alignment;
+    qreal m_heightLimit = 0;
+    bool m_cut = false; // lines stopped at the limit: the text goes on below
     qreal m_height = 0;
 };
 

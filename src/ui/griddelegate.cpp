@@ -265,7 +265,7 @@ bool GridDelegate::textFits(const QModelIndex &index, const QRect &cellRect, con
     const QRect area = textRect(cellRect);
     const bool wrap = index.data(WordWrapRole).toBool();
     const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
-    layout.layout(area.width(), wrap, alignment);
+    layout.layout(area.width(), wrap, alignment, area.height() + 1);
     if (layout.height() > area.height() + 1)
         return false;
     if (wrap)

@@ -220,6 +220,27 @@ private slots:
         QCOMPARE(layout.linkAt(rect, align, false, QPointF(rect.right() - 2, y)), QString());
     }
 
+    // A text without blanks is laid out only as far as the cell shows it:
+    // all of a megabyte of "&" wrapped in a cell took minutes.
+    void aLongTextIsLaidOutOnlyAsFarAsTheCellShows()
+    {
+        MarkupLayout layout(parseMarkup(QString(5000, u'&')), m_font);
+        QImage canvas(100, 60, QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        const QRectF cell(0, 0, 64, 32);
+        layout.draw(painter, cell, Qt::AlignLeft | Qt::AlignVCenter, true, Qt::black);
+        const qreal shown = layout.height();
+        QVERIFY(shown > cell.height());
+        QVERIFY(shown < cell.height() + 3 * QFontMetricsF(m_font).height());
+        // Asked for everything, it lays everything out.
+        layout.layout(cell.width(), true, Qt::AlignLeft);
+        QVERIFY(layout.height() > 20 * shown);
+        // A megabyte is drawn all the same (in well under a second).
+        MarkupLayout huge(parseMarkup(QString(1 << 20, u'&')), m_font);
+        huge.draw(painter, cell, Qt::AlignLeft | Qt::AlignTop, true, Qt::black);
+        QVERIFY(huge.height() < shown + 3 * QFontMetricsF(m_font).height());
+    }
+
     // A picture wider than its cell is shown at the cell's width, and at its
     // own size again once the cell is wide enough.
     void aRichCellFitsItsPicturesToTheCell()
