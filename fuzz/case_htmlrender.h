@@ -13,9 +13,6 @@ namespace dayloom::fuzz {
 
 inline void htmlrenderCase(const QByteArray &bytes)
 {
-    // The help file is some hundred KB; larger inputs only slow the search.
-    if (bytes.size() > 65536)
-        return;
     const QString html = QString::fromUtf8(bytes);
     HelpRenderSettings settings;
     settings.folderForCSS = scratchFolder() + QStringLiteral("/");

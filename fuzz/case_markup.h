@@ -10,20 +10,21 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace dayloom::fuzz {
 
 inline void markupCase(const QByteArray &bytes)
 {
-    // Cells hold a few KB at most; longer inputs only slow the search down.
-    if (bytes.size() > 4096)
-        return;
     const QString text = QString::fromUtf8(bytes);
     const CellMarkup markup = parseMarkup(text);
     for (const QTextLayout::FormatRange &range : markup.formats)
         check(range.start >= 0 && range.length >= 0 && range.start + range.length <= markup.text.size());
     for (const MarkupLink &link : markup.links)
         check(link.start >= 0 && link.length >= 0 && link.start + link.length <= markup.text.size());
-    for (int i = -1; i <= markup.text.size(); ++i)
+    // Every position of a short text, a few hundred spread over a long one.
+    const int step = std::max(1, int(markup.text.size() / 256));
+    for (int i = -1; i <= markup.text.size(); i += step)
         markup.linkAt(i);
     cellPlainText(text);
     markupPlainText(text);

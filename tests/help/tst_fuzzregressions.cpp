@@ -28,13 +28,13 @@ private slots:
     void inputStaysHarmless()
     {
         QFETCH(QString, target);
-        QFETCH(QString, path);
+        QFETCH(QByteArray, input);
         static const QHash<QString, dayloom::test::FuzzCase> cases{
             {QStringLiteral("httpdecode"), dayloom::fuzz::httpdecodeCase},
             {QStringLiteral("tcss"), dayloom::fuzz::tcssCase},
             {QStringLiteral("htmlrender"), dayloom::fuzz::htmlrenderCase},
         };
-        QVERIFY(dayloom::test::runsClean(cases.value(target), path));
+        QVERIFY(dayloom::test::runsClean(cases.value(target), input));
     }
 };
 

@@ -1,7 +1,11 @@
 // Inputs that once broke a reader, kept from fuzzing, and the fuzzers' seed
 // files, run through the same cases as the fuzz targets.
+#include "../../fuzz/case_celldraw.h"
 #include "../../fuzz/case_cellnumber.h"
+#include "../../fuzz/case_chartseries.h"
+#include "../../fuzz/case_exportplan.h"
 #include "../../fuzz/case_filename.h"
+#include "../../fuzz/case_linkdecision.h"
 #include "../../fuzz/case_markup.h"
 #include "../../fuzz/case_planfile.h"
 #include "../../fuzz/case_recentini.h"
@@ -26,13 +30,15 @@ private slots:
     {
         dayloom::test::addFuzzInputs({QStringLiteral("planfile"), QStringLiteral("filename"),
                                       QStringLiteral("cellnumber"), QStringLiteral("markup"), QStringLiteral("rtf"),
-                                      QStringLiteral("recentini")});
+                                      QStringLiteral("recentini"), QStringLiteral("exportplan"),
+                                      QStringLiteral("linkdecision"), QStringLiteral("chartseries"),
+                                      QStringLiteral("celldraw")});
     }
 
     void inputStaysHarmless()
     {
         QFETCH(QString, target);
-        QFETCH(QString, path);
+        QFETCH(QByteArray, input);
         static const QHash<QString, dayloom::test::FuzzCase> cases{
             {QStringLiteral("planfile"), dayloom::fuzz::planfileCase},
             {QStringLiteral("filename"), dayloom::fuzz::filenameCase},
@@ -40,8 +46,12 @@ private slots:
             {QStringLiteral("markup"), dayloom::fuzz::markupCase},
             {QStringLiteral("rtf"), dayloom::fuzz::rtfCase},
             {QStringLiteral("recentini"), dayloom::fuzz::recentiniCase},
+            {QStringLiteral("exportplan"), dayloom::fuzz::exportplanCase},
+            {QStringLiteral("linkdecision"), dayloom::fuzz::linkdecisionCase},
+            {QStringLiteral("chartseries"), dayloom::fuzz::chartseriesCase},
+            {QStringLiteral("celldraw"), dayloom::fuzz::celldrawCase},
         };
-        QVERIFY(dayloom::test::runsClean(cases.value(target), path));
+        QVERIFY(dayloom::test::runsClean(cases.value(target), input));
     }
 };
 
