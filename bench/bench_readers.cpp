@@ -21,6 +21,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 using namespace dayloom;
@@ -59,25 +61,10 @@ void markupCell(benchmark::State &state)
 }
 BENCHMARK(markupCell)->Apply(sizes);
 
-// The same cell laid out and drawn, as the grid shows it.
-void markupDraw(benchmark::State &state)
+// A cell of `unit` repeated, laid out and drawn wrapped, as the grid shows it.
+void drawCell(benchmark::State &state, QStringView unit)
 {
-    const QString text = repeated(u"<b>Rent</b> &amp; <i>bills</i> & ", state.range(0));
-    QImage image(400, 200, QImage::Format_RGB32);
-    const QFont font(QStringLiteral("DejaVu Sans"), 9);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        MarkupLayout layout(parseMarkup(text), font);
-        layout.draw(painter, QRectF(0, 0, 400, 200), Qt::AlignLeft | Qt::AlignTop, true, Qt::black);
-    }
-    perKilobyte(state);
-}
-BENCHMARK(markupDraw)->Apply(sizes);
-
-// A text without a blank in a wrapped cell: every line looks for the end of the word.
-void markupDrawNoBlanks(benchmark::State &state)
-{
-    const QString text = repeated(u"&", state.range(0));
+    const QString text = repeated(unit, state.range(0));
     QImage image(400, 200, QImage::Format_RGB32);
     const QFont font(QStringLiteral("DejaVu Sans"), 9);
     for (auto _ : state) {
@@ -86,6 +73,18 @@ void markupDrawNoBlanks(benchmark::State &state)
         layout.draw(painter, QRectF(0, 0, 300, 200), Qt::AlignLeft | Qt::AlignTop, true, Qt::black);
     }
     perKilobyte(state);
+}
+
+void markupDraw(benchmark::State &state)
+{
+    drawCell(state, u"<b>Rent</b> &amp; <i>bills</i> & ");
+}
+BENCHMARK(markupDraw)->Apply(sizes);
+
+// A text without a blank: every line looks for the end of the word.
+void markupDrawNoBlanks(benchmark::State &state)
+{
+    drawCell(state, u"&");
 }
 BENCHMARK(markupDrawNoBlanks)->Apply(sizes);
 
@@ -152,13 +151,4 @@ BENCHMARK(helpRender)->Apply(sizes);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+DAYLOOM_BENCHMARK_MAIN_IN(QGuiApplication)

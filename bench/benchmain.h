@@ -5,12 +5,18 @@
 
 #include <QCoreApplication>
 
-#define DAYLOOM_BENCHMARK_MAIN()                                                                                       \
+// Benchmarks that draw run in a QGuiApplication (QApplication for widgets),
+// offscreen unless a platform is set.
+#define DAYLOOM_BENCHMARK_MAIN_IN(Application)                                                                        \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
-        QCoreApplication app(argc, argv);                                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
+        Application app(argc, argv);                                                                                   \
         benchmark::Initialize(&argc, argv);                                                                            \
         benchmark::RunSpecifiedBenchmarks();                                                                           \
         benchmark::Shutdown();                                                                                         \
         return 0;                                                                                                      \
     }
+
+#define DAYLOOM_BENCHMARK_MAIN() DAYLOOM_BENCHMARK_MAIN_IN(QCoreApplication)

@@ -31,6 +31,16 @@ QTextCharFormat formatOf(const QTextDocument &doc, const QString &word)
     return c.charFormat();
 }
 
+// The picture's file bytes in the format given ("PNG", "JPG").
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 QList<QTextImageFormat> pictures(const QTextDocument &doc)
 {
     QList<QTextImageFormat> result;
@@ -263,10 +273,8 @@ private slots:
         png.setPixelColor(3, 2, QColor(250, 0, 0));
         QImage photo(16, 8, QImage::Format_RGB32);
         photo.fill(QColor(0, 128, 255));
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(photo.save(&buffer, "JPG"));
+        const QByteArray jpeg = encoded(photo, "JPG");
+        QVERIFY(!jpeg.isEmpty());
 
         QTextDocument doc;
         QTextCursor c(&doc);
@@ -313,10 +321,8 @@ private slots:
         QFETCH(QSize, decoded);
         QImage big(3000, 2000, QImage::Format_RGB32);
         big.fill(QColor(0, 128, 255));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(big.save(&buffer, "PNG"));
+        const QByteArray png = encoded(big, "PNG");
+        QVERIFY(!png.isEmpty());
         QTextDocument doc;
         QTextCursor c(&doc);
         insertPicture(c, big, png);
@@ -337,10 +343,8 @@ private slots:
     {
         QImage huge(8000, 7000, QImage::Format_Mono);
         huge.fill(0);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(huge.save(&buffer, "PNG"));
+        const QByteArray png = encoded(huge, "PNG");
+        QVERIFY(!png.isEmpty());
         huge = QImage();
         const QString rtf = QStringLiteral("{\\rtf1 a{\\pict\\pngblip ") + QString::fromLatin1(png.toHex()) +
                             QStringLiteral("}b}");
