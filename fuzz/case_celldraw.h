@@ -24,7 +24,7 @@ inline void celldrawCase(const QByteArray &bytes)
         const QRectF cell(0, 0, 300, 380);
         QTextDocument document;
         document.setDocumentMargin(0);
-        readRtf(QStringView(text), document, PictureView{cell.size(), 1.0});
+        readRtf(QStringView(text), document, RtfDisplay{cell.size(), 1.0, true});
         drawRichCell(painter, cell, document);
         drawRichCell(painter, QRectF(0, 0, 120, 380), document);
         richCellPlainText(text);

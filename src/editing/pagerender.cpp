@@ -199,7 +199,7 @@ void PageRenderer::drawCell(QPainter &painter, int column, int row, const QRectF
         const qreal scale = std::max(std::hypot(toDevice.m11(), toDevice.m12()),
                                      std::hypot(toDevice.m21(), toDevice.m22())) *
                             painter.device()->devicePixelRatioF();
-        setDocumentFromCellText(document, cell.text, PictureView{inner.size(), scale});
+        setDocumentFromCellText(document, cell.text, RtfDisplay{inner.size(), scale, true});
         drawRichCell(painter, inner, document);
         return;
     }

@@ -89,7 +89,7 @@ QImage placeholderPicture(QSize pixels, QSizeF shown)
 
 // The pixels to decode for a picture shown at `shown` in `view`: no more than
 // either holds at the pixel ratio, never more than the picture has.
-QSize decodedSize(QSize pixels, QSizeF shown, const PictureView &view)
+QSize decodedSize(QSize pixels, QSizeF shown, const RtfDisplay &view)
 {
     QSizeF wanted = shown * view.pixelRatio;
     if (view.view.isEmpty())
@@ -107,8 +107,8 @@ public:
     // One edit block for the whole reading: outside one, every insertion lays
     // its paragraph out again to place the cursor, which makes a paragraph of
     // many runs quadratic.
-    DocumentSink(QTextDocument &doc, const Tables &tables, const PictureView &pictures)
-        : m_cursor(&doc), m_tables(tables), m_pictures(pictures)
+    DocumentSink(QTextDocument &doc, const Tables &tables, const RtfDisplay &display)
+        : m_cursor(&doc), m_tables(tables), m_display(display)
     {
         m_cursor.beginEditBlock();
     }
@@ -118,7 +118,7 @@ public:
 
     void text(QStringView text, const CharProps &props) override
     {
-        m_cursor.insertText(text.toString(), format(props));
+        m_cursor.insertText(m_display.breakLongWords ? withBreaks(text) : text.toString(), format(props));
     }
 
     void picture(const Picture &picture) override
@@ -150,7 +150,7 @@ public:
             return;
         }
         if (image.isNull()) {
-            const QSize decoded = decodedSize(pixels, size, m_pictures);
+            const QSize decoded = decodedSize(pixels, size, m_display);
             if (decoded != pixels)
                 reader.setScaledSize(decoded);
             if (!reader.read(&image))
@@ -168,6 +168,26 @@ public:
     void finish(Align align) override { setAlignment(align); }
 
 private:
+    // The text with a zero-width space after every kLongestWord characters
+    // without a blank: Qt looks for the end of a word at every line it lays
+    // out, which makes a paragraph of one endless word quadratic.
+    QString withBreaks(QStringView text)
+    {
+        constexpr int kLongestWord = 100;
+        QString out;
+        out.reserve(text.size() + text.size() / kLongestWord);
+        for (const QChar c : text) {
+            out.append(c);
+            if (c.isSpace() || c == QLatin1Char('-')) {
+                m_wordLength = 0;
+            } else if (++m_wordLength == kLongestWord) {
+                out.append(QChar(0x200B));
+                m_wordLength = 0;
+            }
+        }
+        return out;
+    }
+
     void setAlignment(Align align)
     {
         QTextBlockFormat block = m_cursor.blockFormat();
@@ -218,7 +238,8 @@ private:
 
     QTextCursor m_cursor;
     const Tables &m_tables;
-    const PictureView m_pictures;
+    const RtfDisplay m_display;
+    int m_wordLength = 0; // characters since the last blank, for withBreaks
     CharProps m_lastProps;
     QTextCharFormat m_lastFormat;
     bool m_hasLast = false;
@@ -245,14 +266,14 @@ bool isRtf(QStringView text)
     return text.startsWith(QLatin1String("{\\rtf"));
 }
 
-void readRtf(QStringView rtf, QTextDocument &doc, const PictureView &pictures)
+void readRtf(QStringView rtf, QTextDocument &doc, const RtfDisplay &display)
 {
     // Loading is not an edit the user can undo; turning undo off also empties its history.
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
     Tables tables;
-    DocumentSink sink(doc, tables, pictures);
+    DocumentSink sink(doc, tables, display);
     rtf::parse(rtf, sink, tables);
     doc.setUndoRedoEnabled(undo);
     doc.setModified(false);
@@ -275,10 +296,10 @@ QString rtfToPlainText(const QString &rtf)
     return sink.m_text;
 }
 
-void setDocumentFromCellText(QTextDocument &doc, const QString &cellText, const PictureView &pictures)
+void setDocumentFromCellText(QTextDocument &doc, const QString &cellText, const RtfDisplay &display)
 {
     if (isRtf(cellText)) {
-        readRtf(QStringView(cellText), doc, pictures);
+        readRtf(QStringView(cellText), doc, display);
         return;
     }
     const bool undo = doc.isUndoRedoEnabled();

@@ -23,19 +23,23 @@ bool isRtf(QStringView text);
 // A picture of more pixels than this is shown as a placeholder naming its size; its bytes are kept all the same.
 inline constexpr qint64 kLargestShownPicture = 50'000'000;
 
-// How the pictures of a document read for the screen are decoded. A view shows
-// no more pixels than it has, so a picture is decoded at most at the view's
-// size times its pixel ratio (a photo of 5000 x 5000 pixels in a cell takes a
-// few hundred kilobytes, not a hundred megabytes); an empty view decodes every
-// picture whole, as printing needs. The file bytes of PNG and JPEG pictures
-// are kept, so writing the document back loses nothing.
-struct PictureView {
+// How a document read for the screen is made. A view shows no more pixels
+// than it has, so a picture is decoded at most at the view's size times its
+// pixel ratio (a photo of 5000 x 5000 pixels in a cell takes a few hundred
+// kilobytes, not a hundred megabytes); an empty view decodes every picture
+// whole, as printing needs. The file bytes of PNG and JPEG pictures are kept,
+// so writing the document back loses nothing.
+struct RtfDisplay {
     QSizeF view;
     qreal pixelRatio = 1;
+    // For a copy that is only drawn (never for an editor: it changes the
+    // text): words of over a hundred characters get zero-width break
+    // opportunities, so a paragraph of one endless word lays out in linear time.
+    bool breakLongWords = false;
 };
 
 // Replaces the document's content by what the RTF describes. Pictures become image resources of the document.
-void readRtf(QStringView rtf, QTextDocument &doc, const PictureView &pictures = {});
+void readRtf(QStringView rtf, QTextDocument &doc, const RtfDisplay &display = {});
 
 // Clipboard RTF comes as bytes; the reader takes them as Windows-1252, like every 8-bit RTF.
 void readRtf(const QByteArray &rtf, QTextDocument &doc);
@@ -52,7 +56,7 @@ QString writeRtf(const QTextDocument &doc);
 void insertRtf(QTextCursor &cursor, const QByteArray &rtf);
 
 // Fills a rich editor's document from a cell text: RTF when isRtf, else plain text with line breaks.
-void setDocumentFromCellText(QTextDocument &doc, const QString &cellText, const PictureView &pictures = {});
+void setDocumentFromCellText(QTextDocument &doc, const QString &cellText, const RtfDisplay &display = {});
 
 // What a rich editor's document stores in its cell: RTF, or nothing at all for an empty document (so an
 // untouched notes cell stays empty in the file).

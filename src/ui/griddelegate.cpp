@@ -190,7 +190,7 @@ QTextDocument &GridDelegate::documentFor(Entry &entry, const QSizeF &room, qreal
         entry.document->setDefaultFont(entry.font);
         entry.document->setDocumentMargin(0);
         entry.document->setUndoRedoEnabled(false);
-        readRtf(QStringView(entry.source), *entry.document, PictureView{room, pixelRatio});
+        readRtf(QStringView(entry.source), *entry.document, RtfDisplay{room, pixelRatio, true});
         entry.pictureRoom = room;
         entry.pictureRatio = pixelRatio;
     }

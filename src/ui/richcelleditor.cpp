@@ -123,8 +123,8 @@ void RichCellEditor::loadCellText(const QString &cellText)
     m_original = cellText;
     // Pictures are decoded at most at the screen's size: the editor never shows more of one.
     const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-    const PictureView pictures{shownOn ? QSizeF(shownOn->availableSize()) : QSizeF(), devicePixelRatioF()};
-    setDocumentFromCellText(*document(), cellText, pictures);
+    const RtfDisplay display{shownOn ? QSizeF(shownOn->availableSize()) : QSizeF(), devicePixelRatioF()};
+    setDocumentFromCellText(*document(), cellText, display);
     document()->setModified(false);
     moveCaretToEnd();
 }

@@ -329,12 +329,26 @@ private slots:
         const QString rtf = writeRtf(doc);
 
         QTextDocument shown;
-        readRtf(QStringView(rtf), shown, PictureView{view, ratio});
+        readRtf(QStringView(rtf), shown, RtfDisplay{view, ratio});
         const QList<QTextImageFormat> pics = pictures(shown);
         QCOMPARE(pics.size(), 1);
         QCOMPARE(pictureImage(shown, pics.first()).size(), decoded);
         QCOMPARE(QSizeF(pics.first().width(), pics.first().height()), QSizeF(3000, 2000));
         QCOMPARE(writeRtf(shown), rtf);
+    }
+
+    // A copy that is only drawn gets break opportunities in endless words
+    // (laying out one took minutes); an editor's copy keeps the text exactly.
+    void aDrawnCopyBreaksEndlessWords()
+    {
+        const QString rtf = "{\\rtf1 " + QString("{\\b x}y").repeated(150) + " a-b}";
+        QTextDocument drawn;
+        readRtf(QStringView(rtf), drawn, RtfDisplay{QSizeF(), 1.0, true});
+        QCOMPARE(drawn.toPlainText().count(QChar(0x200B)), 3);
+        QCOMPARE(drawn.toPlainText().remove(QChar(0x200B)), QString("xy").repeated(150) + " a-b");
+        QTextDocument edited;
+        readRtf(QStringView(rtf), edited);
+        QCOMPARE(edited.toPlainText(), QString("xy").repeated(150) + " a-b");
     }
 
     // Past 50 megapixels a picture is not decoded at all: a placeholder stands
@@ -349,7 +363,7 @@ private slots:
         const QString rtf = QStringLiteral("{\\rtf1 a{\\pict\\pngblip ") + QString::fromLatin1(png.toHex()) +
                             QStringLiteral("}b}");
         QTextDocument doc;
-        readRtf(QStringView(rtf), doc, PictureView{QSizeF(300, 200), 1.0});
+        readRtf(QStringView(rtf), doc, RtfDisplay{QSizeF(300, 200), 1.0});
         const QList<QTextImageFormat> pics = pictures(doc);
         QCOMPARE(pics.size(), 1);
         const QImage shown = pictureImage(doc, pics.first());
