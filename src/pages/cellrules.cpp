@@ -41,23 +41,73 @@ EditorKind editorByPosition(tplantype kind, int column, int row, bool dailyDiary
         if (column == 0) {
             return EditorKind::Date;
         }
-        return column == 3 || column == 4 ? EditorKind::WholeNumber : EditorKind::Plain;
+        return column == 3 || column == 4 ? EditorKind::Amount : EditorKind::Plain;
     case monthlybudget:
-        return column == 1 || column == 4 ? EditorKind::WholeNumber : EditorKind::Plain;
+        return column == 1 || column == 4 ? EditorKind::Amount : EditorKind::Plain;
     case yearlybudget:
-        return column >= 1 && column <= 13 && row >= 2 ? EditorKind::WholeNumber : EditorKind::Plain;
+        return column >= 1 && column <= 13 && row >= 2 ? EditorKind::Amount : EditorKind::Plain;
     case saveforreplacements:
-        return column >= 1 && column <= 3 ? EditorKind::WholeNumber : EditorKind::Plain;
+        // A life in years, then a cost and a rate.
+        if (column == 1)
+            return EditorKind::WholeNumber;
+        return column == 2 || column == 3 ? EditorKind::Amount : EditorKind::Plain;
     case personalfinancialprofile:
-        return column == 1 || column == 4 || column == 5 ? EditorKind::WholeNumber : EditorKind::Plain;
+        return column == 1 || column == 4 || column == 5 ? EditorKind::Amount : EditorKind::Plain;
     case savings:
         if (column == 0) {
             return EditorKind::Date;
         }
-        return column == 1 ? EditorKind::SignedWholeNumber : EditorKind::Plain;
+        return column == 1 ? EditorKind::SignedAmount : EditorKind::Plain;
     default:
         return EditorKind::Plain;
     }
+}
+
+NumberRule NumberRule::forKind(EditorKind kind, const QLocale &locale)
+{
+    NumberRule rule;
+    if (kind == EditorKind::Amount || kind == EditorKind::SignedAmount) {
+        rule.minus = kind == EditorKind::SignedAmount;
+        rule.decimals = currencyDecimals(locale);
+        if (rule.decimals > 0)
+            rule.point = locale.decimalPoint().front();
+    }
+    return rule;
+}
+
+QString NumberRule::refusal(QStringView typed, QStringView current, int caret) const
+{
+    if (typed.isEmpty())
+        return {};
+    const QChar c = typed.front();
+    // Backspace, Tab, Enter and Esc arrive with their control characters.
+    if (typed.size() == 1 && (c == u'\b' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0x1b)))
+        return {};
+    const qsizetype pointAt = point.isNull() ? -1 : current.indexOf(point);
+    if (typed.size() == 1 && c >= u'0' && c <= u'9') {
+        if (pointAt < 0 || caret <= pointAt || current.size() - pointAt - 1 < decimals)
+            return {};
+        return decimals == 1 ? QStringLiteral("Amounts take one decimal at most")
+                             : QStringLiteral("Amounts take %1 decimals at most").arg(decimals);
+    }
+    if (typed.size() == 1 && c == u'-' && minus && caret == 0 && !current.contains(u'-'))
+        return {};
+    if (typed.size() == 1 && !point.isNull() && c == point && pointAt < 0 &&
+        !(caret == 0 && current.startsWith(u'-'))) {
+        if (current.size() - caret <= decimals)
+            return {};
+        return decimals == 1 ? QStringLiteral("Amounts take one decimal at most")
+                             : QStringLiteral("Amounts take %1 decimals at most").arg(decimals);
+    }
+    if (point.isNull())
+        return minus ? QStringLiteral("Numbers only: digits and a minus in front")
+                     : QStringLiteral("Whole numbers only: digits");
+    const QString separator = point == u'.'   ? QStringLiteral("decimal point")
+                              : point == u',' ? QStringLiteral("decimal comma")
+                                              : QStringLiteral("\"%1\"").arg(point);
+    return (minus ? QStringLiteral("Amounts only: a minus in front, digits and one ")
+                  : QStringLiteral("Amounts only: digits and one ")) +
+           separator;
 }
 
 EditorKind editorFor(const PageGrid &grid, tplantype kind, int column, int row, bool dailyDiaryMenu)

@@ -17,7 +17,28 @@ enum class EditorKind {
     Rich,              // several lines with character formatting; Enter breaks the line
     Date,              // drop-down calendar writing the locale's short date
     WholeNumber,       // digits only
-    SignedWholeNumber, // digits and one leading minus
+    Amount,            // money: digits, the locale's decimal separator once, at most its currency decimals
+    SignedAmount,      // an amount with one leading minus
+};
+
+// What a number cell takes as it is typed (NumberRule::forKind gives the rule
+// of each number editor). Pasted text is not checked: whatever a cell holds is
+// read by the locale's rules when the page counts.
+struct NumberRule {
+    bool minus = false; // one leading minus
+    QChar point;        // the decimal separator; null: whole numbers only
+    int decimals = 0;   // digits after it, at most
+
+    static NumberRule forKind(EditorKind kind, const QLocale &locale = QLocale());
+
+    // The status line's words for typing `typed` at `caret` into `current`
+    // (any selection already taken out): empty when the key is taken. Keys
+    // without text, and control characters such as Backspace, are taken.
+    QString refusal(QStringView typed, QStringView current, int caret) const;
+    bool acceptsKey(QStringView typed, QStringView current, int caret) const
+    {
+        return refusal(typed, current, caret).isEmpty();
+    }
 };
 
 struct Balloon {

@@ -2,6 +2,18 @@
 
 namespace dayloom {
 
+int currencyDecimals(const QLocale &locale)
+{
+    const QString one = locale.toCurrencyString(1.0, QStringLiteral("\u00A4"));
+    const qsizetype point = one.indexOf(locale.decimalPoint());
+    if (point < 0)
+        return 0;
+    int digits = 0;
+    for (qsizetype i = point + 1; i < one.size() && one.at(i).isDigit(); ++i)
+        ++digits;
+    return digits;
+}
+
 QString formatMoney(double value, const QLocale &locale, int decimals)
 {
     const QString text = locale.toCurrencyString(value, QString(), decimals);

@@ -12,6 +12,10 @@ namespace dayloom {
 // negative form. formatMoney(-1234.5) is "-$1,234.50" in en_US, "-1.234,50 €" in de_DE.
 QString formatMoney(double value, const QLocale &locale = QLocale(), int decimals = -1);
 
+// The digits the locale writes after the decimal separator of an amount of
+// money: 2 for en_US and de_DE, 0 for ja_JP.
+int currencyDecimals(const QLocale &locale = QLocale());
+
 // The cell text without its markup tags ("<b>12</b>" gives "12").
 QString withoutMarkup(const QString &text);
 

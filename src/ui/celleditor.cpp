@@ -10,24 +10,9 @@ PlainCellEditor::PlainCellEditor(QWidget *parent) : QLineEdit(parent)
     setFrame(false);
 }
 
-NumberCellEditor::NumberCellEditor(bool allowMinus, QWidget *parent) : PlainCellEditor(parent), m_allowMinus(allowMinus)
+NumberCellEditor::NumberCellEditor(EditorKind kind, QWidget *parent, const QLocale &locale)
+    : PlainCellEditor(parent), m_kind(kind), m_rule(NumberRule::forKind(kind, locale))
 {
-}
-
-bool NumberCellEditor::acceptsKey(const QString &typed, const QString &current, int caret, bool allowMinus)
-{
-    if (typed.isEmpty())
-        return true;
-    if (typed.size() == 1) {
-        const char16_t c = typed.at(0).unicode();
-        // Backspace, Tab, Enter and Esc arrive with their control characters.
-        if (c == u'\b' || c == u'\t' || c == u'\r' || c == u'\n' || c == 0x1b)
-            return true;
-        if (c >= u'0' && c <= u'9')
-            return true;
-        return allowMinus && c == u'-' && caret == 0 && !current.contains(QLatin1Char('-'));
-    }
-    return false;
 }
 
 void NumberCellEditor::keyPressEvent(QKeyEvent *event)
@@ -46,9 +31,9 @@ void NumberCellEditor::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
     if (printable || (typed.size() == 1 && typed.at(0).unicode() < 0x20)) {
-        if (!acceptsKey(typed, rest, caret, m_allowMinus)) {
+        if (const QString why = m_rule.refusal(typed, rest, caret); !why.isEmpty()) {
             QApplication::beep();
-            emit keyRefused();
+            emit keyRefused(why);
             event->accept();
             return;
         }
@@ -68,9 +53,9 @@ QWidget *createCellEditor(EditorKind kind, QWidget *parent)
     case EditorKind::Date:
         return new DateCellEditor(parent);
     case EditorKind::WholeNumber:
-        return new NumberCellEditor(false, parent);
-    case EditorKind::SignedWholeNumber:
-        return new NumberCellEditor(true, parent);
+    case EditorKind::Amount:
+    case EditorKind::SignedAmount:
+        return new NumberCellEditor(kind, parent);
     }
     return nullptr;
 }
@@ -78,7 +63,7 @@ QWidget *createCellEditor(EditorKind kind, QWidget *parent)
 EditorKind cellEditorKind(const QWidget *editor)
 {
     if (auto *number = qobject_cast<const NumberCellEditor *>(editor))
-        return number->allowsMinus() ? EditorKind::SignedWholeNumber : EditorKind::WholeNumber;
+        return number->kind();
     if (qobject_cast<const DateCellEditor *>(editor))
         return EditorKind::Date;
     if (qobject_cast<const RichCellEditor *>(editor))

@@ -23,25 +23,25 @@ public:
     explicit PlainCellEditor(QWidget *parent = nullptr);
 };
 
-// Digits only, optionally one leading minus. A refused key beeps and is
-// dropped; keys without text (arrows, Delete, Home) and Ctrl shortcuts pass.
+// A number cell's editor: the keys its NumberRule takes. A refused key beeps,
+// is dropped and says why (keyRefused, for the status line); keys without text
+// (arrows, Delete, Home) and Ctrl shortcuts pass.
 class NumberCellEditor final : public PlainCellEditor {
     Q_OBJECT
 public:
-    NumberCellEditor(bool allowMinus, QWidget *parent = nullptr);
-    bool allowsMinus() const { return m_allowMinus; }
-
-    // Whether typing `typed` at `caret` into `current` is allowed.
-    static bool acceptsKey(const QString &typed, const QString &current, int caret, bool allowMinus);
+    explicit NumberCellEditor(EditorKind kind, QWidget *parent = nullptr, const QLocale &locale = QLocale());
+    EditorKind kind() const { return m_kind; }
+    const NumberRule &rule() const { return m_rule; }
 
 signals:
-    void keyRefused();
+    void keyRefused(const QString &why);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool m_allowMinus;
+    EditorKind m_kind;
+    NumberRule m_rule;
 };
 
 // A text box with a drop-down calendar. Any text may be typed; a date picked

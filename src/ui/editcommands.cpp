@@ -111,7 +111,8 @@ OpenEditor EditCommands::openEditor() const
         return OpenEditor::Date;
     case EditorKind::Plain:
     case EditorKind::WholeNumber:
-    case EditorKind::SignedWholeNumber:
+    case EditorKind::Amount:
+    case EditorKind::SignedAmount:
         break;
     }
     return OpenEditor::Plain;

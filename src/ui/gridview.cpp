@@ -48,6 +48,8 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
             rich->setShowUrls(m_session.showurls);
             rich->setSpellChecking(m_session.spellchecking);
         }
+        if (auto *number = qobject_cast<NumberCellEditor *>(editor))
+            connect(number, &NumberCellEditor::keyRefused, this, &GridView::keyRefused);
         emit editorOpened(editor);
     });
     setModel(m_model);

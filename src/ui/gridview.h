@@ -73,6 +73,8 @@ signals:
     void drawGraphRequested();
     // A cell editor was made for a cell, before it shows the cell's text (the Edit commands follow it).
     void editorOpened(QWidget *editor);
+    // A number cell's editor refused a key: why, for the status line.
+    void keyRefused(const QString &why);
 
 protected:
     void commitData(QWidget *editor) override;

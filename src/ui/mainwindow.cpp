@@ -225,6 +225,7 @@ void MainWindow::connectActions()
     connect(a.printerSetup, &QAction::triggered, this, [this] { m_printing->P1Click(this); });
     connect(a.about, &QAction::triggered, this, [this] { showAboutBox(this, m_session.plandir); });
     connect(m_grid, &GridView::drawGraphRequested, this, &MainWindow::drawGraph);
+    connect(m_grid, &GridView::keyRefused, this, &MainWindow::sbstatus);
     m_editCommands = new EditCommands(*m_grid, m_session, m_messages, this);
     m_editCommands->connectActions(a);
     addActions(findChildren<QAction *>()); // shortcuts work while the menu bar is hidden too

@@ -46,19 +46,72 @@ private slots:
         QTest::newRow("last done") << int(maintenanceplan) << false << QPoint(2, 3) << EditorKind::Date;
         QTest::newRow("freezer date") << int(freezerlist) << false << QPoint(2, 3) << EditorKind::Plain;
         QTest::newRow("cash date") << int(cashbook) << false << QPoint(0, 4) << EditorKind::Date;
-        QTest::newRow("cash income") << int(cashbook) << false << QPoint(3, 4) << EditorKind::WholeNumber;
+        QTest::newRow("cash income") << int(cashbook) << false << QPoint(3, 4) << EditorKind::Amount;
         QTest::newRow("cash balance") << int(cashbook) << false << QPoint(5, 4) << EditorKind::None;
-        QTest::newRow("budget amount") << int(monthlybudget) << false << QPoint(4, 3) << EditorKind::WholeNumber;
+        QTest::newRow("budget amount") << int(monthlybudget) << false << QPoint(4, 3) << EditorKind::Amount;
         QTest::newRow("budget total") << int(monthlybudget) << false << QPoint(4, 26) << EditorKind::None;
-        QTest::newRow("year month") << int(yearlybudget) << false << QPoint(12, 40) << EditorKind::WholeNumber;
+        QTest::newRow("year month") << int(yearlybudget) << false << QPoint(12, 40) << EditorKind::Amount;
         QTest::newRow("year item") << int(yearlybudget) << false << QPoint(0, 40) << EditorKind::Plain;
-        QTest::newRow("year balance") << int(yearlybudget) << false << QPoint(1, 95) << EditorKind::WholeNumber;
+        QTest::newRow("year balance") << int(yearlybudget) << false << QPoint(1, 95) << EditorKind::Amount;
         QTest::newRow("life") << int(saveforreplacements) << false << QPoint(1, 4) << EditorKind::WholeNumber;
-        QTest::newRow("debt rate") << int(personalfinancialprofile) << false << QPoint(4, 3) << EditorKind::WholeNumber;
+        QTest::newRow("replacement cost") << int(saveforreplacements) << false << QPoint(2, 4) << EditorKind::Amount;
+        QTest::newRow("debt rate") << int(personalfinancialprofile) << false << QPoint(4, 3) << EditorKind::Amount;
         QTest::newRow("savings date") << int(savings) << false << QPoint(0, 3) << EditorKind::Date;
-        QTest::newRow("savings") << int(savings) << false << QPoint(1, 3) << EditorKind::SignedWholeNumber;
+        QTest::newRow("savings") << int(savings) << false << QPoint(1, 3) << EditorKind::SignedAmount;
         QTest::newRow("comment") << int(savings) << false << QPoint(2, 3) << EditorKind::Plain;
     }
+    // The rule itself, key by key: where a key may go and what the status line says when it may not.
+    void numberRules_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("refusal");
+        const int amount = int(EditorKind::Amount);
+        const int signedAmount = int(EditorKind::SignedAmount);
+        const int whole = int(EditorKind::WholeNumber);
+        const QString points = QStringLiteral("Amounts only: digits and one decimal point");
+        const QString commas = QStringLiteral("Amounts only: digits and one decimal comma");
+        const QString twoDecimals = QStringLiteral("Amounts take 2 decimals at most");
+        QTest::newRow("digit") << "en_US" << amount << "7" << "12" << 2 << "";
+        QTest::newRow("point") << "en_US" << amount << "." << "12" << 2 << "";
+        QTest::newRow("point before two digits") << "en_US" << amount << "." << "1234" << 2 << "";
+        QTest::newRow("point before three digits") << "en_US" << amount << "." << "1234" << 1 << twoDecimals;
+        QTest::newRow("second point") << "en_US" << amount << "." << "1.2" << 3 << points;
+        QTest::newRow("third decimal") << "en_US" << amount << "9" << "1.25" << 4 << twoDecimals;
+        QTest::newRow("digit before the point") << "en_US" << amount << "9" << "1.25" << 0 << "";
+        QTest::newRow("comma in en_US") << "en_US" << amount << "," << "12" << 2 << points;
+        QTest::newRow("comma in en_GB") << "en_GB" << amount << "," << "12" << 2 << "Amounts only: digits and one decimal point";
+        QTest::newRow("comma in de_DE") << "de_DE" << amount << "," << "12" << 2 << "";
+        QTest::newRow("point in de_DE") << "de_DE" << amount << "." << "12" << 2 << commas;
+        QTest::newRow("comma in fr_FR") << "fr_FR" << amount << "," << "3" << 1 << "";
+        QTest::newRow("letter") << "en_US" << amount << "e" << "" << 0 << points;
+        QTest::newRow("non-ASCII digit") << "en_US" << amount << QString(QChar(0x0663)) << "" << 0 << points;
+        QTest::newRow("backspace") << "en_US" << amount << "\b" << "12" << 2 << "";
+        QTest::newRow("no text (arrow keys)") << "en_US" << amount << "" << "12" << 1 << "";
+        QTest::newRow("minus where not allowed") << "en_US" << amount << "-" << "" << 0 << points;
+        QTest::newRow("minus at the start") << "en_US" << signedAmount << "-" << "12" << 0 << "";
+        QTest::newRow("minus after the start") << "en_US" << signedAmount << "-" << "12" << 1
+                                               << "Amounts only: a minus in front, digits and one decimal point";
+        QTest::newRow("point before the minus") << "en_US" << signedAmount << "." << "-12" << 0
+                                                << "Amounts only: a minus in front, digits and one decimal point";
+        QTest::newRow("whole number point") << "en_US" << whole << "." << "12" << 2 << "Whole numbers only: digits";
+        QTest::newRow("whole number digit") << "de_DE" << whole << "0" << "12" << 2 << "";
+    }
+    void numberRules()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, current);
+        QFETCH(int, caret);
+        QFETCH(QString, refusal);
+        const NumberRule rule = NumberRule::forKind(EditorKind(kind), QLocale(locale));
+        QCOMPARE(rule.refusal(typed, current, caret), refusal);
+    }
+
     void editorsByPageAndCell()
     {
         QFETCH(int, kind);

@@ -13,50 +13,49 @@ class TestCellEditor : public QObject {
     test::TestEnvironment m_env;
 
 private slots:
-    void wholeNumberKeys_data()
+    // Keys typed into the real editor, as a person types them, and the text
+    // the cell gets, in the four locales people keep budgets in.
+    void amountsAreTypedInTheLocale_data()
     {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("current");
-        QTest::addColumn<int>("caret");
-        QTest::addColumn<bool>("allowMinus");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("digit") << "7"
-                               << "12" << 2 << false << true;
-        QTest::newRow("point") << "."
-                               << "12" << 2 << false << false;
-        QTest::newRow("comma") << ","
-                               << "12" << 2 << true << false;
-        QTest::newRow("letter") << "e"
-                                << "" << 0 << true << false;
-        QTest::newRow("blank") << " "
-                               << "" << 0 << true << false;
-        QTest::newRow("backspace") << "\b"
-                                   << "12" << 2 << false << true;
-        QTest::newRow("non-ASCII digit") << QString(QChar(0x0663)) << "" << 0 << false << false;
-        QTest::newRow("minus where not allowed") << "-"
-                                                 << "" << 0 << false << false;
-        QTest::newRow("minus at the start") << "-"
-                                            << "12" << 0 << true << true;
-        QTest::newRow("minus after the start") << "-"
-                                               << "12" << 1 << true << false;
-        QTest::newRow("second minus") << "-"
-                                      << "-12" << 0 << true << false;
-        QTest::newRow("no text (arrow keys)") << ""
-                                              << "12" << 1 << false << true;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("refused");
+        const int amount = int(EditorKind::Amount);
+        const int signedAmount = int(EditorKind::SignedAmount);
+        const int whole = int(EditorKind::WholeNumber);
+        QTest::newRow("en_US cents") << "en_US" << amount << "2450.00" << "2450.00" << 0;
+        QTest::newRow("en_US comma refused") << "en_US" << amount << "12,35" << "1235" << 1;
+        QTest::newRow("en_US third decimal refused") << "en_US" << amount << "3.999" << "3.99" << 1;
+        QTest::newRow("en_US second point refused") << "en_US" << amount << "1.2.3" << "1.23" << 1;
+        QTest::newRow("en_GB pence") << "en_GB" << amount << "12.35" << "12.35" << 0;
+        QTest::newRow("de_DE cents") << "de_DE" << amount << "12,35" << "12,35" << 0;
+        QTest::newRow("de_DE point refused") << "de_DE" << amount << "12.35" << "1235" << 1;
+        QTest::newRow("fr_FR cents") << "fr_FR" << amount << "3,99" << "3,99" << 0;
+        QTest::newRow("savings minus and cents") << "en_US" << signedAmount << "-20.5" << "-20.5" << 0;
+        QTest::newRow("savings second minus") << "en_US" << signedAmount << "--5" << "-5" << 1;
+        QTest::newRow("whole numbers stay whole") << "en_US" << whole << "12.5" << "125" << 1;
+        QTest::newRow("letters refused") << "de_DE" << amount << "1a2" << "12" << 1;
     }
-    void wholeNumberKeys()
+    void amountsAreTypedInTheLocale()
     {
+        QFETCH(QString, locale);
+        QFETCH(int, kind);
         QFETCH(QString, typed);
-        QFETCH(QString, current);
-        QFETCH(int, caret);
-        QFETCH(bool, allowMinus);
-        QFETCH(bool, accepted);
-        QCOMPARE(NumberCellEditor::acceptsKey(typed, current, caret, allowMinus), accepted);
+        QFETCH(QString, text);
+        QFETCH(int, refused);
+        NumberCellEditor editor(EditorKind(kind), nullptr, QLocale(locale));
+        editor.show();
+        QSignalSpy refusals(&editor, &NumberCellEditor::keyRefused);
+        QTest::keyClicks(&editor, typed);
+        QCOMPARE(editor.text(), text);
+        QCOMPARE(refusals.count(), refused);
     }
 
     void numberEditorLetsShortcutsAndMovesThrough()
     {
-        NumberCellEditor editor(true);
+        NumberCellEditor editor(EditorKind::SignedAmount, nullptr, QLocale(QLocale::English, QLocale::UnitedStates));
         editor.show();
         editor.setText(QStringLiteral("500"));
         QSignalSpy refused(&editor, &NumberCellEditor::keyRefused);
@@ -72,8 +71,9 @@ private slots:
         QCOMPARE(editor.selectedText(), QStringLiteral("42"));
         QCOMPARE(refused.count(), 0);
         QTest::keyClick(&editor, Qt::Key_End);
-        QTest::keyClick(&editor, Qt::Key_Period);
+        QTest::keyClick(&editor, Qt::Key_Comma);
         QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().first().toString(), QStringLiteral("Amounts only: a minus in front, digits and one decimal point"));
         QCOMPARE(editor.text(), QStringLiteral("42"));
     }
 
@@ -140,7 +140,8 @@ private slots:
         QTest::newRow("rich") << int(EditorKind::Rich);
         QTest::newRow("date") << int(EditorKind::Date);
         QTest::newRow("whole number") << int(EditorKind::WholeNumber);
-        QTest::newRow("signed whole number") << int(EditorKind::SignedWholeNumber);
+        QTest::newRow("amount") << int(EditorKind::Amount);
+        QTest::newRow("signed amount") << int(EditorKind::SignedAmount);
     }
     void editorsByKind()
     {

@@ -100,9 +100,9 @@ private slots:
         QTest::newRow("diary notes") << dailydiary << 0 << false << EditorKind::Rich;
         QTest::newRow("diary area without menu") << dailydiary << 4 << false << EditorKind::Rich;
         QTest::newRow("cash book date") << cashbook << 0 << false << EditorKind::Date;
-        QTest::newRow("cash book income") << cashbook << 3 << false << EditorKind::WholeNumber;
+        QTest::newRow("cash book income") << cashbook << 3 << false << EditorKind::Amount;
         QTest::newRow("cash book particulars") << cashbook << 1 << false << EditorKind::Plain;
-        QTest::newRow("savings amount") << savings << 1 << false << EditorKind::SignedWholeNumber;
+        QTest::newRow("savings amount") << savings << 1 << false << EditorKind::SignedAmount;
         QTest::newRow("card expiry") << cardinfo << 1 << false << EditorKind::Date;
     }
     void eachCellGetsItsEditor()
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(f->grid().text(0, row), QStringLiteral("abc"));
     }
 
-    void numberEditorsRefuseWhatIsNoWholeNumber_data()
+    void numberEditorsRefuseWhatIsNoAmount_data()
     {
         QTest::addColumn<tplantype>("kind");
         QTest::addColumn<int>("column");
@@ -261,7 +261,7 @@ private slots:
         QTest::addColumn<int>("refused");
         QTest::newRow("income takes digits") << cashbook << 3 << "1234"
                                              << "1234" << 0;
-        QTest::newRow("income refuses a point") << cashbook << 3 << "12.50"
+        QTest::newRow("income refuses a comma") << cashbook << 3 << "12,50"
                                                 << "1250" << 1;
         QTest::newRow("income refuses a minus") << cashbook << 3 << "-5"
                                                 << "5" << 1;
@@ -273,8 +273,12 @@ private slots:
                                                               << "5" << 1;
         QTest::newRow("budget refuses letters") << monthlybudget << 1 << "1a2"
                                                 << "12" << 1;
+        QTest::newRow("budget takes cents") << monthlybudget << 1 << "2450.35"
+                                            << "2450.35" << 0;
+        QTest::newRow("cash book refuses a third decimal") << cashbook << 3 << "3.999"
+                                                           << "3.99" << 1;
     }
-    void numberEditorsRefuseWhatIsNoWholeNumber()
+    void numberEditorsRefuseWhatIsNoAmount()
     {
         QFETCH(tplantype, kind);
         QFETCH(int, column);
@@ -291,8 +295,7 @@ private slots:
         auto *editor = qobject_cast<NumberCellEditor *>(f->view->openEditor());
         QVERIFY(editor);
         QSignalSpy refusals(editor, &NumberCellEditor::keyRefused);
-        const int firstRefused =
-            NumberCellEditor::acceptsKey(typed.left(1), QString(), 0, editor->allowsMinus()) ? 0 : 1;
+        const int firstRefused = editor->rule().acceptsKey(typed.left(1), QString(), 0) ? 0 : 1;
         QTest::keyClicks(editor, typed.mid(1));
         QCOMPARE(refusals.count() + firstRefused, refused);
         QTest::keyClick(editor, Qt::Key_Return);
@@ -581,7 +584,7 @@ private slots:
         // A caller that did not store the kind first still gets the page's own rules.
         f->session->BuildPage(cashbook, QDate(2026, 12, 14), false, false);
         f->view->edit(f->index(3, 2));
-        QCOMPARE(f->view->openEditorKind(), EditorKind::WholeNumber);
+        QCOMPARE(f->view->openEditorKind(), EditorKind::Amount);
         QVERIFY(f->view->toolTipAt(f->centre(1, 1)).contains(QStringLiteral("Opening balance")));
     }
 
