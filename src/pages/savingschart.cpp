@@ -246,7 +246,8 @@ ChartData BuildChartData(const PageGrid &grid, const ChartFields &fields, const 
             break;
         ChartSeriesData series;
         series.column = column;
-        series.title = QStringLiteral("Column ") + chartColumnName(grid, column);
+        // The legend names a series by the page's own heading ("SAVINGS").
+        series.title = chartColumnName(grid, column);
         if (useX && fields.TeeChartType != chartPie)
             series.xIsDate = TryReadDate(grid.text(xColumn, firstRow), locale).has_value();
 
@@ -302,11 +303,20 @@ ChartData BuildChartData(const PageGrid &grid, const ChartFields &fields, const 
         leftOut += int(series.points.removeIf(undrawable));
     }
 
+    // A pie has no slice for a loss: negative amounts are left out, and said so.
+    int losses = 0;
+    if (fields.TeeChartType == chartPie)
+        for (ChartSeriesData &series : data.series)
+            losses += int(series.points.removeIf([](const ChartPoint &point) { return point.y && *point.y < 0; }));
+
     data.labelAngle = chartLabelAngle(values.height(), data.usedLabels || data.usedDates);
     data.legendVisible = !data.series.isEmpty() || fields.TeeChartType != chartLine;
     data.statusText = chartStatusText(grid, values);
     if (leftOut > 0)
         data.statusText += QStringLiteral(";  %1 left out: too large to draw").arg(leftOut);
+    if (losses > 0)
+        data.statusText += losses == 1 ? QStringLiteral(";  1 negative amount left out of the pie")
+                                       : QStringLiteral(";  %1 negative amounts left out of the pie").arg(losses);
     return data;
 }
 

@@ -18,6 +18,7 @@
 #include <QValueAxis>
 
 #include <cmath>
+#include <limits>
 
 namespace dayloom {
 
@@ -43,6 +44,15 @@ QString uniqueLabel(const QString &label, QSet<QString> &used)
         unique += QChar(0x200B);
     used.insert(unique);
     return unique;
+}
+
+template <typename T> QList<T *> seriesOf(const QChart &chart)
+{
+    QList<T *> found;
+    for (QAbstractSeries *series : chart.series())
+        if (auto *s = qobject_cast<T *>(series))
+            found << s;
+    return found;
 }
 
 // Scale of the bottom axis the points' x values stand on.
@@ -80,7 +90,7 @@ void addPie(QChart &chart, const ChartData &data)
     for (const ChartPoint &point : series.points) {
         if (!point.y)
             continue;
-        pie->append(QString(), std::abs(*point.y));
+        pie->append(QString(), *point.y);
         shown << &point;
     }
     chart.addSeries(pie);
@@ -149,9 +159,16 @@ QAbstractAxis *addLines(QChart &chart, const ChartData &data, const ChartFields 
             line->setColor(colour);
             QAbstractSeries *added = line;
             if (fields.TeeChartDrawArea) {
-                auto *upper = new QLineSeries;
+                // The area lies between the line and zero, whatever the axis shows below.
+                // Its two edges belong to it and go with it.
+                auto *area = new QAreaSeries;
+                auto *upper = new QLineSeries(area);
                 upper->append(segment);
-                auto *area = new QAreaSeries(upper);
+                auto *lower = new QLineSeries(area);
+                for (const QPointF &point : segment)
+                    lower->append(point.x(), 0.0);
+                area->setUpperSeries(upper);
+                area->setLowerSeries(lower);
                 area->setName(series.title);
                 QColor fill = colour;
                 fill.setAlpha(110);
@@ -293,8 +310,26 @@ void fillChart(QChart &chart, const ChartData &data, const ChartFields &fields, 
     y->setLabelFormat(whole ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
     y->setRange(low, high + (high - low) * 0.05);
     y->applyNiceNumbers();
-    if (auto *dates = qobject_cast<QDateTimeAxis *>(x); dates && dates->min() == dates->max()) {
-        dates->setRange(dates->min().addDays(-1), dates->max().addDays(1));
+    // The bottom axis spans every point: attached one after another, the runs
+    // between gaps would leave it at the last run's range.
+    double first = std::numeric_limits<double>::max();
+    double last = std::numeric_limits<double>::lowest();
+    for (QLineSeries *line : seriesOf<QLineSeries>(chart))
+        for (const QPointF &point : line->points()) {
+            first = std::min(first, point.x());
+            last = std::max(last, point.x());
+        }
+    if (first > last)
+        return;
+    if (auto *numbers = qobject_cast<QValueAxis *>(x))
+        numbers->setRange(first, first == last ? first + 1 : last);
+    if (auto *dates = qobject_cast<QDateTimeAxis *>(x)) {
+        const QDateTime from = QDateTime::fromMSecsSinceEpoch(qint64(first));
+        const QDateTime to = QDateTime::fromMSecsSinceEpoch(qint64(last));
+        if (from == to)
+            dates->setRange(from.addDays(-1), to.addDays(1));
+        else
+            dates->setRange(from, to);
     }
 }
 

@@ -42,7 +42,7 @@ private slots:
 
         const ChartData data = chartOf(grid);
         QCOMPARE(data.series.size(), 1);
-        QCOMPARE(data.series[0].title, QStringLiteral("Column SAVINGS"));
+        QCOMPARE(data.series[0].title, QStringLiteral("SAVINGS"));
         const auto &points = data.series[0].points;
         QCOMPARE(points.size(), 3);
         QCOMPARE(points[0].y, 100.0);

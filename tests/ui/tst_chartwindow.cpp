@@ -7,6 +7,7 @@
 #include <ui/chartwindow.h>
 
 #include <QApplication>
+#include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
+#include <QValueAxis>
 #include <QtTest>
 
 using namespace dayloom;
@@ -138,7 +140,63 @@ private slots:
         const auto lines = seriesOf<QLineSeries>(window.chart());
         QCOMPARE(lines.size(), 2); // two runs of the same series
         QCOMPARE(lines[0]->count() + lines[1]->count(), 4);
-        QCOMPARE(visibleLegend(window.chart()), QStringList{"Column SAVINGS"});
+        // Every point after the gap is in view, and the legend uses the page's own word.
+        auto *axis = qobject_cast<QValueAxis *>(window.chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis);
+        QVERIFY(axis->min() <= lines[0]->at(0).x());
+        QVERIFY(axis->max() >= lines[1]->at(lines[1]->count() - 1).x());
+        QCOMPARE(visibleLegend(window.chart()), QStringList{"SAVINGS"});
+    }
+
+    void datesAfterAGapStayInView()
+    {
+        PageGrid grid;
+        buildSavings(grid);
+        fillSavings(grid, 1, {"10", "", "30", "40"}, {"1/5/2024", "2/5/2024", "3/5/2024", "4/5/2024"});
+        test::ScriptedMessages messages;
+        ChartWindow window;
+        activate(window, grid, messages);
+        auto *axis = qobject_cast<QDateTimeAxis *>(window.chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(axis);
+        QVERIFY(axis->min().date() <= QDate(2024, 1, 5));
+        QVERIFY(axis->max().date() >= QDate(2024, 4, 5));
+    }
+
+    // The area under a line reaches down to zero, not to the foot of the chart.
+    void theAreaFillsToZero()
+    {
+        PageGrid grid;
+        buildSavings(grid);
+        fillSavings(grid, 1, {"10", "20", "40"});
+        test::ScriptedMessages messages;
+        ChartWindow window;
+        activate(window, grid, messages);
+        window.findChild<QCheckBox *>("drawareacb")->setChecked(true);
+        const auto areas = seriesOf<QAreaSeries>(window.chart());
+        QCOMPARE(areas.size(), 1);
+        QVERIFY(areas[0]->lowerSeries());
+        for (const QPointF &point : areas[0]->lowerSeries()->points())
+            QCOMPARE(point.y(), 0.0);
+        auto *y = qobject_cast<QValueAxis *>(window.chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(y && y->min() <= 0);
+    }
+
+    // A pie has no slice for a loss: negative amounts are left out, and the status line says so.
+    void thePieLeavesOutLosses()
+    {
+        PageGrid grid;
+        buildSavings(grid);
+        fillSavings(grid, 1, {"30", "-10", "60"});
+        test::ScriptedMessages messages;
+        ChartWindow window;
+        activate(window, grid, messages);
+        window.findChild<QComboBox *>("charttypecombo")->setCurrentIndex(chartPie);
+        const auto pies = seriesOf<QPieSeries>(window.chart());
+        QCOMPARE(pies.size(), 1);
+        QCOMPARE(pies[0]->count(), 2);
+        QCOMPARE(pies[0]->slices().value(1)->value(), 60.0);
+        QVERIFY(window.findChild<QStatusBar *>()->currentMessage().contains(
+            QStringLiteral("1 negative amount left out of the pie")));
     }
 
     void amountWithThousandsSeparatorStopsTheSeries()
