@@ -6,7 +6,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QDateTimeAxis>
+#include <QDateTime>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
@@ -17,6 +17,7 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -191,8 +192,27 @@ QAbstractAxis *addLines(QChart &chart, const ChartData &data, const ChartFields 
     setLineOptions(chart, fields.TeeChartLineWidth, fields.TeeChartMarks);
 
     if (scale == XScale::Dates) {
-        auto *axis = new QDateTimeAxis;
-        axis->setFormat(locale.dateFormat(QLocale::ShortFormat));
+        // Ticks on the data's own dates, each date once; a long run shows
+        // every so many, so the labels never crowd.
+        std::vector<double> dates;
+        for (const ChartSeriesData &series : data.series)
+            for (const ChartPoint &point : series.points)
+                if (point.y)
+                    dates.push_back(axisX(point, scale));
+        std::sort(dates.begin(), dates.end());
+        dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+        auto *axis = new QCategoryAxis;
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        constexpr size_t kMostLabels = 20;
+        const size_t step = std::max<size_t>(1, (dates.size() + kMostLabels - 1) / kMostLabels);
+        for (size_t i = 0; i < dates.size(); i += step)
+            axis->append(locale.toString(QDateTime::fromMSecsSinceEpoch(qint64(dates[i])).date(), QLocale::ShortFormat),
+                         dates[i]);
+        if (!dates.empty()) {
+            constexpr double kDayMs = 24 * 60 * 60 * 1000.0;
+            const bool one = dates.front() == dates.back();
+            axis->setRange(dates.front() - (one ? kDayMs : 0), dates.back() + (one ? kDayMs : 0));
+        }
         return axis;
     }
     if (scale == XScale::Labels) {
@@ -319,18 +339,11 @@ void fillChart(QChart &chart, const ChartData &data, const ChartFields &fields, 
             first = std::min(first, point.x());
             last = std::max(last, point.x());
         }
-    if (first > last)
+    // (Category axes, of labels or dates, have their range already.)
+    if (first > last || qobject_cast<QCategoryAxis *>(x))
         return;
     if (auto *numbers = qobject_cast<QValueAxis *>(x))
         numbers->setRange(first, first == last ? first + 1 : last);
-    if (auto *dates = qobject_cast<QDateTimeAxis *>(x)) {
-        const QDateTime from = QDateTime::fromMSecsSinceEpoch(qint64(first));
-        const QDateTime to = QDateTime::fromMSecsSinceEpoch(qint64(last));
-        if (from == to)
-            dates->setRange(from.addDays(-1), to.addDays(1));
-        else
-            dates->setRange(from, to);
-    }
 }
 
 } // namespace dayloom

@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateTimeAxis>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -87,9 +86,9 @@ private slots:
         // Dates in column 0 make a date axis.
         const auto bottom = window.chart()->axes(Qt::Horizontal);
         QCOMPARE(bottom.size(), 1);
-        auto *dates = qobject_cast<QDateTimeAxis *>(bottom[0]);
+        auto *dates = qobject_cast<QCategoryAxis *>(bottom[0]);
         QVERIFY(dates);
-        QCOMPARE(dates->min().date(), QDate(2024, 1, 5));
+        QCOMPARE(dates->categoriesLabels(), QStringList({"1/5/24", "2/5/24", "3/5/24"}));
         QCOMPARE(dates->titleText(), QStringLiteral("Date"));
         QCOMPARE(window.chart()->axes(Qt::Vertical).value(0)->titleText(), QStringLiteral("Amount"));
         QVERIFY(messages.shown().isEmpty());
@@ -156,10 +155,13 @@ private slots:
         test::ScriptedMessages messages;
         ChartWindow window;
         activate(window, grid, messages);
-        auto *axis = qobject_cast<QDateTimeAxis *>(window.chart()->axes(Qt::Horizontal).value(0));
+        // Ticks on the data's own dates, each once; the range from the first to the last.
+        auto *axis = qobject_cast<QCategoryAxis *>(window.chart()->axes(Qt::Horizontal).value(0));
         QVERIFY(axis);
-        QVERIFY(axis->min().date() <= QDate(2024, 1, 5));
-        QVERIFY(axis->max().date() >= QDate(2024, 4, 5));
+        QCOMPARE(axis->categoriesLabels(), QStringList({"1/5/24", "3/5/24", "4/5/24"}));
+        const auto ms = [](const QDate &date) { return double(QDateTime(date, QTime(0, 0)).toMSecsSinceEpoch()); };
+        QCOMPARE(axis->min(), ms(QDate(2024, 1, 5)));
+        QCOMPARE(axis->max(), ms(QDate(2024, 4, 5)));
     }
 
     // The area under a line reaches down to zero, not to the foot of the chart.
