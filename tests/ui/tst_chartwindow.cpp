@@ -50,55 +50,61 @@ QStringList visibleLegend(QChart *chart)
     return labels;
 }
 
+// A savings page with amounts from `firstRow` down (and x texts beside them),
+// shown in a chart window as ShowSavingsChart would, without the modal loop.
+struct Charted {
+    PageGrid grid;
+    test::ScriptedMessages messages;
+    ChartWindow window;
+};
+
+std::unique_ptr<Charted> charted(int firstRow, const QStringList &amounts, const QStringList &xs = {})
+{
+    auto c = std::make_unique<Charted>();
+    buildSavings(c->grid);
+    fillSavings(c->grid, firstRow, amounts, xs);
+    c->window.setSource(nullptr, &c->grid, *savingsChartFields(c->grid), &c->messages);
+    c->window.show(); // showing activates
+    return QTest::qWaitForWindowExposed(&c->window) ? std::move(c) : nullptr;
+}
+
 } // namespace
 
 class TestChartWindow : public QObject {
     Q_OBJECT
     test::TestEnvironment m_env;
 
-    // A window showing the grid's savings as ShowSavingsChart would, without the modal loop.
-    void activate(ChartWindow &window, const PageGrid &grid, test::ScriptedMessages &messages)
-    {
-        window.setSource(nullptr, &grid, *savingsChartFields(grid), &messages);
-        window.show(); // showing activates
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-
 private slots:
     void rowsThreeToFiveMakeOneLineOfThreePoints()
     {
-        PageGrid grid;
-        buildSavings(grid);
-        fillSavings(grid, 3, {"100", "150", "120"}, {"1/5/2024", "2/5/2024", "3/5/2024"});
-        test::ScriptedMessages messages;
-        ChartWindow window;
-        activate(window, grid, messages);
+        const auto c = charted(3, {"100", "150", "120"}, {"1/5/2024", "2/5/2024", "3/5/2024"});
+        QVERIFY(c);
 
-        const auto lines = seriesOf<QLineSeries>(window.chart());
+        const auto lines = seriesOf<QLineSeries>(c->window.chart());
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0]->count(), 3);
         QCOMPARE(lines[0]->at(2).y(), 120.0);
         QVERIFY(lines[0]->pointsVisible());
         QCOMPARE(lines[0]->pen().width(), 2);
-        QCOMPARE(window.findChild<QStatusBar *>("sStatusBar1")->currentMessage(),
+        QCOMPARE(c->window.findChild<QStatusBar *>("sStatusBar1")->currentMessage(),
                  QStringLiteral("Data for 1 column (SAVINGS),  3 rows (3..5)"));
-        QCOMPARE(window.chart()->title(), QStringLiteral("Savings"));
+        QCOMPARE(c->window.chart()->title(), QStringLiteral("Savings"));
         // Dates in column 0 make a date axis.
-        const auto bottom = window.chart()->axes(Qt::Horizontal);
+        const auto bottom = c->window.chart()->axes(Qt::Horizontal);
         QCOMPARE(bottom.size(), 1);
         auto *dates = qobject_cast<QCategoryAxis *>(bottom[0]);
         QVERIFY(dates);
         QCOMPARE(dates->categoriesLabels(), QStringList({"1/5/24", "2/5/24", "3/5/24"}));
         QCOMPARE(dates->titleText(), QStringLiteral("Date"));
-        QCOMPARE(window.chart()->axes(Qt::Vertical).value(0)->titleText(), QStringLiteral("Amount"));
-        QVERIFY(messages.shown().isEmpty());
+        QCOMPARE(c->window.chart()->axes(Qt::Vertical).value(0)->titleText(), QStringLiteral("Amount"));
+        QVERIFY(c->messages.shown().isEmpty());
 
         // Line width and markers change the series in place.
-        window.findChild<QSpinBox *>("linewidthse")->setValue(7);
-        window.findChild<QCheckBox *>("markcb")->setChecked(false);
+        c->window.findChild<QSpinBox *>("linewidthse")->setValue(7);
+        c->window.findChild<QCheckBox *>("markcb")->setChecked(false);
         QCOMPARE(lines[0]->pen().width(), 7);
         QVERIFY(!lines[0]->pointsVisible());
-        QCOMPARE(window.fields().TeeChartLineWidth, 7);
+        QCOMPARE(c->window.fields().TeeChartLineWidth, 7);
     }
 
     // Numbers beyond any drawable range (1e308 to -1e308 overflows the axis) are left out, and the status says so.
@@ -113,50 +119,37 @@ private slots:
     {
         QFETCH(QStringList, amounts);
         QFETCH(QStringList, xs);
-        PageGrid grid;
-        buildSavings(grid);
-        fillSavings(grid, 1, amounts, xs);
-        test::ScriptedMessages messages;
-        ChartWindow window;
-        activate(window, grid, messages);
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.grab(); // the chart is painted
-        const auto lines = seriesOf<QLineSeries>(window.chart());
+        const auto c = charted(1, amounts, xs);
+        QVERIFY(c);
+        c->window.grab(); // the chart is painted
+        const auto lines = seriesOf<QLineSeries>(c->window.chart());
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0]->count(), 1);
-        QVERIFY(window.findChild<QStatusBar *>("sStatusBar1")->currentMessage().endsWith(
+        QVERIFY(c->window.findChild<QStatusBar *>("sStatusBar1")->currentMessage().endsWith(
             QStringLiteral("2 left out: too large to draw")));
     }
 
     void emptyAmountLeavesAGapInTheLine()
     {
-        PageGrid grid;
-        buildSavings(grid);
-        fillSavings(grid, 1, {"10", "20", "", "40", "50"});
-        test::ScriptedMessages messages;
-        ChartWindow window;
-        activate(window, grid, messages);
-        const auto lines = seriesOf<QLineSeries>(window.chart());
+        const auto c = charted(1, {"10", "20", "", "40", "50"});
+        QVERIFY(c);
+        const auto lines = seriesOf<QLineSeries>(c->window.chart());
         QCOMPARE(lines.size(), 2); // two runs of the same series
         QCOMPARE(lines[0]->count() + lines[1]->count(), 4);
         // Every point after the gap is in view, and the legend uses the page's own word.
-        auto *axis = qobject_cast<QValueAxis *>(window.chart()->axes(Qt::Horizontal).value(0));
+        auto *axis = qobject_cast<QValueAxis *>(c->window.chart()->axes(Qt::Horizontal).value(0));
         QVERIFY(axis);
         QVERIFY(axis->min() <= lines[0]->at(0).x());
         QVERIFY(axis->max() >= lines[1]->at(lines[1]->count() - 1).x());
-        QCOMPARE(visibleLegend(window.chart()), QStringList{"SAVINGS"});
+        QCOMPARE(visibleLegend(c->window.chart()), QStringList{"SAVINGS"});
     }
 
     void datesAfterAGapStayInView()
     {
-        PageGrid grid;
-        buildSavings(grid);
-        fillSavings(grid, 1, {"10", "", "30", "40"}, {"1/5/2024", "2/5/2024", "3/5/2024", "4/5/2024"});
-        test::ScriptedMessages messages;
-        ChartWindow window;
-        activate(window, grid, messages);
+        const auto c = charted(1, {"10", "", "30", "40"}, {"1/5/2024", "2/5/2024", "3/5/2024", "4/5/2024"});
+        QVERIFY(c);
         // Ticks on the data's own dates, each once; the range from the first to the last.
-        auto *axis = qobject_cast<QCategoryAxis *>(window.chart()->axes(Qt::Horizontal).value(0));
+        auto *axis = qobject_cast<QCategoryAxis *>(c->window.chart()->axes(Qt::Horizontal).value(0));
         QVERIFY(axis);
         QCOMPARE(axis->categoriesLabels(), QStringList({"1/5/24", "3/5/24", "4/5/24"}));
         const auto ms = [](const QDate &date) { return double(QDateTime(date, QTime(0, 0)).toMSecsSinceEpoch()); };
@@ -167,50 +160,38 @@ private slots:
     // The area under a line reaches down to zero, not to the foot of the chart.
     void theAreaFillsToZero()
     {
-        PageGrid grid;
-        buildSavings(grid);
-        fillSavings(grid, 1, {"10", "20", "40"});
-        test::ScriptedMessages messages;
-        ChartWindow window;
-        activate(window, grid, messages);
-        window.findChild<QCheckBox *>("drawareacb")->setChecked(true);
-        const auto areas = seriesOf<QAreaSeries>(window.chart());
+        const auto c = charted(1, {"10", "20", "40"});
+        QVERIFY(c);
+        c->window.findChild<QCheckBox *>("drawareacb")->setChecked(true);
+        const auto areas = seriesOf<QAreaSeries>(c->window.chart());
         QCOMPARE(areas.size(), 1);
         QVERIFY(areas[0]->lowerSeries());
         for (const QPointF &point : areas[0]->lowerSeries()->points())
             QCOMPARE(point.y(), 0.0);
-        auto *y = qobject_cast<QValueAxis *>(window.chart()->axes(Qt::Vertical).value(0));
+        auto *y = qobject_cast<QValueAxis *>(c->window.chart()->axes(Qt::Vertical).value(0));
         QVERIFY(y && y->min() <= 0);
     }
 
     // A pie has no slice for a loss: negative amounts are left out, and the status line says so.
     void thePieLeavesOutLosses()
     {
-        PageGrid grid;
-        buildSavings(grid);
-        fillSavings(grid, 1, {"30", "-10", "60"});
-        test::ScriptedMessages messages;
-        ChartWindow window;
-        activate(window, grid, messages);
-        window.findChild<QComboBox *>("charttypecombo")->setCurrentIndex(chartPie);
-        const auto pies = seriesOf<QPieSeries>(window.chart());
+        const auto c = charted(1, {"30", "-10", "60"});
+        QVERIFY(c);
+        c->window.findChild<QComboBox *>("charttypecombo")->setCurrentIndex(chartPie);
+        const auto pies = seriesOf<QPieSeries>(c->window.chart());
         QCOMPARE(pies.size(), 1);
         QCOMPARE(pies[0]->count(), 2);
         QCOMPARE(pies[0]->slices().value(1)->value(), 60.0);
-        QVERIFY(window.findChild<QStatusBar *>()->currentMessage().contains(
+        QVERIFY(c->window.findChild<QStatusBar *>()->currentMessage().contains(
             QStringLiteral("1 negative amount left out of the pie")));
     }
 
     void amountWithThousandsSeparatorStopsTheSeries()
     {
-        PageGrid grid;
-        buildSavings(grid);
-        fillSavings(grid, 1, {"10", "1,500", "30"});
-        test::ScriptedMessages messages;
-        ChartWindow window;
-        activate(window, grid, messages);
-        QCOMPARE(messages.texts(), QStringList{"Error in input at cell SAVINGS row 2:\n\n \"1,500\""});
-        const auto lines = seriesOf<QLineSeries>(window.chart());
+        const auto c = charted(1, {"10", "1,500", "30"});
+        QVERIFY(c);
+        QCOMPARE(c->messages.texts(), QStringList{"Error in input at cell SAVINGS row 2:\n\n \"1,500\""});
+        const auto lines = seriesOf<QLineSeries>(c->window.chart());
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0]->count(), 1);
     }
@@ -228,14 +209,15 @@ private slots:
     {
         QFETCH(int, rows);
         QFETCH(int, angle);
-        PageGrid grid;
-        buildSavings(grid);
-        for (int i = 0; i < rows; ++i)
-            fillSavings(grid, 1 + i, {QString::number(i * 10)}, {"Week " + QString::number(i + 1)});
-        test::ScriptedMessages messages;
-        ChartWindow window;
-        activate(window, grid, messages);
-        auto *axis = qobject_cast<QCategoryAxis *>(window.chart()->axes(Qt::Horizontal).value(0));
+        QStringList amounts;
+        QStringList weeks;
+        for (int i = 0; i < rows; ++i) {
+            amounts << QString::number(i * 10);
+            weeks << "Week " + QString::number(i + 1);
+        }
+        const auto c = charted(1, amounts, weeks);
+        QVERIFY(c);
+        auto *axis = qobject_cast<QCategoryAxis *>(c->window.chart()->axes(Qt::Horizontal).value(0));
         QVERIFY(axis);
         QCOMPARE(axis->categoriesLabels().first(), QStringLiteral("Week 1"));
         QCOMPARE(std::abs(axis->labelsAngle()), angle);
@@ -243,21 +225,17 @@ private slots:
 
     void pieNamesTheRowsInItsLegend()
     {
-        PageGrid grid;
-        buildSavings(grid);
-        fillSavings(grid, 2, {"30", "10", "60"});
-        test::ScriptedMessages messages;
-        ChartWindow window;
-        activate(window, grid, messages);
-        window.findChild<QComboBox *>("charttypecombo")->setCurrentIndex(chartPie);
+        const auto c = charted(2, {"30", "10", "60"});
+        QVERIFY(c);
+        c->window.findChild<QComboBox *>("charttypecombo")->setCurrentIndex(chartPie);
 
-        const auto pies = seriesOf<QPieSeries>(window.chart());
+        const auto pies = seriesOf<QPieSeries>(c->window.chart());
         QCOMPARE(pies.size(), 1);
         QCOMPARE(pies[0]->slices().value(2)->label(), QStringLiteral("60%"));
-        QCOMPARE(visibleLegend(window.chart()), QStringList({"Row 2", "Row 3", "Row 4"}));
-        QVERIFY(window.chart()->legend()->isVisible());
-        QVERIFY(window.findChild<QCheckBox *>("markcb")->isHidden());
-        QVERIFY(window.findChild<QCheckBox *>("drawareacb")->isHidden());
+        QCOMPARE(visibleLegend(c->window.chart()), QStringList({"Row 2", "Row 3", "Row 4"}));
+        QVERIFY(c->window.chart()->legend()->isVisible());
+        QVERIFY(c->window.findChild<QCheckBox *>("markcb")->isHidden());
+        QVERIFY(c->window.findChild<QCheckBox *>("drawareacb")->isHidden());
     }
 
     void threeDimensionalSwitchChangesThePicture_data()
@@ -270,22 +248,18 @@ private slots:
     void threeDimensionalSwitchChangesThePicture()
     {
         QFETCH(int, type);
-        PageGrid grid;
-        buildSavings(grid);
-        fillSavings(grid, 1, {"30", "10", "60"});
-        test::ScriptedMessages messages;
-        ChartWindow window;
-        window.resize(700, 600);
-        activate(window, grid, messages);
-        window.findChild<QComboBox *>("charttypecombo")->setCurrentIndex(type);
-        const QImage flat = window.chartImage();
-        window.findChild<QCheckBox *>("threedcb")->setChecked(true);
-        QVERIFY(window.chartView()->depth() > 0);
-        const QImage deep = window.chartImage();
+        const auto c = charted(1, {"30", "10", "60"});
+        QVERIFY(c);
+        c->window.resize(700, 600);
+        c->window.findChild<QComboBox *>("charttypecombo")->setCurrentIndex(type);
+        const QImage flat = c->window.chartImage();
+        c->window.findChild<QCheckBox *>("threedcb")->setChecked(true);
+        QVERIFY(c->window.chartView()->depth() > 0);
+        const QImage deep = c->window.chartImage();
         QCOMPARE(deep.size(), flat.size());
         QVERIFY(deep != flat);
 
-        window.findChild<QPushButton *>("copybtn")->click();
+        c->window.findChild<QPushButton *>("copybtn")->click();
         QCOMPARE(QApplication::clipboard()->image().size(), deep.size());
     }
 
