@@ -257,8 +257,7 @@ void GridView::applyCellButton()
     if (wanted.size.isValid())
         button->setFixedWidth(wanted.size.width());
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    layout->addWidget(button, 0, Qt::AlignLeft);
-    layout->addStretch();
+    layout->addWidget(button, 0, Qt::AlignHCenter);
     connect(button, &QPushButton::clicked, this, &GridView::drawGraphRequested);
     setIndexWidget(index, holder);
     m_button = holder;

@@ -529,6 +529,10 @@ private slots:
         QCOMPARE(button->toolTip(), drawGraphHint());
         QSignalSpy requested(f->view.get(), &GridView::drawGraphRequested);
         QTRY_VERIFY(button->isVisible());
+        // Centred in its cell.
+        const QRect cell = f->view->visualRect(f->index(3, 2));
+        const QPoint middle = button->mapTo(f->view->viewport(), button->rect().center());
+        QVERIFY(std::abs(middle.x() - cell.center().x()) <= 2);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(requested.count(), 1);
         f->build(notespage);
