@@ -37,6 +37,9 @@ namespace dayloom {
 
 namespace {
 constexpr int kStatusPanelWidth = 180;
+// The window's left margin beside the calendar panel, and before an undated page, which has none.
+constexpr int kPanelMargin = 4;
+constexpr int kUndatedPageMargin = 10;
 const QSize kDesignedSize(1218, 860);
 } // namespace
 
@@ -116,7 +119,7 @@ void MainWindow::createWidgets()
 {
     auto *central = new QWidget(this);
     auto *columns = new QHBoxLayout(central);
-    columns->setContentsMargins(4, 4, 6, 4);
+    columns->setContentsMargins(kPanelMargin, 4, 6, 4);
     columns->setSpacing(6);
 
     m_leftPanel = new LeftPanel(m_session, m_messages, central);
@@ -241,8 +244,14 @@ void MainWindow::usePlanFolder()
 
 void MainWindow::onPageKindShown(tplantype kind)
 {
-    // The left panel shows and hides itself with the kind.
+    // The left panel shows and hides itself with the kind; without it the
+    // page keeps 10 pixels from the window's left edge.
     m_toolbar->setVisible(!isFinance(kind));
+    if (QLayout *columns = centralWidget()->layout()) {
+        QMargins margins = columns->contentsMargins();
+        margins.setLeft(isDated(kind) ? kPanelMargin : kUndatedPageMargin);
+        columns->setContentsMargins(margins);
+    }
 }
 
 void MainWindow::sbstatus(const QString &message)

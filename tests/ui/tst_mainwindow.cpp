@@ -32,6 +32,21 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Dayloom"));
     }
 
+    // Without the calendar panel an undated page starts 10 pixels from the window's left edge.
+    void anUndatedPageKeepsTenPixelsFromTheLeftEdge()
+    {
+        MainWindow window;
+        window.show();
+        auto *grid = window.findChild<QTableView *>(QStringLiteral("sg1"));
+        QTRY_VERIFY(!window.session().currentfile.isEmpty());
+        const auto left = [&] { return grid->mapTo(&window, QPoint(0, 0)).x(); };
+        QVERIFY(left() > 100); // beside the calendar
+        window.session().SwitchPlan(notespage);
+        QTRY_COMPARE(left(), 10);
+        window.session().SwitchPlan(dailydiary);
+        QTRY_VERIFY(left() > 100);
+    }
+
     void aDateArgumentOpensThatDayAfterToday()
     {
         MainWindow window(QStringLiteral("2023-12-31"));
