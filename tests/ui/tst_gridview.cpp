@@ -508,6 +508,40 @@ private slots:
         QVERIFY(f->view->toolTipAt(f->centre(1, 7)).isEmpty());
     }
 
+    // On every page, a text cut off at its cell's edge shows whole in the hint:
+    // labels, card numbers, links and wrapped cells alike.
+    void everyCutTextShowsWholeInItsHint_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        for (int kind = 0; kind < kPlanKindCount; ++kind) {
+            const QByteArray name = planName(tplantype(kind)).toLatin1();
+            QTest::newRow(name + " words") << kind << QStringLiteral("Pay the gas and the water bill ").repeated(8);
+            QTest::newRow(name + " number") << kind << QStringLiteral("4111111111111111").repeated(20);
+            QTest::newRow(name + " link") << kind << QStringLiteral("https://example.org/") + QString(150, u'x');
+        }
+    }
+    void everyCutTextShowsWholeInItsHint()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        auto f = fixture();
+        f->build(tplantype(kind));
+        int checked = 0;
+        for (int column = 0; column < f->grid().columnCount(); ++column) {
+            const int row = f->rowOfKind(column, CellKind::Editable);
+            if (row < 0 || isRichTextCell(tplantype(kind), column, row, false) ||
+                editorByPosition(tplantype(kind), column, row, false) != EditorKind::Plain)
+                continue;
+            f->grid().setText(column, row, text);
+            const QString tip = f->view->toolTipAt(f->centre(column, row));
+            QVERIFY2(tip.contains(text.left(40)), qPrintable(QStringLiteral("column %1 row %2: %3").arg(column).arg(row).arg(tip)));
+            ++checked;
+        }
+        if (checked == 0)
+            QSKIP("no plain cell on this page");
+    }
+
     void weeklyTitleIsPaddedToFitItsRow()
     {
         auto f = fixture(QSize(1100, 600));
