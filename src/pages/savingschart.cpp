@@ -219,7 +219,7 @@ QString chartStatusText(const PageGrid &grid, const QRect &selectRect)
 QString chartLegendText(int chartType, int seriesCount, const ChartPoint &point)
 {
     if (chartType == chartPie || (chartType == chartBar && seriesCount == 1))
-        return QStringLiteral("Row ") + QString::number(point.row);
+        return point.name.isEmpty() ? QStringLiteral("Row ") + QString::number(point.row) : point.name;
     return {};
 }
 
@@ -255,6 +255,8 @@ ChartData BuildChartData(const PageGrid &grid, const ChartFields &fields, const 
             ChartPoint point;
             point.row = row;
             point.x = row - firstRow;
+            if (useX)
+                point.name = withoutMarkup(grid.text(xColumn, row)).trimmed();
             const QString amount = grid.text(column, row);
             if (amountText(grid, column, row).isEmpty()) {
                 // A gap still names its place on a category axis.

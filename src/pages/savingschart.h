@@ -52,6 +52,7 @@ struct ChartPoint {
     double x = 0;            // the x value: a number, a date serial or the row's index from the first data row
     QString label;           // the x cell's text when it was neither a number nor a date
     bool labelled = false;   // x is the row's index and `label` names it
+    QString name;            // the row's own words for a legend: its x cell's text, markup removed
 };
 
 struct ChartSeriesData {
@@ -81,8 +82,8 @@ int chartLabelAngle(int rows, bool labelsOrDates);
 // "Data for 1 column (SAVINGS),  3 rows (3..5)".
 QString chartStatusText(const PageGrid &grid, const QRect &selectRect);
 
-// A legend entry of a pie, or of a bar chart with one series: "Row " and the point's grid row. Other charts use
-// the series titles (empty text here).
+// A legend entry of a pie, or of a bar chart with one series: the row's own words (its DATE cell), or "Row " and
+// the point's grid row when that cell is empty. Other charts use the series titles (empty text here).
 QString chartLegendText(int chartType, int seriesCount, const ChartPoint &point);
 
 // The point's x as text for category axes (bar charts): the date, the number or the label.

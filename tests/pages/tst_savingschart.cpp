@@ -190,6 +190,12 @@ private slots:
         QCOMPARE(chartLegendText(chartLine, 1, data.series[0].points[0]), QString());
         QCOMPARE(chartLegendText(chartBar, 1, data.series[0].points[2]), QStringLiteral("Row 4"));
         QCOMPARE(chartLegendText(chartBar, 2, data.series[0].points[2]), QString());
+
+        // A row with a DATE goes by it: the page's own words.
+        grid.setText(0, 2, QStringLiteral("<b>Jan</b>"));
+        const ChartData named = BuildChartData(grid, fields);
+        QCOMPARE(chartLegendText(chartPie, 1, named.series[0].points[0]), QStringLiteral("Jan"));
+        QCOMPARE(chartLegendText(chartPie, 1, named.series[0].points[2]), QStringLiteral("Row 4"));
     }
 };
 
