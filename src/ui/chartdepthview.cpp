@@ -18,6 +18,12 @@ ChartDepthView::ChartDepthView(QChart *chart, QWidget *parent) : QChartView(char
     chart->setBackgroundVisible(false);
 }
 
+void ChartDepthView::replaceChart(QChart *chart)
+{
+    chart->setBackgroundVisible(false);
+    setChart(chart);
+}
+
 void ChartDepthView::setDepth(int pixels)
 {
     if (pixels == m_depth)

@@ -11,6 +11,9 @@ class ChartDepthView final : public QChartView {
 public:
     explicit ChartDepthView(QChart *chart, QWidget *parent = nullptr);
 
+    // Shows another chart; the one shown before is the caller's to delete.
+    void replaceChart(QChart *chart);
+
     // The depth in pixels; 0 draws the chart flat.
     int depth() const { return m_depth; }
     void setDepth(int pixels);

@@ -39,11 +39,7 @@ ChartWindow::ChartWindow(QWidget *parent) : QDialog(parent)
     setMinimumSize(625, 600);
     resize(760, 600);
 
-    m_chart = new QChart;
-    m_chart->legend()->setVisible(true);
-    QFont titleFont = font();
-    titleFont.setPointSizeF(font().pointSizeF() + 2);
-    m_chart->setTitleFont(titleFont);
+    m_chart = newChart();
     m_view = new ChartDepthView(m_chart, this);
     m_view->setObjectName(QStringLiteral("chart"));
 
@@ -121,9 +117,18 @@ void ChartWindow::setSource(QWidget *caller, const PageGrid *grid, const ChartFi
     m_messages = messages;
 }
 
+QChart *ChartWindow::newChart() const
+{
+    auto *chart = new QChart;
+    chart->legend()->setVisible(true);
+    QFont titleFont = font();
+    titleFont.setPointSizeF(font().pointSizeF() + 2);
+    chart->setTitleFont(titleFont);
+    return chart;
+}
+
 void ChartWindow::FormActivate()
 {
-    m_chart->removeAllSeries();
     m_settingControls = true;
     charttypecombo->setCurrentIndex(std::clamp(m_fields.TeeChartType, 0, 2));
     markcb->setChecked(m_fields.TeeChartMarks);
@@ -145,6 +150,12 @@ void ChartWindow::BuildChart()
         THourglass::Busy busy;
         m_view->setUpdatesEnabled(false);
         data = BuildChartData(*Grid, m_fields, locale);
+        // Every build draws on a fresh chart: axes taken off a chart while its
+        // window is hidden leave their labels in the scene, on top of the next chart's.
+        QChart *old = m_chart;
+        m_chart = newChart();
+        m_view->replaceChart(m_chart);
+        delete old;
         fillChart(*m_chart, data, m_fields, locale);
         m_chart->legend()->setVisible(data.legendVisible);
         m_chart->setTitle(m_fields.maintitle);

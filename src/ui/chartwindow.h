@@ -36,6 +36,7 @@ public:
     void FormActivate();
     void BuildChart();
 
+    // The chart on show; each build makes a new one.
     QChart *chart() const { return m_chart; }
     ChartDepthView *chartView() const { return m_view; }
     // The chart as a picture, as Copy puts it on the clipboard.
@@ -46,6 +47,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QChart *newChart() const;
     void charttypecomboChange(int index);
     void markcbClick(bool on);
     void linewidthseChange(int width);

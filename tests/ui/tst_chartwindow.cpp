@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -66,6 +68,20 @@ std::unique_ptr<Charted> charted(int firstRow, const QStringList &amounts, const
     c->window.setSource(nullptr, &c->grid, *savingsChartFields(c->grid), &c->messages);
     c->window.show(); // showing activates
     return QTest::qWaitForWindowExposed(&c->window) ? std::move(c) : nullptr;
+}
+
+// The chart as drawn once it has laid itself out: two grabs in a row agree.
+QImage settledImage(ChartWindow &window)
+{
+    QImage last = window.chartImage();
+    for (int i = 0; i < 100; ++i) {
+        QTest::qWait(20);
+        QImage next = window.chartImage();
+        if (next == last)
+            break;
+        last = std::move(next);
+    }
+    return last;
 }
 
 } // namespace
@@ -300,6 +316,38 @@ private slots:
         const QRect screen = mainWindow.screen()->availableGeometry();
         QCOMPARE(left, screen.left() + screen.width() / 2);
         QVERIFY(seen[0]->width() >= 625 && seen[0]->height() >= 600);
+    }
+
+    // The kept window shown a second time, for another page, draws only the
+    // second chart, as a new window would: the first one's axis labels once
+    // stayed on top of it.
+    void aSecondChartShowsOnlyItsOwnAxes()
+    {
+        QWidget mainWindow;
+        PageGrid dated;
+        buildSavings(dated);
+        fillSavings(dated, 1, {"100", "2000", "40000"}, {"1/5/2024", "2/5/2024", "3/5/2024"});
+        const QStringList amounts{"5", "7", "9", "11"};
+        const QStringList months{"Jan", "Feb", "Mar", "Apr"};
+        PageGrid weekly;
+        buildSavings(weekly);
+        fillSavings(weekly, 1, amounts, months);
+        test::ScriptedMessages messages;
+        QImage kept;
+        for (const PageGrid *grid : {&dated, &weekly}) {
+            QTimer::singleShot(0, this, [&] {
+                auto *window = qobject_cast<ChartWindow *>(QApplication::activeModalWidget());
+                QVERIFY(window);
+                window->resize(760, 600);
+                kept = settledImage(*window);
+                window->close();
+            });
+            ShowSavingsChart(&mainWindow, *grid, messages);
+        }
+        const auto fresh = charted(1, amounts, months);
+        QVERIFY(fresh);
+        fresh->window.resize(760, 600);
+        QCOMPARE(kept, settledImage(fresh->window));
     }
 };
 
