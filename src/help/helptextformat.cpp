@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -46,6 +47,13 @@ HelpTextFormat HelpTextFormat::fromCharFormat(const QTextCharFormat &format, con
                     format.fontStrikeOut());
     result.background = format.hasProperty(QTextFormat::BackgroundBrush) ? format.background() : QBrush();
     return result;
+}
+
+int saturatedSize(int size, qint64 step)
+{
+    // Both fit in 64 bits: |step| stays below 2^34 for any int count of font steps.
+    return int(std::clamp<qint64>(qint64(size) + step, std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
 }
 
 int roundHalfEven(double value)

@@ -41,6 +41,8 @@ inline constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
 // Rounds halves to even, as every computed pixel size of the help view does.
 int roundHalfEven(double value);
+// A size changed by `step`, saturating at the ends of int as style-sheet sizes do.
+int saturatedSize(int size, qint64 step);
 
 // Reads a whole number: leading blanks, an optional sign, then decimal digits
 // only. False for anything else ("1.2", "12pt", "").

@@ -119,7 +119,7 @@ void Renderer::heading(const Tag &tag, int level)
     } else if (level >= 4) {
         m_format.setStyle(true, false, false, false);
     }
-    m_format.size += kHeadingIncrease[level - 1];
+    m_format.size = saturatedSize(m_format.size, kHeadingIncrease[level - 1]);
     const QString align = tag.attr(QLatin1String("ALIGN")).toUpper();
     if (align == QLatin1String("LEFT"))
         setAlignment(Qt::AlignLeft);
@@ -304,7 +304,7 @@ void Renderer::fontAttributes(const Tag &tag)
         int n = 0;
         if (readWholeNumber(size.trimmed(), n)) {
             if (relative)
-                m_format.size += (sign == u'+' ? 3 : -3) * n;
+                m_format.size = saturatedSize(m_format.size, (sign == u'+' ? 3 : -3) * qint64(n));
             else if (n >= 1 && n <= 7)
                 m_format.size = kFontSizes[n - 1];
         }

@@ -129,6 +129,9 @@ private slots:
         QTest::newRow("opening brackets only") << "w" + QString(500000, u'<') << "w";
         QTest::newRow("ampersands") << "v" + QString(500000, u'&') << "v&&";
         QTest::newRow("entities never ended") << "u" + QString("&#12").repeated(100000) << "u";
+        // Font steps past the end of int saturate, as style-sheet sizes do.
+        QTest::newRow("font size far past int") << "<font size=+999999999><h1>big" << "\n\nbig";
+        QTest::newRow("font size far below int") << "<font size=-999999999>small" << "small";
         QTest::newRow("nested formatting never closed") << QString("<b><i><u>t").repeated(30000) << "ttt";
     }
     void readsLargeHostilePages()
