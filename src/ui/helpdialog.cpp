@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -269,10 +270,16 @@ void Thelpdialog::UpdateContents()
     contentslb->clear();
     const QList<HelpContentsItem> &contents = HelpDisplay->Contents();
     const int itemHeight = contentslb->font().pointSize() + 10;
+    // A title cut at the list's edge shows whole in its hint (room for the frame and a scroll bar taken off).
+    const QFontMetrics metrics(contentslb->font());
+    const int room = kListWidth - 2 * contentslb->frameWidth() -
+                     contentslb->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
     for (const HelpContentsItem &entry : contents) {
         auto *item = new QListWidgetItem(entry.title, contentslb);
         item->setData(Qt::UserRole, entry.position);
         item->setSizeHint(QSize(0, itemHeight));
+        if (metrics.horizontalAdvance(entry.title) > room)
+            item->setToolTip(entry.title);
     }
     const bool any = !contents.isEmpty();
     contentslb->setVisible(any);

@@ -100,6 +100,19 @@ private slots:
         QVERIFY(m_messages.texts().isEmpty());
     }
 
+    // A title too long for the contents list shows whole in its hint.
+    void aLongContentsTitleShowsWholeInItsHint()
+    {
+        const QString title = QStringLiteral("Preparing for overnight guests and a long holiday away");
+        Thelpdialog *window = openWith(QStringLiteral("<a name=\"Contents:Pears\"></a><h2>Pears</h2>pear<br>"
+                                                      "<a name=\"Contents:%1\"></a><h2>%1</h2>guests")
+                                           .arg(title));
+        QVERIFY(window);
+        QCOMPARE(window->contentslb->count(), 2);
+        QCOMPARE(window->contentslb->item(0)->toolTip(), QString());
+        QCOMPARE(window->contentslb->item(1)->toolTip(), title);
+    }
+
     void withoutContentsTheViewTakesTheWidth()
     {
         Thelpdialog *window = openWith(QStringLiteral("<p>No chapters here."));
