@@ -68,6 +68,12 @@ void addPicture(QTextCursor &cursor, const QImage &image, const QByteArray &enco
     cursor.insertImage(format);
 }
 
+// PNG and JPEG file bytes, which a document keeps beside its picture and writes back unchanged.
+bool isKeptPictureFormat(const QByteArray &bytes)
+{
+    return bytes.startsWith("\x89PNG") || bytes.startsWith("\xFF\xD8");
+}
+
 // What stands in for a picture too large to decode: a framed box of the shown
 // size (within the view) that names the picture's size.
 QImage placeholderPicture(QSize pixels, QSizeF shown)
@@ -143,14 +149,15 @@ public:
         if (picture.widthTwips > 0 && picture.heightTwips > 0)
             size = QSizeF(picture.widthTwips / 15.0, picture.heightTwips / 15.0);
         size = QSizeF(size.width() * picture.scaleX / 100.0, size.height() * picture.scaleY / 100.0);
-        const bool keepBytes = picture.kind != PictureKind::Unknown;
-        if (qint64(pixels.width()) * pixels.height() > kLargestShownPicture) {
-            if (keepBytes)
-                addPicture(m_cursor, placeholderPicture(pixels, size), picture.bytes, size);
+        // Only PNG and JPEG bytes are written back as they came; any other
+        // picture is written from its image, which must then be whole.
+        const bool keepBytes = isKeptPictureFormat(picture.bytes);
+        if (keepBytes && qint64(pixels.width()) * pixels.height() > kLargestShownPicture) {
+            addPicture(m_cursor, placeholderPicture(pixels, size), picture.bytes, size);
             return;
         }
         if (image.isNull()) {
-            const QSize decoded = decodedSize(pixels, size, m_display);
+            const QSize decoded = keepBytes ? decodedSize(pixels, size, m_display) : pixels;
             if (decoded != pixels)
                 reader.setScaledSize(decoded);
             if (!reader.read(&image))
@@ -350,8 +357,7 @@ void insertPicture(QTextCursor &cursor, const QImage &image, const QByteArray &e
 {
     if (image.isNull() || !cursor.document())
         return;
-    const bool known = encoded.startsWith("\x89PNG") || encoded.startsWith("\xFF\xD8");
-    addPicture(cursor, image, known ? encoded : QByteArray(), image.deviceIndependentSize());
+    addPicture(cursor, image, isKeptPictureFormat(encoded) ? encoded : QByteArray(), image.deviceIndependentSize());
 }
 
 } // namespace dayloom

@@ -337,6 +337,24 @@ private slots:
         QCOMPARE(writeRtf(shown), rtf);
     }
 
+    // A picture that is no PNG or JPEG is written back from its image: it is
+    // decoded whole even for a small view, or saving would keep the thumbnail.
+    void aPictureWrittenFromItsImageIsDecodedWhole()
+    {
+        QImage bitmap(600, 400, QImage::Format_RGB32);
+        bitmap.fill(QColor(200, 40, 40));
+        const QString rtf = QStringLiteral("{\\rtf1 {\\pict ") + QString::fromLatin1(encoded(bitmap, "BMP").toHex()) +
+                            QStringLiteral("}}");
+        QTextDocument shown;
+        readRtf(QStringView(rtf), shown, RtfDisplay{QSizeF(60, 40), 1.0});
+        const QList<QTextImageFormat> pics = pictures(shown);
+        QCOMPARE(pics.size(), 1);
+        QCOMPARE(pictureImage(shown, pics.first()).size(), QSize(600, 400));
+        QTextDocument back;
+        readRtf(QStringView(writeRtf(shown)), back);
+        QCOMPARE(pictureImage(back, pictures(back).value(0)).size(), QSize(600, 400));
+    }
+
     // A copy that is only drawn gets break opportunities in endless words
     // (laying out one took minutes); an editor's copy keeps the text exactly.
     void aDrawnCopyBreaksEndlessWords()
