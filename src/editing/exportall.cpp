@@ -348,11 +348,8 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
     result.detail = QStringLiteral("Exported to:\r\n") + output;
     if (!result.failedFiles.isEmpty()) {
         // The first few by name, so that a stray file is found without a search.
-        constexpr int named = 5;
-        QStringList lines = result.failedFiles.mid(0, named);
-        if (result.failedFiles.size() > named)
-            lines.append(QStringLiteral("... and %1 more").arg(result.failedFiles.size() - named));
-        result.detail += QStringLiteral("\r\n\r\nNot exported:\r\n") + lines.join(QStringLiteral("\r\n"));
+        result.detail += QStringLiteral("\r\n\r\nNot exported:\r\n") +
+                         FirstNamesAndCount(result.failedFiles, 5, QStringLiteral("\r\n"));
     }
 
     if (cancelled) {

@@ -77,13 +77,13 @@ std::optional<QString> localLinkPath(const QUrl &url)
     return QDir::cleanPath(path);
 }
 
-bool isExecutableLink(const QUrl &url)
+namespace {
+
+// A local file the desktop would run rather than show.
+bool isExecutableFile(const QString &path)
 {
-    const std::optional<QString> path = localLinkPath(url);
-    if (!path)
-        return false;
     // QFileInfo follows symbolic links, so a link to a program counts as the program.
-    const QFileInfo file(*path);
+    const QFileInfo file(path);
     if (!file.exists() || file.isDir())
         return false;
     if (file.isExecutable() || runsWhenOpened(file))
@@ -92,12 +92,20 @@ bool isExecutableLink(const QUrl &url)
     return runsWhenOpened(target) || !isDocumentType(QMimeDatabase().mimeTypeForFile(target));
 }
 
+} // namespace
+
+bool isExecutableLink(const QUrl &url)
+{
+    const std::optional<QString> path = localLinkPath(url);
+    return path && isExecutableFile(*path);
+}
+
 bool confirmOpeningLink(const QUrl &url, Messages &messages)
 {
     if (opensWithoutAsking(url.scheme().toLower()))
         return true;
     if (const std::optional<QString> path = localLinkPath(url)) {
-        if (!isExecutableLink(url))
+        if (!isExecutableFile(*path))
             return true;
         return messages.AskVerifyDefaultNo(msgRunProgram, QDir::toNativeSeparators(*path));
     }

@@ -46,4 +46,12 @@ QString ShortForDisplay(const QString &text, qsizetype limit)
     return text.left(cut) + QStringLiteral("...");
 }
 
+QString FirstNamesAndCount(const QStringList &names, qsizetype shown, const QString &lineBreak)
+{
+    QStringList lines = names.mid(0, shown);
+    if (names.size() > shown)
+        lines.append(QStringLiteral("... and %1 more").arg(names.size() - shown));
+    return lines.join(lineBreak);
+}
+
 } // namespace dayloom

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace dayloom {
 
@@ -26,5 +27,9 @@ QString FileNameOnly(const QString &path);
 // where it was cut: a cell of megabytes would otherwise freeze the window
 // while the hint is laid out.
 QString ShortForDisplay(const QString &text, qsizetype limit = 400);
+
+// The first `shown` names, one a line, and "... and N more" for the rest: a
+// message about hundreds of files names a few and counts the others.
+QString FirstNamesAndCount(const QStringList &names, qsizetype shown, const QString &lineBreak);
 
 } // namespace dayloom

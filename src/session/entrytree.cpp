@@ -1,6 +1,7 @@
 #include "entrytree.h"
 
 #include <planner/filenaming.h>
+#include <planner/helpers.h>
 #include <planner/messages.h>
 #include <planner/regularfile.h>
 
@@ -61,11 +62,7 @@ public:
     {
         if (m_names.isEmpty())
             return;
-        constexpr int shown = 3;
-        QStringList lines = m_names.mid(0, shown);
-        if (m_names.size() > shown)
-            lines.append(QStringLiteral("... and %1 more").arg(m_names.size() - shown));
-        messages.ShowInfo(m_message, lines.join(QLatin1Char('\r')));
+        messages.ShowInfo(m_message, FirstNamesAndCount(m_names, 3, QStringLiteral("\r")));
     }
 
 private:
