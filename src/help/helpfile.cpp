@@ -4,15 +4,13 @@
 #include <planner/datapaths.h>
 #include <planner/regularfile.h>
 
-
 namespace dayloom {
 
 QString HelpFilePath() { return DataFilePath(QString::fromLatin1(kHelpFileName)); }
 
 bool ReadHelpFile(const QString &fname, QString &text)
 {
-    // The manual is well under a megabyte; 16 MB leaves room for pictures written into it.
-    const std::optional<QByteArray> read = readRegularFile(fname, 16 << 20);
+    const std::optional<QByteArray> read = readRegularFile(fname, kHelpFileLimit);
     if (!read)
         return false;
     const QByteArray &bytes = *read;

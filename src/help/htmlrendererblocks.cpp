@@ -1,6 +1,7 @@
 // The tag handlers of the help renderer that change paragraphs, lists,
 // headings, links, pictures, rules and fonts.
 #include "htmlrenderer_p.h"
+
 #include <planner/regularfile.h>
 
 #include <QDir>

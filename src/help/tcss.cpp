@@ -1,8 +1,7 @@
 #include "tcss.h"
 
-#include <planner/regularfile.h>
-
 #include <planner/cp1252.h>
+#include <planner/regularfile.h>
 
 #include <QFile>
 #include <QTextBlock>
@@ -96,7 +95,7 @@ void TCSS::LoadCSSFromString(const QString &css)
 
 void TCSS::LoadCSSFromFile(const QString &fname)
 {
-    if (const std::optional<QByteArray> bytes = readRegularFile(fname, kIniFileLimit))
+    if (const std::optional<QByteArray> bytes = readRegularFile(fname, kHelpFileLimit))
         LoadCSSFromString(decodeCp1252(*bytes));
 }
 

@@ -80,25 +80,23 @@ QString NumberRule::refusal(QStringView typed, QStringView current, int caret) c
     if (typed.isEmpty())
         return {};
     const QChar c = typed.front();
+    const bool oneKey = typed.size() == 1;
     // Backspace, Tab, Enter and Esc arrive with their control characters.
-    if (typed.size() == 1 && (c == u'\b' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0x1b)))
+    if (oneKey && (c == u'\b' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0x1b)))
         return {};
     const qsizetype pointAt = point.isNull() ? -1 : current.indexOf(point);
-    if (typed.size() == 1 && c >= u'0' && c <= u'9') {
-        if (pointAt < 0 || caret <= pointAt || current.size() - pointAt - 1 < decimals)
-            return {};
-        return decimals == 1 ? QStringLiteral("Amounts take one decimal at most")
-                             : QStringLiteral("Amounts take %1 decimals at most").arg(decimals);
+    const QString tooManyDecimals = decimals == 1 ? QStringLiteral("Amounts take one decimal at most")
+                                                  : QStringLiteral("Amounts take %1 decimals at most").arg(decimals);
+    if (oneKey && c >= u'0' && c <= u'9') {
+        const bool afterPoint = pointAt >= 0 && caret > pointAt;
+        return afterPoint && current.size() - pointAt - 1 >= decimals ? tooManyDecimals : QString();
     }
-    if (typed.size() == 1 && c == u'-' && minus && caret == 0 && !current.contains(u'-'))
+    if (oneKey && c == u'-' && minus && caret == 0 && !current.contains(u'-'))
         return {};
-    if (typed.size() == 1 && !point.isNull() && c == point && pointAt < 0 &&
-        !(caret == 0 && current.startsWith(u'-'))) {
-        if (current.size() - caret <= decimals)
-            return {};
-        return decimals == 1 ? QStringLiteral("Amounts take one decimal at most")
-                             : QStringLiteral("Amounts take %1 decimals at most").arg(decimals);
-    }
+    // The separator once, after any minus, with no more decimals behind it than the locale writes.
+    if (oneKey && !point.isNull() && c == point && pointAt < 0 && !(caret == 0 && current.startsWith(u'-')))
+        return current.size() - caret <= decimals ? QString() : tooManyDecimals;
+
     if (point.isNull())
         return minus ? QStringLiteral("Numbers only: digits and a minus in front")
                      : QStringLiteral("Whole numbers only: digits");

@@ -1,8 +1,7 @@
 #include "recentfiles.h"
 
-#include "regularfile.h"
-
 #include "recentfilesini.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,9 +1,8 @@
 #include "regularfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <QDir>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>

@@ -65,6 +65,8 @@ private:
 // a link to a device would fill the memory. They are read only when they are
 // regular files of a size that fits their purpose.
 inline constexpr qint64 kIniFileLimit = 1 << 20;
+// The manual is well under a megabyte; 16 MB leaves room for pictures written into it and its style sheets.
+inline constexpr qint64 kHelpFileLimit = qint64(16) << 20;
 inline constexpr qint64 kPictureFileLimit = qint64(256) << 20;
 // A page of a few thousand cells is well under a megabyte; a larger file is no plan file.
 inline constexpr qint64 kPlanFileLimit = qint64(64) << 20;

@@ -2,7 +2,6 @@
 
 #include <pages/pagegrid.h>
 #include <planner/cp1252.h>
-
 #include <planner/regularfile.h>
 
 #include <QFileInfo>

@@ -11,8 +11,8 @@
 
 #include <QBrush>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextCharFormat>

@@ -62,7 +62,6 @@ public:
                               const QModelIndex &index) const override;
     void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
 
-
     // The editor open now and its cell (none when no editor is open).
     QWidget *openEditor() const { return m_editor; }
     QModelIndex openEditorIndex() const { return m_editorIndex; }
