@@ -50,6 +50,15 @@ QPoint typeIntoFirstCell(MainWindow &window, const QString &text)
     return cell;
 }
 
+// Today's diary saved with a line in it, and the name a copy of it has on `day`.
+QString savedDiaryCopyName(MainWindow &window, const QDate &day)
+{
+    typeIntoFirstCell(window, QStringLiteral("Dentist"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    const QString saved = window.session().currentfile;
+    return QString(saved).replace(window.session().pagedate.toString(Qt::ISODate), day.toString(Qt::ISODate));
+}
+
 // The save prompt as its box shows it.
 const QString kPrompt = QString(test::kModified).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
@@ -177,12 +186,10 @@ private slots:
     {
         MainWindow window;
         QVERIFY(started(window));
-        typeIntoFirstCell(window, QStringLiteral("Dentist"));
-        press(Qt::Key_S, Qt::ControlModifier);
         const QDate today = window.session().pagedate;
         const QDate marked(today.year(), today.month(), today.day() == 20 ? 21 : 20);
-        const QString saved = window.session().currentfile;
-        QVERIFY(QFile::copy(saved, QString(saved).replace(today.toString(Qt::ISODate), marked.toString(Qt::ISODate))));
+        const QString copy = savedDiaryCopyName(window, marked);
+        QVERIFY(QFile::copy(window.session().currentfile, copy));
 
         auto *calendar = window.findChild<PlanCalendar *>();
         QTRY_VERIFY(calendar->dayLook(marked).bold);
@@ -214,12 +221,9 @@ private slots:
     {
         MainWindow window;
         QVERIFY(started(window));
-        typeIntoFirstCell(window, QStringLiteral("Dentist"));
-        press(Qt::Key_S, Qt::ControlModifier);
         const QDate today = window.session().pagedate;
-        const QDate other = today.day() > 1 ? today.addDays(-1) : today.addDays(1);
+        const QString copy = savedDiaryCopyName(window, today.day() > 1 ? today.addDays(-1) : today.addDays(1));
         const QString saved = window.session().currentfile;
-        const QString copy = QString(saved).replace(today.toString(Qt::ISODate), other.toString(Qt::ISODate));
         const EntryTree &tree = window.session().entryTree();
         QCOMPARE(entryCount(tree), 1);
         QVERIFY(QFile::copy(saved, copy));
