@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace dayloom::test {
 
@@ -19,6 +20,11 @@ TestEnvironment::TestEnvironment(const QLocale &locale)
     qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toUtf8());
     QDir(home).mkpath(QStringLiteral("Documents"));
     QStandardPaths::setTestModeEnabled(false);
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    removeFolder(m_home.path());
 }
 
 QString TestEnvironment::planFolder() const
@@ -43,6 +49,12 @@ QString writeFileNamedByBytes(const QString &folder, const QByteArray &name, con
         return {};
     const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) == size_t(bytes.size());
     return std::fclose(file) == 0 && written ? QFile::decodeName(path) : QString();
+}
+
+void removeFolder(const QString &folder)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(folder).toStdString()), ignored);
 }
 
 QByteArray readFile(const QString &path)

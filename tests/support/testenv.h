@@ -12,6 +12,9 @@ namespace dayloom::test {
 class TestEnvironment {
 public:
     explicit TestEnvironment(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates));
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment &) = delete;
+    TestEnvironment &operator=(const TestEnvironment &) = delete;
     QString home() const { return m_home.path(); }
     // HOME/Documents/My Plan Files, created.
     QString planFolder() const;
@@ -27,5 +30,8 @@ QByteArray readFile(const QString &path);
 // need not be valid UTF-8 (as on Linux any name may be). Returns the path as a
 // folder listing shows it: invalid bytes as replacement characters.
 QString writeFileNamedByBytes(const QString &folder, const QByteArray &name, const QByteArray &bytes);
+// Removes a folder with all it holds, names that are no valid text included
+// (QDir cannot see those, so it leaves them and the folder behind).
+void removeFolder(const QString &folder);
 
 } // namespace dayloom::test

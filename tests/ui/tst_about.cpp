@@ -1,4 +1,5 @@
 #include <support/testenv.h>
+#include <support/urlcatcher.h>
 #include <ui/aboutdialog.h>
 #include <ui/abouturllabel.h>
 #include <ui/hourglass.h>
@@ -12,15 +13,6 @@
 #include <QtTest>
 
 using namespace dayloom;
-
-// Takes the URLs the system would open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 class TestAbout : public QObject {
     Q_OBJECT
@@ -116,7 +108,7 @@ private slots:
 
     void clickOpensTheMailProgramAndHoverHighlights()
     {
-        UrlCatcher catcher;
+        test::UrlCatcher catcher;
         QDesktopServices::setUrlHandler("mailto", &catcher, "open");
         QWidget parent;
         auto *label = new TURLLabel(&parent);

@@ -1,0 +1,161 @@
+// Hand-made and damaged files as a person meets them in the window: a page of
+// megabytes opens and shows its hints, a folder of bad names brings one
+// message each kind of fault, and a link to a program asks before it runs,
+// however its address is spelt.
+#include "journey.h"
+
+#include <editing/linksafety.h>
+#include <pages/pagegrid.h>
+#include <pages/pagelayout.h>
+#include <planner/filenaming.h>
+#include <planner/regularfile.h>
+#include <session/planfile.h>
+#include <support/testenv.h>
+#include <support/urlcatcher.h>
+
+#include <QDesktopServices>
+#include <QTextEdit>
+
+using namespace dayloom;
+using namespace dayloom::journey;
+
+namespace {
+
+const QDate kDay(2024, 3, 13);
+
+// A daily diary page for kDay with `first` in the first hour's cell and `diary` in the diary, saved as the program saves it.
+QByteArray dailyPage(const QString &first, const QString &diary)
+{
+    PageGrid grid;
+    LayoutOptions options;
+    options.today = kDay;
+    BuildLayout(grid, dailydiary, kDay, options);
+    grid.setText(1, 1, first);
+    grid.setText(kStoredDiaryCell.x(), kStoredDiaryCell.y(), diary);
+    return serializePlan(grid, dailydiary, false);
+}
+
+} // namespace
+
+class TestHostileJourneys : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+    QString dailyFolder() const { return m_env.planFolder() + QStringLiteral("/daily"); }
+
+private slots:
+    void init() { test::removeFolder(dailyFolder()); }
+
+    // A megabyte of "&" in a cell and a diary of twenty thousand bold runs
+    // froze the window for minutes: the page opens, draws, shows its hint and
+    // opens the diary in its editor (a freeze would run into the test's time limit).
+    void aPageOfMegabytesOpensAndShows()
+    {
+        QString runs;
+        for (int i = 0; i < 20000; ++i)
+            runs += QStringLiteral("{\\b bold} plain ");
+        const QString rtf = QStringLiteral("{\\rtf1\\ansi ") + runs + QStringLiteral("}");
+        QVERIFY(test::writeFile(MakeFname(m_env.planFolder(), dailydiary, kDay),
+                                dailyPage(QString(1 << 20, u'&'), rtf)));
+        MainWindow window(kDay.toString(Qt::ISODate));
+        QVERIFY(started(window));
+        QTRY_COMPARE(window.session().pagedate, kDay);
+        const PageGrid &page = window.session().grid();
+        QCOMPARE(page.text(1, 1).size(), 1 << 20);
+        GridView &view = grid(window);
+        window.grab(); // every cell drawn
+        const QString hint = view.toolTipAt(view.visualRect(view.model()->index(1, 1)).center());
+        QVERIFY(hint.contains(QStringLiteral("&amp;&amp;")));
+        QVERIFY(hint.size() < 3000);
+
+        const QPoint diary = diaryAreaCell(false);
+        clickCell(view, diary.x(), diary.y());
+        press(Qt::Key_F2);
+        QTRY_VERIFY(qobject_cast<QTextEdit *>(focused()));
+        QVERIFY(qobject_cast<QTextEdit *>(focused())->toPlainText().startsWith(QStringLiteral("bold plain bold")));
+        press(Qt::Key_Escape);
+        QCOMPARE(page.text(diary.x(), diary.y()).size() > 100000, true);
+        window.session().grid().setModified(false);
+    }
+
+    // Hundreds of names with an impossible date, and a name that is no valid
+    // text: one message for each, naming the first few, before the window
+    // can be used, and none again when the tree fills once more.
+    void aFolderOfBadNamesBringsOneMessageEach()
+    {
+        QVERIFY(QDir().mkpath(dailyFolder()));
+        for (int year = 1000; year < 1300; ++year)
+            QVERIFY(test::writeFile(dailyFolder() + QStringLiteral("/dailydiary %1-02-30.txt").arg(year), "DL\r\n"));
+        const QString lossy = test::writeFileNamedByBytes(dailyFolder(), "dailydiary 2024-03-14 caf\xe9.txt", "DL\r\n");
+        QVERIFY(!lossy.isEmpty());
+
+        Dialogs dialogs;
+        dialogs.key(Qt::Key_Return);
+        dialogs.key(Qt::Key_Return);
+        MainWindow window;
+        QVERIFY(started(window));
+        QVERIFY(dialogs.finished());
+        const QStringList texts = dialogs.texts();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts[0].startsWith(QStringLiteral("Failed to correctly obtain plan date from filename.")));
+        QVERIFY(texts[0].endsWith(QStringLiteral("... and 297 more")));
+        QCOMPARE(texts[1], msgUnreachableName + QStringLiteral("\n\n") + QFileInfo(lossy).fileName());
+
+        window.actions().plans[weeklydiary]->trigger();
+        window.actions().plans[dailydiary]->trigger();
+        QTest::qWait(100);
+        QCOMPARE(dialogs.texts().size(), 2);
+    }
+
+    // A link to a program opened nothing unasked once its address named the
+    // host or hid its slashes: whatever the spelling, it asks, Enter answers
+    // No, and the desktop is handed nothing.
+    void aLinkToAProgramAsksHoweverItIsSpelt_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("localhost") << "file://localhost";
+        QTest::newRow("escaped slash") << "file://";
+        QTest::newRow("dot segments") << "file://";
+    }
+    void aLinkToAProgramAsksHoweverItIsSpelt()
+    {
+        QFETCH(QString, prefix);
+        const QString program = m_env.home() + QStringLiteral("/tidy.sh");
+        QVERIFY(test::writeFile(program, "#!/bin/sh\nexit 0\n"));
+        QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QString address = prefix + program;
+        if (QByteArrayView(QTest::currentDataTag()) == "escaped slash")
+            address = prefix + m_env.home() + QStringLiteral("%2Ftidy.sh");
+        else if (QByteArrayView(QTest::currentDataTag()) == "dot segments")
+            address = prefix + m_env.home() + QStringLiteral("/../") + QFileInfo(m_env.home()).fileName() +
+                      QStringLiteral("/tidy.sh");
+        test::UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+
+        MainWindow window;
+        QVERIFY(started(window));
+        GridView &view = grid(window);
+        const QPoint cell = plainCell(view);
+        clickCell(view, cell.x(), cell.y());
+        type(QStringLiteral("<a href=\"%1\">tidy up</a>").arg(address));
+        press(Qt::Key_Tab);
+
+        Dialogs dialogs;
+        dialogs.key(Qt::Key_Return);
+        const QRect rect = view.visualRect(view.model()->index(cell.y(), cell.x()));
+        QPoint onLink;
+        for (int x = rect.left(); x < rect.right() && onLink.isNull(); ++x)
+            if (!view.linkAt(QPoint(x, rect.center().y())).isEmpty())
+                onLink = QPoint(x + 2, rect.center().y());
+        QVERIFY(!onLink.isNull());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, onLink);
+        QVERIFY(dialogs.finished());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(dialogs.texts().value(0).section(QLatin1Char('\n'), 0, 0), msgRunProgram);
+        QCOMPARE(catcher.opened, QList<QUrl>());
+        window.session().grid().setModified(false);
+    }
+};
+
+QTEST_MAIN(TestHostileJourneys)
+#include "tst_hostilejourneys.moc"
