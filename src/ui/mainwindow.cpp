@@ -161,7 +161,8 @@ void MainWindow::createWidgets()
     m_statusPanel0 = new QLabel(this);
     m_statusPanel1 = new QLabel(QStringLiteral(" "), this);
     m_statusPanel1->setObjectName(QStringLiteral("statuspanel1"));
-    m_statusPanel1->setFixedWidth(kStatusPanelWidth);
+    // At least its designed width, and as wide as a longer message needs, so none is cut.
+    m_statusPanel1->setMinimumWidth(kStatusPanelWidth);
     statusBar()->addWidget(m_statusPanel0, 1);
     statusBar()->addPermanentWidget(m_statusPanel1);
 }

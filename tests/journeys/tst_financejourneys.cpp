@@ -19,9 +19,14 @@ void typeAmount(GridView &view, int column, int row, const QString &amount)
     press(Qt::Key_Tab);
 }
 
+// The status line's message, checked to show whole: none is cut at the panel's edge.
 QString statusLine(MainWindow &window)
 {
-    return window.findChild<QLabel *>(QStringLiteral("statuspanel1"))->text().trimmed();
+    auto *panel = window.findChild<QLabel *>(QStringLiteral("statuspanel1"));
+    (void)QTest::qWaitFor([panel] { return panel->width() >= panel->fontMetrics().horizontalAdvance(panel->text()); });
+    if (panel->width() < panel->fontMetrics().horizontalAdvance(panel->text()))
+        return QStringLiteral("(cut) ") + panel->text().trimmed();
+    return panel->text().trimmed();
 }
 
 } // namespace
