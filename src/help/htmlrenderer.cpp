@@ -1,5 +1,6 @@
 #include "htmlrenderer.h"
 
+#include "helpobjects.h"
 #include "helptextformat.h"
 #include "htmlrenderer_p.h"
 #include "httpdecode.h"
@@ -321,6 +322,7 @@ void Renderer::act(const Tag &tag)
 
 void InputHTML(QTextCursor &cursor, const QString &html, HelpLinkList &links, const HelpRenderSettings &settings)
 {
+    installHelpObjects(cursor.document());
     // One edit block: the document lays out once, at the end.
     cursor.beginEditBlock();
     struct EndEdit {

@@ -15,13 +15,12 @@ struct HelpRenderSettings {
     // The folder of the help file, ending in a separator: style sheets, files
     // and pictures named by a relative path are looked for there too.
     QString folderForCSS;
-    // Pixels taken by the left and right margins together.
+    // The view's size and the pixels its left and right margins take together;
+    // rules and pictures sized in percent follow the view's layout, and use
+    // these only in a document that is not laid out in a view.
     int ruleMargin = 0;
     int clientWidth = 600;
     int clientHeight = 400;
-    // Width in pixels of one "_" in the view's default font; rules are drawn
-    // as runs of underscores.
-    int underscoreWidth = 7;
     // Font of text that no tag changes; the colour stays the view's own.
     QString fontName;
     int fontSize = 12;
@@ -30,7 +29,8 @@ struct HelpRenderSettings {
 // Renders the restricted HTML of the help file at the cursor in one forward
 // pass, recording links, anchors, contents markers and picture placeholders
 // in `links`. A "<" without a later ">" ends the render; what was inserted
-// stays. Pictures are embedded as resources of the cursor's document.
+// stays. Pictures are embedded as resources of the cursor's document; rules
+// and pictures sized in percent are objects of helpobjects.h.
 void InputHTML(QTextCursor &cursor, const QString &html, HelpLinkList &links, const HelpRenderSettings &settings);
 
 } // namespace dayloom

@@ -20,6 +20,13 @@ inline constexpr int kMaxListLevel = 20;
 inline constexpr int kHeadingIncrease[] = {12, 7, 5, 2, 1};
 inline constexpr int kFontSizes[] = {4, 7, 10, 13, 14, 19, 27};
 
+// A picture's width or height as the page gives it: pixels, or a share of the
+// view in percent; an amount of 0 means not given.
+struct PictureLength {
+    int amount = 0;
+    bool percent = false;
+};
+
 struct SavedAttributes {
     int size = 0;
     QColor colour;
@@ -72,7 +79,7 @@ private:
     void rule(const Tag &tag);
     void fontAttributes(const Tag &tag);
     void inlineStyle(const QString &style);
-    std::optional<int> pictureSize(const Tag &tag, QLatin1String name, int client) const;
+    PictureLength pictureSize(const Tag &tag, QLatin1String name) const;
 
     QTextCursor &m_cursor;
     HelpLinkList &m_links;

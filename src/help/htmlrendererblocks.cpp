@@ -1,5 +1,6 @@
 // The tag handlers of the help renderer that change paragraphs, lists,
 // headings, links, pictures, rules and fonts.
+#include "helpobjects.h"
 #include "htmlrenderer_p.h"
 
 #include <planner/regularfile.h>
@@ -185,7 +186,7 @@ void Renderer::anchor(const Tag &tag)
 
 // WIDTH or HEIGHT from the tag, then the style sheet's IMG rule, then the
 // tag's class (or an id of that name): "50%" of the view, or pixels.
-std::optional<int> Renderer::pictureSize(const Tag &tag, QLatin1String name, int client) const
+PictureLength Renderer::pictureSize(const Tag &tag, QLatin1String name) const
 {
     QString value = tag.attr(name);
     QString fromSheet;
@@ -196,16 +197,14 @@ std::optional<int> Renderer::pictureSize(const Tag &tag, QLatin1String name, int
         value = fromSheet;
     if (value.toUpper().endsWith(QLatin1String("PX")))
         value.chop(2);
-    int number = 0;
-    if (value.endsWith(u'%')) {
-        if (readWholeNumber(value.chopped(1).trimmed(), number) && number > 0)
-            return roundHalfEven(double(client) * number / 100.0);
-        return std::nullopt;
-    }
+    const bool percent = value.endsWith(u'%');
+    if (percent)
+        value = value.chopped(1).trimmed();
     // A zero or negative size would make an empty picture: it counts as not given.
+    int number = 0;
     if (readWholeNumber(value, number) && number > 0)
-        return number;
-    return std::nullopt;
+        return {number, percent};
+    return {};
 }
 
 void Renderer::picture(const Tag &tag)
@@ -216,8 +215,8 @@ void Renderer::picture(const Tag &tag)
     rememberLinkFormat();
     m_format.underline = true;
     m_format.colour = m_settings.linkColour;
-    std::optional<int> width = pictureSize(tag, QLatin1String("WIDTH"), m_settings.clientWidth);
-    std::optional<int> height = pictureSize(tag, QLatin1String("HEIGHT"), m_settings.clientHeight);
+    const PictureLength width = pictureSize(tag, QLatin1String("WIDTH"));
+    const PictureLength height = pictureSize(tag, QLatin1String("HEIGHT"));
 
     const QString path = resolve(src);
     const QString extension = QFileInfo(path).suffix().toUpper();
@@ -227,20 +226,39 @@ void Renderer::picture(const Tag &tag)
             image.loadFromData(*bytes, "JPEG");
     }
     if (!image.isNull() && image.width() > 0 && image.height() > 0) {
-        if (width && !height)
-            height = roundHalfEven(double(*width) * image.height() / image.width());
-        else if (height && !width)
-            width = roundHalfEven(double(*height) * image.width() / image.height());
-        const QSize size(width.value_or(image.width()), height.value_or(image.height()));
-        if (size != image.size())
-            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QUrl name(QStringLiteral("dayloom-help-image:%1").arg(++m_imageCount));
-        m_cursor.document()->addResource(QTextDocument::ImageResource, name, image);
-        QTextImageFormat format;
-        format.setName(name.toString());
-        format.setWidth(image.width());
-        format.setHeight(image.height());
-        m_cursor.insertImage(format);
+        if (width.percent || height.percent) {
+            // Sized at each layout against the view, and drawn from the picture itself.
+            m_cursor.document()->addResource(QTextDocument::ImageResource, name, image);
+            QTextCharFormat format;
+            format.setObjectType(kHelpPictureObject);
+            format.setProperty(kPictureName, name.toString());
+            format.setProperty(kPictureSize, QSizeF(image.size()));
+            format.setProperty(kPictureWidth, width.amount);
+            format.setProperty(kPictureWidthPercent, width.percent);
+            format.setProperty(kPictureHeight, height.amount);
+            format.setProperty(kPictureHeightPercent, height.percent);
+            format.setProperty(kFallbackWidth, m_settings.clientWidth - m_settings.ruleMargin);
+            format.setProperty(kFallbackHeight, m_settings.clientHeight);
+            if (height.percent)
+                m_cursor.document()->setProperty(kHelpHeightSharesProperty, true);
+            m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+        } else {
+            int w = width.amount, h = height.amount;
+            if (w > 0 && h <= 0)
+                h = roundHalfEven(double(w) * image.height() / image.width());
+            else if (h > 0 && w <= 0)
+                w = roundHalfEven(double(h) * image.width() / image.height());
+            const QSize size(w > 0 ? w : image.width(), h > 0 ? h : image.height());
+            if (size != image.size())
+                image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_cursor.document()->addResource(QTextDocument::ImageResource, name, image);
+            QTextImageFormat format;
+            format.setName(name.toString());
+            format.setWidth(image.width());
+            format.setHeight(image.height());
+            m_cursor.insertImage(format);
+        }
     } else {
         const QString alt = tag.attr(QLatin1String("ALT"));
         const QString placeholder =
@@ -276,17 +294,17 @@ void Renderer::rule(const Tag &tag)
     // Centred on the rule's own line, not on the text before it.
     if (tag.attr(QLatin1String("ALIGN")).toUpper() == QLatin1String("CENTER"))
         setAlignment(Qt::AlignHCenter);
-    int available = m_settings.clientWidth - m_settings.ruleMargin;
-    if (!percent && amount < available)
-        available = amount;
-    int count = available / std::max(1, m_settings.underscoreWidth) + 1;
-    if (percent)
-        count = roundHalfEven(std::min(amount, 100) / 100.0 * count);
-    if (count > 0) {
-        HelpTextFormat line = m_format;
-        line.colour = Qt::black;
-        line.setStyle(false, false, false, false);
-        m_cursor.insertText(QString(count, u'_'), line.toCharFormat());
+    if (amount > 0) {
+        // One object as wide as its share of the line at each layout, drawn in
+        // the view's text colour.
+        HelpTextFormat plain = m_format;
+        plain.colour = QColor();
+        plain.setStyle(false, false, false, false);
+        QTextCharFormat line = plain.toCharFormat();
+        line.setObjectType(kHelpRuleObject);
+        line.setProperty(percent ? kRulePercent : kRulePixels, amount);
+        line.setProperty(kFallbackWidth, m_settings.clientWidth - m_settings.ruleMargin);
+        m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), line);
     }
     newLine();
     setAlignment(savedAlignment);

@@ -4,6 +4,7 @@
 
 #include <editing/linksafety.h>
 #include <help/helpfile.h>
+#include <help/helpobjects.h>
 #include <help/htmlliterals.h>
 #include <help/htmlrenderer.h>
 #include <planner/messages.h>
@@ -75,6 +76,14 @@ void THelpDisplay::resizeEvent(QResizeEvent *event)
 {
     QTextEdit::resizeEvent(event);
     applyMargins();
+    // Rules and pictures sized in percent follow a new width by themselves;
+    // a picture whose height is a share of the view needs a new layout.
+    const int height = viewport()->height();
+    if (document()->property(kHelpViewHeightProperty).toInt() != height) {
+        document()->setProperty(kHelpViewHeightProperty, height);
+        if (document()->property(kHelpHeightSharesProperty).toBool())
+            document()->markContentsDirty(0, document()->characterCount());
+    }
 }
 
 void THelpDisplay::setHTML(const QString &html)
@@ -138,7 +147,7 @@ void THelpDisplay::InputHTML(const QString &html, bool clearing, const QString &
     settings.ruleMargin = cmToPixels(m_leftMargin + right, dpi);
     settings.clientWidth = viewport()->width();
     settings.clientHeight = viewport()->height();
-    settings.underscoreWidth = QFontMetrics(QApplication::font()).horizontalAdvance(u'_');
+    document()->setProperty(kHelpViewHeightProperty, settings.clientHeight);
     settings.fontSize = font().pointSize() > 0 ? font().pointSize() : 12;
     QTextCursor cursor = textCursor();
     cursor.clearSelection();
@@ -151,6 +160,7 @@ void THelpDisplay::Clear()
 {
     QTextEdit::clear();
     document()->clear();
+    document()->setProperty(kHelpHeightSharesProperty, false);
     m_urls.clear();
     m_contents.clear();
     m_historyCount = 0;

@@ -2,11 +2,13 @@
 #include <help/htmlrenderer.h>
 #include <support/testenv.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace dayloom;
@@ -21,7 +23,6 @@ HelpRenderSettings settings()
     s.clientWidth = 600;
     s.clientHeight = 400;
     s.ruleMargin = 40;
-    s.underscoreWidth = 7;
     s.fontSize = 12;
     return s;
 }
@@ -233,8 +234,8 @@ private slots:
                                                      << "w" << int(Qt::AlignLeft);
         QTest::newRow("H1 ALIGN") << "<h1 align=center>w</h1>x"
                                   << "w" << int(Qt::AlignHCenter);
-        QTest::newRow("centred rule") << "before<hr align=center>x"
-                                      << "_" << int(Qt::AlignHCenter);
+        QTest::newRow("centred rule") << "before<hr align=center>x" << QString(QChar::ObjectReplacementCharacter)
+                                      << int(Qt::AlignHCenter);
         QTest::newRow("text before a centred rule") << "before<hr align=center>x"
                                                     << "before" << int(Qt::AlignLeft);
     }
@@ -305,25 +306,41 @@ private slots:
     void drawsRules_data()
     {
         QTest::addColumn<QString>("html");
-        QTest::addColumn<int>("underscores");
-        // 600 - 40 = 560 pixels: 560 / 7 + 1 = 81 underscores for the full width.
-        QTest::newRow("default 60%") << "<hr>" << 49;
-        QTest::newRow("100%") << "<hr width=\"100%\">" << 81;
-        QTest::newRow("over 100%") << "<hr width=250%>" << 81;
-        QTest::newRow("pixels") << "<hr width=100px>" << 15;
-        QTest::newRow("wider than the view") << "<hr width=2000>" << 81;
-        QTest::newRow("unreadable percentage") << "<hr width=x%>" << 0;
+        QTest::addColumn<int>("wide");   // on a line of 560 pixels (600 less 40 of margins)
+        QTest::addColumn<int>("narrow"); // after the view narrows to a line of 260
+        QTest::newRow("default 60%") << "<hr>" << 336 << 156;
+        QTest::newRow("100%") << "<hr width=\"100%\">" << 560 << 260;
+        QTest::newRow("over 100%") << "<hr width=250%>" << 560 << 260;
+        QTest::newRow("pixels") << "<hr width=100px>" << 100 << 100;
+        QTest::newRow("wider than the view") << "<hr width=2000>" << 560 << 260;
+        QTest::newRow("unreadable percentage") << "<hr width=x%>" << -1 << -1;
     }
     void drawsRules()
     {
         QFETCH(QString, html);
-        QFETCH(int, underscores);
+        QFETCH(int, wide);
+        QFETCH(int, narrow);
         Rendered r;
+        r.document.setDocumentMargin(20);
         render(r, QStringLiteral("<font color=red size=5><b>a") + html + QStringLiteral("b"));
-        const QStringList lines = r.document.toPlainText().split(u'\n');
-        QCOMPARE(lines, QStringList({QStringLiteral("a"), QString(underscores, u'_'), QStringLiteral("b")}));
-        if (underscores > 0)
-            QCOMPARE(at(r.document, QStringLiteral("_")).charFormat().foreground().color(), QColor(Qt::black));
+        const QString rule = wide < 0 ? QString() : QString(QChar::ObjectReplacementCharacter);
+        QCOMPARE(r.document.toPlainText().split(u'\n'), QStringList({QStringLiteral("a"), rule, QStringLiteral("b")}));
+        // Its width follows the view: the size given to the render before any
+        // layout, then the width the document is laid out at.
+        const auto ruleWidth = [&r] {
+            const QTextLayout *layout = r.document.findBlockByNumber(1).layout();
+            r.document.documentLayout()->blockBoundingRect(r.document.findBlockByNumber(1));
+            return layout->lineCount() ? qRound(layout->lineAt(0).naturalTextWidth()) : -1;
+        };
+        if (wide < 0)
+            return;
+        QCOMPARE(ruleWidth(), wide);
+        r.document.setTextWidth(600);
+        QCOMPARE(ruleWidth(), wide);
+        r.document.setTextWidth(300);
+        QCOMPARE(ruleWidth(), narrow);
+        // No colour of its own: drawn in the view's text colour, dark or light.
+        QVERIFY(!at(r.document, rule).charFormat().hasProperty(QTextFormat::ForegroundBrush));
         const QTextCharFormat after = at(r.document, QStringLiteral("b")).charFormat();
         QCOMPARE(after.foreground().color(), QColor(Qt::red));
         QCOMPARE(qRound(after.fontPointSize()), 14);
@@ -347,7 +364,40 @@ private slots:
         const QImage embedded = r.document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
         QCOMPARE(embedded.size(), QSize(20, 10));
     }
+
+    void sizesPicturesInPercentAgainstTheView_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QSize>("wide");   // a line of 560 pixels, a view 400 high
+        QTest::addColumn<QSize>("narrow"); // a line of 260, a view 200 high
+        QTest::newRow("width") << "width=50%" << QSize(280, 140) << QSize(130, 65);
+        QTest::newRow("height") << "height=50%" << QSize(400, 200) << QSize(200, 100);
+        QTest::newRow("both") << "width=100% height=10px" << QSize(560, 10) << QSize(260, 10);
+    }
+    void sizesPicturesInPercentAgainstTheView()
+    {
+        QFETCH(QString, size);
+        QFETCH(QSize, wide);
+        QFETCH(QSize, narrow);
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        const QString path = m_env.home() + QStringLiteral("/p.jpg");
+        QVERIFY(image.save(path, "JPEG"));
+        Rendered r;
+        r.document.setDocumentMargin(20);
+        render(r, QStringLiteral("<img src=\"%1\" %2>").arg(path, size));
+        const auto shown = [&r] {
+            const QTextBlock block = r.document.firstBlock();
+            r.document.documentLayout()->blockBoundingRect(block);
+            const QTextLine line = block.layout()->lineAt(0);
+            return QSize(qRound(line.naturalTextWidth()), qRound(line.height()));
+        };
+        QCOMPARE(shown(), wide);
+        r.document.setProperty("dayloomHelpViewHeight", 200);
+        r.document.setTextWidth(300);
+        QCOMPARE(shown(), narrow);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestHtmlRenderer)
+QTEST_MAIN(TestHtmlRenderer)
 #include "tst_htmlrenderer.moc"
