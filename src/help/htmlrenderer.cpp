@@ -165,12 +165,31 @@ void Renderer::putBackLinkFormat()
 }
 
 // A relative path is looked for in the current folder, then beside the help file.
+// A path as the help file names it: a relative one lies beside the help file
+// (or, for a text given without a folder, in the current folder).
 QString Renderer::resolve(const QString &path) const
 {
-    if (path.isEmpty() || QFileInfo::exists(path) || QDir::isAbsolutePath(path) || m_settings.folderForCSS.isEmpty())
+    if (path.isEmpty())
         return path;
-    const QString beside = QDir(m_settings.folderForCSS).filePath(path);
-    return QFileInfo::exists(beside) ? beside : path;
+    if (QDir::isAbsolutePath(path))
+        return QDir::cleanPath(path);
+    if (m_settings.folderForCSS.isEmpty())
+        return QFileInfo(path).absoluteFilePath();
+    return QDir::cleanPath(QDir(m_settings.folderForCSS).absoluteFilePath(path));
+}
+
+// The file a link names, as a full path: a "file:" address or a link without
+// an address scheme; empty for anything else.
+QString Renderer::linkedFile(const QString &href) const
+{
+    if (href.isEmpty() || href.startsWith(u'#'))
+        return {};
+    if (QDir::isAbsolutePath(href))
+        return resolve(href);
+    const QUrl url(href);
+    if (url.scheme().isEmpty() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
+        return resolve(url.path(QUrl::FullyDecoded));
+    return {};
 }
 
 void Renderer::act(const Tag &tag)

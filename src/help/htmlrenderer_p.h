@@ -70,6 +70,7 @@ private:
     void rememberLinkFormat();
     void putBackLinkFormat();
     QString resolve(const QString &path) const;
+    QString linkedFile(const QString &href) const;
 
     void paragraph(const Tag &tag);
     void list(const Tag &tag);

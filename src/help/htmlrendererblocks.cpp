@@ -154,16 +154,13 @@ void Renderer::anchor(const Tag &tag)
             if (upper.startsWith(QLatin1String("WWW.")))
                 href.prepend(QStringLiteral("http://"));
             link.rec.Kind = hlkURL;
+        } else if (const QString file = linkedFile(href); !file.isEmpty()) {
+            // Shown and opened by its full path, whether or not it is there.
+            href = QUrl::fromLocalFile(file).toString();
+            insert(QStringLiteral("[FILE] "));
+            link.rec.Kind = hlkFile;
         } else {
-            const QString file = resolve(href);
-            if (QFileInfo(file).isFile())
-                href = QStringLiteral("file:///") + file;
-            if (href.toLower().startsWith(QLatin1String("file:///"))) {
-                insert(QStringLiteral("[FILE] "));
-                link.rec.Kind = hlkFile;
-            } else {
-                link.rec.Kind = hlkURL;
-            }
+            link.rec.Kind = hlkURL;
         }
         link.text = href;
         m_links.append(link);
@@ -264,7 +261,7 @@ void Renderer::picture(const Tag &tag)
         const QString placeholder =
             QStringLiteral("[IMAGE: \"%1\"]").arg(alt.isEmpty() ? QFileInfo(src).fileName() : alt);
         HelpLink link;
-        link.text = src;
+        link.text = path;
         link.rec = {qint32(position()), qint32(placeholder.size()), hlkImage};
         m_links.append(link);
         insert(placeholder);

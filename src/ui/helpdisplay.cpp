@@ -141,7 +141,8 @@ void THelpDisplay::InputHTML(const QString &html, bool clearing, const QString &
     if (!folderforCSS.isEmpty())
         m_folder = folderforCSS;
     HelpRenderSettings settings;
-    settings.folderForCSS = folderforCSS;
+    // Text added without a folder names its files beside the help file last loaded.
+    settings.folderForCSS = m_folder;
     const double dpi = logicalDpiX();
     const double right = m_rightMargin == -1 ? m_leftMargin : m_rightMargin;
     settings.ruleMargin = cmToPixels(m_leftMargin + right, dpi);
@@ -258,22 +259,30 @@ int THelpDisplay::characterAt(const QPoint &viewportPos) const
     return -1;
 }
 
-bool THelpDisplay::isExactlyUnderlined(int index) const
+bool THelpDisplay::isUnderlined(int index) const
 {
     if (index < 0 || index >= document()->characterCount() - 1)
         return false;
     QTextCursor cursor(document());
     cursor.setPosition(index);
     cursor.setPosition(index + 1, QTextCursor::KeepAnchor);
-    const QTextCharFormat format = cursor.charFormat();
-    return format.fontUnderline() && format.fontWeight() <= QFont::Normal && !format.fontItalic() &&
-           !format.fontStrikeOut();
+    return cursor.charFormat().fontUnderline();
+}
+
+const HelpLink *THelpDisplay::followableLinkAt(int index) const
+{
+    for (const HelpLink &link : m_urls) {
+        const bool followable = link.rec.Kind == hlkURL || link.rec.Kind == hlkFile || link.rec.Kind == hlkImage;
+        if (followable && link.rec.Length > 0 && link.rec.Start <= index && index < link.rec.Start + link.rec.Length)
+            return &link;
+    }
+    return nullptr;
 }
 
 void THelpDisplay::hoverCharacter(int index)
 {
     const bool onText = index >= 0 && index < document()->characterCount() - 1;
-    bool hand = onText && isExactlyUnderlined(index);
+    bool hand = onText && isUnderlined(index);
     QString target;
     if (onText) {
         for (const HelpLink &link : m_urls)
@@ -296,52 +305,34 @@ void THelpDisplay::clickCharacter(int index)
 {
     if (index < 0 || index >= document()->characterCount() - 1)
         return;
-    const int origin = index + 1;
-    // Only a run of underlined text (link formatting) can be followed; it
-    // runs back to the start of its paragraph at most.
-    if (!isExactlyUnderlined(index))
+    // Links are underlined, in bold, italic or plain paragraphs alike.
+    const HelpLink *found = isUnderlined(index) ? followableLinkAt(index) : nullptr;
+    if (!found)
         return;
-    int runStart = origin;
-    const int blockStart = document()->findBlock(index).position();
-    while (runStart > blockStart && runStart > 0 && isExactlyUnderlined(runStart - 1))
-        --runStart;
-
-    for (const HelpLink &link : m_urls) {
-        if (link.rec.Start != runStart || link.rec.Length == 0 || index >= link.rec.Start + link.rec.Length)
-            continue;
-        if (link.text.startsWith(u'#')) {
-            const QString anchor = link.text.mid(1);
-            for (const HelpLink &target : m_urls) {
-                if (target.text.compare(anchor, Qt::CaseInsensitive) != 0)
-                    continue;
-                jumpToPosition(target.rec.Start, true);
-                AddToHistory(origin);
-                AddToHistory(target.rec.Start);
-                break;
-            }
-        } else if (link.rec.Kind == hlkImage) {
-            QString path = link.text;
-            if (!QFileInfo::exists(path) && QFileInfo::exists(m_folder + path))
-                path = m_folder + path;
-            if (QFileInfo::exists(path))
-                open(QUrl::fromLocalFile(path));
-            else
-                showMessage(QStringLiteral("File (image) not found:\n\n") + link.text);
-        } else if (link.rec.Kind == hlkFile) {
-            QString path = link.text;
-            if (path.startsWith(QLatin1String("file:///"), Qt::CaseInsensitive))
-                path.remove(0, 8);
-            // "file:///home/x" names "/home/x" here.
-            if (!QFileInfo::exists(path) && QFileInfo::exists(u'/' + path))
-                path.prepend(u'/');
-            if (QFileInfo::exists(path))
-                open(QUrl::fromLocalFile(path));
-            else
-                showMessage(QStringLiteral("File not found:\n\n") + path);
-        } else if (link.rec.Kind == hlkURL) {
-            open(QUrl(link.text));
+    const HelpLink link = *found;
+    if (link.text.startsWith(u'#')) {
+        const QString anchor = link.text.mid(1);
+        for (const HelpLink &target : m_urls) {
+            if (target.text.compare(anchor, Qt::CaseInsensitive) != 0)
+                continue;
+            jumpToPosition(target.rec.Start, true);
+            AddToHistory(index + 1);
+            AddToHistory(target.rec.Start);
+            break;
         }
-        return;
+    } else if (link.rec.Kind == hlkImage) {
+        if (QFileInfo::exists(link.text))
+            open(QUrl::fromLocalFile(link.text));
+        else
+            showMessage(QStringLiteral("File (image) not found:\n\n") + link.text);
+    } else if (link.rec.Kind == hlkFile) {
+        const QString path = QUrl(link.text).toLocalFile();
+        if (QFileInfo::exists(path))
+            open(QUrl::fromLocalFile(path));
+        else
+            showMessage(QStringLiteral("File not found:\n\n") + path);
+    } else {
+        open(QUrl(link.text));
     }
 }
 

@@ -109,11 +109,14 @@ protected:
 
 private:
     void applyMargins();
-    bool isExactlyUnderlined(int index) const;
+    bool isUnderlined(int index) const;
+    // The first link, file or picture placeholder covering the character.
+    const HelpLink *followableLinkAt(int index) const;
     void showMessage(const QString &text);
     void open(const QUrl &url);
 
     QString m_html;
+    // The folder of the help file last loaded: relative paths lie there.
     QString m_folder;
     HelpLinkList m_urls;
     QList<HelpContentsItem> m_contents;

@@ -262,16 +262,16 @@ private slots:
                               << "#top" << 0 << 2 << int(hlkURL);
         QTest::newRow("mail") << "<a href=\"mailto:a@b.c\">m</a>"
                               << "mailto:a@b.c" << 0 << 1 << int(hlkURL);
-        QTest::newRow("missing file is a URL") << "<a href=\"no such file.txt\">f</a>"
-                                               << "no such file.txt" << 0 << 1 << int(hlkURL);
+        QTest::newRow("other address schemes are URLs") << "<a href=\"news:x\">f</a>"
+                                                        << "news:x" << 0 << 1 << int(hlkURL);
         QTest::newRow("file:/// shown as a file") << "<a href=\"file:///x.txt\">f</a>"
                                                   << "file:///x.txt" << 0 << 8 << int(hlkFile);
         QTest::newRow("contents marker") << "ab<a name=\"Contents:Getting started\"></a>x"
                                          << "Getting started" << 2 << 1 << int(hlkContents);
         QTest::newRow("anchor") << "ab<a name=top>x</a>"
                                 << "top" << 2 << 0 << int(hlkAnchor);
-        QTest::newRow("picture placeholder") << "<img src=\"pics/p.png\" alt=\"Pic\">"
-                                             << "pics/p.png" << 0 << 14 << int(hlkImage);
+        QTest::newRow("picture placeholder") << "<img src=\"/pics/p.png\" alt=\"Pic\">"
+                                             << "/pics/p.png" << 0 << 14 << int(hlkImage);
     }
     void recordsLinks()
     {
@@ -298,7 +298,7 @@ private slots:
         s.folderForCSS = m_env.home() + u'/';
         render(r, QStringLiteral("<a href=\"notes.txt\">notes</a>"), s);
         QCOMPARE(r.document.toPlainText(), QStringLiteral("[FILE] notes"));
-        QCOMPARE(r.links.value(0).text, QStringLiteral("file:///") + path);
+        QCOMPARE(r.links.value(0).text, QUrl::fromLocalFile(path).toString());
         QCOMPARE(r.links.value(0).rec.Length, 12);
         QCOMPARE(int(r.links.value(0).rec.Kind), int(hlkFile));
     }

@@ -65,7 +65,7 @@ private slots:
         QTest::newRow("bold link") << "strong"
                                    << "#end" << true;
         QTest::newRow("picture placeholder") << "IMAGE"
-                                             << "gone.png" << true;
+                                             << "/gone/p.png" << true;
         QTest::newRow("plain text") << "plain"
                                     << "" << false;
         QTest::newRow("link in a nested list") << "deep"
@@ -80,7 +80,7 @@ private slots:
         QFETCH(bool, hand);
         m_view->setHTML(
             QStringLiteral("Go <a href=\"http://x.org/\">there</a> plain <b><a href=\"#end\">strong</a></b> "
-                           "<img src=\"gone.png\"><ul><li>x<ul><li>a <a href=#end>deep</a></ul></ul>"
+                           "<img src=\"/gone/p.png\"><ul><li>x<ul><li>a <a href=#end>deep</a></ul></ul>"
                            "<center>c <a href=#end>middle</a></center><a name=end></a>"));
         m_bar.showMessage(QStringLiteral("stale"));
         QTest::mouseMove(m_view->viewport(), pointOf(indexOf(word) + 1));
@@ -112,13 +112,21 @@ private slots:
         QCOMPARE(m_view->ScrollLine(), 2);
     }
 
-    void linkWithOtherStylesIsNotFollowed()
+    void linksInBoldOrItalicAreFollowed_data()
     {
-        m_view->setHTML(QStringLiteral("<b><a href=\"#far\">bold</a></b>") + filler() +
-                        QStringLiteral("<a name=far>x</a>"));
-        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, pointOf(1));
-        QCOMPARE(m_view->historyCount(), 1);
-        QCOMPARE(m_view->ScrollLine(), 0);
+        QTest::addColumn<QString>("html");
+        QTest::newRow("bold link") << "<b><a href=\"#far\">link</a></b>";
+        QTest::newRow("link in an italic paragraph") << "<p><i>Dayloom - <a href=\"#far\">link</a></i></p>";
+        QTest::newRow("bold italic link") << "<b><i>x <a href=\"#far\">link</a></i></b>";
+    }
+    void linksInBoldOrItalicAreFollowed()
+    {
+        QFETCH(QString, html);
+        m_view->setHTML(html + filler() + QStringLiteral("<a name=far>x</a>"));
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, pointOf(indexOf(QStringLiteral("link")) + 1));
+        QCOMPARE(m_view->historyCount(), 3);
+        QCOMPARE(m_view->textCursor().position(), m_view->links().last().rec.Start);
+        QVERIFY(m_view->ScrollLine() > 0);
     }
 
     void historyKeepsTenPositions()
@@ -147,12 +155,12 @@ private slots:
         QTest::newRow("mail") << "<a href=\"mailto:me@example.org\">mail</a>"
                               << "mailto:me@example.org"
                               << "";
-        QTest::newRow("missing picture") << "<img src=\"nowhere.png\">"
+        QTest::newRow("missing picture") << "<img src=\"/nowhere/p.png\">"
                                          << ""
-                                         << "File (image) not found:\n\nnowhere.png";
+                                         << "File (image) not found:\n\n/nowhere/p.png";
         QTest::newRow("missing file") << "<a href=\"file:///no/such.txt\">f</a>"
                                       << ""
-                                      << "File not found:\n\nno/such.txt";
+                                      << "File not found:\n\n/no/such.txt";
         QTest::newRow("missing anchor") << "<a href=\"#nowhere\">x</a>"
                                         << ""
                                         << "";
@@ -175,6 +183,54 @@ private slots:
         m_view->setHTML(QStringLiteral("<a href=\"%1\">notes</a>").arg(path));
         QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, pointOf(2));
         QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    }
+
+    // Relative paths lie beside the help file, never in the program's current
+    // folder; the status line and the messages give the full path.
+    void relativePathsLieBesideTheHelpFile_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("file: link") << "notes"
+                                    << "notes.txt" << true;
+        QTest::newRow("plain relative link") << "sub"
+                                             << "sub/a b.txt" << true;
+        QTest::newRow("missing file") << "gone"
+                                      << "gone.txt" << false;
+        QTest::newRow("missing picture") << "IMAGE"
+                                         << "pics/p.png" << false;
+    }
+    void relativePathsLieBesideTheHelpFile()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, path);
+        QFETCH(bool, opens);
+        const QString folder = m_env.home() + QStringLiteral("/manual/");
+        QVERIFY(test::writeFile(folder + QStringLiteral("notes.txt"), "x"));
+        QVERIFY(test::writeFile(folder + QStringLiteral("sub/a b.txt"), "x"));
+        // The same names in the current folder are not taken.
+        QVERIFY(test::writeFile(m_env.home() + QStringLiteral("/notes.txt"), "x"));
+        QVERIFY(test::writeFile(m_env.home() + QStringLiteral("/gone.txt"), "x"));
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_env.home()));
+        QVERIFY(test::writeFile(folder + QStringLiteral("help.html"),
+                                "<a href=\"file:notes.txt\">notes</a><br><a href=\"sub/a%20b.txt\">sub</a><br>"
+                                "<a href=\"gone.txt\">gone</a><br><img src=\"pics/p.png\">"));
+        QVERIFY(m_view->LoadHTMLFromFile(folder + QStringLiteral("help.html")));
+        const QString full = folder + path;
+        QTest::mouseMove(m_view->viewport(), pointOf(indexOf(word) + 1));
+        QVERIFY2(m_bar.currentMessage().endsWith(full), qPrintable(m_bar.currentMessage()));
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, pointOf(indexOf(word) + 1));
+        QVERIFY(QDir::setCurrent(before));
+        if (opens) {
+            QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(full)});
+        } else {
+            QCOMPARE(m_opened, QList<QUrl>{});
+            QCOMPARE(m_messages.texts().size(), 1);
+            QVERIFY2(m_messages.texts().first().endsWith(QStringLiteral("\n\n") + full),
+                     qPrintable(m_messages.texts().first()));
+        }
     }
 
     void contentsMarkersAndMissingFile()
