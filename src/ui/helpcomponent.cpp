@@ -121,6 +121,26 @@ void TssHelpDialog::placeOnScreen()
     m_window->move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
 }
 
+QRect placeBeside(const QRect &dialog, const QSize &size, const QRect &area, int minimumWidth)
+{
+    constexpr int kGap = 8;
+    const int height = std::min(size.height(), area.height());
+    const int top = std::clamp(dialog.top(), area.top(), area.bottom() + 1 - height);
+    const int roomRight = area.right() - dialog.right() - kGap;
+    const int roomLeft = dialog.left() - area.left() - kGap;
+    const int wanted = std::min(size.width(), area.width());
+    if (std::max(roomRight, roomLeft) >= std::min(wanted, minimumWidth)) {
+        if (roomRight >= std::min(wanted, minimumWidth) && (roomRight >= wanted || roomRight >= roomLeft)) {
+            const int width = std::min(wanted, roomRight);
+            return {dialog.right() + 1 + kGap, top, width, height};
+        }
+        const int width = std::min(wanted, roomLeft);
+        return {dialog.left() - kGap - width, top, width, height};
+    }
+    const int left = roomRight >= roomLeft ? area.right() + 1 - wanted : area.left();
+    return {left, top, wanted, height};
+}
+
 bool TssHelpDialog::Execute(const QString &Topic)
 {
     const QString topic = Topic.trimmed();
@@ -146,6 +166,19 @@ bool TssHelpDialog::Execute(const QString &Topic)
         m_window->setGeometry(frame);
         if (wasVisible)
             m_window->show();
+    }
+    // Beside that dialog, so that both can be read.
+    if (!ShowModal && modal && modal != m_window && m_window->parentWidget() == modal &&
+        (!m_window->isVisible() || m_window->frameGeometry().intersects(modal->frameGeometry()))) {
+        const QScreen *screen = modal->screen();
+        const QRect area = screen ? screen->availableGeometry() : modal->frameGeometry();
+        // A window not shown yet has no frame: it will have one like the dialog's.
+        const QSize frameExtra = m_window->isVisible() ? m_window->frameGeometry().size() - m_window->size()
+                                                       : modal->frameGeometry().size() - modal->size();
+        const QRect place =
+            placeBeside(modal->frameGeometry(), m_window->size() + frameExtra, area, m_window->minimumWidth());
+        m_window->resize(place.size() - frameExtra);
+        m_window->move(place.topLeft());
     }
 
     const QString jump = topic.isEmpty() ? JumpTo : topic;
@@ -180,7 +213,7 @@ bool TssHelpDialog::Execute(const QString &Topic)
     auto afterShow = [this, jumpToTopic] {
         if (!m_window)
             return;
-        m_window->HelpDisplay->ScrollToTop();
+        m_window->HelpDisplay->showFromTheTop();
         if (m_scrollLine >= 0) {
             m_window->ScrollToLine(m_scrollLine);
             m_scrollLine = -1;

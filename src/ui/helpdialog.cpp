@@ -353,6 +353,7 @@ void Thelpdialog::startSearch()
 {
     m_matches = 0;
     m_searchOrigin = HelpDisplay->textCursor().position();
+    m_searchScroll = HelpDisplay->verticalScrollBar()->value();
     if (!HelpFindDialogWindow) {
         HelpFindDialogWindow = new HelpFindDialog(this);
         connect(HelpFindDialogWindow, &HelpFindDialog::findNextRequested, this, &Thelpdialog::findNext);
@@ -389,11 +390,12 @@ void Thelpdialog::findNext()
             m_matches = 0;
             findNext();
         } else {
+            // The caret and the view go back to where the search began.
             HelpFindDialogWindow->close();
             QTextCursor back = HelpDisplay->textCursor();
             back.setPosition(m_searchOrigin);
             HelpDisplay->setTextCursor(back);
-            HelpDisplay->ensureCursorVisible();
+            HelpDisplay->verticalScrollBar()->setValue(m_searchScroll);
         }
         return;
     }

@@ -103,6 +103,7 @@ private:
     int m_viewLeft = 0;
     int m_matches = 0;
     int m_searchOrigin = 0;
+    int m_searchScroll = 0;
     Messages *m_messages = nullptr;
     std::unique_ptr<Messages> m_ownMessages;
 };

@@ -96,6 +96,14 @@ void THelpDisplay::setHTML(const QString &html)
         ScrollToTop();
 }
 
+void THelpDisplay::showFromTheTop()
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(0);
+    setTextCursor(cursor);
+    ScrollToTop();
+}
+
 bool THelpDisplay::LoadHTMLFromFile(const QString &fname, bool clearing)
 {
     if (!QFileInfo::exists(fname)) {

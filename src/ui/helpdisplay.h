@@ -51,6 +51,9 @@ public:
     int ScrollLine() const;
     void setScrollLine(int line);
     void ScrollToTop();
+    // The caret at the start and the view at the top, as a window newly
+    // shown begins (so that a search begins, and may return, there).
+    void showFromTheTop();
     void ScrollToBottom();
     int lineCount() const;
     int lineOfPosition(int position) const;

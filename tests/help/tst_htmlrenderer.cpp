@@ -125,14 +125,17 @@ private slots:
         const QString page = QString("<p>Plan <b>the</b> week &amp; rest.</p>\n").repeated(20000);
         QTest::newRow("comment never closed") << "<p>x</p><!-- " + page << "\nx\nPlan";
         QTest::newRow("comments never closed") << QString("<!-- >y").repeated(100000) << "y";
-        QTest::newRow("a tag of many attributes") << "<p " + QString("a=b ").repeated(200000) + ">z" << "\nz";
+        QTest::newRow("a tag of many attributes") << "<p " + QString("a=b ").repeated(200000) + ">z"
+                                                  << "\nz";
         QTest::newRow("a quote never closed") << "<p title=\"" + page << "";
         QTest::newRow("opening brackets only") << "w" + QString(500000, u'<') << "w";
         QTest::newRow("ampersands") << "v" + QString(500000, u'&') << "v&&";
         QTest::newRow("entities never ended") << "u" + QString("&#12").repeated(100000) << "u";
         // Font steps past the end of int saturate, as style-sheet sizes do.
-        QTest::newRow("font size far past int") << "<font size=+999999999><h1>big" << "\n\nbig";
-        QTest::newRow("font size far below int") << "<font size=-999999999>small" << "small";
+        QTest::newRow("font size far past int") << "<font size=+999999999><h1>big"
+                                                << "\n\nbig";
+        QTest::newRow("font size far below int") << "<font size=-999999999>small"
+                                                 << "small";
         QTest::newRow("nested formatting never closed") << QString("<b><i><u>t").repeated(30000) << "ttt";
     }
     void readsLargeHostilePages()

@@ -100,6 +100,28 @@ private slots:
         QVERIFY(m_messages.texts().isEmpty());
     }
 
+    void helpGoesBesideADialog_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("dialog");
+        QTest::addColumn<QRect>("placed");
+        const QRect wide(0, 0, 1920, 1080);
+        QTest::newRow("room on the right") << wide << QRect(100, 100, 500, 400) << QRect(608, 100, 800, 800);
+        QTest::newRow("room on the left only") << wide << QRect(1300, 100, 500, 400) << QRect(492, 100, 800, 800);
+        QTest::newRow("narrowed to the room there is")
+            << wide << QRect(710, 140, 500, 400) << QRect(1218, 140, 702, 800);
+        QTest::newRow("kept on the screen's height") << wide << QRect(100, 600, 500, 400) << QRect(608, 280, 800, 800);
+        QTest::newRow("no room: the screen's edge")
+            << QRect(0, 0, 1400, 1000) << QRect(450, 100, 500, 400) << QRect(600, 100, 800, 800);
+    }
+    void helpGoesBesideADialog()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QRect, dialog);
+        QFETCH(QRect, placed);
+        QCOMPARE(placeBeside(dialog, QSize(800, 800), area, 500), placed);
+    }
+
     // A title too long for the contents list shows whole in its hint.
     void aLongContentsTitleShowsWholeInItsHint()
     {
