@@ -1,5 +1,6 @@
 #include "helpdisplay.h"
 
+#include "colourcontrast.h"
 #include "qtmessages.h"
 
 #include <editing/linksafety.h>
@@ -162,7 +163,71 @@ void THelpDisplay::InputHTML(const QString &html, bool clearing, const QString &
     cursor.clearSelection();
     dayloom::InputHTML(cursor, html, m_urls, settings);
     setTextCursor(cursor);
+    fitColoursToPalette();
     UpdateContents();
+}
+
+void THelpDisplay::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !m_loading)
+        fitColoursToPalette();
+}
+
+// On a dark page, text coloured for a light one (headings, links, notes) is
+// lightened, hue kept, until it reads, and text without a colour of its own
+// on a light background of its own (a note) turns black; on a light page every
+// colour is the one the page gave. That colour stays with the text, so a
+// change of palette can go back to it.
+void THelpDisplay::fitColoursToPalette()
+{
+    constexpr int kAuthoredColour = QTextFormat::UserProperty + 100; // invalid: the palette's text colour
+    const QColor page = palette().color(QPalette::Base);
+    const QColor paletteText = palette().color(QPalette::Text);
+    struct Change {
+        int start, end;
+        QTextCharFormat format;
+    };
+    QList<Change> changes;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            const bool coloured = format.hasProperty(QTextFormat::ForegroundBrush);
+            const bool ownBackground = format.background().style() != Qt::NoBrush;
+            if (!format.hasProperty(kAuthoredColour) && !coloured && !ownBackground)
+                continue;
+            const QColor own = format.hasProperty(kAuthoredColour) ? format.colorProperty(kAuthoredColour)
+                               : coloured                          ? format.foreground().color()
+                                                                   : QColor();
+            const QColor behind = ownBackground ? format.background().color() : page;
+            const QColor text = own.isValid() ? own : paletteText;
+            QColor shown = text;
+            if (luminance(behind) < 0.5)
+                shown = lightenedToContrast(text, behind, 4.5);
+            else if (!own.isValid() && contrast(text, behind) < 4.5)
+                shown = QColor(Qt::black);
+            const QColor wanted = own.isValid() || shown != text ? shown : QColor();
+            if (wanted == (coloured ? format.foreground().color() : QColor()))
+                continue;
+            format.setProperty(kAuthoredColour, own);
+            if (wanted.isValid())
+                format.setForeground(wanted);
+            else
+                format.clearForeground();
+            changes.append({fragment.position(), fragment.position() + fragment.length(), format});
+        }
+    }
+    if (changes.isEmpty())
+        return;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const Change &change : changes) {
+        cursor.setPosition(change.start);
+        cursor.setPosition(change.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(change.format);
+    }
+    cursor.endEditBlock();
 }
 
 void THelpDisplay::Clear()

@@ -105,6 +105,7 @@ public:
     void clickCharacter(int index);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -112,6 +113,7 @@ protected:
 
 private:
     void applyMargins();
+    void fitColoursToPalette();
     bool isUnderlined(int index) const;
     // The first link, file or picture placeholder covering the character.
     const HelpLink *followableLinkAt(int index) const;

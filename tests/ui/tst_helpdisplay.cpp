@@ -1,5 +1,6 @@
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
+#include <ui/colourcontrast.h>
 #include <ui/helpdisplay.h>
 
 #include <QStatusBar>
@@ -268,6 +269,39 @@ private slots:
         QCOMPARE(frame.leftMargin(), std::nearbyint(dpi * left / 2.54));
         QCOMPARE(frame.rightMargin(), std::nearbyint(dpi * rightUsed / 2.54));
         QCOMPARE(frame.topMargin(), 2.0);
+    }
+
+    // Colours meant for a light page are lightened on a dark one until they
+    // read, and are the page's own again on a light one.
+    void coloursReadOnADarkPalette()
+    {
+        const QColor navy(0, 0, 128);
+        m_view->setHTML(QStringLiteral("<font color=#000080>heading</font> <a href=\"#x\">link</a> "
+                                       "<span style=\"background-color:#ffff80\">note</span> plain"));
+        const auto colourOf = [this](const QString &word) {
+            QTextCursor cursor(m_view->document());
+            cursor.setPosition(indexOf(word) + 1);
+            return cursor.charFormat().foreground().color();
+        };
+        QCOMPARE(colourOf(QStringLiteral("heading")), navy);
+        QPalette dark = m_view->palette();
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(220, 220, 220));
+        m_view->setPalette(dark);
+        const QColor page(30, 30, 30);
+        for (const QString &word : {QStringLiteral("heading"), QStringLiteral("link")}) {
+            const QColor shown = colourOf(word);
+            const QColor light = shown.toHsl();
+            QVERIFY2(contrast(shown, page) >= 4.5, qPrintable(word));
+            QCOMPARE(light.hslHue(), QColor(word == QStringLiteral("link") ? Qt::blue : navy).toHsl().hslHue());
+        }
+        // Text on a light background of its own reads dark, as on a light page.
+        QVERIFY(contrast(colourOf(QStringLiteral("note")), QColor(0xff, 0xff, 0x80)) >= 4.5);
+        // A page rendered while the palette is dark is fitted too.
+        m_view->setHTML(QStringLiteral("<font color=#000080>again</font>"));
+        QVERIFY(contrast(colourOf(QStringLiteral("again")), page) >= 4.5);
+        m_view->setPalette(QPalette());
+        QCOMPARE(colourOf(QStringLiteral("again")), navy);
     }
 
     void utf8FileWithByteOrderMark()
