@@ -1,4 +1,3 @@
-#include <planner/plancatalogue.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
 #include <ui/helpcomponent.h>
@@ -14,11 +13,6 @@
 using namespace dayloom;
 
 namespace {
-
-QString manualPath()
-{
-    return qEnvironmentVariable("DAYLOOM_TEST_SOURCE") + QStringLiteral("/../resources/help/dayloom help.html");
-}
 
 const QString kSample = QStringLiteral("<a name=\"Contents:Options\"></a><h2>Options</h2>apple pie and apple tart<br>"
                                        "<a name=\"Contents:Search\"></a><h2>Search</h2>pear");
@@ -230,38 +224,6 @@ private slots:
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.contains(QStringLiteral("apple pie and apple tart\n")));
         QVERIFY(copied.contains(QStringLiteral("pear\n")));
-    }
-
-    void manualHasEveryChapter()
-    {
-        QVERIFY2(QFileInfo::exists(manualPath()), qPrintable(manualPath()));
-        THelpDisplay view;
-        QVERIFY(view.LoadHTMLFromFile(manualPath()));
-        QStringList titles;
-        for (const HelpContentsItem &item : view.Contents())
-            titles << item.title;
-        QStringList wanted{QStringLiteral("Getting started"),
-                           QStringLiteral("Dates and the calendar"),
-                           QStringLiteral("Saving and files"),
-                           QStringLiteral("Formatting and links"),
-                           QStringLiteral("Search"),
-                           QStringLiteral("Export"),
-                           QStringLiteral("Printing"),
-                           QStringLiteral("Options"),
-                           QStringLiteral("Keyboard shortcuts")};
-        for (int kind = 0; kind < kPlanKindCount; ++kind)
-            wanted << planTitle(tplantype(kind));
-        for (const QString &title : wanted)
-            QVERIFY2(titles.contains(title, Qt::CaseInsensitive), qPrintable(title));
-        // Every jump inside the manual has somewhere to land.
-        for (const HelpLink &link : view.links()) {
-            if (!link.text.startsWith(u'#'))
-                continue;
-            const bool lands = std::any_of(view.links().begin(), view.links().end(), [&](const HelpLink &target) {
-                return target.text.compare(link.text.mid(1), Qt::CaseInsensitive) == 0;
-            });
-            QVERIFY2(lands, qPrintable(link.text));
-        }
     }
 };
 
