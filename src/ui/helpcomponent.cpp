@@ -137,8 +137,10 @@ QRect placeBeside(const QRect &dialog, const QSize &size, const QRect &area, int
         const int width = std::min(wanted, roomLeft);
         return {dialog.left() - kGap - width, top, width, height};
     }
-    const int left = roomRight >= roomLeft ? area.right() + 1 - wanted : area.left();
-    return {left, top, wanted, height};
+    // At its narrowest, so that it covers as little of the dialog as it can.
+    const int width = std::min(wanted, std::max(minimumWidth, std::max(roomRight, roomLeft)));
+    const int left = roomRight >= roomLeft ? area.right() + 1 - width : area.left();
+    return {left, top, width, height};
 }
 
 bool TssHelpDialog::Execute(const QString &Topic)

@@ -122,7 +122,7 @@ void ShowDayloomHelp(TssHelpDialog &help, const QString &topic = {});
 
 // Where a window of `size` goes beside `dialog` on the screen's `area`: to its
 // right, else to its left, narrowed down to `minimumWidth` if need be; with no
-// such room, on the roomier side as far out as the screen goes.
+// such room, at that width on the roomier side as far out as the screen goes.
 QRect placeBeside(const QRect &dialog, const QSize &size, const QRect &area, int minimumWidth);
 
 } // namespace dayloom

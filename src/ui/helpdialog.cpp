@@ -14,9 +14,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QSizeGrip>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -272,8 +272,8 @@ void Thelpdialog::UpdateContents()
     const int itemHeight = contentslb->font().pointSize() + 10;
     // A title cut at the list's edge shows whole in its hint (room for the frame and a scroll bar taken off).
     const QFontMetrics metrics(contentslb->font());
-    const int room = kListWidth - 2 * contentslb->frameWidth() -
-                     contentslb->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
+    const int room =
+        kListWidth - 2 * contentslb->frameWidth() - contentslb->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
     for (const HelpContentsItem &entry : contents) {
         auto *item = new QListWidgetItem(entry.title, contentslb);
         item->setData(Qt::UserRole, entry.position);
@@ -420,13 +420,18 @@ void Thelpdialog::layoutControls()
     const int viewWidth = std::max(40, width - m_viewLeft - kListLeft);
     HelpDisplay->setGeometry(m_viewLeft, kListTop, viewWidth, listHeight);
     const int buttonsTop = kListTop + listHeight + 6;
-    backbtn->setGeometry(m_viewLeft, buttonsTop, 28, buttonHeight);
+    const int closeWidth = 88;
+    const int closeLeft = m_viewLeft + viewWidth + 1 - closeWidth;
+    // Under the view; in a narrow window from the window's left edge, so that
+    // no button slides under Close.
+    const int rowWidth = 28 + 3 + 28 + 50 + 64 + 14 + 72 + (aboutbtn->isHidden() ? 0 : 14 + 28);
+    const int rowLeft = m_viewLeft + rowWidth + kGap > closeLeft ? kListLeft : m_viewLeft;
+    backbtn->setGeometry(rowLeft, buttonsTop, 28, buttonHeight);
     Forwardsbtn->setGeometry(backbtn->geometry().right() + 1 + 3, buttonsTop, 28, buttonHeight);
     copybtn->setGeometry(Forwardsbtn->geometry().right() + 1 + 50, buttonsTop, 64, buttonHeight);
     findbtn->setGeometry(copybtn->geometry().right() + 1 + 14, buttonsTop, 72, buttonHeight);
     aboutbtn->setGeometry(findbtn->geometry().right() + 1 + 14, buttonsTop, 28, buttonHeight);
-    const int closeWidth = 88;
-    closebtn->setGeometry(m_viewLeft + viewWidth + 1 - closeWidth, closeTop, closeWidth, buttonHeight);
+    closebtn->setGeometry(closeLeft, closeTop, closeWidth, buttonHeight);
     if (m_grip) {
         const QSize grip = m_grip->sizeHint();
         m_grip->setGeometry(width - grip.width(), height() - grip.height(), grip.width(), grip.height());

@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -106,7 +107,7 @@ private slots:
             << wide << QRect(710, 140, 500, 400) << QRect(1218, 140, 702, 800);
         QTest::newRow("kept on the screen's height") << wide << QRect(100, 600, 500, 400) << QRect(608, 280, 800, 800);
         QTest::newRow("no room: the screen's edge")
-            << QRect(0, 0, 1400, 1000) << QRect(450, 100, 500, 400) << QRect(600, 100, 800, 800);
+            << QRect(0, 0, 1400, 1000) << QRect(450, 100, 500, 400) << QRect(900, 100, 500, 800);
     }
     void helpGoesBesideADialog()
     {
@@ -127,6 +128,35 @@ private slots:
         QCOMPARE(window->contentslb->count(), 2);
         QCOMPARE(window->contentslb->item(0)->toolTip(), QString());
         QCOMPARE(window->contentslb->item(1)->toolTip(), title);
+    }
+
+    void buttonsNeverOverlap_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("about");
+        QTest::newRow("smallest") << QSize(500, 400) << false;
+        QTest::newRow("smallest with the about button") << QSize(500, 400) << true;
+        QTest::newRow("designed size") << QSize(673, 501) << true;
+    }
+    void buttonsNeverOverlap()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, about);
+        m_help->setShowAboutButton(about);
+        Thelpdialog *window = openWith(kSample);
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        QList<QWidget *> buttons{window->backbtn, window->Forwardsbtn, window->copybtn, window->findbtn,
+                                 window->closebtn};
+        if (about)
+            buttons << window->aboutbtn;
+        for (QWidget *button : buttons) {
+            QVERIFY(button->isVisible());
+            QVERIFY2(window->rect().contains(button->geometry()), qPrintable(button->objectName()));
+            for (QWidget *other : buttons)
+                QVERIFY2(button == other || !button->geometry().intersects(other->geometry()),
+                         qPrintable(button->objectName() + QStringLiteral(" / ") + other->objectName()));
+        }
     }
 
     void withoutContentsTheViewTakesTheWidth()
