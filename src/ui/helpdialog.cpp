@@ -345,6 +345,8 @@ void Thelpdialog::copyVisibleText()
     const int last = HelpDisplay->lastVisibleLine();
     for (int line = HelpDisplay->ScrollLine(); line <= last; ++line)
         text += HelpDisplay->lineText(line) + u'\n';
+    // Rules and pictures are no text.
+    text.remove(QChar::ObjectReplacementCharacter);
     if (!text.trimmed().isEmpty())
         QGuiApplication::clipboard()->setText(text);
 }

@@ -15,7 +15,7 @@ using namespace dayloom;
 
 namespace {
 
-const QString kSample = QStringLiteral("<a name=\"Contents:Options\"></a><h2>Options</h2>apple pie and apple tart<br>"
+const QString kSample = QStringLiteral("<a name=\"Contents:Options\"></a><h2>Options</h2>apple pie and apple tart<hr>"
                                        "<a name=\"Contents:Search\"></a><h2>Search</h2>pear");
 
 } // namespace
@@ -254,6 +254,7 @@ private slots:
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(copied.contains(QStringLiteral("apple pie and apple tart\n")));
         QVERIFY(copied.contains(QStringLiteral("pear\n")));
+        QVERIFY(!copied.contains(QChar::ObjectReplacementCharacter));
     }
 };
 
