@@ -17,6 +17,10 @@ struct Context {
     QTextStream &err;
 };
 
+// The kinds of page by their names, each with its menu caption, and the date
+// forms: for --help and for a name that is none of them.
+QString kindList();
+
 // Each command gets the words after its name.
 int runShow(const Context &ctx, const QStringList &args);
 int runList(const Context &ctx, const QStringList &args);

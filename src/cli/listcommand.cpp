@@ -11,12 +11,28 @@
 
 namespace dayloom::cli {
 
+QString kindList()
+{
+    QString text = QStringLiteral("Kinds of page (KIND), with their menu captions:\n");
+    for (const PlanInfo &info : planCatalogue()) {
+        QString caption = QString::fromLatin1(info.menuCaption).remove(u'&');
+        if (isDated(info.kind))
+            caption += QStringLiteral(", by date");
+        text += QStringLiteral("  %1 %2\n").arg(QString::fromLatin1(info.name), -28).arg(caption);
+    }
+    text += QStringLiteral("\nDATE: YYYY-MM-DD or YYYYMMDD; for a weekly, quarterly or yearly kind, any day of the\n"
+                           "period. Without DATE, today.\n");
+    return text;
+}
+
 int runList(const Context &ctx, const QStringList &args)
 {
     const auto kind = args.size() == 1 ? planTypeFromName(args.first()) : std::nullopt;
     if (!kind || !isDated(*kind)) {
         ctx.err << "usage: dayloom-cli list KIND   (KIND: dailydiary, weeklydiary, weeklyschedule, "
                    "quarterlyplanner or yearplanner)\n";
+        if (!args.isEmpty() && !planTypeFromName(args.first()))
+            ctx.err << '\n' << kindList();
         return kExitUsage;
     }
     StderrMessages messages(ctx.err);

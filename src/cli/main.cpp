@@ -4,6 +4,8 @@
 #include <planner/settings.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 using namespace dayloom;
 
@@ -36,7 +38,7 @@ int main(int argc, char *argv[])
         return cli::kExitOk;
     }
     if (args.value(0) == QLatin1String("--help")) {
-        out << kUsage;
+        out << kUsage << '\n' << cli::kindList();
         // Points an installed tool's user to the program's manual.
         const QString manual = FindDataFile(QStringLiteral("dayloom help.html"));
         if (!manual.isEmpty())
@@ -50,7 +52,8 @@ int main(int argc, char *argv[])
             err << kUsage;
             return cli::kExitUsage;
         }
-        planFolder = args.at(1);
+        // Every path the commands print is a full one, as the program's are.
+        planFolder = QDir::cleanPath(QFileInfo(args.at(1)).absoluteFilePath());
         args = args.mid(2);
     } else {
         // The folder the program itself uses, so a synced folder chosen in Options works here too.

@@ -1,6 +1,6 @@
 #include "clisupport.h"
 
-#include <pages/money.h>
+#include <editing/pagetable.h>
 #include <pages/pagelayout.h>
 #include <planner/plandates.h>
 #include <planner/settings.h>
@@ -8,6 +8,14 @@
 
 #include <QFileInfo>
 #include <QLocale>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <stdio.h>
+#else
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
 
 namespace dayloom::cli {
 
@@ -62,22 +70,34 @@ void printTsv(const PageGrid &grid, QTextStream &out)
                     << '\n';
 }
 
+// The width of the terminal stdout goes to; 0 when it goes elsewhere (a file,
+// a pipe), where nothing may be cut.
+int terminalWidth()
+{
+#ifdef Q_OS_WIN
+    if (!_isatty(_fileno(stdout)))
+        return 0;
+#else
+    if (!isatty(STDOUT_FILENO))
+        return 0;
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+#endif
+    bool ok = false;
+    const int columns = qEnvironmentVariableIntValue("COLUMNS", &ok);
+    return ok && columns > 0 ? columns : 80;
+}
+
 void printPage(const Session &session, QTextStream &out)
 {
-    const PageGrid &grid = session.grid();
-    out << session.plantitle << '\n' << QLocale().toString(session.pagedate, QLocale::LongFormat) << '\n';
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid.columnCount(); ++c) {
-            if (grid.isCovered(c, r))
-                continue;
-            const QString text = withoutMarkup(grid.text(c, r)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            if (!text.trimmed().isEmpty())
-                cells << text;
-        }
-        if (!cells.isEmpty())
-            out << cells.join(QStringLiteral(" | ")) << '\n';
-    }
+    // Under the title, the date of a dated page, the file of any other.
+    out << session.plantitle << '\n';
+    if (isDated(session.currentplan))
+        out << QLocale().toString(session.pagedate, QLocale::LongFormat) << '\n';
+    else if (QFileInfo(session.currentfile).isFile())
+        out << QFileInfo(session.currentfile).fileName() << '\n';
+    out << formatTextTable(pageTable(session.grid()), terminalWidth());
 }
 
 } // namespace
@@ -123,11 +143,12 @@ int runShow(const Context &ctx, const QStringList &args)
             }
             date = *parsed;
         }
+        // As the program shows the day picked in its calendar: the period that holds it.
         session.currentplan = *kind;
-        session.BuildPage(*kind, PeriodStart(*kind, date), false, true);
+        session.BuildPage(*kind, date, false, true);
     } else {
-        if (words.size() != 1) {
-            ctx.err << "Unknown plan kind: " << words.first() << '\n';
+        if (words.size() != 1 || !QFileInfo(words.first()).isFile()) {
+            ctx.err << "Not a kind of page or a file: " << words.first() << "\n\n" << kindList();
             return kExitUsage;
         }
         const QString file = QFileInfo(words.first()).absoluteFilePath();

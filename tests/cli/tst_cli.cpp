@@ -1,4 +1,8 @@
 // dayloom-cli end to end: the real executable on a temporary plan folder.
+#include <pages/pagegrid.h>
+#include <pages/pagelayout.h>
+#include <planner/filenaming.h>
+#include <session/planfile.h>
 #include <support/clirun.h>
 #include <support/testenv.h>
 
@@ -9,6 +13,22 @@ using namespace dayloom;
 
 using Run = test::CliRun;
 
+namespace {
+
+// A page of `kind` for `date` with texts at cells, saved as the program saves it.
+bool savePage(const QString &folder, tplantype kind, const QDate &date, const QList<std::pair<QPoint, QString>> &texts)
+{
+    PageGrid grid;
+    LayoutOptions options;
+    options.today = date;
+    BuildLayout(grid, kind, date, options);
+    for (const auto &[cell, text] : texts)
+        grid.setText(cell.x(), cell.y(), text);
+    return test::writeFile(MakeFname(folder, kind, date), serializePlan(grid, kind, false));
+}
+
+} // namespace
+
 class TestCli : public QObject {
     Q_OBJECT
     test::TestEnvironment m_env;
@@ -17,6 +37,8 @@ class TestCli : public QObject {
     QString plans() const { return m_env.planFolder(); }
 
 private slots:
+    void init() { test::removeFolder(plans()); }
+
     void versionAndUsage()
     {
         QCOMPARE(cli({"--version"}).out, QStringLiteral("1.33\n"));
@@ -44,7 +66,7 @@ private slots:
         const Run text = cli({"--plan-folder", plans(), "show", path});
         QCOMPARE(text.exitCode, 0);
         QVERIFY2(text.out.startsWith("Daily Diary\nWednesday, March 13, 2024\n"), qPrintable(text.out));
-        QVERIFY2(text.out.contains(QStringLiteral("Café at\tnine | ✓")), qPrintable(text.out));
+        QVERIFY2(text.out.contains(QStringLiteral("Café at nine | ✓")), qPrintable(text.out));
         QVERIFY(text.out.contains("line one\nline two"));
 
         const Run tsv = cli({"--plan-folder", plans(), "show", path, "--tsv"});
@@ -68,6 +90,116 @@ private slots:
         const Run run = cli({"--plan-folder", plans(), "show", path});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err, QStringLiteral("The file is not a valid Dayloom file.\nCannot load file.\n"));
+    }
+
+    // Any day of a week, quarter or year shows that period's page, as the
+    // program does when the day is picked in its calendar; around New Year the
+    // week and its year are not those of the period's first day.
+    void showTakesThePeriodOfTheDayGiven_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QDate>("asked");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("week across New Year") << "weeklydiary" << QDate(2026, 1, 2) << "Week 1";
+        QTest::newRow("schedule") << "weeklyschedule" << QDate(2024, 3, 15) << "";
+        QTest::newRow("quarter") << "quarterlyplanner" << QDate(2026, 5, 20) << "April   | May | June";
+        QTest::newRow("year") << "yearplanner" << QDate(2026, 7, 1) << "JANUARY";
+    }
+    void showTakesThePeriodOfTheDayGiven()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QDate, asked);
+        QFETCH(QString, title);
+        const tplantype type = *planTypeFromName(kind);
+        // Saved as the program saves the page of the day picked, with a word
+        // in the page's first free cell.
+        PageGrid grid;
+        LayoutOptions options;
+        BuildLayout(grid, type, asked, options);
+        QPoint free(-1, -1);
+        for (int c = 0; c < grid.columnCount() && free.x() < 0; ++c)
+            for (int r = grid.fixedRows(); r < grid.rowCount(); ++r)
+                if (grid.kind(c, r) == CellKind::Editable && grid.text(c, r).isEmpty() && !grid.isCovered(c, r)) {
+                    free = {c, r};
+                    break;
+                }
+        QVERIFY(savePage(plans(), type, asked, {{free, QStringLiteral("Skating")}}));
+        for (const QString &form : {asked.toString(Qt::ISODate), asked.toString(QStringLiteral("yyyyMMdd"))}) {
+            const Run run = cli({"--plan-folder", plans(), "show", kind, form});
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY2(run.out.contains(QStringLiteral("Skating")), qPrintable(run.out));
+            QVERIFY2(run.out.contains(title), qPrintable(run.out));
+            QVERIFY(!run.out.contains(QStringLiteral("Week 53")));
+        }
+    }
+
+    // Every column of a row stays under its heading, empty cells as blanks,
+    // and a file or pipe gets every text whole.
+    void plainShowKeepsColumnsInPlace()
+    {
+        PageGrid grid;
+        LayoutOptions options;
+        BuildLayout(grid, monthlybudget, QDate(), options);
+        // "Entertainment" and its amount, with the first income's amount left empty.
+        int row = -1;
+        int labelColumn = -1;
+        for (int c = 0; c < grid.columnCount() && row < 0; ++c)
+            for (int r = 0; r < grid.rowCount(); ++r)
+                if (grid.text(c, r) == QLatin1String("Entertainment")) {
+                    row = r;
+                    labelColumn = c;
+                    break;
+                }
+        QVERIFY(row > 0);
+        const QString longNote = QString(300, u'x');
+        grid.setText(labelColumn + 1, row, QStringLiteral("60"));
+        grid.setText(labelColumn, grid.rowCount() - 1, longNote);
+        const QString path = plans() + QStringLiteral("/budget.txt");
+        QVERIFY(test::writeFile(path, serializePlan(grid, monthlybudget, false)));
+
+        const Run run = cli({"--plan-folder", plans(), "show", path});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split(u'\n');
+        const QString heading = *std::find_if(lines.begin(), lines.end(), [](const QString &line) {
+            return line.startsWith(QLatin1String("INCOME"));
+        });
+        const QString entertainment = *std::find_if(lines.begin(), lines.end(), [](const QString &line) {
+            return line.contains(QLatin1String("Entertainment"));
+        });
+        QVERIFY2(entertainment.startsWith(QLatin1String("Job 2 ")), qPrintable(entertainment));
+        // The amount under the second "Amount", the label under "VARIABLE EXPENSES".
+        QCOMPARE(entertainment.indexOf(QLatin1String("60")), heading.lastIndexOf(QLatin1String("Amount")));
+        QCOMPARE(entertainment.indexOf(QLatin1String("Entertainment")), heading.indexOf(QLatin1String("VARIABLE")));
+        QVERIFY(run.out.contains(longNote));
+    }
+
+    void helpAndUnknownKindsNameTheKinds()
+    {
+        const Run help = cli({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        for (const PlanInfo &info : planCatalogue())
+            QVERIFY2(help.out.contains(QString::fromLatin1(info.name) + u' '), info.name);
+        QVERIFY(help.out.contains(QStringLiteral("Save for replacements")));
+        QVERIFY(help.out.contains(QStringLiteral("YYYY-MM-DD")));
+        const Run unknown = cli({"--plan-folder", plans(), "show", "daily"});
+        QCOMPARE(unknown.exitCode, 2);
+        QVERIFY(unknown.err.startsWith(QStringLiteral("Not a kind of page or a file: daily\n")));
+        QVERIFY(unknown.err.contains(QStringLiteral("dailydiary")));
+        QVERIFY(cli({"list", "daily"}).err.contains(QStringLiteral("weeklydiary")));
+    }
+
+    void aRelativePlanFolderGivesFullPaths()
+    {
+        QVERIFY(savePage(plans(), dailydiary, QDate(2024, 5, 6), {{QPoint(1, 1), QStringLiteral("Walnut")}}));
+        const QString parent = QFileInfo(plans()).absolutePath();
+        const QString relative = QFileInfo(plans()).fileName();
+        const Run list = test::runProgram(QStringLiteral(DAYLOOM_CLI_PATH),
+                                          {"--plan-folder", relative, "list", "dailydiary"}, parent);
+        QVERIFY2(list.out.contains(u'\t' + plans() + QStringLiteral("/daily/dailydiary 2024-05-06.txt")),
+                 qPrintable(list.out));
+        const Run find = test::runProgram(QStringLiteral(DAYLOOM_CLI_PATH), {"--plan-folder", relative, "find", "walnut"},
+                                          parent);
+        QVERIFY2(find.out.startsWith(plans() + u'/'), qPrintable(find.out));
     }
 
     void listsEntriesNewestFirst()

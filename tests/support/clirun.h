@@ -15,9 +15,11 @@ struct CliRun {
 // Runs a command-line program with the test's own environment (TestEnvironment
 // has pointed HOME into a temporary folder) in the en_US locale and without
 // any display, as the tool must run.
-inline CliRun runProgram(const QString &program, const QStringList &args)
+inline CliRun runProgram(const QString &program, const QStringList &args, const QString &workingDirectory = {})
 {
     QProcess process;
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
