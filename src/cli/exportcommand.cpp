@@ -1,7 +1,9 @@
-#include "commands.h"
+#include "clisupport.h"
 
 #include <editing/exportall.h>
 #include <planner/messages.h>
+#include <planner/settings.h>
+#include <session/structuredexport.h>
 
 #include <QFileInfo>
 
@@ -43,28 +45,23 @@ private:
 
 } // namespace
 
-int runExport(const Context &ctx, const QStringList &args)
-{
-    QString output;
-    bool force = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--force")) {
-            force = true;
-        } else if (args.at(i) == QLatin1String("--output") && i + 1 < args.size()) {
-            output = args.at(++i);
-        } else {
-            ctx.err << "Usage: dayloom-cli [--plan-folder DIR] export [--output FILE] [--force]\n";
-            return kExitUsage;
-        }
-    }
-    if (output.isEmpty())
-        output = DefaultExportPath();
-    output = QFileInfo(output).absoluteFilePath();
-    if (QFileInfo::exists(output) && !force) {
-        ctx.err << "Output file already exists. Use --force to overwrite it.\n" << output << '\n';
-        return kExitFailure;
-    }
+namespace {
 
+const char kExportUsage[] =
+    "Usage: dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json] [--from DATE] [--to DATE]\n"
+    "                   [--kind KIND]... [--output FILE|DIR] [--force]\n";
+
+int usage(const Context &ctx, const QString &problem = {})
+{
+    if (!problem.isEmpty())
+        ctx.err << problem << '\n';
+    ctx.err << kExportUsage;
+    return kExitUsage;
+}
+
+// The text export, as the program's Tools command writes it.
+int exportText(const Context &ctx, const QString &output)
+{
     StreamMessages messages(ctx.err);
     ExportRequest request;
     request.sourceFolder = ctx.planFolder;
@@ -75,6 +72,71 @@ int runExport(const Context &ctx, const QStringList &args)
     const ExportResult result = ExportAllToText(request, messages);
     ctx.err.flush();
     if (result.outcome != ExportResult::Completed)
+        return kExitFailure;
+    ctx.out << asLines(result.message) << '\n' << asLines(result.detail) << '\n';
+    return kExitOk;
+}
+
+} // namespace
+
+int runExport(const Context &ctx, const QStringList &args)
+{
+    QString output;
+    bool force = false;
+    ExportFormat format = ExportFormat::Text;
+    StructuredExportRequest request;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &word = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        if (word == QLatin1String("--force")) {
+            force = true;
+        } else if (word == QLatin1String("--output") && hasValue) {
+            output = args.at(++i);
+        } else if (word == QLatin1String("--format") && hasValue) {
+            const auto chosen = exportFormatFromName(args.at(++i));
+            if (!chosen)
+                return usage(ctx, QStringLiteral("Not an export format: ") + args.at(i));
+            format = *chosen;
+        } else if ((word == QLatin1String("--from") || word == QLatin1String("--to")) && hasValue) {
+            const auto date = parseDateArgument(args.at(++i));
+            if (!date)
+                return usage(ctx, QStringLiteral("Not a date: ") + args.at(i) +
+                                      QStringLiteral(" (use YYYY-MM-DD or YYYYMMDD)"));
+            (word == QLatin1String("--from") ? request.from : request.to) = *date;
+        } else if (word == QLatin1String("--kind") && hasValue) {
+            const auto kind = planTypeFromName(args.at(++i));
+            if (!kind) {
+                ctx.err << "Not a kind of page: " << args.at(i) << "\n\n" << kindList();
+                return kExitUsage;
+            }
+            request.kinds << *kind;
+        } else {
+            return usage(ctx);
+        }
+    }
+    const bool selects = request.from.isValid() || request.to.isValid() || !request.kinds.isEmpty();
+    if (format == ExportFormat::Text && selects)
+        return usage(
+            ctx, QStringLiteral("The text export takes every page: --from, --to and --kind need another --format."));
+    if (output.isEmpty())
+        output = format == ExportFormat::Text ? DefaultExportPath() : defaultStructuredExportPath(format);
+    output = QFileInfo(output).absoluteFilePath();
+    if (QFileInfo::exists(output) && !force) {
+        ctx.err << "Output already exists. Use --force to overwrite it.\n" << output << '\n';
+        return kExitFailure;
+    }
+    if (format == ExportFormat::Text)
+        return exportText(ctx, output);
+
+    StreamMessages messages(ctx.err);
+    request.sourceFolder = ctx.planFolder;
+    request.format = format;
+    request.output = output;
+    request.overwrite = force;
+    request.dailyDiaryMenu = ReadStoredSettings().dailydiarymenu;
+    const StructuredExportResult result = exportPages(request, messages);
+    ctx.err.flush();
+    if (result.outcome != StructuredExportResult::Completed)
         return kExitFailure;
     ctx.out << asLines(result.message) << '\n' << asLines(result.detail) << '\n';
     return kExitOk;

@@ -56,8 +56,7 @@ int runList(const Context &ctx, const QStringList &args)
         const QDate date = ParseFname(path, label, messages);
         entries.append({date, label.specialname, path});
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry &a, const Entry &b) { return a.date > b.date; });
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.date > b.date; });
     for (const Entry &e : entries)
         ctx.out << DateToFileDate(e.date) << '\t' << e.name << '\t' << e.path << '\n';
     return kExitOk;

@@ -48,21 +48,21 @@ int displayWidth(QStringView text)
         const QChar c = text[i];
         if (c.isLowSurrogate())
             continue;
-        const QChar::Category category =
-            c.isHighSurrogate() && i + 1 < text.size()
-                ? QChar::category(QChar::surrogateToUcs4(c, text[i + 1]))
-                : c.category();
+        const QChar::Category category = c.isHighSurrogate() && i + 1 < text.size()
+                                             ? QChar::category(QChar::surrogateToUcs4(c, text[i + 1]))
+                                             : c.category();
         if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing && category != QChar::Other_Format)
             ++width;
     }
     return width;
 }
 
-PageTable pageTable(const PageGrid &grid, const std::function<QString(const QString &)> &cellText)
+PageTable pageTable(const PageGrid &grid, const std::function<QString(const QString &)> &cellText,
+                    const std::function<bool(int column, int row)> &leaveOut)
 {
     const auto textOf = [&](int column, int row) {
         const QString raw = grid.text(column, row);
-        if (raw.isEmpty())
+        if (raw.isEmpty() || (leaveOut && leaveOut(column, row)))
             return QString();
         QString text = cellText ? cellText(raw) : plainLines(raw);
         return text.trimmed().isEmpty() ? QString() : text;

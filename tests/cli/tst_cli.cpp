@@ -160,9 +160,8 @@ private slots:
         const Run run = cli({"--plan-folder", plans(), "show", path});
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = run.out.split(u'\n');
-        const QString heading = *std::find_if(lines.begin(), lines.end(), [](const QString &line) {
-            return line.startsWith(QLatin1String("INCOME"));
-        });
+        const QString heading = *std::find_if(
+            lines.begin(), lines.end(), [](const QString &line) { return line.startsWith(QLatin1String("INCOME")); });
         const QString entertainment = *std::find_if(lines.begin(), lines.end(), [](const QString &line) {
             return line.contains(QLatin1String("Entertainment"));
         });
@@ -197,8 +196,8 @@ private slots:
                                           {"--plan-folder", relative, "list", "dailydiary"}, parent);
         QVERIFY2(list.out.contains(u'\t' + plans() + QStringLiteral("/daily/dailydiary 2024-05-06.txt")),
                  qPrintable(list.out));
-        const Run find = test::runProgram(QStringLiteral(DAYLOOM_CLI_PATH), {"--plan-folder", relative, "find", "walnut"},
-                                          parent);
+        const Run find =
+            test::runProgram(QStringLiteral(DAYLOOM_CLI_PATH), {"--plan-folder", relative, "find", "walnut"}, parent);
         QVERIFY2(find.out.startsWith(plans() + u'/'), qPrintable(find.out));
     }
 

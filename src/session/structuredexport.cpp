@@ -1,0 +1,246 @@
+#include "structuredexport.h"
+
+#include "exportwriters.h"
+#include "planfile.h"
+
+#include <editing/filesearch.h>
+#include <pages/finance.h>
+#include <pages/pagelayout.h>
+#include <planner/datapaths.h>
+#include <planner/filenaming.h>
+#include <planner/helpers.h>
+#include <planner/messages.h>
+#include <planner/plandates.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace dayloom {
+
+namespace {
+
+struct FormatInfo {
+    ExportFormat format;
+    const char *name;
+    const char *label; // in the closing message
+    const char *caption;
+    const char *extension; // empty for a folder
+};
+
+constexpr FormatInfo kFormats[] = {
+    {ExportFormat::Text, "text", "plain text", "Plain text (one file, every cell on a line)", ".txt"},
+    {ExportFormat::Markdown, "markdown", "Markdown", "Markdown (one document)", ".md"},
+    {ExportFormat::Csv, "csv", "CSV", "CSV (a folder, one file per page)", ""},
+    {ExportFormat::Html, "html", "HTML", "HTML (one web page)", ".html"},
+    {ExportFormat::Json, "json", "JSON", "JSON (for other programs)", ".json"},
+};
+
+const FormatInfo &info(ExportFormat format)
+{
+    return *std::find_if(std::begin(kFormats), std::end(kFormats),
+                         [format](const FormatInfo &f) { return f.format == format; });
+}
+
+// A plan file the export takes, known by its header and name before it is read.
+struct Candidate {
+    QString path;
+    tplantype kind = dailydiary;
+    QDate date; // invalid for an undated page
+};
+
+// Messages of reading a file name: the export names such files once, in its closing detail.
+class Quiet final : public Messages {
+public:
+    void ShowInfo(const QString &, const QString &) override {}
+    bool AskVerify(const QString &, const QString &) override { return false; }
+    int AskVerifyCancel(const QString &, const QString &) override { return mrCancel; }
+};
+
+QString pageHeading(const Candidate &page, const QLocale &locale)
+{
+    const QString detail =
+        page.date.isValid() ? locale.toString(page.date, QLocale::LongFormat) : QFileInfo(page.path).completeBaseName();
+    return planTitle(page.kind) + QStringLiteral(" - ") + detail;
+}
+
+// Reads the page of a file onto the grid as the program shows it: laid out
+// for its kind and date, the file's cells, finance recomputed.
+bool readPage(const Candidate &page, PageGrid &grid, const StructuredExportRequest &request, const QLocale &locale)
+{
+    PlanFileReader reader;
+    if (reader.open(page.path) != PlanFileReader::Ok)
+        return false;
+    LayoutOptions options;
+    options.today = request.today;
+    options.dailyDiaryMenu = request.dailyDiaryMenu;
+    options.locale = locale;
+    LayOutPage(grid, page.kind, page.date.isValid() ? page.date : request.today, options);
+    if (reader.readNumbers() != PlanFileReader::Ok)
+        return false;
+    {
+        PageGrid::UpdateBlock quiet(grid);
+        if (reader.readCells(grid) != PlanFileReader::Ok)
+            return false;
+    }
+    if (isFinance(page.kind))
+        Recalculate(grid, page.kind, locale);
+    return true;
+}
+
+} // namespace
+
+QString exportFormatName(ExportFormat format)
+{
+    return QString::fromLatin1(info(format).name);
+}
+
+std::optional<ExportFormat> exportFormatFromName(QStringView name)
+{
+    for (const FormatInfo &f : kFormats)
+        if (name.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0)
+            return f.format;
+    if (name.compare(QLatin1String("md"), Qt::CaseInsensitive) == 0)
+        return ExportFormat::Markdown;
+    return std::nullopt;
+}
+
+QString exportFormatCaption(ExportFormat format)
+{
+    return QString::fromLatin1(info(format).caption);
+}
+
+QString defaultStructuredExportPath(ExportFormat format, const QDate &today)
+{
+    return JoinPath(DocumentsFolder(), QStringLiteral("Exported Pages - ") + DateToFileDate(today) +
+                                           QLatin1String(info(format).extension));
+}
+
+StructuredExportResult exportPages(const StructuredExportRequest &request, Messages &messages)
+{
+    StructuredExportResult result;
+    if (request.sourceFolder.isEmpty() || !QFileInfo(request.sourceFolder).isDir()) {
+        messages.ShowInfo(QStringLiteral("Folder not found"), request.sourceFolder);
+        return result;
+    }
+    const QString output = QFileInfo(request.output).absoluteFilePath();
+    if (QFileInfo::exists(output) && !request.overwrite) {
+        result.outcome = StructuredExportResult::Exists;
+        result.message = QStringLiteral("Output already exists.");
+        result.detail = output;
+        return result;
+    }
+
+    // The files, their kinds and dates first: the order and the selection need no cell.
+    QList<Candidate> pages;
+    Quiet quiet;
+    tfilesearchsettings walk;
+    walk.pathname = request.sourceFolder;
+    std::atomic_bool stop{false};
+    FileSearch(walk).run(stop, [&](const FileSearchHit &hit) {
+        const QString path = hit.fullPath();
+        PlanFileReader reader;
+        if (reader.open(path) != PlanFileReader::Ok) {
+            ++result.failed;
+            result.failedFiles << path;
+            return;
+        }
+        Candidate page{path, reader.kind(), {}};
+        if (!request.kinds.isEmpty() && !request.kinds.contains(page.kind))
+            return;
+        if (isDated(page.kind)) {
+            page.date = GetDateFromFilename(path, quiet);
+            if (!page.date.isValid() || isDateZero(page.date)) {
+                ++result.failed;
+                result.failedFiles << path;
+                return;
+            }
+            if ((request.from.isValid() && page.date < request.from) ||
+                (request.to.isValid() && page.date > request.to))
+                return;
+        }
+        pages << page;
+    });
+    std::stable_sort(pages.begin(), pages.end(), [](const Candidate &a, const Candidate &b) {
+        if (a.date.isValid() != b.date.isValid())
+            return a.date.isValid();
+        if (a.date != b.date)
+            return a.date < b.date;
+        if (a.kind != b.kind)
+            return a.kind < b.kind;
+        return QFileInfo(a.path).fileName().compare(QFileInfo(b.path).fileName(), Qt::CaseInsensitive) < 0;
+    });
+
+    // Written under a temporary name beside the output, renamed when complete.
+    const QFileInfo target(output);
+    if (!QDir().mkpath(target.absolutePath())) {
+        messages.ShowInfo(QStringLiteral("Cannot create output file"), output);
+        return result;
+    }
+    QTemporaryDir workFolder(target.absolutePath() + QStringLiteral("/.dayloom-export-XXXXXX"));
+    if (!workFolder.isValid()) {
+        messages.ShowInfo(QStringLiteral("Cannot create output file"), output);
+        return result;
+    }
+    const QString work = exportsToFolder(request.format) ? workFolder.filePath(QStringLiteral("pages"))
+                                                         : workFolder.filePath(QStringLiteral("export"));
+    if (exportsToFolder(request.format))
+        QDir().mkpath(work);
+    std::unique_ptr<PageWriter> writer = makePageWriter(request.format, work, output);
+    if (!writer)
+        return result;
+
+    const QLocale locale;
+    PageGrid grid;
+    int processed = 0;
+    for (const Candidate &page : std::as_const(pages)) {
+        if (readPage(page, grid, request, locale)) {
+            writer->page({page.kind, page.date, page.path, pageHeading(page, locale), &grid});
+            ++result.exported;
+        } else {
+            ++result.failed;
+            result.failedFiles << page.path;
+        }
+        if (request.processed && !request.processed(++processed)) {
+            result.outcome = StructuredExportResult::Cancelled;
+            return result;
+        }
+    }
+    QString error;
+    if (!writer->finish(error)) {
+        messages.ShowInfo(QStringLiteral("Cannot write the export."), error);
+        return result;
+    }
+    writer.reset();
+    // Into place: an earlier export goes only now.
+    if (QFileInfo::exists(output)) {
+        const bool removed = QFileInfo(output).isDir() ? QDir(output).removeRecursively() : QFile::remove(output);
+        if (!removed) {
+            messages.ShowInfo(QStringLiteral("Cannot replace the earlier export."), output);
+            return result;
+        }
+    }
+    if (!QDir().rename(work, output)) {
+        messages.ShowInfo(QStringLiteral("Cannot write the export."), output);
+        return result;
+    }
+
+    result.outcome = StructuredExportResult::Completed;
+    const auto files = [&locale](int n) {
+        return locale.toString(n) + (n == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+    };
+    result.message =
+        QStringLiteral("Exported %1 as %2\r\n (%3 failed)")
+            .arg(files(result.exported), QString::fromLatin1(info(request.format).label), files(result.failed));
+    result.detail = QStringLiteral("Exported to:\r\n") + output;
+    if (!result.failedFiles.isEmpty())
+        result.detail += QStringLiteral("\r\n\r\nNot exported:\r\n") +
+                         FirstNamesAndCount(result.failedFiles, 5, QStringLiteral("\r\n"));
+    return result;
+}
+
+} // namespace dayloom

@@ -1,0 +1,349 @@
+// The structured exports on a small plan folder that holds every kind of page
+// (tests/data/export/plans, written by the program's own writer): each format
+// against its golden file, and each read back by a reader made for it.
+//
+// DAYLOOM_UPDATE_GOLDEN=1 writes the plan folder and the golden files anew.
+#include <editing/pagetable.h>
+#include <editing/rtf.h>
+#include <pages/pagegrid.h>
+#include <pages/pagelayout.h>
+#include <planner/filenaming.h>
+#include <planner/plancatalogue.h>
+#include <session/planfile.h>
+#include <session/structuredexport.h>
+#include <support/scriptedmessages.h>
+#include <support/testenv.h>
+
+#include <QDirIterator>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+using namespace dayloom;
+
+namespace {
+
+const QDate kToday(2024, 3, 13);
+
+QString dataFolder()
+{
+    return qEnvironmentVariable("DAYLOOM_TEST_SOURCE") + QStringLiteral("/data/export");
+}
+
+bool updating()
+{
+    return qEnvironmentVariableIntValue("DAYLOOM_UPDATE_GOLDEN") == 1;
+}
+
+// The n-th empty editable cell of a page, row by row below its headings.
+QPoint freeCell(const PageGrid &grid, int n)
+{
+    for (int row = grid.fixedRows(); row < grid.rowCount(); ++row)
+        for (int column = 0; column < grid.columnCount(); ++column)
+            if (grid.kind(column, row) == CellKind::Editable && grid.text(column, row).isEmpty() &&
+                !grid.isCovered(column, row) && grid.span(column, row).height() == 1 && n-- == 0)
+                return {column, row};
+    return {-1, -1};
+}
+
+QPoint cellWith(const PageGrid &grid, const QString &text)
+{
+    for (int row = 0; row < grid.rowCount(); ++row)
+        for (int column = 0; column < grid.columnCount(); ++column)
+            if (grid.text(column, row) == text)
+                return {column, row};
+    return {-1, -1};
+}
+
+QString richDiary()
+{
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(QStringLiteral("A "));
+    cursor.insertText(QStringLiteral("good"), bold);
+    cursor.insertText(QStringLiteral(" day."), QTextCharFormat());
+    cursor.insertList(QTextListFormat::ListDisc);
+    cursor.insertText(QStringLiteral("walked"));
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("read"));
+    cursor.insertBlock(QTextBlockFormat());
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    insertPicture(cursor, picture);
+    return writeRtf(doc);
+}
+
+// One page of every kind, with formatted text, a check mark and amounts where the page takes them.
+void writePlans(const QString &folder)
+{
+    for (const PlanInfo &info : planCatalogue()) {
+        const tplantype kind = info.kind;
+        const QDate date = isDated(kind) ? kToday : QDate();
+        PageGrid grid;
+        LayoutOptions options;
+        options.today = kToday;
+        BuildLayout(grid, kind, isDated(kind) ? date : kToday, options);
+        if (kind == dailydiary) {
+            grid.setText(kNotesCell.x(), kNotesCell.y(), QStringLiteral("line one\r\nline two"));
+            grid.setText(kStoredDiaryCell.x(), kStoredDiaryCell.y(), richDiary());
+        } else if (kind == cashbook) {
+            const QPoint income = cellWith(grid, QStringLiteral("INCOME"));
+            const QPoint expense = cellWith(grid, QStringLiteral("EXPENSE"));
+            grid.setText(income.x(), income.y() + 1, QStringLiteral("100.50"));
+            grid.setText(expense.x(), expense.y() + 2, QStringLiteral("3.99"));
+        } else if (kind == monthlybudget) {
+            const QPoint job = cellWith(grid, QStringLiteral("Job 1"));
+            grid.setText(job.x() + 1, job.y(), QStringLiteral("2000"));
+            const QPoint food = cellWith(grid, QStringLiteral("Food"));
+            grid.setText(food.x() + 1, food.y(), QStringLiteral("310.25"));
+        }
+        // Texts in the first two free cells; the cash book's beside its second amount.
+        const QPoint first = kind == cashbook ? QPoint(1, 2) : freeCell(grid, 0);
+        const QPoint second = kind == cashbook ? QPoint(2, 2) : freeCell(grid, 1);
+        grid.setText(first.x(), first.y(), QStringLiteral("<b>Bold</b> and <i>italic</i>, <s>gone</s> | a pipe"));
+        grid.setText(second.x(), second.y(),
+                     QStringLiteral("<a href=\"https://example.org/?a=1\">site</a>, \"quoted\", comma"));
+        for (int row = 0; row < grid.rowCount(); ++row)
+            for (int column = 0; column < grid.columnCount(); ++column)
+                if (grid.kind(column, row) == CellKind::Check && !grid.isCovered(column, row)) {
+                    grid.setText(column, row, checkMarkText());
+                    row = grid.rowCount();
+                    break;
+                }
+        const QString path = isDated(kind) ? MakeFname(folder, kind, date)
+                                           : folder + u'/' + planName(kind) + QStringLiteral(" sample.txt");
+        QVERIFY(test::writeFile(path, serializePlan(grid, kind, false)));
+    }
+}
+
+void copyFolder(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QVERIFY(test::writeFile(to + path.mid(from.size()), test::readFile(path)));
+    }
+}
+
+// RFC 4180 records of a CSV file.
+QList<QStringList> readCsv(const QString &text)
+{
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+                field += c, ++i;
+            else if (c == u'"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            record << field, field.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            record << field, field.clear();
+            records << record, record.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+} // namespace
+
+class TestStructuredExport : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    test::ScriptedMessages m_messages;
+
+    QString plans() const { return m_env.planFolder(); }
+
+    StructuredExportResult run(ExportFormat format, const QString &output, bool overwrite = false)
+    {
+        StructuredExportRequest request;
+        request.sourceFolder = plans();
+        request.format = format;
+        request.output = output;
+        request.today = kToday;
+        request.overwrite = overwrite;
+        return exportPages(request, m_messages);
+    }
+
+    // The output with the plan folder's place written as "PLANS", as the golden files hold it.
+    QByteArray portable(const QString &path) const { return test::readFile(path).replace(plans().toUtf8(), "PLANS"); }
+
+    void compareWithGolden(const QString &output, const QString &golden)
+    {
+        const QString path = dataFolder() + u'/' + golden;
+        if (updating())
+            QVERIFY(test::writeFile(path, portable(output)));
+        QCOMPARE(QString::fromUtf8(portable(output)), QString::fromUtf8(test::readFile(path)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (updating()) {
+            test::removeFolder(dataFolder() + QStringLiteral("/plans"));
+            writePlans(dataFolder() + QStringLiteral("/plans"));
+        }
+    }
+
+    void init()
+    {
+        test::removeFolder(plans());
+        copyFolder(dataFolder() + QStringLiteral("/plans"), plans());
+        m_messages.clear();
+    }
+
+    void markdownKeepsRowsColumnsAndFormatting()
+    {
+        const QString output = m_env.home() + QStringLiteral("/out/pages.md");
+        const StructuredExportResult result = run(ExportFormat::Markdown, output);
+        QCOMPARE(result.outcome, StructuredExportResult::Completed);
+        QCOMPARE(result.exported, kPlanKindCount);
+        QCOMPARE(result.failed, 0);
+        compareWithGolden(output, QStringLiteral("golden.md"));
+        // The diary's picture lies beside the document.
+        QVERIFY(QFileInfo::exists(m_env.home() + QStringLiteral("/out/pages files/dailydiary-2024-03-13-1.png")));
+
+        // A real Markdown reader finds the tables' cells where the pages have them.
+        const QString cmark = QStandardPaths::findExecutable(QStringLiteral("cmark-gfm"));
+        if (cmark.isEmpty())
+            QSKIP("cmark-gfm is not installed");
+        QProcess process;
+        process.start(cmark, {QStringLiteral("--extension"), QStringLiteral("table"), QStringLiteral("--extension"),
+                              QStringLiteral("strikethrough"), output});
+        QVERIFY(process.waitForFinished());
+        const QString html = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY(html.contains(
+            QStringLiteral("<td><strong>Bold</strong> and <em>italic</em>, <del>gone</del> | a pipe</td>")));
+        QVERIFY(
+            html.contains(QStringLiteral("<a href=\"https://example.org/?a=1\">site</a>, &quot;quoted&quot;, comma")));
+        QVERIFY(html.contains(QStringLiteral("<th>INCOME</th>")));
+        QVERIFY(html.contains(QStringLiteral("<td>$96.51</td>"))); // the cash book's balance
+        QVERIFY(html.contains(QStringLiteral("line one<br />\nline two")));
+        QVERIFY(html.contains(QStringLiteral("A <strong>good</strong> day.")));
+        QVERIFY(html.contains(QStringLiteral("<img src=\"pages%20files/dailydiary-2024-03-13-1.png\"")));
+        // Every row of a table has as many cells as its header.
+        static const QRegularExpression table(QStringLiteral("<table>(.*?)</table>"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+        int tables = 0;
+        for (const QRegularExpressionMatch &t : table.globalMatch(html)) {
+            ++tables;
+            QList<int> widths;
+            for (const QRegularExpressionMatch &r : row.globalMatch(t.captured(1)))
+                widths << int(r.captured(1).count(QStringLiteral("<td")) + r.captured(1).count(QStringLiteral("<th")));
+            QVERIFY(std::all_of(widths.begin(), widths.end(), [&](int w) { return w == widths.first(); }));
+        }
+        QCOMPARE(tables, kPlanKindCount);
+    }
+
+    void csvGivesEveryPageItsFile()
+    {
+        const QString output = m_env.home() + QStringLiteral("/out/pages");
+        const StructuredExportResult result = run(ExportFormat::Csv, output);
+        QCOMPARE(result.outcome, StructuredExportResult::Completed);
+        const QStringList files = QDir(output).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), kPlanKindCount);
+        for (const QString &file : files)
+            compareWithGolden(QDir(output).filePath(file), QStringLiteral("csv/") + file);
+        // Read back: the grid's cells in place, the computed balance also as a number.
+        const QList<QStringList> book =
+            readCsv(QString::fromUtf8(test::readFile(output + QStringLiteral("/cashbook sample.csv"))));
+        QVERIFY(book.size() >= 3);
+        const int width = int(book.first().size());
+        QVERIFY(std::all_of(book.begin(), book.end(), [width](const QStringList &r) { return r.size() == width; }));
+        const qsizetype balance = book.first().indexOf(QStringLiteral("BALANCE"));
+        QVERIFY(balance > 0);
+        QCOMPARE(book.at(2).at(balance), QStringLiteral("$96.51"));
+        QCOMPARE(book.at(2).last(), QStringLiteral("96.51"));
+        QVERIFY(std::any_of(book.begin(), book.end(), [](const QStringList &record) {
+            return record.contains(QStringLiteral("site, \"quoted\", comma"));
+        }));
+    }
+
+    void htmlAndJsonReadBack()
+    {
+        const QString html = m_env.home() + QStringLiteral("/out/pages.html");
+        QCOMPARE(run(ExportFormat::Html, html).outcome, StructuredExportResult::Completed);
+        compareWithGolden(html, QStringLiteral("golden.html"));
+        QTextDocument doc;
+        doc.setHtml(QString::fromUtf8(test::readFile(html)));
+        const QString text = doc.toPlainText();
+        QVERIFY(text.contains(QStringLiteral("Daily Diary - Wednesday, March 13, 2024")));
+        QVERIFY(text.contains(QStringLiteral("Bold and italic, gone | a pipe")));
+        QVERIFY(text.contains(QChar(kCheckMark)));
+        QVERIFY(text.contains(QStringLiteral("$96.51")));
+
+        const QString json = m_env.home() + QStringLiteral("/out/pages.json");
+        QCOMPARE(run(ExportFormat::Json, json).outcome, StructuredExportResult::Completed);
+        compareWithGolden(json, QStringLiteral("golden.json"));
+        QJsonParseError error;
+        const QJsonDocument parsed = QJsonDocument::fromJson(test::readFile(json), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonArray pages = parsed.array();
+        QCOMPARE(pages.size(), kPlanKindCount);
+        // Dated pages by date (a quarter and a year are dated by their first day), then the others.
+        QStringList order;
+        for (const QJsonValue &page : pages)
+            order << page.toObject().value(QStringLiteral("date")).toString();
+        QCOMPARE(order.mid(0, 5), QStringList({"2024-01-01", "2024-01-01", "2024-03-11", "2024-03-11", "2024-03-13"}));
+        QVERIFY(pages.last().toObject().value(QStringLiteral("date")).isNull());
+        const QJsonObject diary = pages.at(4).toObject();
+        QCOMPARE(diary.value(QStringLiteral("kind")).toString(), QStringLiteral("dailydiary"));
+        const QJsonArray cells = diary.value(QStringLiteral("cells")).toArray();
+        QVERIFY(std::any_of(cells.begin(), cells.end(), [](const QJsonValue &cell) {
+            const QJsonObject c = cell.toObject();
+            return c.value(QStringLiteral("text")).toString() == QStringLiteral("Bold and italic, gone | a pipe") &&
+                   c.value(QStringLiteral("markup")).toString().startsWith(QStringLiteral("<b>Bold</b>"));
+        }));
+    }
+
+    void selectsByDateAndKindAndNeverOverwritesUnasked()
+    {
+        const QString output = m_env.home() + QStringLiteral("/selected/some.json");
+        StructuredExportRequest request;
+        request.sourceFolder = plans();
+        request.format = ExportFormat::Json;
+        request.output = output;
+        request.today = kToday;
+        request.kinds = {weeklydiary, cashbook};
+        request.from = QDate(2024, 3, 1);
+        QCOMPARE(exportPages(request, m_messages).exported, 2);
+        // The range applies to dated pages only; a range before the week leaves it out.
+        request.to = QDate(2024, 3, 10);
+        request.overwrite = false;
+        QCOMPARE(exportPages(request, m_messages).outcome, StructuredExportResult::Exists);
+        request.overwrite = true;
+        QCOMPARE(exportPages(request, m_messages).exported, 1);
+        const QJsonArray pages = QJsonDocument::fromJson(test::readFile(output)).array();
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().toObject().value(QStringLiteral("kind")).toString(), QStringLiteral("cashbook"));
+        // No temporary file or folder is left beside the output.
+        QCOMPARE(QDir(m_env.home() + QStringLiteral("/selected"))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("some.json")});
+    }
+};
+
+QTEST_MAIN(TestStructuredExport)
+#include "tst_structuredexport.moc"
