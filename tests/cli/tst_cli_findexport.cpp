@@ -93,6 +93,54 @@ private slots:
         QCOMPARE(missing.err, QStringLiteral("Folder not found\n") + m_env.home() + QStringLiteral("/none\n"));
         QCOMPARE(cli({QStringLiteral("export"), QStringLiteral("--outptu")}).exitCode, 2);
     }
+
+    void structuredExportsTakeTheirChoices_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("written"); // under HOME; empty when nothing is
+        QTest::addColumn<QString>("holds");
+        QTest::newRow("markdown") << QStringList{"--format", "markdown", "--output", "out.md"} << 0 << "out.md"
+                                  << "## Daily Diary - Wednesday, March 13, 2024";
+        QTest::newRow("json of one kind") << QStringList{"--format", "json", "--kind", "monthlybudget", "--output",
+                                                         "out.json"}
+                                          << 0 << "out.json" << "\"kind\": \"monthlybudget\"";
+        QTest::newRow("csv folder") << QStringList{"--format", "csv", "--output", "out-csv"} << 0
+                                    << "out-csv/dailydiary 2024-03-13.csv" << "Call the dentist";
+        QTest::newRow("html after the day") << QStringList{"--format", "html", "--from", "2024-03-14", "--kind",
+                                                           "dailydiary", "--output", "out.html"}
+                                            << 0 << "out.html" << "</html>";
+        QTest::newRow("unknown format") << QStringList{"--format", "docx"} << 2 << "" << "";
+        QTest::newRow("unknown kind") << QStringList{"--format", "json", "--kind", "daily"} << 2 << "" << "";
+        QTest::newRow("bad date") << QStringList{"--format", "json", "--from", "2024-02-30"} << 2 << "" << "";
+        QTest::newRow("text takes every page") << QStringList{"--kind", "dailydiary"} << 2 << "" << "";
+    }
+    void structuredExportsTakeTheirChoices()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, written);
+        QFETCH(QString, holds);
+        const QString plans = m_env.planFolder();
+        QVERIFY(test::writeFile(plans + QStringLiteral("/daily/dailydiary 2024-03-13.txt"),
+                                planFile("dailydiary", "\r\nCall the dentist\r\n")));
+        QVERIFY(test::writeFile(plans + QStringLiteral("/Budget.txt"), planFile("monthlybudget", "Rent\r\n")));
+        for (QString &arg : args)
+            if (arg.startsWith(QLatin1String("out")))
+                arg = m_env.home() + u'/' + arg;
+        const Run run = cli(QStringList{QStringLiteral("export")} + args);
+        QCOMPARE(run.exitCode, exitCode);
+        if (written.isEmpty())
+            return;
+        const QString path = m_env.home() + u'/' + written;
+        QVERIFY2(QString::fromUtf8(test::readFile(path)).contains(holds), qPrintable(path));
+        QVERIFY(run.out.startsWith(QStringLiteral("Exported ")));
+        // A second run keeps the first unless forced.
+        const Run again = cli(QStringList{QStringLiteral("export")} + args);
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY(again.err.startsWith(QStringLiteral("Output already exists.")));
+        QCOMPARE(cli(QStringList{QStringLiteral("export")} + args + QStringList{QStringLiteral("--force")}).exitCode, 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliFindExport)
