@@ -64,6 +64,7 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     redo = make("Redo1", tr("&Redo"), QStringLiteral("Ctrl+R"));
 
     find = make("Find1", tr("&Find"), QStringLiteral("Ctrl+F"));
+    exportPages = make("ExportPages1", tr("E&xport..."));
     exportAll = make("Export1", tr("&Export/archive all to text file"));
     options = make("Options1", tr("&Options"));
     help = make("Help2", tr("&Help"), QStringLiteral("F1"));
@@ -142,7 +143,7 @@ void MainActions::buildMenus(QMenuBar *bar, QMenu *recentMenu)
     addPlanMenu(bar->addMenu(tr("Fi&nance")), kFinanceMenu);
 
     QMenu *tools = bar->addMenu(tr("&Tools"));
-    tools->addActions({exportAll, options});
+    tools->addActions({exportPages, exportAll, options});
     QMenu *helpMenu = bar->addMenu(tr("&Help"));
     helpMenu->addActions({help, about});
 }

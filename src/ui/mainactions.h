@@ -27,7 +27,7 @@ public:
     QAction *bold, *italic, *underline, *strikeOut, *highlight, *growText, *link;
     QAction *deleteCell, *cut, *copy, *paste, *selectAll, *undo, *redo;
     // Search, Tools, Help
-    QAction *find, *exportAll, *options, *help, *about;
+    QAction *find, *exportPages, *exportAll, *options, *help, *about;
     // Toolbar only
     QAction *clear, *alignLeft, *alignCenter, *alignRight;
     // One per plan kind, in tplantype order.

@@ -223,6 +223,7 @@ void MainWindow::connectActions()
     connect(a.options, &QAction::triggered, this, &MainWindow::showOptions);
     connect(a.find, &QAction::triggered, this, &MainWindow::showFind);
     connect(a.exportAll, &QAction::triggered, this, &MainWindow::exportAll);
+    connect(a.exportPages, &QAction::triggered, this, &MainWindow::exportPages);
     connect(a.help, &QAction::triggered, this, [this] { showHelpTopic(QString()); });
     m_printing = new PagePrinting(this);
     connect(a.print, &QAction::triggered, this, &MainWindow::printPage);

@@ -75,6 +75,8 @@ private:
     void showOptions();
     void showFind();
     void exportAll();
+    // Tools, Export...: the export dialog, then the chosen export.
+    void exportPages();
     void showHelpTopic(const QString &topic);
     void printPage();
     void drawGraph();

@@ -3,6 +3,7 @@
 #include "chartwindow.h"
 #include "editcommands.h"
 #include "exportallprogress.h"
+#include "exportdialog.h"
 #include "findwindow.h"
 #include "findwindowhost.h"
 #include "helpcomponent.h"
@@ -13,7 +14,10 @@
 #include <editing/exportall.h>
 #include <editing/pagerender.h>
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 
@@ -95,6 +99,47 @@ void MainWindow::exportAll()
     m_session.loading = true;
     runExportAllWithProgress(this, request, m_messages, [this](const QString &text) { sbstatus(text); });
     m_session.loading = false;
+}
+
+void MainWindow::exportPages()
+{
+    if (m_session.loading)
+        return;
+    ExportDialog dialog(QDate::currentDate(), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.target().isEmpty())
+        return;
+    const QString output = QFileInfo(dialog.target()).absoluteFilePath();
+    m_session.loading = true;
+    const auto done = qScopeGuard([this] { m_session.loading = false; });
+    if (dialog.format() == ExportFormat::Text) {
+        // The archive of every file, as its own command writes it; the dialog was the question.
+        ExportRequest request;
+        request.sourceFolder = m_session.plandir;
+        request.outputPath = output;
+        request.askToProceed = false;
+        runExportAllWithProgress(this, request, m_messages, [this](const QString &text) { sbstatus(text); });
+        return;
+    }
+    StructuredExportRequest request = dialog.request();
+    request.sourceFolder = m_session.plandir;
+    request.output = output;
+    request.dailyDiaryMenu = m_session.dailydiarymenu;
+    if (QFileInfo::exists(output)) {
+        if (!m_messages.AskVerify(QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"),
+                                  output))
+            return;
+        request.overwrite = true;
+    }
+    request.processed = [this](int processed) {
+        sbstatus(processedText(processed));
+        return true;
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const StructuredExportResult result = dayloom::exportPages(request, m_messages);
+    QApplication::restoreOverrideCursor();
+    sbstatus(QString());
+    if (result.outcome == StructuredExportResult::Completed)
+        m_messages.ShowInfo(result.message, result.detail);
 }
 
 void MainWindow::showOptions()
