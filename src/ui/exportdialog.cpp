@@ -82,7 +82,9 @@ ExportDialog::ExportDialog(const QDate &today, QWidget *parent,
     form->addRow(tr("F&ormat:"), m_format);
     form->addRow(tr("Dated pages:"), dates);
     form->addRow(tr("&Kinds of page:"), m_kinds);
-    form->addRow(tr("&Save to:"), target);
+    auto *targetLabel = new QLabel(tr("&Save to:"));
+    targetLabel->setBuddy(m_target);
+    form->addRow(targetLabel, target);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     QPushButton *exportButton = buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole);
     exportButton->setObjectName(QStringLiteral("exportbutton"));
