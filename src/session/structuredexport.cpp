@@ -61,10 +61,26 @@ public:
     int AskVerifyCancel(const QString &, const QString &) override { return mrCancel; }
 };
 
+// The kind and the period of a dated page ("Quarterly Planner - Q2 2024"), the
+// kind and the name of any other ("Cash Book - household").
 QString pageHeading(const Candidate &page, const QLocale &locale)
 {
-    const QString detail =
-        page.date.isValid() ? locale.toString(page.date, QLocale::LongFormat) : QFileInfo(page.path).completeBaseName();
+    QString detail = QFileInfo(page.path).completeBaseName();
+    if (page.date.isValid()) {
+        switch (planInfo(page.kind).period) {
+        case PlanPeriod::Week:
+            detail = QStringLiteral("week of ") + locale.toString(page.date, QLocale::LongFormat);
+            break;
+        case PlanPeriod::Quarter:
+            detail = QStringLiteral("Q%1 %2").arg((page.date.month() - 1) / 3 + 1).arg(page.date.year());
+            break;
+        case PlanPeriod::Year:
+            detail = QString::number(page.date.year());
+            break;
+        default:
+            detail = locale.toString(page.date, QLocale::LongFormat);
+        }
+    }
     return planTitle(page.kind) + QStringLiteral(" - ") + detail;
 }
 
