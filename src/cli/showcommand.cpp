@@ -21,21 +21,6 @@ namespace dayloom::cli {
 
 namespace {
 
-QString kindWord(CellKind kind)
-{
-    switch (kind) {
-    case CellKind::Heading:
-        return QStringLiteral("heading");
-    case CellKind::Check:
-        return QStringLiteral("check");
-    case CellKind::ReadOnly:
-        return QStringLiteral("readonly");
-    case CellKind::Editable:
-        break;
-    }
-    return QStringLiteral("editable");
-}
-
 QString escapeTsv(const QString &text)
 {
     QString out;
@@ -66,7 +51,7 @@ void printTsv(const PageGrid &grid, QTextStream &out)
     for (int c = 0; c < grid.columnCount(); ++c)
         for (int r = 0; r < grid.rowCount(); ++r)
             if (!grid.isCovered(c, r) && !grid.text(c, r).isEmpty())
-                out << c << '\t' << r << '\t' << kindWord(grid.kind(c, r)) << '\t' << escapeTsv(grid.text(c, r))
+                out << c << '\t' << r << '\t' << cellKindName(grid.kind(c, r)) << '\t' << escapeTsv(grid.text(c, r))
                     << '\n';
 }
 

@@ -5,6 +5,21 @@
 
 namespace dayloom {
 
+QString cellKindName(CellKind kind)
+{
+    switch (kind) {
+    case CellKind::Heading:
+        return QStringLiteral("heading");
+    case CellKind::Check:
+        return QStringLiteral("check");
+    case CellKind::ReadOnly:
+        return QStringLiteral("readonly");
+    case CellKind::Editable:
+        break;
+    }
+    return QStringLiteral("editable");
+}
+
 namespace {
 // Width of a column that no layout has sized, as a plain grid would show it.
 constexpr int kDefaultPixelWidth = 64;

@@ -23,6 +23,9 @@ inline QString checkMarkText()
 // running page depends on them, but they keep logs and debug output familiar.
 enum class CellKind : int { Editable = 0, Heading = 23, Check = 24, ReadOnly = 25 };
 
+// "editable", "heading", "check" or "readonly": the kind as exports and the command-line tool name it.
+QString cellKindName(CellKind kind);
+
 enum FontStyleFlag { NoStyle = 0x0, Bold = 0x1, Italic = 0x2, Underline = 0x4, StrikeOut = 0x8 };
 Q_DECLARE_FLAGS(FontStyle, FontStyleFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FontStyle)

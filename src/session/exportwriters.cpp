@@ -102,21 +102,6 @@ bool isSafeLink(const QString &target)
            scheme == QLatin1String("file");
 }
 
-QString kindWord(CellKind kind)
-{
-    switch (kind) {
-    case CellKind::Heading:
-        return QStringLiteral("heading");
-    case CellKind::Check:
-        return QStringLiteral("check");
-    case CellKind::ReadOnly:
-        return QStringLiteral("readonly");
-    case CellKind::Editable:
-        break;
-    }
-    return QStringLiteral("editable");
-}
-
 // The title of a text area: the heading just above it, else "Notes".
 QString areaTitle(const PageGrid &grid, int column, int row)
 {
@@ -196,16 +181,43 @@ QString fileStem(const QString &file)
     return stem;
 }
 
+// A writer of one document file, which ends with `ending`.
+class DocumentWriter : public PageWriter {
+public:
+    DocumentWriter(const QString &target, QString ending) : m_file(target), m_ending(std::move(ending))
+    {
+        m_open = m_file.open(QIODevice::WriteOnly);
+    }
+
+    bool finish(QString &error) override
+    {
+        write(m_ending);
+        if (!m_open || !m_file.flush() || m_file.error() != QFile::NoError) {
+            error = m_file.errorString();
+            return false;
+        }
+        m_file.close();
+        return true;
+    }
+
+protected:
+    void write(const QString &text) { m_file.write(text.toUtf8()); }
+
+private:
+    QFile m_file;
+    QString m_ending;
+    bool m_open = false;
+};
+
 // ---------------------------------------------------------------- Markdown
 
-class MarkdownWriter final : public PageWriter {
+class MarkdownWriter final : public DocumentWriter {
 public:
-    MarkdownWriter(const QString &target, const QString &finalPath) : m_file(target)
+    MarkdownWriter(const QString &target, const QString &finalPath) : DocumentWriter(target, {})
     {
         const QFileInfo final(finalPath);
         m_pictureFolderName = final.completeBaseName() + QStringLiteral(" files");
         m_pictureFolder = final.absoluteDir().filePath(m_pictureFolderName);
-        m_open = m_file.open(QIODevice::WriteOnly);
         write(QStringLiteral("# Dayloom\n"));
     }
 
@@ -240,21 +252,7 @@ public:
         }
     }
 
-    bool finish(QString &error) override
-    {
-        if (!m_open || !m_file.flush() || m_file.error() != QFile::NoError) {
-            error = m_file.errorString();
-            return false;
-        }
-        m_file.close();
-        return true;
-    }
-
 private:
-    void write(const QString &text) { m_file.write(text.toUtf8()); }
-
-    QFile m_file;
-    bool m_open = false;
     QString m_pictureFolderName;
     QString m_pictureFolder;
     int m_pictures = 0;
@@ -288,12 +286,11 @@ section.page { page-break-inside: avoid; }
 <h1>Dayloom</h1>
 )";
 
-class HtmlWriter final : public PageWriter {
+class HtmlWriter final : public DocumentWriter {
 public:
-    explicit HtmlWriter(const QString &target) : m_file(target)
+    explicit HtmlWriter(const QString &target) : DocumentWriter(target, QStringLiteral("</body>\n</html>\n"))
     {
-        m_open = m_file.open(QIODevice::WriteOnly);
-        m_file.write(kHtmlHead);
+        write(QString::fromUtf8(kHtmlHead));
     }
 
     void page(const ExportedPage &page) override
@@ -344,17 +341,6 @@ public:
         write(QStringLiteral("</section>\n"));
     }
 
-    bool finish(QString &error) override
-    {
-        write(QStringLiteral("</body>\n</html>\n"));
-        if (!m_open || !m_file.flush() || m_file.error() != QFile::NoError) {
-            error = m_file.errorString();
-            return false;
-        }
-        m_file.close();
-        return true;
-    }
-
 private:
     QString cellHtml(const PageGrid &grid, const TableCell &cell) const
     {
@@ -386,18 +372,13 @@ private:
                htmlOfMarkup(grid.text(cell.gridCell.x(), cell.gridCell.y())).replace(u'\n', QLatin1String("<br>")) +
                QStringLiteral("</td>");
     }
-
-    void write(const QString &text) { m_file.write(text.toUtf8()); }
-
-    QFile m_file;
-    bool m_open = false;
 };
 
 // -------------------------------------------------------------------- JSON
 
-class JsonWriter final : public PageWriter {
+class JsonWriter final : public DocumentWriter {
 public:
-    explicit JsonWriter(const QString &target) : m_file(target) { m_open = m_file.open(QIODevice::WriteOnly); }
+    explicit JsonWriter(const QString &target) : DocumentWriter(target, {}) {}
 
     void page(const ExportedPage &page) override
     {
@@ -410,7 +391,7 @@ public:
                 const QString raw = grid.text(column, row);
                 QJsonObject cell{{QStringLiteral("col"), column},
                                  {QStringLiteral("row"), row},
-                                 {QStringLiteral("kind"), kindWord(grid.kind(column, row))},
+                                 {QStringLiteral("kind"), cellKindName(grid.kind(column, row))},
                                  {QStringLiteral("text"), lines(cellPlainText(raw))}};
                 const QSize span = grid.span(column, row);
                 if (span.width() > 1 || span.height() > 1) {
@@ -434,17 +415,11 @@ public:
 
     bool finish(QString &error) override
     {
-        if (!m_open || m_file.write(QJsonDocument(m_pages).toJson(QJsonDocument::Indented)) < 0 || !m_file.flush()) {
-            error = m_file.errorString();
-            return false;
-        }
-        m_file.close();
-        return true;
+        write(QString::fromUtf8(QJsonDocument(m_pages).toJson(QJsonDocument::Indented)));
+        return DocumentWriter::finish(error);
     }
 
 private:
-    QFile m_file;
-    bool m_open = false;
     QJsonArray m_pages;
 };
 
