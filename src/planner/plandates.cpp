@@ -81,6 +81,41 @@ QDate PeriodStart(tplantype kind, const QDate &date)
     }
 }
 
+QDate StepPeriod(tplantype kind, const QDate &date, int steps)
+{
+    const QDate start = PeriodStart(kind, date);
+    switch (planInfo(kind).period) {
+    case PlanPeriod::Day:
+        return start.addDays(steps);
+    case PlanPeriod::Week:
+        return start.addDays(7 * qint64(steps));
+    case PlanPeriod::Quarter:
+        return start.addMonths(3 * steps);
+    case PlanPeriod::Year:
+        return start.addYears(steps);
+    case PlanPeriod::None:
+        break;
+    }
+    return start;
+}
+
+QString PeriodName(tplantype kind, const QDate &date, const QLocale &locale)
+{
+    const QDate start = PeriodStart(kind, date);
+    switch (planInfo(kind).period) {
+    case PlanPeriod::Week:
+        return QStringLiteral("week of ") + locale.toString(start, QLocale::LongFormat);
+    case PlanPeriod::Quarter:
+        return QStringLiteral("Q%1 %2").arg(QuarterNumber(start)).arg(start.year());
+    case PlanPeriod::Year:
+        return QString::number(start.year());
+    case PlanPeriod::Day:
+    case PlanPeriod::None:
+        break;
+    }
+    return locale.toString(date, QLocale::LongFormat);
+}
+
 std::optional<QDate> ReadStartDate(const QString &argument)
 {
     QString text = argument;

@@ -65,22 +65,8 @@ public:
 // kind and the name of any other ("Cash Book - household").
 QString pageHeading(const Candidate &page, const QLocale &locale)
 {
-    QString detail = QFileInfo(page.path).completeBaseName();
-    if (page.date.isValid()) {
-        switch (planInfo(page.kind).period) {
-        case PlanPeriod::Week:
-            detail = QStringLiteral("week of ") + locale.toString(page.date, QLocale::LongFormat);
-            break;
-        case PlanPeriod::Quarter:
-            detail = QStringLiteral("Q%1 %2").arg((page.date.month() - 1) / 3 + 1).arg(page.date.year());
-            break;
-        case PlanPeriod::Year:
-            detail = QString::number(page.date.year());
-            break;
-        default:
-            detail = locale.toString(page.date, QLocale::LongFormat);
-        }
-    }
+    const QString detail = page.date.isValid() ? PeriodName(page.kind, page.date, locale)
+                                               : QFileInfo(page.path).completeBaseName();
     return planTitle(page.kind) + QStringLiteral(" - ") + detail;
 }
 

@@ -95,6 +95,33 @@ private slots:
         QCOMPARE(PeriodStart(cashbook, date), date);
     }
 
+    void stepPeriods_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("day over New Year") << int(dailydiary) << QDate(2025, 12, 31) << 1 << QDate(2026, 1, 1);
+        QTest::newRow("day back over a leap day") << int(dailydiary) << QDate(2024, 3, 1) << -1 << QDate(2024, 2, 29);
+        QTest::newRow("week from a Friday") << int(weeklydiary) << QDate(2026, 1, 2) << 1 << QDate(2026, 1, 5);
+        QTest::newRow("week back over New Year") << int(weeklyschedule) << QDate(2026, 1, 7) << -1
+                                                 << QDate(2025, 12, 29);
+        QTest::newRow("quarter from its last day") << int(quarterlyplanner) << QDate(2024, 3, 31) << 1
+                                                   << QDate(2024, 4, 1);
+        QTest::newRow("quarter back into last year") << int(quarterlyplanner) << QDate(2024, 2, 10) << -1
+                                                     << QDate(2023, 10, 1);
+        QTest::newRow("year") << int(yearplanner) << QDate(2024, 2, 29) << 1 << QDate(2025, 1, 1);
+        QTest::newRow("undated stays") << int(notespage) << QDate(2024, 5, 5) << 1 << QDate(2024, 5, 5);
+    }
+    void stepPeriods()
+    {
+        QFETCH(int, kind);
+        QFETCH(QDate, date);
+        QFETCH(int, steps);
+        QFETCH(QDate, expected);
+        QCOMPARE(StepPeriod(tplantype(kind), date, steps), expected);
+    }
+
     void fileDates_data()
     {
         QTest::addColumn<QString>("text");
