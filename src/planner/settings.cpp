@@ -24,6 +24,7 @@ constexpr std::array kBoolValues = {
     BoolValue{"SpellChecking", &Settings::spellchecking},
     BoolValue{"ShowURLs", &Settings::showurls},
     BoolValue{"DailyDiaryMenu", &Settings::dailydiarymenu},
+    BoolValue{"SaveWithoutAsking", &Settings::savewithoutasking},
 };
 
 constexpr std::array kStyleNames = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};

@@ -49,6 +49,8 @@ struct Settings {
     bool spellchecking = true;
     bool showurls = true;
     bool dailydiarymenu = false;
+    // Changes are saved wherever the save prompt would ask.
+    bool savewithoutasking = false;
     // Empty: the default plan folder in Documents.
     QString planFolder;
 

@@ -1,10 +1,46 @@
-// Jumping to the next or previous saved page of the kind on show.
+// Going to another period: the next or previous one, today's, the nearest saved page.
 #include "session.h"
 
 #include <planner/messages.h>
 #include <planner/plandates.h>
 
+#include <QFileInfo>
+
 namespace dayloom {
+
+bool Session::stepPeriod(int steps)
+{
+    if (loading || building || !isDated(currentplan) || !m_calendarDate.isValid())
+        return false;
+    moveCalendar(StepPeriod(currentplan, m_calendarDate, steps));
+    return true;
+}
+
+bool Session::gotoToday()
+{
+    if (loading || building || !isDated(currentplan))
+        return false;
+    moveCalendar(openingDate(currentplan));
+    return true;
+}
+
+bool Session::reloadPage()
+{
+    if (loading || building)
+        return false;
+    endEdit();
+    if (checksave(currentfile) == mrCancel)
+        return false;
+    // A file that arrived or went since the folder was last listed counts too.
+    m_entryIndex.invalidate();
+    if (!isDated(currentplan) && QFileInfo(currentfile).isFile())
+        return loadplan(currentfile, dateZero());
+    BuildPage(currentplan, pagedate, true, true);
+    if (isDated(currentplan))
+        SelectDateNode(pagedate);
+    emit statusMessage(QStringLiteral("Reloaded"));
+    return true;
+}
 
 QDate Session::savedEntryDate(bool forward)
 {

@@ -52,6 +52,16 @@ QString Session::GetPlanTitle(tplantype kind) const
     return title;
 }
 
+QString Session::printTitle(const QLocale &locale) const
+{
+    if (isDated(currentplan))
+        return plantitle + QStringLiteral(" - ") + PeriodName(currentplan, pagedate, locale);
+    // The budgets' titles name their file already.
+    if (currentfile.isEmpty() || plantitle.contains(FileNameOnly(currentfile)))
+        return plantitle;
+    return plantitle + QStringLiteral(" - ") + FileNameOnly(currentfile);
+}
+
 bool Session::IsPageEmpty() const { return dayloom::IsPageEmpty(m_grid); }
 
 void Session::setCalendarDate(const QDate &date)
@@ -92,12 +102,16 @@ void Session::SwitchPlan(tplantype kind)
     if (kind != currentplan)
         emit entryTreeClearRequested();
     currentplan = kind;
+    BuildPage(kind, openingDate(kind), true, true);
+}
+
+QDate Session::openingDate(tplantype kind) const
+{
     const QDateTime moment = now();
-    QDate date = moment.date();
     // Someone who works past midnight keeps yesterday's diary until the start hour.
     if (kind == dailydiary && moment.time().hour() < starthour)
-        date = date.addDays(-1);
-    BuildPage(kind, date, true, true);
+        return moment.date().addDays(-1);
+    return moment.date();
 }
 
 int Session::checksave(const QString &fileName)
@@ -105,11 +119,18 @@ int Session::checksave(const QString &fileName)
     const bool editorChanged = m_editors && m_editors->hasUnsavedEdit();
     if (!m_grid.isModified() && !editorChanged)
         return mrYes;
-    switch (m_messages.AskVerifyCancel(QStringLiteral("The current plan has been modified.\rDo you want to save it?"))) {
+    // Saved exactly as "&Save" saves the page on show: a first diary's folder
+    // is made on the way.
+    const auto save = [&] { return fileName == currentfile ? Save1Click() : dosave(fileName); };
+    if (savewithoutasking && save())
+        return mrYes;
+    // Asked also when a silent save failed (its message shown), so that the
+    // person can still leave the changes behind, or stay with them.
+    const int answer =
+        m_messages.AskVerifyCancel(QStringLiteral("The current plan has been modified.\rDo you want to save it?"));
+    switch (answer) {
     case mrYes:
-        // Saved exactly as "&Save" saves the page on show: a first diary's
-        // folder is made on the way.
-        return (fileName == currentfile ? Save1Click() : dosave(fileName)) ? mrYes : mrCancel;
+        return save() ? mrYes : mrCancel;
     case mrNo:
         m_grid.setModified(false);
         return mrNo;

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QObject>
 
 #include <functional>
@@ -55,6 +56,9 @@ public:
     bool spellchecking = true;
     bool showurls = true;
     bool dailydiarymenu = false;
+    // The save prompt saves without asking; only when that save fails (its
+    // message shown) is the prompt asked, so the changes may still be left.
+    bool savewithoutasking = false;
     // The grid's width in pixels, which the weekly diary's title is padded to.
     int gridwidth = 800;
 
@@ -84,6 +88,9 @@ public:
     void PlanFolderChanged();
     bool IsPageEmpty() const;
     QString GetPlanTitle(tplantype kind) const;
+    // What a printout calls the page on show: its title with the period of a
+    // dated page ("Weekly Diary - week of ...") or the file's name of another.
+    QString printTitle(const QLocale &locale = QLocale()) const;
     // Moves the calendar from code; its change handler ignores such moves.
     void setCalendarDate(const QDate &date);
 
@@ -112,6 +119,9 @@ signals:
 private:
     static QDate dateZeroValue();
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+    // The day a kind's page opens on when chosen: today, or yesterday for
+    // the daily diary before the start hour.
+    QDate openingDate(tplantype kind) const;
     bool loadInto(const QString &fileName, const QDate &date, bool rebuild);
     bool datedSave();
     void setCaptionFile(const QString &fileName);
@@ -152,6 +162,16 @@ public:
     // Gives the entry on show the special name (empty: none); false when nothing changed.
     bool renameEntry(const QString &name);
     void DeletethisitemClick();
+
+    // ---- Going to another period (navigationsaved.cpp) ----
+    // Each moves the calendar through the save prompt, as a pick on the
+    // calendar would; false when the page on show is not dated or is busy.
+    // The period `steps` periods after (before) the calendar's one.
+    bool stepPeriod(int steps);
+    // Today's period; the daily diary keeps yesterday until the start hour.
+    bool gotoToday();
+    // Reads the page on show again from its file, through the save prompt.
+    bool reloadPage();
 
     // ---- Next and previous saved entry (navigationsaved.cpp) ----
     // The start of the nearest period after (forward) or before the calendar's

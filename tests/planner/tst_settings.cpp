@@ -55,7 +55,8 @@ private slots:
         const QStringList expected = {"Left",          "Top",         "Width",          "Height",
                                       "MAX",           "FontCharset", "FontName",       "FontSize",
                                       "FontStyle",     "StartHour",   "DefFont",        "DirectEdit",
-                                      "SpellChecking", "ShowURLs",    "DailyDiaryMenu", "FontColor"};
+                                      "SpellChecking", "ShowURLs",    "DailyDiaryMenu", "FontColor",
+                                      "SaveWithoutAsking"};
         QStringList keys = store.allKeys();
         keys.sort();
         QStringList sortedExpected = expected;
@@ -68,6 +69,7 @@ private slots:
         QCOMPARE(store.value("DefFont").toString(), QStringLiteral("1"));
         QCOMPARE(store.value("SpellChecking").toString(), QStringLiteral("1"));
         QCOMPARE(store.value("DirectEdit").toString(), QStringLiteral("0"));
+        QCOMPARE(store.value("SaveWithoutAsking").toString(), QStringLiteral("0"));
     }
 
     void storeIsTheUsersDayloomConfiguration()
