@@ -10,7 +10,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dayloom"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Dayloom"));
+    // No display name of its own: the platform would add it to every window
+    // title, and the captions already name the program ("Dayloom - file").
     QApplication::setOrganizationName(QStringLiteral("Brindlecraft"));
     QApplication::setApplicationVersion(QStringLiteral("1.33"));
 

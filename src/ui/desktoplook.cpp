@@ -1,11 +1,12 @@
 #include "desktoplook.h"
 
+#include "desktopstyle.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QStyle>
-#include <QStyleFactory>
 
 namespace dayloom {
 
@@ -112,6 +113,7 @@ DesktopLook::DesktopLook(QApplication &app)
     : QObject(&app), m_app(app), m_platformStyle(app.style()->name()), m_platformPalette(app.palette())
 {
     setObjectName(QStringLiteral("desktopLook"));
+    useStyle(m_platformStyle);
     QDBusConnection::sessionBus().connect(kPortalService, kPortalPath, kPortalSettings,
                                           QStringLiteral("SettingChanged"), this,
                                           SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
@@ -126,17 +128,21 @@ void DesktopLook::apply(ColourScheme scheme)
     // A platform theme that already follows the desktop is left alone.
     if (scheme == ColourScheme::Dark && !isDarkPalette(m_platformPalette)) {
         // The platform's own style may draw with fixed light colours; Fusion follows the palette.
-        if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-            m_app.setStyle(fusion);
+        useStyle(QStringLiteral("Fusion"));
         m_app.setPalette(darkPalette());
     } else {
-        if (m_app.style()->name().compare(m_platformStyle, Qt::CaseInsensitive) != 0) {
-            if (QStyle *own = QStyleFactory::create(m_platformStyle))
-                m_app.setStyle(own);
-        }
+        useStyle(m_platformStyle);
         m_app.setPalette(m_platformPalette);
     }
     emit schemeChanged(scheme);
+}
+
+void DesktopLook::useStyle(const QString &name)
+{
+    if (m_styleName.compare(name, Qt::CaseInsensitive) == 0 && qobject_cast<DesktopStyle *>(m_app.style()))
+        return;
+    m_app.setStyle(new DesktopStyle(name));
+    m_styleName = name;
 }
 
 void DesktopLook::portalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)

@@ -29,7 +29,8 @@ QPalette darkPalette();
 // Qt 6.4's platform themes give a light palette even when the desktop is set
 // to dark. This puts the application on the desktop's scheme: at start and
 // whenever the portal reports a change, the Fusion style with darkPalette()
-// for dark, the platform's own style and palette otherwise.
+// for dark, the platform's own style and palette otherwise; either style
+// wrapped in DesktopStyle for the desktop's icons.
 class DesktopLook final : public QObject {
     Q_OBJECT
 public:
@@ -47,8 +48,11 @@ private slots:
     void portalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
 
 private:
+    void useStyle(const QString &name);
+
     QApplication &m_app;
     QString m_platformStyle;
+    QString m_styleName;
     QPalette m_platformPalette;
     ColourScheme m_applied = ColourScheme::NoPreference;
 };

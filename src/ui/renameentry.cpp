@@ -11,7 +11,7 @@ namespace dayloom {
 RenameEntry::RenameEntry(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      m_edit(new QLineEdit(this)), m_ok(new QPushButton(QStringLiteral("&Ok"), this)),
+      m_edit(new QLineEdit(this)), m_ok(new QPushButton(QStringLiteral("&OK"), this)),
       m_cancel(new QPushButton(QStringLiteral("&Cancel"), this))
 {
     setObjectName(QStringLiteral("renameentryform"));

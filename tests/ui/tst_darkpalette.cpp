@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTableView>
+#include <QProxyStyle>
 #include <QtTest>
 
 using namespace dayloom;
@@ -206,16 +207,20 @@ private slots:
     {
         auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
         QVERIFY(app);
-        const QString style = app->style()->name();
+        const auto baseName = [app] {
+            const auto *proxy = qobject_cast<QProxyStyle *>(app->style());
+            return (proxy ? proxy->baseStyle() : app->style())->name().toLower();
+        };
+        const QString style = baseName();
         const QColor lightWindow = QApplication::palette().color(QPalette::Window);
         qputenv("DAYLOOM_COLOUR_SCHEME", "dark");
         auto *look = new DesktopLook(*app);
         QVERIFY(isDarkPalette(QApplication::palette()));
-        QCOMPARE(app->style()->name().toLower(), QStringLiteral("fusion"));
+        QCOMPARE(baseName(), QStringLiteral("fusion"));
         look->apply(ColourScheme::Light);
         QVERIFY(!isDarkPalette(QApplication::palette()));
         QCOMPARE(QApplication::palette().color(QPalette::Window), lightWindow);
-        QCOMPARE(app->style()->name(), style);
+        QCOMPARE(baseName(), style);
         qunsetenv("DAYLOOM_COLOUR_SCHEME");
         delete look;
     }

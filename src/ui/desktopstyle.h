@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace dayloom {
+
+// The desktop's own look for the frame around the pages. Qt's plain styles
+// fall back to bitmaps of their own where no icon theme answers: glossy
+// message-box icons, glossy green arrows on the calendar, and coloured balls
+// on the Yes and No buttons. This style takes the icon theme's icons
+// (dialog-question, go-previous...) and otherwise flat ones of our own that
+// follow the palette, and leaves icons off dialog buttons, as GNOME and KDE
+// programs show them.
+class DesktopStyle final : public QProxyStyle {
+    Q_OBJECT
+public:
+    // Wraps the style of that name (QStyleFactory's keys).
+    explicit DesktopStyle(const QString &baseStyle);
+
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+};
+
+} // namespace dayloom
