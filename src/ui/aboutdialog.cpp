@@ -12,6 +12,9 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace dayloom {
 
 namespace {
@@ -28,6 +31,8 @@ QLabel *centredLabel(QWidget *parent, const QString &family, int points, bool bo
     return label;
 }
 
+constexpr int kLinkRowHeight = 24;
+
 TURLLabel *linkRow(QWidget *parent, QLabel *&caption, const QString &text, int y)
 {
     caption = new QLabel(text, parent);
@@ -39,6 +44,10 @@ TURLLabel *linkRow(QWidget *parent, QLabel *&caption, const QString &text, int y
 }
 
 } // namespace
+
+QString configuredWebPage() { return QStringLiteral(DAYLOOM_WEB_PAGE); }
+QString configuredHelpPage() { return QStringLiteral(DAYLOOM_HELP_PAGE); }
+QString configuredSupportAddress() { return QStringLiteral(DAYLOOM_SUPPORT_ADDRESS); }
 
 QString releaseTypeWord(TReleaseType type)
 {
@@ -70,11 +79,9 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
 
     pagelabel = linkRow(this, Label1, QStringLiteral("Software page:"), 132);
     pagelabel->setObjectName(QStringLiteral("pagelabel"));
-    pagelabel->setURL(kWebPage);
-    page2label = linkRow(this, Label2, QStringLiteral("Help pages:"), 156);
+    page2label = linkRow(this, Label2, QStringLiteral("Help pages:"), 132 + kLinkRowHeight);
     page2label->setObjectName(QStringLiteral("page2label"));
-    page2label->setURL(kHelpPage);
-    emaillabel = linkRow(this, Label3, QStringLiteral("Email:"), 180);
+    emaillabel = linkRow(this, Label3, QStringLiteral("Email:"), 132 + 2 * kLinkRowHeight);
     emaillabel->setObjectName(QStringLiteral("emaillabel"));
 
     datalocationlabel = new QLabel(this);
@@ -151,14 +158,44 @@ std::unique_ptr<TAboutForm> TssAboutDialog::createForm() const
     form->moveUp({form->datalocationlabel, form->pathedit, form->UpDown1, form->Bevel1, form->OKButton}, 60);
     form->shorten(60);
 
-    if (!EmailAddress.isEmpty()) {
-        form->emaillabel->EmailAddress = EmailAddress;
-        form->emaillabel->EmailSubject = EmailSubject;
-        form->emaillabel->setText(EmailAddress);
-    } else {
-        form->emaillabel->hide();
-        form->Label3->hide();
+    form->pagelabel->setURL(WebPage);
+    form->page2label->setURL(HelpPage);
+    form->emaillabel->EmailAddress = EmailAddress;
+    form->emaillabel->EmailSubject = EmailSubject;
+    form->emaillabel->setText(EmailAddress);
+    struct LinkRow {
+        QLabel *caption;
+        TURLLabel *link;
+        bool shown;
+    };
+    std::vector<LinkRow> rows{{form->Label1, form->pagelabel, !WebPage.isEmpty()},
+                              {form->Label2, form->page2label, !HelpPage.isEmpty()},
+                              {form->Label3, form->emaillabel, !EmailAddress.isEmpty()}};
+    if (std::none_of(rows.begin(), rows.end(), [](const LinkRow &row) { return row.shown; })) {
+        // No addresses in this build: the first row offers the manual instead.
+        form->Label1->setText(QStringLiteral("Help:"));
+        form->pagelabel->setText(QStringLiteral("Dayloom's manual"));
+        form->pagelabel->Activated = [form = form.get(), show = ShowManual] {
+            form->accept();
+            if (show)
+                show();
+        };
+        rows.front().shown = true;
     }
+    // The rows shown close up; the box is as much shorter as the rows left out take.
+    int y = rows.front().caption->y();
+    for (const LinkRow &row : rows) {
+        row.caption->setVisible(row.shown);
+        row.link->setVisible(row.shown);
+        if (row.shown) {
+            row.caption->move(row.caption->x(), y);
+            row.link->move(row.link->x(), y);
+            y += kLinkRowHeight;
+        }
+    }
+    const int unused = int(rows.size()) * kLinkRowHeight - (y - rows.front().caption->y());
+    form->moveUp({form->datalocationlabel, form->pathedit, form->UpDown1, form->Bevel1, form->OKButton}, unused);
+    form->shorten(unused);
 
     if (!DataPath.isEmpty()) {
         form->pathedit->setText(DataPath);
@@ -203,14 +240,19 @@ bool TssAboutDialog::execute() const
     return form->exec() == QDialog::Accepted;
 }
 
-void showAboutBox(QWidget *mainWindow, const QString &planFolder)
+void showAboutBox(QWidget *mainWindow, const QString &planFolder, std::function<void()> showManual)
 {
     TssAboutDialog about(mainWindow);
     about.Scaled = true;
     about.ProgramName = QStringLiteral("Dayloom");
     about.VersionString = QStringLiteral("v1.33");
-    about.ReleaseType = rtShareware;
+    // Free software: it is given away, under the GPL.
+    about.ReleaseType = rtFreeware;
     about.CopyrightMessage = kCopyrightLine;
+    about.WebPage = configuredWebPage();
+    about.HelpPage = configuredHelpPage();
+    about.EmailAddress = configuredSupportAddress();
+    about.ShowManual = std::move(showManual);
     about.DataPath = planFolder;
     about.execute();
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -25,10 +26,15 @@ enum class AboutPosition { ScreenCenter, MainFormCenter, Designed };
 
 // The maker of the program, as the about box shows it.
 inline const QString kMakerName = QStringLiteral("Dayloom contributors");
-inline const QString kSupportAddress = QStringLiteral("support@dayloom.example.org");
-inline const QString kWebPage = QStringLiteral("https://dayloom.example.org/");
-inline const QString kHelpPage = QStringLiteral("https://dayloom.example.org/help/");
-inline const QString kCopyrightLine = QStringLiteral("Copyright \u00a9 2026 Dayloom contributors");
+inline const QString kCopyrightLine =
+    QStringLiteral("Copyright \u00a9 2026 Dayloom contributors. Free software under the GNU GPL 3 or later.");
+
+// The program's web page, help pages and support address as the build was
+// configured (CMake's DAYLOOM_WEB_PAGE, DAYLOOM_HELP_PAGE and
+// DAYLOOM_SUPPORT_ADDRESS); empty when it was given none.
+QString configuredWebPage();
+QString configuredHelpPage();
+QString configuredSupportAddress();
 
 // The about box's form: product name, version, release type and maker, copyright, the links and the data folder.
 class TAboutForm final : public QDialog {
@@ -76,8 +82,13 @@ public:
     QString CopyrightMessage = QStringLiteral("Copyright \u00a9");
     QString FilesLocationText = QStringLiteral("Data files location");
     QString DataPath;
-    QString EmailAddress = kSupportAddress;
+    // Each link row shows only when it has an address; with none at all the
+    // box offers the manual instead (ShowManual, after the box closes).
+    QString WebPage;
+    QString HelpPage;
+    QString EmailAddress;
     QString EmailSubject;
+    std::function<void()> ShowManual;
     AboutPosition Position = AboutPosition::ScreenCenter;
     int FormLeft = 0;
     int FormTop = 0;
@@ -95,7 +106,7 @@ private:
     QWidget *m_owner;
 };
 
-// The Help menu's About command.
-void showAboutBox(QWidget *mainWindow, const QString &planFolder);
+// The Help menu's About command; `showManual` opens the manual.
+void showAboutBox(QWidget *mainWindow, const QString &planFolder, std::function<void()> showManual);
 
 } // namespace dayloom

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace dayloom {
@@ -24,6 +25,7 @@ TURLLabel::TURLLabel(QWidget *parent) : QLabel(parent)
     setFont(own);
     setFontColour(linkLabelColour());
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TURLLabel::setURL(const QString &url)
@@ -84,6 +86,28 @@ void TURLLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
         return;
+    activate();
+}
+
+void TURLLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        activate();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void TURLLabel::activate()
+{
+    if (Activated) {
+        Activated();
+        return;
+    }
     const QUrl target = clickTarget();
     if (target.isValid() && !target.isEmpty())
         QDesktopServices::openUrl(target);

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QUrl>
 
+#include <functional>
+
 namespace dayloom {
 
 // A label that acts as a link: underlined and highlighted under the pointer, and a click opens its web address,
@@ -18,6 +20,8 @@ public:
     void setURL(const QString &url);
     QString EmailAddress;
     QString EmailSubject;
+    // When set, a click (or Enter or Space while it has the focus) calls this instead of opening anything.
+    std::function<void()> Activated;
     QColor HighlightFontColor = QColor(Qt::red);
     bool ColorChange = true;
 
@@ -29,8 +33,11 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void activate();
+
     QColor fontColour() const;
     void setFontColour(const QColor &colour);
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace dayloom;
@@ -25,6 +26,9 @@ private slots:
         about.ProgramName = "Dayloom";
         about.VersionString = "v1.33";
         about.ReleaseType = rtShareware;
+        about.WebPage = "https://example.org/";
+        about.HelpPage = "https://example.org/help/";
+        about.EmailAddress = "help@example.org";
         about.DataPath = m_env.planFolder();
         const auto withPath = about.createForm();
         QCOMPARE(withPath->productname->text(), QStringLiteral("Dayloom"));
@@ -52,6 +56,73 @@ private slots:
         // OK is also the cancel button: Escape closes with OK.
         QTest::keyClick(withoutPath.get(), Qt::Key_Escape);
         QCOMPARE(withoutPath->result(), int(QDialog::Accepted));
+    }
+
+    // Only addresses the build was given show; without any, the first row
+    // offers the manual, which opens once the box has closed.
+    void linkRowsShowTheConfiguredAddressesOrTheManual_data()
+    {
+        QTest::addColumn<QString>("web");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("web page and mail") << "https://example.org/"
+                                           << "help@example.org" << QStringList{"Software page:", "Email:"};
+        QTest::newRow("mail only") << ""
+                                   << "help@example.org" << QStringList{"Email:"};
+        QTest::newRow("nothing configured") << ""
+                                            << "" << QStringList{"Help:"};
+    }
+    void linkRowsShowTheConfiguredAddressesOrTheManual()
+    {
+        QFETCH(QString, web);
+        QFETCH(QString, email);
+        QFETCH(QStringList, shown);
+        TssAboutDialog about;
+        about.WebPage = web;
+        about.EmailAddress = email;
+        int manualOpened = 0;
+        about.ShowManual = [&manualOpened] { ++manualOpened; };
+        const auto form = about.createForm();
+        QStringList captions;
+        int lastRow = 0;
+        for (QLabel *caption : {form->Label1, form->Label2, form->Label3})
+            if (!caption->isHidden()) {
+                captions << caption->text();
+                QVERIFY(caption->y() > lastRow);
+                lastRow = caption->y();
+            }
+        QCOMPARE(captions, shown);
+        // The box is as much shorter as the rows left out take.
+        QCOMPARE(form->height(), TAboutForm::kDesignedHeight - 60 - 44 - 50 - (3 - int(shown.size())) * 24);
+        QVERIFY(form->Bevel1->y() > lastRow + 18);
+
+        if (web.isEmpty() && email.isEmpty()) {
+            QCOMPARE(form->pagelabel->text(), QStringLiteral("Dayloom's manual"));
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+            QTest::mouseClick(form->pagelabel, Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(manualOpened, 1);
+            QCOMPARE(form->result(), int(QDialog::Accepted));
+        }
+    }
+
+    // Dayloom's own box: free software under the GPL, and no address the build was not given.
+    void theProgramsBoxSaysFreeSoftware()
+    {
+        QString kind, copyright, firstRow;
+        QTimer::singleShot(0, this, [&] {
+            auto *form = qobject_cast<TAboutForm *>(QApplication::activeModalWidget());
+            QVERIFY(form);
+            kind = form->softwaretypelabel->text();
+            copyright = form->copyrightlabel->text();
+            firstRow = form->Label1->text();
+            form->accept();
+        });
+        showAboutBox(nullptr, m_env.planFolder(), {});
+        QCOMPARE(kind, QStringLiteral("Freeware by Dayloom contributors"));
+        QVERIFY2(copyright.contains(QStringLiteral("GNU GPL")), qPrintable(copyright));
+        if (configuredWebPage().isEmpty() && configuredHelpPage().isEmpty() && configuredSupportAddress().isEmpty())
+            QCOMPARE(firstRow, QStringLiteral("Help:"));
     }
 
     void pathArrowsShowTheEndAndTheStart()
