@@ -163,6 +163,13 @@ bool EditCommands::eventFilter(QObject *watched, QEvent *event)
             event->ignore();
             return true;
         }
+        // Undo and Redo go to the window's commands too, whichever of their keys is pressed: they undo in the
+        // editor while it has typing of its own to undo, and the page's steps after that.
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_R)) {
+            event->ignore();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -108,12 +108,21 @@ void EditCommands::restoreCell(const std::optional<QPoint> &cell)
 
 void EditCommands::Undo1Click()
 {
-    if (QLineEdit *line = lineEditor())
+    // An open editor undoes its own typing first; one with nothing of its own
+    // to undo (just opened by Tab or a click) holds no change, is closed, and
+    // Undo takes the grid's last step, as the key does with no editor open.
+    if (QLineEdit *line = lineEditor(); line && line->isUndoAvailable()) {
         line->undo();
-    else if (RichCellEditor *rich = richEditor())
+        return;
+    }
+    if (RichCellEditor *rich = richEditor(); rich && rich->document()->isUndoAvailable()) {
         rich->undo();
-    else if (!m_session.loading && !m_session.building)
-        restoreCell(m_history->undo());
+        return;
+    }
+    if (m_session.loading || m_session.building || !m_history->stack().canUndo())
+        return;
+    m_view.endEdit();
+    restoreCell(m_history->undo());
 }
 
 void EditCommands::Redo1Click()

@@ -24,8 +24,8 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
     : QFrame(parent), m_session(session), m_dateLabel(new QLabel(this)), m_calendar(new PlanCalendar(this)),
       m_tree(new EntryTreeView(session, this)), m_properties(new FileProperties(messages, this)),
       m_layout(new QVBoxLayout(this)), m_gap(new QSpacerItem(0, kDefaultGap, QSizePolicy::Minimum, QSizePolicy::Fixed)),
-      m_nextSaved(new QAction(QStringLiteral("Next saved entry"), this)),
-      m_previousSaved(new QAction(QStringLiteral("Previous saved entry"), this))
+      m_nextSaved(new QAction(QStringLiteral("Next saved &entry"), this)),
+      m_previousSaved(new QAction(QStringLiteral("Previous &saved entry"), this))
 {
     setObjectName(QStringLiteral("GroupBox1"));
     setFixedWidth(kWidth);
@@ -70,7 +70,8 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
     m_nextSaved->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     m_previousSaved->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     for (QAction *action : {m_nextSaved, m_previousSaved}) {
-        // Inside the panel only: Alt+arrows keep their meaning in the grid's editors.
+        // The panel alone has them at first; the window that shows the
+        // panel makes them its own too.
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         action->setEnabled(isDated(session.currentplan));
         addAction(action);

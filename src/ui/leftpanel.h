@@ -20,9 +20,8 @@ class Session;
 // the session: it shows itself for the dated kinds only, follows the page
 // date, marks saved days, and hands calendar picks and tree clicks to the
 // session. "Next saved entry" (Alt+Right) and "Previous saved entry"
-// (Alt+Left) jump to the saved pages of the kind on show; their shortcuts work
-// while the calendar or the tree has the focus, and the calendar's context
-// menu offers them.
+// (Alt+Left) jump to the saved pages of the kind on show; the calendar's
+// context menu and the window's Go menu offer them.
 class LeftPanel final : public QFrame {
     Q_OBJECT
 public:

@@ -25,6 +25,10 @@ QIcon toolbarIcon(const QString &name)
         {QStringLiteral("bold"), QStringLiteral("format-text-bold")},
         {QStringLiteral("italic"), QStringLiteral("format-text-italic")},
         {QStringLiteral("underline"), QStringLiteral("format-text-underline")},
+        {QStringLiteral("print"), QStringLiteral("document-print")},
+        {QStringLiteral("go-previous"), QStringLiteral("go-previous")},
+        {QStringLiteral("go-next"), QStringLiteral("go-next")},
+        {QStringLiteral("today"), QStringLiteral("go-jump-today")},
     };
     const QIcon own = paletteInkIcon(QStringLiteral(":/icons/%1.svg").arg(name));
     const QString themed = themeNames.value(name);
@@ -37,12 +41,20 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
 {
     open = make("Open1", tr("&Open"), QStringLiteral("Ctrl+O"), QStringLiteral("open"), tr("Open file"));
     save = make("Save1", tr("&Save"), QStringLiteral("Ctrl+S"), QStringLiteral("save"), tr("Save"));
-    print = make("Print1", tr("&Print"));
+    reload = make("Reload1", tr("Re&load"), QStringLiteral("F5"), {}, tr("Read the page again from its file"));
+    print = make("Print1", tr("&Print"), QStringLiteral("Ctrl+P"), QStringLiteral("print"), tr("Print"));
     printerSetup = make("PrinterSetup1", tr("Printer Setup"));
     changePassword = make("ChangeUserPassword1", tr("&Change User Password"));
     changePassword->setVisible(false);
     fileProperties = make("Fileproperties1", tr("&File properties"));
-    exit = make("Quit1", tr("E&xit"));
+    exit = make("Quit1", tr("E&xit"), QStringLiteral("Ctrl+Q"));
+
+    // Ctrl+Home stays the grid's first cell.
+    today = make("Today1", tr("&Today"), QStringLiteral("Alt+Home"), QStringLiteral("today"), tr("Today"));
+    previousPeriod = make("PreviousPeriod1", tr("&Previous"), QStringLiteral("Ctrl+PgUp"),
+                          QStringLiteral("go-previous"), tr("Previous"));
+    nextPeriod =
+        make("NextPeriod1", tr("&Next"), QStringLiteral("Ctrl+PgDown"), QStringLiteral("go-next"), tr("Next"));
 
     bold = make("Bold1", tr("&Bold"), QStringLiteral("Ctrl+B"), QStringLiteral("bold"), tr("Bold"));
     italic = make("Italic1", tr("&Italic"), QStringLiteral("Ctrl+I"), QStringLiteral("italic"), tr("Italic"));
@@ -62,6 +74,7 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     selectAll = make("SelectAll1", tr("Select &All"), QStringLiteral("Ctrl+A"));
     undo = make("Undo1", tr("U&ndo"), QStringLiteral("Ctrl+Z"), QStringLiteral("undo"), tr("Undo"));
     redo = make("Redo1", tr("&Redo"), QStringLiteral("Ctrl+R"));
+    redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+R")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
 
     find = make("Find1", tr("&Find"), QStringLiteral("Ctrl+F"));
     exportPages = make("ExportPages1", tr("E&xport..."));
@@ -107,10 +120,10 @@ void MainActions::addPlanMenu(QMenu *menu, const auto &kinds)
         menu->addAction(plans[kind]);
 }
 
-void MainActions::buildMenus(QMenuBar *bar, QMenu *recentMenu)
+void MainActions::buildMenus(QMenuBar *bar, QMenu *recentMenu, const QList<QAction *> &savedEntries)
 {
     QMenu *file = bar->addMenu(tr("&File"));
-    file->addActions({open, save});
+    file->addActions({open, save, reload});
     file->addSeparator();
     file->addActions({print, printerSetup});
     file->addSeparator();
@@ -142,6 +155,11 @@ void MainActions::buildMenus(QMenuBar *bar, QMenu *recentMenu)
     addPlanMenu(bar->addMenu(tr("&Records")), kRecordsMenu);
     addPlanMenu(bar->addMenu(tr("Fi&nance")), kFinanceMenu);
 
+    QMenu *go = bar->addMenu(tr("&Go"));
+    go->addActions({today, previousPeriod, nextPeriod});
+    go->addSeparator();
+    go->addActions(savedEntries);
+
     QMenu *tools = bar->addMenu(tr("&Tools"));
     tools->addActions({exportPages, exportAll, options});
     QMenu *helpMenu = bar->addMenu(tr("&Help"));
@@ -161,6 +179,32 @@ void MainActions::buildToolBar(QToolBar *toolbar)
     toolbar->addAction(highlight);
     toolbar->addSeparator()->setVisible(false); // separator4
     toolbar->addActions({link, alignLeft, alignCenter, alignRight});
+    // Buttons of their own, so that hiding them leaves the menu items alone.
+    m_datedButtons = {toolbar->addSeparator()};
+    for (QAction *command : {previousPeriod, today, nextPeriod, print}) {
+        auto *button = new QAction(command->icon(), command->toolTip(), toolbar);
+        button->setObjectName(command->objectName() + QStringLiteral("Button"));
+        button->setData(QVariant::fromValue(command));
+        connect(button, &QAction::triggered, command, &QAction::trigger);
+        toolbar->addAction(button);
+        m_datedButtons.append(button);
+    }
+}
+
+QAction *MainActions::commandOf(QAction *button) const
+{
+    if (m_datedButtons.contains(button))
+        if (auto *command = button->data().value<QAction *>())
+            return command;
+    return button;
+}
+
+void MainActions::showDatedCommands(bool dated)
+{
+    for (QAction *command : {today, previousPeriod, nextPeriod})
+        command->setEnabled(dated);
+    for (QAction *button : std::as_const(m_datedButtons))
+        button->setVisible(dated);
 }
 
 } // namespace dayloom

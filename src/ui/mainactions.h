@@ -22,10 +22,12 @@ public:
     explicit MainActions(QObject *parent);
 
     // File
-    QAction *open, *save, *print, *printerSetup, *changePassword, *fileProperties, *exit;
+    QAction *open, *save, *reload, *print, *printerSetup, *changePassword, *fileProperties, *exit;
     // Edit
     QAction *bold, *italic, *underline, *strikeOut, *highlight, *growText, *link;
     QAction *deleteCell, *cut, *copy, *paste, *selectAll, *undo, *redo;
+    // Go: the periods of the dated kind on show
+    QAction *today, *previousPeriod, *nextPeriod;
     // Search, Tools, Help
     QAction *find, *exportPages, *exportAll, *options, *help, *about;
     // Toolbar only
@@ -33,14 +35,25 @@ public:
     // One per plan kind, in tplantype order.
     std::array<QAction *, kPlanKindCount> plans{};
 
-    // Builds the main menu; the "&Recent" sub-menu is supplied by the caller.
-    void buildMenus(QMenuBar *bar, QMenu *recentMenu);
+    // Dated pages have periods to step through: the Go items and their
+    // toolbar buttons apply to them only.
+    void showDatedCommands(bool dated);
+    // The command a toolbar button stands for: itself, or the Go item or
+    // Print it triggers.
+    QAction *commandOf(QAction *button) const;
+
+    // Builds the main menu; the "&Recent" sub-menu and the Go menu's
+    // saved-entry items (the calendar's own) are supplied by the caller.
+    void buildMenus(QMenuBar *bar, QMenu *recentMenu, const QList<QAction *> &savedEntries);
     void buildToolBar(QToolBar *toolbar);
 
 private:
     QAction *make(const char *objectName, const QString &text, const QString &shortcut = {},
                   const QString &icon = {}, const QString &hint = {});
     void addPlanMenu(QMenu *menu, const auto &kinds);
+
+    // The toolbar's buttons for the Go items and Print, shown on dated pages only.
+    QList<QAction *> m_datedButtons;
 };
 
 } // namespace dayloom

@@ -156,7 +156,8 @@ void MainWindow::createWidgets()
     setCentralWidget(central);
 
     m_recentMenu = new RecentMenu(m_recent, this);
-    m_actions->buildMenus(menuBar(), m_recentMenu);
+    m_actions->buildMenus(menuBar(), m_recentMenu,
+                          {m_leftPanel->previousSavedAction(), m_leftPanel->nextSavedAction()});
 
     m_statusPanel0 = new QLabel(this);
     m_statusPanel1 = new QLabel(QStringLiteral(" "), this);
@@ -174,6 +175,7 @@ void MainWindow::applySettings()
     m_session.spellchecking = m_settings.spellchecking;
     m_session.showurls = m_settings.showurls;
     m_session.dailydiarymenu = m_settings.dailydiarymenu;
+    m_session.savewithoutasking = m_settings.savewithoutasking;
     m_grid->setDirectEdit(m_settings.directedit);
     applyGridFont();
 }
@@ -219,6 +221,10 @@ void MainWindow::connectActions()
     connect(a.save, &QAction::triggered, &m_session, &Session::Save1Click);
     connect(a.clear, &QAction::triggered, &m_session, &Session::clearPage);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
+    connect(a.reload, &QAction::triggered, &m_session, &Session::reloadPage);
+    connect(a.today, &QAction::triggered, &m_session, &Session::gotoToday);
+    connect(a.previousPeriod, &QAction::triggered, this, [this] { m_session.stepPeriod(-1); });
+    connect(a.nextPeriod, &QAction::triggered, this, [this] { m_session.stepPeriod(1); });
     connect(a.fileProperties, &QAction::triggered, m_leftPanel, &LeftPanel::filepropertiesitemClick);
     connect(a.options, &QAction::triggered, this, &MainWindow::showOptions);
     connect(a.find, &QAction::triggered, this, &MainWindow::showFind);
@@ -228,7 +234,8 @@ void MainWindow::connectActions()
     m_printing = new PagePrinting(this);
     connect(a.print, &QAction::triggered, this, &MainWindow::printPage);
     connect(a.printerSetup, &QAction::triggered, this, [this] { m_printing->P1Click(this); });
-    connect(a.about, &QAction::triggered, this, [this] { showAboutBox(this, m_session.plandir); });
+    connect(a.about, &QAction::triggered, this,
+            [this] { showAboutBox(this, m_session.plandir, [this] { showHelpTopic(QString()); }); });
     connect(m_grid, &GridView::drawGraphRequested, this, &MainWindow::drawGraph);
     connect(m_grid, &GridView::keyRefused, this, &MainWindow::sbstatus);
     m_editCommands = new EditCommands(*m_grid, m_session, m_messages, this);
@@ -249,6 +256,7 @@ void MainWindow::onPageKindShown(tplantype kind)
     // The left panel shows and hides itself with the kind; without it the
     // page keeps 10 pixels from the window's left edge.
     m_toolbar->setVisible(!isFinance(kind));
+    m_actions->showDatedCommands(isDated(kind));
     if (QLayout *columns = centralWidget()->layout()) {
         QMargins margins = columns->contentsMargins();
         margins.setLeft(isDated(kind) ? kPanelMargin : kUndatedPageMargin);

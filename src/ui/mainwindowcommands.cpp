@@ -65,7 +65,8 @@ void MainWindow::printPage()
     PageRenderOptions options;
     options.kind = m_session.currentplan;
     options.dailyDiaryMenu = m_session.dailydiarymenu;
-    options.title = m_session.plantitle;
+    // The printout says which page it is: the day, week, quarter or year, or the file.
+    options.title = m_session.printTitle();
     options.printed = QDateTime::currentDateTime();
     options.gridWidth = m_grid->viewport()->width();
     options.rowHeight = m_grid->verticalHeader()->defaultSectionSize();

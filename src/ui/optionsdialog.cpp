@@ -51,6 +51,9 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     m_hints->setEnabled(false);
 
     m_directEdit = named(new QCheckBox(QStringLiteral("Edit on first click")), "directeditcb");
+    m_saveWithoutAsking = named(new QCheckBox(QStringLiteral("Save changes without asking")), "savewithoutaskingcb");
+    m_saveWithoutAsking->setToolTip(
+        QStringLiteral("Save a changed page when leaving it or closing, instead of asking"));
 
     auto *hourLabel = named(new QLabel(QStringLiteral("Start new entry date after")), "sLabel1");
     m_startHour = named(new QComboBox, "newentryaftercombobox");
@@ -93,7 +96,7 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     richLayout->addWidget(m_spellChecking);
 
     auto *help = named(new QPushButton(QStringLiteral("&Help")), "helpbutton");
-    auto *ok = named(new QPushButton(QStringLiteral("&Ok")), "okbutton");
+    auto *ok = named(new QPushButton(QStringLiteral("&OK")), "okbutton");
     auto *cancel = named(new QPushButton(QStringLiteral("&Cancel")), "cancelbutton");
     ok->setDefault(true);
     auto *buttons = new QHBoxLayout;
@@ -116,6 +119,7 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_hints);
     layout->addWidget(m_directEdit);
+    layout->addWidget(m_saveWithoutAsking);
     layout->addLayout(hourRow);
     layout->addLayout(folderRow);
     layout->addWidget(fontGroup);
@@ -124,6 +128,7 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     layout->addLayout(buttons);
 
     m_directEdit->setChecked(settings.directedit);
+    m_saveWithoutAsking->setChecked(settings.savewithoutasking);
     m_startHour->setCurrentIndex(qBound(0, settings.starthour, 23));
     m_spellChecking->setChecked(settings.spellchecking);
     m_showUrls->setChecked(settings.showurls);
@@ -228,6 +233,7 @@ void OptionsDialog::accept()
     if (!takePlanFolder())
         return;
     m_settings.directedit = m_directEdit->isChecked();
+    m_settings.savewithoutasking = m_saveWithoutAsking->isChecked();
     m_settings.starthour = m_startHour->currentIndex();
     m_foodMenuChanged = m_settings.dailydiarymenu != m_foodMenu->isChecked();
     m_settings.dailydiarymenu = m_foodMenu->isChecked();

@@ -71,6 +71,7 @@ private:
 
     QCheckBox *m_hints;
     QCheckBox *m_directEdit;
+    QCheckBox *m_saveWithoutAsking;
     QComboBox *m_startHour;
     QLineEdit *m_planFolder;
     QLabel *m_sample;

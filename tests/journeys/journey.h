@@ -34,6 +34,13 @@ inline QWidget *focused()
 // from is active again first (a person waits for it).
 inline QWidget *keyTarget()
 {
+    // The offscreen platform leaves no window active once a dialog closed
+    // while nothing answers dialogs any more; a desktop activates the main
+    // window again.
+    if (!QApplication::activeWindow() && !QApplication::activeModalWidget())
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (qobject_cast<MainWindow *>(top) && top->isVisible())
+                top->activateWindow();
     (void)QTest::qWaitFor([] { return focused() != nullptr && !QApplication::activeModalWidget(); }, 2000);
     return focused();
 }

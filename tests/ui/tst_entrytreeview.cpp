@@ -136,7 +136,7 @@ private slots:
         RenameEntry dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Rename Entry"));
         QCOMPARE(dialog.findChild<QLabel *>()->text(), QStringLiteral("Entry name"));
-        QCOMPARE(dialog.okButton()->text(), QStringLiteral("&Ok"));
+        QCOMPARE(dialog.okButton()->text(), QStringLiteral("&OK"));
         QCOMPARE(dialog.cancelButton()->text(), QStringLiteral("&Cancel"));
         QVERIFY(dialog.okButton()->isDefault());
         QVERIFY(dialog.edit()->text().isEmpty());

@@ -12,6 +12,7 @@
 #include <ui/entrytreeview.h>
 #include <ui/leftpanel.h>
 #include <ui/mainactions.h>
+#include <ui/mainwindow.h>
 #include <ui/plancalendar.h>
 
 #include <QAction>
@@ -206,10 +207,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("siblings");
-        QMenuBar bar;
-        QMenu recent;
-        MainActions actions(&bar);
-        actions.buildMenus(&bar, &recent);
+        MainWindow window({}, &m_messages, &m_files);
+        const QMenuBar &bar = *window.menuBar();
         QList<std::pair<QString, const QAction *>> items;
         QStringList topCaptions;
         for (const QAction *top : bar.actions())
@@ -252,14 +251,10 @@ private slots:
 
     void toolbarCommandsAreInAMenuOrHaveAShortcut()
     {
-        QMainWindow window;
-        QMenu recent;
-        MainActions actions(&window);
-        actions.buildMenus(window.menuBar(), &recent);
-        QToolBar *toolbar = window.addToolBar(QStringLiteral("tools"));
-        actions.buildToolBar(toolbar);
+        MainWindow window({}, &m_messages, &m_files);
         QStringList unreachable;
-        for (const QAction *action : toolbar->actions()) {
+        for (QAction *button : window.findChild<QToolBar *>()->actions()) {
+            const QAction *action = window.actions().commandOf(button);
             if (action->isSeparator() || !action->isVisible() || !action->shortcut().isEmpty())
                 continue;
             bool inMenu = false;

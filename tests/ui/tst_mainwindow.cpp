@@ -121,7 +121,7 @@ private slots:
         QStringList captions;
         for (QAction *menu : window.menuBar()->actions())
             captions << menu->text();
-        QCOMPARE(captions, (QStringList{"&File", "&Edit", "&Search", "&Plans", "&Records", "Fi&nance", "&Tools", "&Help"}));
+        QCOMPARE(captions, (QStringList{"&File", "&Edit", "&Search", "&Plans", "&Records", "Fi&nance", "&Go", "&Tools", "&Help"}));
         for (int k = 0; k < kPlanKindCount; ++k) {
             QAction *plan = window.actions().plans[k];
             QCOMPARE(plan->text(), planMenuCaption(tplantype(k)));

@@ -82,12 +82,13 @@ private slots:
         const QList<QPair<const char *, QString>> controls = {
             {"hintscheckbox", "Encrypt files with a password"},
             {"directeditcb", "Edit on first click"},
+            {"savewithoutaskingcb", "Save changes without asking"},
             {"sLabel1", "Start new entry date after"},
             {"planfolderlabel", "Plan folder"},
             {"fontgb", "Font"},
             {"dailydiarygb", "Daily Diary "},
             {"richedgb", "Rich Editors "},
-            {"okbutton", "&Ok"},
+            {"okbutton", "&OK"},
         };
         int lastTop = -1;
         for (const auto &[name, caption] : controls) {

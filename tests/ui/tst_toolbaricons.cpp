@@ -195,7 +195,7 @@ private slots:
         QMainWindow window;
         MainActions actions(&window);
         QMenu recent;
-        actions.buildMenus(window.menuBar(), &recent);
+        actions.buildMenus(window.menuBar(), &recent, {});
         QToolBar *toolbar = window.addToolBar(QStringLiteral("tools"));
         actions.buildToolBar(toolbar);
         window.resize(640, 120);
