@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <QStyleOptionSlider>
 
 namespace dayloom {
 
@@ -10,7 +11,9 @@ namespace dayloom {
 // on the Yes and No buttons. This style takes the icon theme's icons
 // (dialog-question, go-previous...) and otherwise flat ones of our own that
 // follow the palette, and leaves icons off dialog buttons, as GNOME and KDE
-// programs show them.
+// programs show them. Scroll bars are flat: a thumb clearly darker than its
+// groove (the plain style's light thumb on a grey groove reads the wrong way
+// round, as a small thumb where the groove is left).
 class DesktopStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -21,6 +24,11 @@ public:
                   QStyleHintReturn *returnData = nullptr) const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
+
+private:
+    void drawScrollBar(const QStyleOptionSlider &bar, QPainter *painter, const QWidget *widget) const;
 };
 
 } // namespace dayloom

@@ -64,8 +64,11 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     setShowGrid(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // By pixel both ways: scrolled by rows, the rows of the fixed heading
+    // (hidden here, shown above) would count in the scroll bar's range, and
+    // its thumb would sit at the bottom while the page shows its top.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setAutoScroll(true);
     viewport()->setMouseTracking(true);
     // Plain cells take the desktop palette's base and text; the selection keeps its light colour.

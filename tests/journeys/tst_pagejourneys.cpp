@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 
 using namespace dayloom;
@@ -100,6 +101,54 @@ private slots:
         const QStringList saved = QDir(dailyFolder()).entryList(QDir::Files);
         QCOMPARE(saved.size(), 1);
         QVERIFY(test::readFile(dailyFolder() + QLatin1Char('/') + saved[0]).contains("Dentist"));
+    }
+
+    // The diary's scroll bar says the page shows its top, at the window's
+    // first size and in a small window; a click on the diary, taller than the
+    // view there, leaves the view where it is, and the keys still scroll.
+    void theDiaryStaysWhereItIsWhenClicked()
+    {
+        MainWindow window;
+        QVERIFY(started(window));
+        GridView &view = grid(window);
+        QScrollBar *bar = view.verticalScrollBar();
+        QCOMPARE(bar->value(), bar->minimum());
+
+        window.resize(900, 480);
+        QVERIFY(QTest::qWaitFor([&] { return view.viewport()->height() < 400; }));
+        QCoreApplication::processEvents();
+        QVERIFY(bar->maximum() > bar->minimum());
+        QCOMPARE(bar->value(), bar->minimum());
+        // The tallest area of the page is the diary.
+        const PageGrid &page = window.session().grid();
+        QPoint diary;
+        for (int column = 0; column < page.columnCount(); ++column)
+            for (int row = 0; row < page.rowCount(); ++row)
+                if (page.cell(column, row).spanRows > page.cell(diary.x(), diary.y()).spanRows)
+                    diary = QPoint(column, row);
+        // Scrolled down a little, as the wheel does, and the diary clicked there.
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 30));
+        const int scrolled = bar->value();
+        QVERIFY(scrolled > bar->minimum());
+        const QRect area = view.visualRect(view.model()->index(diary.y(), diary.x()));
+        QVERIFY(area.height() > view.viewport()->height());
+        const QRect shown = area.intersected(view.viewport()->rect());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, shown.center());
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), scrolled);
+
+        const QPoint line = plainCell(view);
+        clickCell(view, line.x(), line.y());
+        press(Qt::Key_Escape);
+        for (int row = 0; row < page.rowCount(); ++row)
+            press(Qt::Key_Down);
+        QVERIFY(bar->value() > bar->minimum());
+        // Back at the page's first cell, the thumb is back at the top too.
+        press(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), bar->minimum());
+        window.resize(1218, 860);
+        QVERIFY(QTest::qWaitFor([&] { return view.viewport()->height() > 600; }));
+        QCOMPARE(bar->value(), bar->minimum());
     }
 
     // "Food menu editor" switched while the diary holds unsaved notes: the

@@ -1,7 +1,7 @@
 // The frame around the pages in the desktop's look: a real message box and
 // the calendar's month arrows rendered, and none of their pictures is one of
 // the bitmaps Qt's plain styles carry (glossy icons, green arrows, coloured
-// balls on Yes and No).
+// balls on Yes and No); a scroll bar whose thumb reads as the thumb.
 #include <support/testenv.h>
 #include <ui/desktoplook.h>
 #include <ui/plancalendar.h>
@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QCommonStyle>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -106,6 +108,50 @@ private slots:
         QCoreApplication::processEvents();
         const int darkInk = darkestInk(arrow("qt_calendar_prevmonth").toImage());
         QVERIFY2(darkInk > lightInk + 150, qPrintable(QStringLiteral("%1 %2").arg(lightInk).arg(darkInk)));
+        look.apply(ColourScheme::Light);
+    }
+
+    // The scroll bar's thumb stands out from its groove, on a light and on a
+    // dark palette, and sits where the view is: at the top for the top.
+    void theScrollBarsThumbShowsWhereTheViewIs_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::newRow("light") << int(ColourScheme::Light);
+        QTest::newRow("dark") << int(ColourScheme::Dark);
+    }
+    void theScrollBarsThumbShowsWhereTheViewIs()
+    {
+        QFETCH(int, scheme);
+        DesktopLook look(app());
+        look.apply(ColourScheme(scheme));
+        QScrollBar bar(Qt::Vertical);
+        bar.setRange(0, 100);
+        bar.setPageStep(60);
+        bar.resize(bar.sizeHint().width(), 300);
+        // The middle of the run of pixels down the bar's centre that stand out from the groove (the colour
+        // most of the track has), between the arrows.
+        const auto thumbMiddle = [&bar] {
+            const QImage image = bar.grab().toImage();
+            const int x = image.width() / 2;
+            const int arrows = image.width() + 2;
+            QMap<int, int> shades;
+            for (int y = arrows; y < image.height() - arrows; ++y)
+                ++shades[image.pixelColor(x, y).lightness()];
+            const int groove = std::max_element(shades.keyValueBegin(), shades.keyValueEnd(), [](auto a, auto b) {
+                                   return a.second < b.second;
+                               })->first;
+            QList<int> rows;
+            for (int y = arrows; y < image.height() - arrows; ++y)
+                if (std::abs(image.pixelColor(x, y).lightness() - groove) > 40)
+                    rows << y;
+            return rows.isEmpty() ? -1 : (rows.first() + rows.last()) / 2;
+        };
+        bar.setValue(0);
+        const int top = thumbMiddle();
+        bar.setValue(100);
+        const int bottom = thumbMiddle();
+        QVERIFY2(top > 0 && top < bar.height() / 2, qPrintable(QString::number(top)));
+        QVERIFY2(bottom > bar.height() / 2, qPrintable(QString::number(bottom)));
         look.apply(ColourScheme::Light);
     }
 };
