@@ -1,5 +1,7 @@
 #include "exportdialog.h"
 
+#include "filedialogs.h"
+
 #include <editing/exportall.h>
 
 #include <QCheckBox>
@@ -7,7 +9,6 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -152,10 +153,9 @@ void ExportDialog::browse()
     if (m_chooseTarget)
         chosen = m_chooseTarget(format(), start);
     else if (exportsToFolder(format()))
-        chosen = QFileDialog::getSaveFileName(this, tr("Export to folder"), start, QString(), nullptr,
-                                              QFileDialog::ShowDirsOnly);
+        chosen = chooseSaveFile(this, tr("Export to folder"), start, QString(), QFileDialog::ShowDirsOnly);
     else
-        chosen = QFileDialog::getSaveFileName(this, tr("Export to"), start);
+        chosen = chooseSaveFile(this, tr("Export to"), start, QString());
     if (chosen.isEmpty())
         return;
     m_target->setText(QDir::toNativeSeparators(chosen));

@@ -1,5 +1,6 @@
 #include "optionsdialog.h"
 
+#include "filedialogs.h"
 #include "qtmessages.h"
 
 #include <planner/datapaths.h>
@@ -8,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetrics>
@@ -192,7 +192,7 @@ void OptionsDialog::browsePlanFolder()
     if (m_callbacks.chooseFolder)
         chosen = m_callbacks.chooseFolder(start);
     else
-        chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Plan folder"), start);
+        chosen = chooseFolder(this, QStringLiteral("Plan folder"), start);
     if (!chosen.isEmpty())
         m_planFolder->setText(QDir::toNativeSeparators(chosen));
 }

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -55,7 +57,10 @@ PrintSettingsDialog::PrintSettingsDialog(const PrintSettings &settings, const QS
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addWidget(buttons);
-    resize(640, 320); // room for every page's tab
+    // Every page's tab shown at once, with no scroll arrows, in whatever font.
+    const QMargins margins = layout->contentsMargins();
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    resize(std::max(640, m_pages->tabBar()->sizeHint().width() + margins.left() + margins.right() + frame), 320);
 }
 
 QComboBox *PrintSettingsDialog::positionBox(const char *name, PrintPosition position)

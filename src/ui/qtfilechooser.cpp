@@ -2,7 +2,8 @@
 
 #include <planner/helpers.h>
 
-#include <QFileDialog>
+#include "filedialogs.h"
+
 #include <QFileInfo>
 
 namespace dayloom {
@@ -11,13 +12,12 @@ QString QtFileChooser::getSaveFileName(const QString &folder, const QString &pro
 {
     const QString start = proposedName.isEmpty() ? folder : QFileInfo(proposedName).absoluteFilePath();
     // The session asks about overwriting itself, after checking the extension.
-    return QFileDialog::getSaveFileName(m_parent, QString(), start, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return chooseSaveFile(m_parent, QString(), start, filter, QFileDialog::DontConfirmOverwrite);
 }
 
 QString QtFileChooser::getOpenFileName(const QString &folder, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(m_parent, QString(), folder, filter);
+    return chooseOpenFile(m_parent, QString(), folder, filter);
 }
 
 } // namespace dayloom

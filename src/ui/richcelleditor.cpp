@@ -1,5 +1,6 @@
 #include "richcelleditor.h"
 
+#include "filedialogs.h"
 #include "hourglass.h"
 #include "qtmessages.h"
 
@@ -18,7 +19,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -236,7 +236,7 @@ void RichCellEditor::reinsertimageitemClick()
     const QString folder =
         !m_imageFolder.isEmpty() && QFileInfo(m_imageFolder).isDir() ? m_imageFolder : DocumentsFolder();
     const QString path = m_fileDialog ? m_fileDialog(imageDialogTitle, folder, imageFileFilter)
-                                      : QFileDialog::getOpenFileName(this, imageDialogTitle, folder, imageFileFilter);
+                                      : chooseOpenFile(this, imageDialogTitle, folder, imageFileFilter);
     if (path.isEmpty())
         return;
     m_imageFolder = QFileInfo(path).absolutePath();

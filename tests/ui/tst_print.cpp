@@ -9,6 +9,7 @@
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -80,6 +81,31 @@ class TestPrint : public QObject {
     }
 
 private slots:
+    // Every tab of the settings shows at once, at the default font and at a large one.
+    void theSettingsShowEveryTab_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("default") << 0;
+        QTest::newRow("large") << 16;
+    }
+    void theSettingsShowEveryTab()
+    {
+        QFETCH(int, pointSize);
+        const QFont before = QApplication::font();
+        if (pointSize > 0) {
+            QFont large = before;
+            large.setPointSize(pointSize);
+            QApplication::setFont(large);
+        }
+        PrintSettingsDialog dialog(PrintSettings{}, QStringLiteral("Daily Diary"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTabBar *tabs = dialog.pages()->tabBar();
+        const QRect last = tabs->tabRect(tabs->count() - 1);
+        QApplication::setFont(before);
+        QVERIFY2(last.right() <= tabs->width(), qPrintable(QStringLiteral("%1 > %2").arg(last.right()).arg(tabs->width())));
+    }
+
     void cancellingTheSettingsStillOpensThePreview()
     {
         QWidget mainWindow;

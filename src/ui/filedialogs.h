@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFileDialog>
+
+namespace dayloom {
+
+// The file dialogs of the program: the desktop's own where it offers one
+// (GNOME, KDE, the portal under Flatpak, Windows, macOS), else Qt's, opened
+// wide enough that its columns (name, size, type, date) are not cut. Each
+// returns the chosen path, empty when the person cancelled.
+QString chooseOpenFile(QWidget *parent, const QString &title, const QString &folder, const QString &filter);
+QString chooseSaveFile(QWidget *parent, const QString &title, const QString &start, const QString &filter,
+                       QFileDialog::Options options = {});
+QString chooseFolder(QWidget *parent, const QString &title, const QString &start);
+
+} // namespace dayloom
