@@ -207,4 +207,18 @@ inline GridView &grid(MainWindow &window)
     return *window.findChild<GridView *>(QStringLiteral("sg1"));
 }
 
+// Types a line into the first typeable cell and stores it with Tab; the cell it went to.
+inline QPoint typeIntoFirstCell(MainWindow &window, const QString &text)
+{
+    const QPoint cell = plainCell(grid(window));
+    clickCell(grid(window), cell.x(), cell.y());
+    type(text);
+    press(Qt::Key_Tab);
+    return cell;
+}
+
+// The save prompt as its message box shows it.
+inline const QString kPrompt =
+    QStringLiteral("The current plan has been modified.\nDo you want to save it?");
+
 } // namespace dayloom::journey

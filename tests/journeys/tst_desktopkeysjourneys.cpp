@@ -22,17 +22,7 @@ using namespace dayloom::journey;
 
 namespace {
 
-const QString kPrompt = QString(test::kModified).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
-// Types a line into the first typeable cell and stores it; the cell it went to.
-QPoint typeIntoFirstCell(MainWindow &window, const QString &text)
-{
-    const QPoint cell = plainCell(grid(window));
-    clickCell(grid(window), cell.x(), cell.y());
-    type(text);
-    press(Qt::Key_Tab);
-    return cell;
-}
 
 QString cellText(MainWindow &window, QPoint cell)
 {

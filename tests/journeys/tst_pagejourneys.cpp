@@ -41,15 +41,6 @@ QAbstractButton *button(QWidget *dialog, const char *name)
     return dialog->findChild<QAbstractButton *>(QLatin1String(name));
 }
 
-// Types a line into the first typeable cell and stores it.
-QPoint typeIntoFirstCell(MainWindow &window, const QString &text)
-{
-    const QPoint cell = plainCell(grid(window));
-    clickCell(grid(window), cell.x(), cell.y());
-    type(text);
-    press(Qt::Key_Tab);
-    return cell;
-}
 
 // Today's diary saved with a line in it, and the name a copy of it has on `day`.
 QString savedDiaryCopyName(MainWindow &window, const QDate &day)
@@ -61,7 +52,6 @@ QString savedDiaryCopyName(MainWindow &window, const QDate &day)
 }
 
 // The save prompt as its box shows it.
-const QString kPrompt = QString(test::kModified).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
 int entryCount(const EntryTree &tree)
 {
