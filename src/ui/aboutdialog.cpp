@@ -153,6 +153,18 @@ std::unique_ptr<TAboutForm> TssAboutDialog::createForm() const
     form->softwaretypelabel->setText(releaseTypeWord(ReleaseType) + QStringLiteral(" by ") + AuthorName);
     form->copyrightlabel->setText(CopyrightMessage);
     form->copyrightlabel->setVisible(!CopyrightMessage.trimmed().isEmpty());
+    // A copyright that names its licence takes two lines in the box's width: what follows moves down for it.
+    {
+        QLabel *label = form->copyrightlabel;
+        label->setWordWrap(true);
+        label->setGeometry(10, label->y(), TAboutForm::kDesignedWidth - 20, label->height());
+        const int extra = std::max(0, label->heightForWidth(label->width()) - label->height());
+        label->resize(label->width(), label->height() + extra);
+        form->moveUp({form->Label1, form->pagelabel, form->Label2, form->page2label, form->Label3, form->emaillabel,
+                      form->datalocationlabel, form->pathedit, form->UpDown1, form->Bevel1, form->OKButton},
+                     -extra);
+        form->shorten(-extra);
+    }
 
     form->datalocationlabel->setText(FilesLocationText + u':');
     form->moveUp({form->datalocationlabel, form->pathedit, form->UpDown1, form->Bevel1, form->OKButton}, 60);

@@ -110,17 +110,27 @@ private slots:
     void theProgramsBoxSaysFreeSoftware()
     {
         QString kind, copyright, firstRow;
+        bool copyrightFits = false;
         QTimer::singleShot(0, this, [&] {
             auto *form = qobject_cast<TAboutForm *>(QApplication::activeModalWidget());
             QVERIFY(form);
             kind = form->softwaretypelabel->text();
             copyright = form->copyrightlabel->text();
             firstRow = form->Label1->text();
+            // The whole line is shown, above the rows that follow it.
+            const QLabel *label = form->copyrightlabel;
+            const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
+                                                                   wrap | Qt::AlignHCenter, label->text());
+            copyrightFits = needed.width() <= label->width() && needed.height() <= label->height() &&
+                            label->geometry().bottom() < form->Label1->geometry().top() &&
+                            form->OKButton->geometry().bottom() < form->height();
             form->accept();
         });
         showAboutBox(nullptr, m_env.planFolder(), {});
         QCOMPARE(kind, QStringLiteral("Freeware by Dayloom contributors"));
         QVERIFY2(copyright.contains(QStringLiteral("GNU GPL")), qPrintable(copyright));
+        QVERIFY(copyrightFits);
         if (configuredWebPage().isEmpty() && configuredHelpPage().isEmpty() && configuredSupportAddress().isEmpty())
             QCOMPARE(firstRow, QStringLiteral("Help:"));
     }
