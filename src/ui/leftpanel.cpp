@@ -28,7 +28,8 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
       m_previousSaved(new QAction(QStringLiteral("Previous &saved entry"), this))
 {
     setObjectName(QStringLiteral("GroupBox1"));
-    setFixedWidth(kWidth);
+    // Wider only where a large font would squeeze the calendar's days.
+    setFixedWidth(std::max(kWidth, m_calendar->minimumSizeHint().width() + 2 * kInset));
     m_dateLabel->setObjectName(QStringLiteral("Datelabel"));
     QFont bold = m_dateLabel->font();
     bold.setBold(true);

@@ -89,7 +89,9 @@ void MainWindow::FormCreate(const QString &startArgument)
     m_actions = new MainActions(this);
     createWidgets();
     setWindowTitle(QStringLiteral("Dayloom"));
-    setMinimumSize(650, 371);
+    // Never smaller than the calendar and the page's first column need, in
+    // whatever font: squeezed below that, the title ran into the calendar.
+    setMinimumSize(QSize(650, 371).expandedTo(minimumSizeHint()));
 
     if (auto store = OpenSettingsStore())
         m_settings = ReadRegistry(*store);

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QMenuBar>
 #include <QTableView>
+#include <QCalendarWidget>
 #include <QtTest>
 
 using namespace dayloom;
@@ -109,6 +110,30 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(window.geometry().left() <= screen.width() - 100);
         QVERIFY(window.geometry().top() >= 0);
+    }
+
+    // At its smallest, in a large font too, the window keeps the calendar
+    // whole and the page's title clear of it.
+    void theSmallestWindowHoldsTheCalendarAndTheTitle()
+    {
+        const QFont before = QApplication::font();
+        QFont large = before;
+        large.setPointSize(18);
+        QApplication::setFont(large);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(300, 200);
+        QCoreApplication::processEvents();
+        const auto *calendar = window.findChild<QCalendarWidget *>();
+        const auto *title = window.findChild<QLabel *>(QStringLiteral("plantitlelabel"));
+        QVERIFY(calendar && title);
+        const QRect calendarArea(calendar->mapTo(&window, QPoint()), calendar->size());
+        const QRect titleArea(title->mapTo(&window, QPoint()), title->size());
+        QApplication::setFont(before);
+        QVERIFY(!calendarArea.intersects(titleArea));
+        QVERIFY(calendar->width() >= calendar->minimumSizeHint().width());
+        QVERIFY(window.rect().contains(calendarArea));
     }
 
     void everyPlanKindHasItsMenuItem()
