@@ -32,10 +32,86 @@ void foldAsciiUpper(char *bytes, qsizetype length)
     }
 }
 
-SearchPattern::SearchPattern(const QString &text, bool caseSensitive) : m_caseSensitive(caseSensitive)
+QString foldForFind(QStringView text, bool ignoreAccents, QList<qsizetype> *origin)
+{
+    QString folded;
+    folded.reserve(text.size());
+    if (origin) {
+        origin->clear();
+        origin->reserve(text.size());
+    }
+    const auto append = [&](QChar c, qsizetype from) {
+        if (c.unicode() >= 'a' && c.unicode() <= 'z')
+            c = QChar(char16_t(c.unicode() - 32));
+        folded += c;
+        if (origin)
+            origin->append(from);
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (ignoreAccents && c.unicode() >= 0x80) {
+            // Marks typed apart from their letter go; a letter with its accent
+            // built in is taken apart and its marks go.
+            if (c.category() == QChar::Mark_NonSpacing)
+                continue;
+            if (c.decompositionTag() == QChar::Canonical) {
+                for (const QChar part : QString(c).normalized(QString::NormalizationForm_D))
+                    if (part.category() != QChar::Mark_NonSpacing)
+                        append(part, i);
+                continue;
+            }
+        }
+        append(c, i);
+    }
+    return folded;
+}
+
+TextFinder::TextFinder(const QString &needle, bool ignoreAccents)
+    : m_needle(foldForFind(needle, ignoreAccents)), m_ignoreAccents(ignoreAccents)
+{
+}
+
+std::pair<qsizetype, qsizetype> TextFinder::find(QStringView text, qsizetype from) const
+{
+    if (m_needle.isEmpty() || from >= text.size())
+        return {-1, 0};
+    QList<qsizetype> origin;
+    const QString folded = foldForFind(text.mid(from), m_ignoreAccents, &origin);
+    const qsizetype at = folded.indexOf(m_needle);
+    if (at < 0)
+        return {-1, 0};
+    const qsizetype start = from + origin[at];
+    const qsizetype last = at + m_needle.size() - 1;
+    // The hit ends after the last character it takes, with any marks that followed it.
+    qsizetype end = last + 1 < origin.size() ? from + origin[last + 1] : text.size();
+    end = std::max(end, from + origin[last] + 1);
+    return {start, end - start};
+}
+
+int TextFinder::count(QStringView text) const
+{
+    if (m_needle.isEmpty())
+        return 0;
+    const QString folded = foldForFind(text, m_ignoreAccents);
+    int hits = 0;
+    for (qsizetype at = folded.indexOf(m_needle); at >= 0; at = folded.indexOf(m_needle, at + m_needle.size()))
+        ++hits;
+    return hits;
+}
+
+SearchPattern::SearchPattern(const QString &text, bool caseSensitive, bool ignoreAccents)
+    : m_caseSensitive(caseSensitive)
 {
     if (text.isEmpty())
         return;
+    if (ignoreAccents) {
+        // A base letter may stand for up to four bytes of UTF-8, or a letter
+        // and its marks: the chunks overlap by as much.
+        m_folded = foldForFind(text, true);
+        m_needles.append(m_folded.toUtf8());
+        m_longest = std::min<qsizetype>(m_folded.size() * 8, kSearchChunkSize / 2);
+        return;
+    }
     auto add = [this](QByteArray needle) {
         if (!m_caseSensitive)
             foldAsciiUpper(needle.data(), needle.size());
@@ -51,6 +127,12 @@ SearchPattern::SearchPattern(const QString &text, bool caseSensitive) : m_caseSe
 
 bool SearchPattern::matchIn(char *chunk, qsizetype length) const
 {
+    if (!m_folded.isEmpty()) {
+        // The file's encoding is not known here: its bytes are read both ways.
+        const QByteArrayView bytes(chunk, length);
+        return foldForFind(decodeCp1252(bytes), true).contains(m_folded) ||
+               foldForFind(QString::fromUtf8(bytes), true).contains(m_folded);
+    }
     if (!m_caseSensitive)
         foldAsciiUpper(chunk, length);
     for (const QByteArray &needle : m_needles) {
@@ -244,7 +326,7 @@ struct FileSearch::Walk : WalkBase {
 #endif
 
 FileSearch::FileSearch(const tfilesearchsettings &settings)
-    : m_settings(settings), m_pattern(settings.strtofind, settings.casesensitive)
+    : m_settings(settings), m_pattern(settings.strtofind, settings.casesensitive, settings.ignoreaccents)
 {
 }
 

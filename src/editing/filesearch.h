@@ -6,6 +6,7 @@
 #include <QList>
 #include <QLocale>
 #include <QMetaType>
+#include <QPoint>
 #include <QString>
 
 #include <atomic>
@@ -22,6 +23,19 @@ struct tfilesearchsettings {
     bool casesensitive = false;
     bool foldersonly = false; // kept for the record; folders are never listed
     bool dosubfolders = true;
+    // Letters match by their base letter ("cafe" finds "Café"); off, accented letters match exactly.
+    bool ignoreaccents = false;
+};
+
+// Where the text stands in a found page, to show beside the file and to go to.
+struct FindSnippet {
+    QString text;            // one line of plain text around the first hit
+    qsizetype hitStart = -1; // the first hit within `text`
+    qsizetype hitLength = 0;
+    int hits = 0;            // how often the text stands in the page
+    QPoint cell{-1, -1};     // the first cell holding it (column by column); none when only the file's other lines do
+
+    bool isValid() const { return hitStart >= 0; }
 };
 
 // One file that holds the text.
@@ -30,8 +44,31 @@ struct FileSearchHit {
     QString currfname; // file name
     QDateTime time;    // last write, local time
     qint64 fsize = 0;
+    FindSnippet snippet; // filled only when the search was asked for snippets
 
     QString fullPath() const { return currpath + currfname; }
+};
+
+// The text as Find compares it: a to z as A to Z and, with `ignoreAccents`,
+// every letter by its base letter (its canonical decomposition without the
+// combining marks: "é" as "E", "Ç" as "C"; "ß" and "Ø" stay). `origin`, when
+// given, receives for each character of the result the index in `text` of the
+// character it came from.
+QString foldForFind(QStringView text, bool ignoreAccents, QList<qsizetype> *origin = nullptr);
+
+// Finds a text in other texts as Find matches it (see foldForFind).
+class TextFinder {
+public:
+    TextFinder(const QString &needle, bool ignoreAccents);
+    bool isEmpty() const { return m_needle.isEmpty(); }
+    // The first hit at or after `from` in `text`: its start and length there, start -1 when none.
+    std::pair<qsizetype, qsizetype> find(QStringView text, qsizetype from = 0) const;
+    // How often the text stands in `text`, hits not overlapping.
+    int count(QStringView text) const;
+
+private:
+    QString m_needle; // folded
+    bool m_ignoreAccents;
 };
 
 // Files are read in chunks of this size, never whole.
@@ -43,7 +80,7 @@ inline constexpr qsizetype kSearchChunkSize = 81920;
 // unless the search is case sensitive.
 class SearchPattern {
 public:
-    SearchPattern(const QString &text, bool caseSensitive);
+    SearchPattern(const QString &text, bool caseSensitive, bool ignoreAccents = false);
 
     bool isEmpty() const { return m_needles.isEmpty(); }
     // Bytes a chunk must share with the next so no match straddling the border is lost.
@@ -57,6 +94,7 @@ public:
 
 private:
     QList<QByteArray> m_needles;
+    QString m_folded; // the text folded to base letters, when accents are ignored
     qsizetype m_longest = 0;
     bool m_caseSensitive = false;
 };

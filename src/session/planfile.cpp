@@ -1,5 +1,6 @@
 #include "planfile.h"
 
+#include <pages/finance.h>
 #include <pages/pagegrid.h>
 #include <planner/cp1252.h>
 #include <planner/regularfile.h>
@@ -227,6 +228,27 @@ PlanFileReader::Status PlanFileReader::readCells(PageGrid &grid)
         }
     }
     return m_file.error() == QFileDevice::NoError ? Ok : ReadError;
+}
+
+bool readPageFile(const QString &path, PageGrid &grid, const QDate &date, const LayoutOptions &options,
+                  tplantype *kind)
+{
+    PlanFileReader reader;
+    if (reader.open(path) != PlanFileReader::Ok)
+        return false;
+    LayOutPage(grid, reader.kind(), date, options);
+    if (reader.readNumbers() != PlanFileReader::Ok)
+        return false;
+    {
+        PageGrid::UpdateBlock quiet(grid);
+        if (reader.readCells(grid) != PlanFileReader::Ok)
+            return false;
+    }
+    if (isFinance(reader.kind()))
+        Recalculate(grid, reader.kind(), options.locale);
+    if (kind)
+        *kind = reader.kind();
+    return true;
 }
 
 } // namespace dayloom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <pages/pagelayout.h>
 #include <planner/plancatalogue.h>
 
 #include <QByteArray>
@@ -69,5 +70,12 @@ private:
     bool m_oldVersion = false;
     int m_rows = 0;
 };
+
+// Reads a plan file onto the grid as the program shows it, away from the
+// window: laid out for the file's kind and `date`, the file's cells on it,
+// finance recomputed. False when the file is not a readable plan file. The
+// file's kind goes to `kind` when given.
+bool readPageFile(const QString &path, PageGrid &grid, const QDate &date, const LayoutOptions &options,
+                  tplantype *kind = nullptr);
 
 } // namespace dayloom

@@ -74,24 +74,11 @@ QString pageHeading(const Candidate &page, const QLocale &locale)
 // for its kind and date, the file's cells, finance recomputed.
 bool readPage(const Candidate &page, PageGrid &grid, const StructuredExportRequest &request, const QLocale &locale)
 {
-    PlanFileReader reader;
-    if (reader.open(page.path) != PlanFileReader::Ok)
-        return false;
     LayoutOptions options;
     options.today = request.today;
     options.dailyDiaryMenu = request.dailyDiaryMenu;
     options.locale = locale;
-    LayOutPage(grid, page.kind, page.date.isValid() ? page.date : request.today, options);
-    if (reader.readNumbers() != PlanFileReader::Ok)
-        return false;
-    {
-        PageGrid::UpdateBlock quiet(grid);
-        if (reader.readCells(grid) != PlanFileReader::Ok)
-            return false;
-    }
-    if (isFinance(page.kind))
-        Recalculate(grid, page.kind, locale);
-    return true;
+    return readPageFile(page.path, grid, page.date.isValid() ? page.date : request.today, options);
 }
 
 } // namespace

@@ -83,6 +83,71 @@ private slots:
         QCOMPARE(search(text), found ? QStringList{QStringLiteral("page.txt")} : QStringList{});
     }
 
+    // "Ignore accents" folds both sides to their base letters, whatever the
+    // file's encoding, also across a chunk border; letters that do not
+    // decompose stay themselves.
+    void ignoringAccents_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("Windows-1252 page") << planFile("Caf\xe9 noir\r\n") << "cafe" << true;
+        QTest::newRow("UTF-8 page") << planFile("Caf\xc3\xa9 \xd0\x9f\r\n") << "CAFE" << true;
+        QTest::newRow("accent typed apart") << planFile("Cafe\xcc\x81\r\n") << "caf\u00e9" << true;
+        QTest::newRow("accent in the search only") << planFile("cafe\r\n") << "Caf\u00c9" << true;
+        QTest::newRow("capital with accent") << planFile("\xc9" "cole\r\n") << "ecole" << true;
+        QTest::newRow("letters that do not decompose") << planFile("\xdf \xd8\r\n") << "ss o" << false;
+        QTest::newRow("other words stay apart") << planFile("Caf\xe9\r\n") << "cafes" << false;
+        QByteArray straddling(2 * kSearchChunkSize, 'x');
+        straddling.replace(kSearchChunkSize - 3, 6, "Caf\xc3\xa9!");
+        QTest::newRow("across the chunk border") << straddling << "cafe!" << true;
+    }
+    void ignoringAccents()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        QVERIFY(test::writeFile(m_folder + QStringLiteral("/page.txt"), content));
+        tfilesearchsettings settings;
+        settings.strtofind = text;
+        settings.pathname = m_folder;
+        settings.ignoreaccents = true;
+        std::atomic_bool stop{false};
+        int hits = 0;
+        FileSearch(settings).run(stop, [&hits](const FileSearchHit &) { ++hits; });
+        QCOMPARE(hits, found ? 1 : 0);
+    }
+
+    // Where a hit lies in a text, and how long it is there, when the text's
+    // accents are ignored: a letter's marks typed apart belong to the hit.
+    void findingInTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<bool>("ignoreAccents");
+        QTest::addColumn<qsizetype>("start");
+        QTest::addColumn<qsizetype>("length");
+        QTest::newRow("a to z") << "Un caf\u00e9 noir" << "CAF" << false << qsizetype(3) << qsizetype(3);
+        QTest::newRow("accent exact") << "Un caf\u00e9 noir" << "cafe" << false << qsizetype(-1) << qsizetype(0);
+        QTest::newRow("accent ignored") << "Un caf\u00e9 noir" << "cafe" << true << qsizetype(3) << qsizetype(4);
+        QTest::newRow("mark typed apart") << "cafe\u0301 noir" << "cafe" << true << qsizetype(0) << qsizetype(5);
+        QTest::newRow("mark at the end") << "cafe\u0301" << "cafe" << true << qsizetype(0) << qsizetype(5);
+        QTest::newRow("after other letters") << "\u00e9t\u00e9 \u00c9T\u00c9" << "ete" << true << qsizetype(0)
+                                              << qsizetype(3);
+    }
+    void findingInTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, needle);
+        QFETCH(bool, ignoreAccents);
+        QFETCH(qsizetype, start);
+        QFETCH(qsizetype, length);
+        const auto found = TextFinder(needle, ignoreAccents).find(text);
+        QCOMPARE(found.first, start);
+        if (start >= 0)
+            QCOMPARE(found.second, length);
+    }
+
     void textAtChunkBorders_data()
     {
         QTest::addColumn<qsizetype>("position");

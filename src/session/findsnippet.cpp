@@ -1,0 +1,106 @@
+#include "findsnippet.h"
+
+#include "planfile.h"
+
+#include <editing/markup.h>
+#include <pages/pagegrid.h>
+#include <planner/cp1252.h>
+#include <planner/filenaming.h>
+#include <planner/messages.h>
+
+#include <QFile>
+
+namespace dayloom {
+
+namespace {
+
+const QString kCut = QStringLiteral("...");
+// A found file is read whole for its snippet only up to this size.
+constexpr qint64 kLargestRawFile = 8 * 1024 * 1024;
+
+// The snippet from the file's own lines, for a text found outside the cells.
+FindSnippet rawSnippet(const QString &path, const TextFinder &finder, int width)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(kLargestRawFile);
+    // Line 2 says "UTF-8" in a file written in it; the others are Windows-1252.
+    const qsizetype secondLine = bytes.indexOf('\n') + 1;
+    const bool utf8 = secondLine > 0 && bytes.mid(secondLine, 5) == "UTF-8";
+    QString text = utf8 ? QString::fromUtf8(bytes) : decodeCp1252(bytes);
+    text.replace(QChar(0), QLatin1Char(' '));
+    const auto [start, length] = finder.find(text);
+    if (start < 0)
+        return {};
+    FindSnippet snippet = snippetAround(text, start, length, width);
+    snippet.hits = finder.count(text);
+    return snippet;
+}
+
+} // namespace
+
+FindSnippet snippetAround(const QString &text, qsizetype start, qsizetype length, int width)
+{
+    const auto isBreak = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
+    qsizetype lineStart = start;
+    while (lineStart > 0 && !isBreak(text[lineStart - 1]))
+        --lineStart;
+    qsizetype lineEnd = start + length;
+    while (lineEnd < text.size() && !isBreak(text[lineEnd]))
+        ++lineEnd;
+
+    // As much before the hit as after it, the hit always whole.
+    qsizetype from = lineStart;
+    qsizetype to = lineEnd;
+    const qsizetype room = std::max<qsizetype>(width - length, 0);
+    if (lineEnd - lineStart > width) {
+        from = std::max(lineStart, start - room / 2);
+        to = std::min(lineEnd, from + std::max<qsizetype>(width, length));
+        from = std::max(lineStart, std::min(from, to - width));
+    }
+    FindSnippet snippet;
+    const QString head = from > lineStart ? kCut : QString();
+    snippet.text = head + text.mid(from, to - from) + (to < lineEnd ? kCut : QString());
+    snippet.text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    snippet.hitStart = head.size() + start - from;
+    snippet.hitLength = length;
+    return snippet;
+}
+
+FindSnippet findSnippet(const QString &path, const TextFinder &finder, int width)
+{
+    if (finder.isEmpty())
+        return {};
+    TextMessages quiet([](const QString &) {});
+    LayoutOptions options;
+    options.today = QDate::currentDate();
+    const QDate date = GetDateFromFilename(path, quiet);
+    PageGrid grid;
+    FindSnippet snippet;
+    int hits = 0;
+    if (readPageFile(path, grid, date.isValid() ? date : options.today, options)) {
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            for (int row = 0; row < grid.rowCount(); ++row) {
+                if (grid.mergeOwner(column, row) != QPoint(column, row))
+                    continue;
+                const QString plain = cellPlainText(grid.text(column, row));
+                const int inCell = finder.count(plain);
+                if (inCell == 0)
+                    continue;
+                hits += inCell;
+                if (!snippet.isValid()) {
+                    const auto [start, length] = finder.find(plain);
+                    snippet = snippetAround(plain, start, length, width);
+                    snippet.cell = QPoint(column, row);
+                }
+            }
+        }
+    }
+    if (!snippet.isValid())
+        return rawSnippet(path, finder, width);
+    snippet.hits = hits;
+    return snippet;
+}
+
+} // namespace dayloom
