@@ -1,22 +1,37 @@
 #include "commands.h"
 
 #include <editing/filesearch.h>
+#include <session/findsnippet.h>
 
 #include <algorithm>
 
 namespace dayloom::cli {
 
 // The Find window's search without the window: every "*.txt" under the plan
-// folder whose raw bytes hold the text (A-Z ignoring case).
+// folder whose raw bytes hold the text (A-Z ignoring case, accents too when
+// asked). With --snippets each path is followed by a tab, the number of hits,
+// a tab and the line around the first hit, as the Find window shows them.
 int runFind(const Context &ctx, const QStringList &args)
 {
-    if (args.size() != 1) {
-        ctx.err << "Usage: dayloom-cli [--plan-folder DIR] find TEXT\n";
+    QStringList texts;
+    bool snippets = false;
+    bool ignoreAccents = false;
+    for (const QString &arg : args) {
+        if (arg == QLatin1String("--snippets"))
+            snippets = true;
+        else if (arg == QLatin1String("--ignore-accents"))
+            ignoreAccents = true;
+        else
+            texts << arg;
+    }
+    if (texts.size() != 1) {
+        ctx.err << "Usage: dayloom-cli [--plan-folder DIR] find TEXT [--snippets] [--ignore-accents]\n";
         return kExitUsage;
     }
     tfilesearchsettings settings;
-    settings.strtofind = args.first();
+    settings.strtofind = texts.first();
     settings.pathname = ctx.planFolder;
+    settings.ignoreaccents = ignoreAccents;
 
     QList<FileSearchHit> hits;
     std::atomic_bool stop{false};
@@ -26,8 +41,15 @@ int runFind(const Context &ctx, const QStringList &args)
         const int byName = a.currfname.compare(b.currfname, Qt::CaseInsensitive);
         return byName != 0 ? byName < 0 : a.currpath < b.currpath;
     });
-    for (const FileSearchHit &hit : hits)
-        ctx.out << hit.fullPath() << '\n';
+    const TextFinder finder(settings.strtofind, ignoreAccents);
+    for (const FileSearchHit &hit : hits) {
+        ctx.out << hit.fullPath();
+        if (snippets) {
+            const FindSnippet snippet = findSnippet(hit.fullPath(), finder);
+            ctx.out << '\t' << snippet.hits << '\t' << QString(snippet.text).replace(u'\t', u' ');
+        }
+        ctx.out << '\n';
+    }
     ctx.out.flush();
     ctx.err << matchingFilesText(hits.size(), QLocale::system()) << '\n';
     return kExitOk;

@@ -58,6 +58,23 @@ private slots:
         QCOMPARE(cli({QStringLiteral("find")}).exitCode, 2);
     }
 
+    // --snippets adds the number of hits and the line around the first as the
+    // page shows it; --ignore-accents lets "zoe" find "Zoé".
+    void findShowsSnippetsAndIgnoresAccentsWhenAsked()
+    {
+        const QString file = m_env.planFolder() + QStringLiteral("/daily/dailydiary 2024-03-13.txt");
+        QVERIFY(test::writeFile(file, planFile("dailydiary", "Caf\xe9 with <b>Zo\xe9</b> and zoe\r\n")));
+        const Run exact = cli({QStringLiteral("find"), QStringLiteral("Zoe"), QStringLiteral("--snippets")});
+        QCOMPARE(exact.out, file + QStringLiteral("\t1\tCafé with Zoé and zoe\n"));
+        const Run folded =
+            cli({QStringLiteral("find"), QStringLiteral("--ignore-accents"), QStringLiteral("zoe"), QStringLiteral("--snippets")});
+        QCOMPARE(folded.exitCode, 0);
+        QCOMPARE(folded.out, file + QStringLiteral("\t2\tCafé with Zoé and zoe\n"));
+        const Run plain = cli({QStringLiteral("find"), QStringLiteral("--ignore-accents"), QStringLiteral("cafe")});
+        QCOMPARE(plain.out, file + u'\n');
+        QCOMPARE(cli({QStringLiteral("find"), QStringLiteral("--snippets")}).exitCode, 2);
+    }
+
     void exportWritesOnceThenNeedsForce()
     {
         const QString plans = m_env.planFolder();
