@@ -31,7 +31,12 @@ void tfsearch::run()
 
     FileSearch search(m_settings);
     search.run(
-        m_stop, [&](const FileSearchHit &hit) { pending.append(hit); },
+        m_stop,
+        [&](const FileSearchHit &hit) {
+            pending.append(hit);
+            if (m_detail)
+                m_detail(pending.last());
+        },
         [&](const std::function<QString()> &currentCaption) {
             const auto now = Clock::now();
             if (now - lastReport < kReportInterval)

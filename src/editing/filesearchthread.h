@@ -19,6 +19,10 @@ public:
     explicit tfsearch(const tfilesearchsettings &settings, QObject *parent = nullptr);
     ~tfsearch() override;
 
+    // Called on the search's thread for every hit before it is reported, to
+    // add what the window shows of it (its snippet). Set before start().
+    void setHitDetail(std::function<void(FileSearchHit &)> detail) { m_detail = std::move(detail); }
+
     // Asks the search to end; it notices between files and between chunks.
     void Stop() { m_stop.store(true); }
     bool stopRequested() const { return m_stop.load(); }
@@ -34,6 +38,7 @@ protected:
 
 private:
     tfilesearchsettings m_settings;
+    std::function<void(FileSearchHit &)> m_detail;
     std::atomic_bool m_stop{false};
 };
 

@@ -3,7 +3,10 @@
 #include <editing/filesearchthread.h>
 #include <planner/filenaming.h>
 #include <planner/messages.h>
+#include <session/findsnippet.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,10 +15,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace dayloom {
@@ -25,7 +31,58 @@ namespace {
 constexpr int kHistorySize = 8;
 constexpr int kSortEvery = 20;
 constexpr double kColumnShares[] = {0.30, 0.39, 0.11, 0.30};
-enum Column { NameColumn, FolderColumn, SizeColumn, ModifiedColumn };
+// With snippets the four columns above share this part of the width in their
+// proportions, and the snippets take the rest.
+constexpr double kFileColumnsPart = 0.55;
+enum Column { NameColumn, FolderColumn, SizeColumn, ModifiedColumn, FoundColumn, ColumnCount };
+// The snippet's hit within the Found column's text, and the number of hits.
+enum SnippetRole { HitStartRole = Qt::UserRole + 1, HitLengthRole, HitCountRole };
+
+QString hitsText(int hits)
+{
+    return hits == 1 ? QStringLiteral("1 hit") : QStringLiteral("%1 hits").arg(hits);
+}
+
+// The Found column: the line around the first hit, the hit in bold, then the
+// number of hits, dimmed.
+class SnippetDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        if (text.isEmpty())
+            return;
+        const qsizetype start = index.data(HitStartRole).toLongLong();
+        const qsizetype length = index.data(HitLengthRole).toLongLong();
+        const QString html = text.left(start).toHtmlEscaped() + QStringLiteral("<b>") +
+                             text.mid(start, length).toHtmlEscaped() + QStringLiteral("</b>") +
+                             text.mid(start + length).toHtmlEscaped() + QStringLiteral(" &nbsp;<span style=\"color:%1\">")
+                                                                             .arg(option.palette.color(QPalette::PlaceholderText).name()) +
+                             hitsText(index.data(HitCountRole).toInt()) + QStringLiteral("</span>");
+        QTextDocument doc;
+        doc.setDefaultFont(item.font);
+        doc.setDocumentMargin(0);
+        doc.setHtml(html);
+        QAbstractTextDocumentLayout::PaintContext context;
+        const bool selected = option.state & QStyle::State_Selected;
+        context.palette.setColor(QPalette::Text, option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const QRect area = option.rect.adjusted(4, 0, -2, 0);
+        painter->save();
+        painter->setClipRect(area);
+        painter->translate(area.left(), area.top() + (area.height() - doc.size().height()) / 2);
+        doc.documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+};
 
 // Sorts by the value in Qt::UserRole when it has one (sizes as numbers, times
 // as times), else by the text ignoring case.
@@ -59,6 +116,9 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     m_edtString->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *searchLabel = new QLabel(QStringLiteral("Search &for:"), this);
     searchLabel->setBuddy(m_edtString);
+    m_ignoreAccents = new QCheckBox(QStringLiteral("Ignore &accents"), this);
+    m_ignoreAccents->setObjectName(QStringLiteral("ignoreaccentscb"));
+    m_ignoreAccents->setToolTip(QStringLiteral("Letters match by their base letter: \"cafe\" finds \"Café\""));
 
     m_startbutton = new QPushButton(QStringLiteral("&Start"), this);
     m_startbutton->setObjectName(QStringLiteral("startbutton"));
@@ -77,7 +137,7 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     m_filesfoundlabel = new QLabel(this);
     m_filesfoundlabel->setObjectName(QStringLiteral("filesfoundlabel"));
 
-    m_sg = new QTableWidget(1, 4, this);
+    m_sg = new QTableWidget(1, ColumnCount, this);
     m_sg->setObjectName(QStringLiteral("sg"));
     m_sg->viewport()->installEventFilter(this);
     m_sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,6 +148,7 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     m_sg->horizontalHeader()->setSortIndicatorShown(true);
     m_sg->horizontalHeader()->setSectionsClickable(true);
     m_sg->horizontalHeader()->setStretchLastSection(false);
+    m_sg->setItemDelegateForColumn(FoundColumn, new SnippetDelegate(m_sg));
     fillheadings();
 
     m_sb = new QStatusBar(this);
@@ -97,6 +158,7 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     auto *searchRow = new QHBoxLayout;
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(m_edtString, 1);
+    searchRow->addWidget(m_ignoreAccents);
     searchRow->addWidget(m_startbutton);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addWidget(m_filesfoundlabel, 1);
@@ -116,7 +178,7 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     connect(m_sg->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { m_sg->sortItems(section, m_sg->horizontalHeader()->sortIndicatorOrder()); });
 
-    resize(640, 420);
+    resize(900, 420);
     if (mainWindow) {
         const QScreen *screen = mainWindow->screen();
         const QRect available = screen ? screen->availableGeometry() : QRect();
@@ -149,8 +211,8 @@ QPoint FindWindow::initialPosition(const QSize &window, const QRect &mainWindow,
 
 void FindWindow::fillheadings()
 {
-    m_sg->setHorizontalHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("In Folder"), QStringLiteral("Size"), QStringLiteral("Modified")});
+    m_sg->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("In Folder"), QStringLiteral("Size"),
+                                     QStringLiteral("Modified"), QStringLiteral("Found")});
     m_sg->horizontalHeaderItem(SizeColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -182,15 +244,23 @@ void FindWindow::startbuttonClick()
     fillheadings();
     m_filesfoundlabel->clear();
     m_hits = 0;
+    m_showSnippets = !text.isEmpty();
     adjustcolumns();
 
     tfilesearchsettings settings;
     settings.strtofind = text;
     settings.pathname = m_host.planFolder();
+    settings.ignoreaccents = m_ignoreAccents->isChecked();
 
     setCursor(Qt::BusyCursor);
     m_sb->showMessage(QStringLiteral(" Searching . . ."));
     m_thread = new tfsearch(settings);
+    if (!text.isEmpty()) {
+        // Each found page is read once more, on the search's thread, for where the text stands in it.
+        m_thread->setHitDetail([finder = TextFinder(text, settings.ignoreaccents)](FileSearchHit &hit) {
+            hit.snippet = findSnippet(hit.fullPath(), finder);
+        });
+    }
     connect(m_thread, &tfsearch::progressed, this, &FindWindow::searchProgressed);
     connect(m_thread, &tfsearch::searchDone, this, &FindWindow::WMSearchDone);
     m_running = true;
@@ -231,6 +301,15 @@ void FindWindow::FileScannerUpdate(const FileSearchHit &hit)
     auto *modified = new SortItem(hit.time.toString(QStringLiteral("yyyy-MM-dd ")) + longTimeText(hit.time.time()));
     modified->setData(Qt::UserRole, hit.time);
     m_sg->setItem(row, ModifiedColumn, modified);
+    if (hit.snippet.isValid()) {
+        auto *found = new SortItem(hit.snippet.text);
+        found->setData(HitStartRole, hit.snippet.hitStart);
+        found->setData(HitLengthRole, hit.snippet.hitLength);
+        found->setData(HitCountRole, hit.snippet.hits);
+        found->setData(Qt::UserRole, hit.snippet.hits);
+        found->setToolTip(hit.snippet.text + QStringLiteral(" (") + hitsText(hit.snippet.hits) + u')');
+        m_sg->setItem(row, FoundColumn, found);
+    }
     if (m_hits == 1)
         adjustcolumns();
 }
@@ -260,8 +339,15 @@ void FindWindow::sortByName()
 void FindWindow::adjustcolumns()
 {
     const int width = m_sg->viewport()->width();
-    for (int column = 0; column < 4; ++column)
-        m_sg->setColumnWidth(column, int(width * kColumnShares[column]));
+    const bool snippets = m_showSnippets && m_hits > 0;
+    m_sg->setColumnHidden(FoundColumn, !snippets);
+    const double part = snippets ? kFileColumnsPart / (kColumnShares[0] + kColumnShares[1] + kColumnShares[2] +
+                                                        kColumnShares[3])
+                                 : 1.0;
+    for (int column = 0; column < FoundColumn; ++column)
+        m_sg->setColumnWidth(column, int(width * kColumnShares[column] * part));
+    if (snippets)
+        m_sg->setColumnWidth(FoundColumn, width - int(width * kFileColumnsPart));
     if (m_hits == 0)
         m_sg->setColumnWidth(NameColumn, width);
 }

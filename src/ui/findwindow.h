@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -57,6 +58,7 @@ private:
 
     FindWindowHost &m_host;
     QComboBox *m_edtString = nullptr;
+    QCheckBox *m_ignoreAccents = nullptr;
     QPushButton *m_startbutton = nullptr;
     QPushButton *m_helpbutton = nullptr;
     QPushButton *m_closebutton = nullptr;
@@ -68,6 +70,7 @@ private:
     QPointer<tfsearch> m_thread;
     bool m_running = false;
     bool m_cancelled = false;
+    bool m_showSnippets = false; // a text was searched for: the Found column shows where
     qint64 m_hits = 0;
 };
 

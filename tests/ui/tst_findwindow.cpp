@@ -3,6 +3,7 @@
 #include <support/testenv.h>
 #include <ui/findwindow.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -149,6 +150,46 @@ private slots:
             sizes << grid->item(row, 2)->text().toLongLong();
         QVERIFY(std::is_sorted(sizes.cbegin(), sizes.cend()));
         QCOMPARE(grid->columnWidth(1), int(grid->viewport()->width() * 0.39));
+    }
+
+    // Beside each file, the line around the first hit as the page shows it,
+    // and how many hits the page holds; an empty search has nothing to show.
+    void theFoundColumnShowsWhereTheTextStands()
+    {
+        auto *grid = child<QTableWidget>("sg");
+        searchFor(QStringLiteral("dentist"));
+        waitForEnd();
+        QVERIFY(!grid->isColumnHidden(4));
+        QCOMPARE(grid->horizontalHeaderItem(4)->text(), QStringLiteral("Found"));
+        QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("dailydiary 2024-03-13.txt"));
+        const QTableWidgetItem *found = grid->item(1, 4);
+        QVERIFY(found);
+        QCOMPARE(found->text(), QStringLiteral("Call the dentist"));
+        QCOMPARE(found->data(Qt::UserRole + 1).toLongLong(), 9);
+        QCOMPARE(found->data(Qt::UserRole + 3).toInt(), 1);
+        QVERIFY(grid->columnWidth(4) > grid->viewport()->width() / 3);
+
+        searchFor(QString());
+        waitForEnd();
+        QVERIFY(grid->isColumnHidden(4));
+    }
+
+    // "Ignore accents" lets "cafe" find "Café"; without it accented letters match exactly.
+    void ignoreAccentsFindsBaseLetters()
+    {
+        const QString file = m_host.folder + QStringLiteral("/menu.txt");
+        QVERIFY(test::writeFile(file, planFile("todolist", "Caf\xe9 cr\xe8me\r\n")));
+        searchFor(QStringLiteral("cafe creme"));
+        waitForEnd();
+        QCOMPARE(names(), QStringList{QString()});
+        auto *box = child<QCheckBox>("ignoreaccentscb");
+        QVERIFY(box && !box->isChecked());
+        box->setChecked(true);
+        searchFor(QStringLiteral("cafe creme"));
+        waitForEnd();
+        QFile::remove(file);
+        QCOMPARE(names(), QStringList{QStringLiteral("menu.txt")});
+        QCOMPARE(child<QTableWidget>("sg")->item(0, 4)->text(), QStringLiteral("Café crème"));
     }
 
     void returnStartsAndStopEndsAsCancelled()
