@@ -68,6 +68,24 @@ FindSnippet snippetAround(const QString &text, qsizetype start, qsizetype length
     return snippet;
 }
 
+QList<PageHit> findOnPage(const PageGrid &grid, const TextFinder &finder)
+{
+    QList<PageHit> hits;
+    if (finder.isEmpty())
+        return hits;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            if (grid.mergeOwner(column, row) != QPoint(column, row))
+                continue;
+            const QString plain = cellPlainText(grid.text(column, row));
+            for (auto [start, length] = finder.find(plain); start >= 0;
+                 std::tie(start, length) = finder.find(plain, start + std::max<qsizetype>(length, 1)))
+                hits.append(PageHit{QPoint(column, row), start, length});
+        }
+    }
+    return hits;
+}
+
 FindSnippet findSnippet(const QString &path, const TextFinder &finder, int width)
 {
     if (finder.isEmpty())
@@ -77,29 +95,16 @@ FindSnippet findSnippet(const QString &path, const TextFinder &finder, int width
     options.today = QDate::currentDate();
     const QDate date = GetDateFromFilename(path, quiet);
     PageGrid grid;
-    FindSnippet snippet;
-    int hits = 0;
-    if (readPageFile(path, grid, date.isValid() ? date : options.today, options)) {
-        for (int column = 0; column < grid.columnCount(); ++column) {
-            for (int row = 0; row < grid.rowCount(); ++row) {
-                if (grid.mergeOwner(column, row) != QPoint(column, row))
-                    continue;
-                const QString plain = cellPlainText(grid.text(column, row));
-                const int inCell = finder.count(plain);
-                if (inCell == 0)
-                    continue;
-                hits += inCell;
-                if (!snippet.isValid()) {
-                    const auto [start, length] = finder.find(plain);
-                    snippet = snippetAround(plain, start, length, width);
-                    snippet.cell = QPoint(column, row);
-                }
-            }
-        }
-    }
-    if (!snippet.isValid())
+    if (!readPageFile(path, grid, date.isValid() ? date : options.today, options))
         return rawSnippet(path, finder, width);
-    snippet.hits = hits;
+    const QList<PageHit> hits = findOnPage(grid, finder);
+    if (hits.isEmpty())
+        return rawSnippet(path, finder, width);
+    const PageHit &first = hits.first();
+    FindSnippet snippet =
+        snippetAround(cellPlainText(grid.text(first.cell.x(), first.cell.y())), first.start, first.length, width);
+    snippet.cell = first.cell;
+    snippet.hits = int(hits.size());
     return snippet;
 }
 

@@ -4,6 +4,21 @@
 
 namespace dayloom {
 
+class PageGrid;
+
+// One place where a found text stands on a page: the cell, and the hit within
+// the cell's text as the page shows it (markup removed, rich text as plain text).
+struct PageHit {
+    QPoint cell;
+    qsizetype start = 0;
+    qsizetype length = 0;
+
+    friend bool operator==(const PageHit &, const PageHit &) = default;
+};
+
+// Every hit on the page, column by column, top to bottom, then left to right within a cell.
+QList<PageHit> findOnPage(const PageGrid &grid, const TextFinder &finder);
+
 // Where a found text stands in a plan file. The cells are read as the page
 // shows them (markup removed, rich text as plain text), column by column: the
 // first cell holding the text gives the line around its first hit and the cell

@@ -245,6 +245,8 @@ void FindWindow::startbuttonClick()
     m_filesfoundlabel->clear();
     m_hits = 0;
     m_showSnippets = !text.isEmpty();
+    m_searched = text;
+    m_searchedIgnoringAccents = m_ignoreAccents->isChecked();
     adjustcolumns();
 
     tfilesearchsettings settings;
@@ -362,8 +364,19 @@ void FindWindow::sgClick(int row, int)
     if (m_host.checksave() == mrCancel)
         return;
     const QDate date = GetDateFromFilename(path, m_host.messages());
-    if (m_host.loadplan(path, date))
-        m_host.sbstatus(QStringLiteral("The file has been successfully loaded"));
+    if (!m_host.loadplan(path, date))
+        return;
+    m_host.sbstatus(QStringLiteral("The file has been successfully loaded"));
+    if (m_searched.isEmpty())
+        return;
+    QStringList files;
+    for (int listed = 0; listed < m_sg->rowCount(); ++listed) {
+        const QTableWidgetItem *listedName = m_sg->item(listed, NameColumn);
+        const QTableWidgetItem *listedFolder = m_sg->item(listed, FolderColumn);
+        if (listedName && listedFolder && !listedName->text().isEmpty())
+            files << listedFolder->text() + listedName->text();
+    }
+    m_host.showFirstHit(m_searched, m_searchedIgnoringAccents, files, int(files.indexOf(path)));
 }
 
 bool FindWindow::oktoquit()

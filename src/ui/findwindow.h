@@ -71,6 +71,8 @@ private:
     bool m_running = false;
     bool m_cancelled = false;
     bool m_showSnippets = false; // a text was searched for: the Found column shows where
+    QString m_searched;          // the text of the search listed, and how it matched
+    bool m_searchedIgnoringAccents = false;
     qint64 m_hits = 0;
 };
 

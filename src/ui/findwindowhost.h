@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace dayloom {
 
@@ -24,6 +25,9 @@ public:
     virtual void showHelpTopic(const QString &topic) = 0;
     // Where the reading of a file name reports a date it cannot read.
     virtual Messages &messages() = 0;
+    // A result was opened: go to the text's first hit on its page. `files` are
+    // the results in their listed order (F3 goes on through them), `current` the one opened.
+    virtual void showFirstHit(const QString &text, bool ignoreAccents, const QStringList &files, int current) = 0;
 };
 
 } // namespace dayloom

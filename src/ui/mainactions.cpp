@@ -77,6 +77,8 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+R")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
 
     find = make("Find1", tr("&Find"), QStringLiteral("Ctrl+F"));
+    findNext = make("FindNext1", tr("Find &next"), QStringLiteral("F3"));
+    findPrevious = make("FindPrevious1", tr("Find &previous"), QStringLiteral("Shift+F3"));
     exportPages = make("ExportPages1", tr("E&xport..."));
     exportAll = make("Export1", tr("&Export/archive all to text file"));
     options = make("Options1", tr("&Options"));
@@ -145,7 +147,7 @@ void MainActions::buildMenus(QMenuBar *bar, QMenu *recentMenu, const QList<QActi
     edit->addSeparator();
     edit->addActions({undo, redo});
 
-    bar->addMenu(tr("&Search"))->addAction(find);
+    bar->addMenu(tr("&Search"))->addActions({find, findNext, findPrevious});
 
     QMenu *plansMenu = bar->addMenu(tr("&Plans"));
     addPlanMenu(plansMenu, kPlansMenuTop);

@@ -29,7 +29,7 @@ public:
     // Go: the periods of the dated kind on show
     QAction *today, *previousPeriod, *nextPeriod;
     // Search, Tools, Help
-    QAction *find, *exportPages, *exportAll, *options, *help, *about;
+    QAction *find, *findNext, *findPrevious, *exportPages, *exportAll, *options, *help, *about;
     // Toolbar only
     QAction *clear, *alignLeft, *alignCenter, *alignRight;
     // One per plan kind, in tplantype order.

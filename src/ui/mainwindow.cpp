@@ -5,6 +5,7 @@
 #include "findwindow.h"
 #include "findwindowhost.h"
 #include "gridview.h"
+#include "hitnavigator.h"
 #include "leftpanel.h"
 #include "optionsdialog.h"
 #include "aboutdialog.h"
@@ -230,6 +231,17 @@ void MainWindow::connectActions()
     connect(a.fileProperties, &QAction::triggered, m_leftPanel, &LeftPanel::filepropertiesitemClick);
     connect(a.options, &QAction::triggered, this, &MainWindow::showOptions);
     connect(a.find, &QAction::triggered, this, &MainWindow::showFind);
+    m_hitNavigator = std::make_unique<HitNavigator>(m_session, *m_grid, m_messages,
+                                                    [this](const QString &message) { sbstatus(message); });
+    // Before any result was opened, F3 opens the Find window.
+    connect(a.findNext, &QAction::triggered, this, [this] {
+        if (!m_hitNavigator->step(1))
+            showFind();
+    });
+    connect(a.findPrevious, &QAction::triggered, this, [this] {
+        if (!m_hitNavigator->step(-1))
+            showFind();
+    });
     connect(a.exportAll, &QAction::triggered, this, &MainWindow::exportAll);
     connect(a.exportPages, &QAction::triggered, this, &MainWindow::exportPages);
     connect(a.help, &QAction::triggered, this, [this] { showHelpTopic(QString()); });

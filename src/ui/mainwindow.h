@@ -23,6 +23,7 @@ namespace dayloom {
 class EditCommands;
 class FindWindow;
 class FindWindowHost;
+class HitNavigator;
 class GridView;
 class LeftPanel;
 class MainActions;
@@ -94,6 +95,7 @@ private:
     TssHelpDialog *m_help = nullptr; // ssHelpDialog1
     PagePrinting *m_printing = nullptr;
     EditCommands *m_editCommands = nullptr;
+    std::unique_ptr<HitNavigator> m_hitNavigator;
 
     LeftPanel *m_leftPanel = nullptr; // GroupBox1
     QLabel *m_titleLabel = nullptr; // plantitlelabel

@@ -7,6 +7,8 @@
 #include "findwindow.h"
 #include "findwindowhost.h"
 #include "helpcomponent.h"
+#include "hitnavigator.h"
+#include "mainactions.h"
 #include "mainwindow.h"
 #include "optionsdialog.h"
 #include "printcommand.h"
@@ -40,8 +42,13 @@ public:
     void sbstatus(const QString &message) override { m_window.sbstatus(message); }
     void showHelpTopic(const QString &topic) override { m_topic(topic); }
     Messages &messages() override { return m_window.messages(); }
+    void showFirstHit(const QString &text, bool ignoreAccents, const QStringList &files, int current) override
+    {
+        m_hits(text, ignoreAccents, files, current);
+    }
 
     std::function<void(const QString &)> m_topic;
+    std::function<void(const QString &, bool, const QStringList &, int)> m_hits;
 
 private:
     MainWindow &m_window;
@@ -81,9 +88,14 @@ void MainWindow::showFind()
     if (!m_findHost) {
         auto host = std::make_unique<MainFindHost>(*this);
         host->m_topic = [this](const QString &topic) { showHelpTopic(topic); };
+        host->m_hits = [this](const QString &text, bool ignoreAccents, const QStringList &files, int current) {
+            m_hitNavigator->start(text, ignoreAccents, files, current);
+        };
         m_findHost = std::move(host);
     }
     m_find = new FindWindow(*m_findHost, this);
+    // F3 and Shift+F3 go through the hits from the Find window too.
+    m_find->addActions({m_actions->findNext, m_actions->findPrevious});
     m_find->show();
     // The search box takes the typing at once, even where the desktop leaves a
     // new window without focus.

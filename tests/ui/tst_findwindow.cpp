@@ -40,6 +40,10 @@ public:
     void sbstatus(const QString &message) override { calls << QStringLiteral("status ") + message; }
     void showHelpTopic(const QString &topic) override { calls << QStringLiteral("help ") + topic; }
     Messages &messages() override { return scripted; }
+    void showFirstHit(const QString &text, bool, const QStringList &files, int current) override
+    {
+        calls << QStringLiteral("hit %1 %2 of %3").arg(text).arg(current).arg(files.size());
+    }
 };
 
 QByteArray planFile(const QByteArray &kind, const QByteArray &cells)
@@ -225,7 +229,7 @@ private slots:
         const QString path = m_env.planFolder() + QStringLiteral("/daily/dailydiary 2024-03-13.txt");
         QTest::newRow("saved or not") << int(mrNo) << true
                                       << QStringList{"checksave", "loadplan " + path + " 2024-03-13",
-                                                     "status The file has been successfully loaded"};
+                                                     "status The file has been successfully loaded", "hit <b> 0 of 1"};
         QTest::newRow("cancelled prompt") << int(mrCancel) << true << QStringList{"checksave"};
         QTest::newRow("failed load") << int(mrYes) << false
                                      << QStringList{"checksave", "loadplan " + path + " 2024-03-13"};

@@ -1,0 +1,110 @@
+// A person looks for a word with Find, opens a result and goes from place to
+// place with F3 and Shift+F3: through the page, into the diary, on to the next
+// page of the results and back.
+#include "journey.h"
+
+#include <editing/rtf.h>
+#include <pages/pagegrid.h>
+#include <pages/pagelayout.h>
+#include <planner/settings.h>
+#include <session/planfile.h>
+#include <support/testenv.h>
+#include <ui/findwindow.h>
+#include <ui/richcelleditor.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QTableWidget>
+#include <QTextDocument>
+
+using namespace dayloom;
+using namespace dayloom::journey;
+
+namespace {
+
+const QPoint kDiary = diaryAreaCell(false);
+
+void writeDiary(const QString &folder, const QDate &day, const QList<std::pair<QPoint, QString>> &cells)
+{
+    PageGrid grid;
+    LayoutOptions options;
+    options.today = day;
+    BuildLayout(grid, dailydiary, day, options);
+    for (const auto &[cell, text] : cells)
+        grid.setText(cell.x(), cell.y(), text);
+    QVERIFY(test::writeFile(folder + day.toString(QStringLiteral("/daily/dailydiary yyyy-MM-dd.txt")),
+                            serializePlan(grid, dailydiary, false)));
+}
+
+QString richText(const QString &plain)
+{
+    QTextDocument doc;
+    doc.setPlainText(plain);
+    return writeRtf(doc);
+}
+
+} // namespace
+
+class TestFindJourneys : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+private slots:
+    void init()
+    {
+        QDir(m_env.planFolder()).removeRecursively();
+        QDir().mkpath(m_env.planFolder() + QStringLiteral("/daily"));
+        auto store = OpenSettingsStore();
+        writeregistry(Settings{}, *store);
+    }
+
+    void f3GoesFromHitToHitAndOnToTheNextPage()
+    {
+        const QDate first(2024, 3, 13);
+        const QDate second(2024, 3, 14);
+        writeDiary(m_env.planFolder(), first,
+                   {{QPoint(1, 3), QStringLiteral("Dentist at 9")},
+                    {QPoint(1, 7), QStringLiteral("call the <b>dentist</b>")},
+                    {kDiary, richText(QStringLiteral("A quiet day.\nThe dentist was kind."))}});
+        writeDiary(m_env.planFolder(), second, {{QPoint(1, 5), QStringLiteral("dentist again")}});
+        MainWindow window;
+        QVERIFY(started(window));
+        GridView &view = grid(window);
+
+        press(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitFor([] { return qobject_cast<FindWindow *>(QApplication::activeWindow()); }));
+        auto *find = qobject_cast<FindWindow *>(QApplication::activeWindow());
+        type(QStringLiteral("DENTIST"));
+        press(Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([find] { return !find->isSearching(); }));
+        auto *results = find->findChild<QTableWidget *>(QStringLiteral("sg"));
+        QCOMPARE(results->rowCount(), 2);
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                          results->visualItemRect(results->item(0, 0)).center());
+        QCOMPARE(window.session().pagedate, first);
+        const auto current = [&view] { return QPoint(view.currentIndex().column(), view.currentIndex().row()); };
+        QCOMPARE(current(), QPoint(1, 3));
+
+        // F3 from the Find window, where the focus still is.
+        press(Qt::Key_F3);
+        QCOMPARE(current(), QPoint(1, 7));
+        press(Qt::Key_F3);
+        QCOMPARE(current(), kDiary);
+        auto *rich = qobject_cast<RichCellEditor *>(view.openEditor());
+        QVERIFY(rich);
+        QCOMPARE(rich->textCursor().selectedText(), QStringLiteral("dentist"));
+
+        press(Qt::Key_F3);
+        QCOMPARE(window.session().pagedate, second);
+        QCOMPARE(current(), QPoint(1, 5));
+        press(Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(window.session().pagedate, first);
+        QCOMPARE(current(), kDiary);
+        press(Qt::Key_F3, Qt::ShiftModifier);
+        QCOMPARE(current(), QPoint(1, 7));
+        QVERIFY(!window.session().grid().isModified());
+    }
+};
+
+QTEST_MAIN(TestFindJourneys)
+#include "tst_findjourneys.moc"
