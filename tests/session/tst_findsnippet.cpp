@@ -92,6 +92,26 @@ private slots:
         QCOMPARE(found.hits, 1);
     }
 
+    // A hit that straddles the search's 81,920-byte chunk border is found, and
+    // its snippet is the end of its long line.
+    void aHitAcrossTheChunkBorder()
+    {
+        const QPoint cell(1, 3);
+        const QByteArray marked = test::readFile(diaryFile(m_env.home(), {{cell, QStringLiteral("MARK")}}));
+        const qsizetype at = marked.indexOf("MARK");
+        QVERIFY(at > 0);
+        const QString text = QString(kSearchChunkSize - at - 3, u'x') + QStringLiteral("needle");
+        const QString path = diaryFile(m_env.home(), {{cell, text}});
+        QCOMPARE(test::readFile(path).indexOf("needle"), kSearchChunkSize - 3);
+        std::atomic_bool stop{false};
+        QVERIFY(FileContains(path, SearchPattern(QStringLiteral("NEEDLE"), false), stop));
+        const FindSnippet found = findSnippet(path, TextFinder(QStringLiteral("needle"), false));
+        QCOMPARE(found.cell, cell);
+        QVERIFY(found.text.startsWith(QStringLiteral("...x")));
+        QVERIFY(found.text.endsWith(QStringLiteral("needle")));
+        QCOMPARE(found.text.mid(found.hitStart, found.hitLength), QStringLiteral("needle"));
+    }
+
     // Hits are counted over every cell; the first one (column by column) gives the snippet.
     void hitsAreCountedOnTheWholePage()
     {
