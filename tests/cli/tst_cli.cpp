@@ -4,6 +4,7 @@
 #include <planner/filenaming.h>
 #include <session/planfile.h>
 #include <support/clirun.h>
+#include <support/pagehelpers.h>
 #include <support/testenv.h>
 
 #include <QProcess>
@@ -13,21 +14,6 @@ using namespace dayloom;
 
 using Run = test::CliRun;
 
-namespace {
-
-// A page of `kind` for `date` with texts at cells, saved as the program saves it.
-bool savePage(const QString &folder, tplantype kind, const QDate &date, const QList<std::pair<QPoint, QString>> &texts)
-{
-    PageGrid grid;
-    LayoutOptions options;
-    options.today = date;
-    BuildLayout(grid, kind, date, options);
-    for (const auto &[cell, text] : texts)
-        grid.setText(cell.x(), cell.y(), text);
-    return test::writeFile(MakeFname(folder, kind, date), serializePlan(grid, kind, false));
-}
-
-} // namespace
 
 class TestCli : public QObject {
     Q_OBJECT
@@ -123,7 +109,7 @@ private slots:
                     free = {c, r};
                     break;
                 }
-        QVERIFY(savePage(plans(), type, asked, {{free, QStringLiteral("Skating")}}));
+        QVERIFY(test::savePage(plans(), type, asked, {{free, QStringLiteral("Skating")}}));
         for (const QString &form : {asked.toString(Qt::ISODate), asked.toString(QStringLiteral("yyyyMMdd"))}) {
             const Run run = cli({"--plan-folder", plans(), "show", kind, form});
             QCOMPARE(run.exitCode, 0);
@@ -189,7 +175,7 @@ private slots:
 
     void aRelativePlanFolderGivesFullPaths()
     {
-        QVERIFY(savePage(plans(), dailydiary, QDate(2024, 5, 6), {{QPoint(1, 1), QStringLiteral("Walnut")}}));
+        QVERIFY(test::savePage(plans(), dailydiary, QDate(2024, 5, 6), {{QPoint(1, 1), QStringLiteral("Walnut")}}));
         const QString parent = QFileInfo(plans()).absolutePath();
         const QString relative = QFileInfo(plans()).fileName();
         const Run list = test::runProgram(QStringLiteral(DAYLOOM_CLI_PATH),

@@ -8,6 +8,7 @@
 #include <pages/pagelayout.h>
 #include <planner/settings.h>
 #include <session/planfile.h>
+#include <support/pagehelpers.h>
 #include <support/testenv.h>
 #include <ui/findwindow.h>
 #include <ui/richcelleditor.h>
@@ -26,21 +27,7 @@ const QPoint kDiary = diaryAreaCell(false);
 
 void writeDiary(const QString &folder, const QDate &day, const QList<std::pair<QPoint, QString>> &cells)
 {
-    PageGrid grid;
-    LayoutOptions options;
-    options.today = day;
-    BuildLayout(grid, dailydiary, day, options);
-    for (const auto &[cell, text] : cells)
-        grid.setText(cell.x(), cell.y(), text);
-    QVERIFY(test::writeFile(folder + day.toString(QStringLiteral("/daily/dailydiary yyyy-MM-dd.txt")),
-                            serializePlan(grid, dailydiary, false)));
-}
-
-QString richText(const QString &plain)
-{
-    QTextDocument doc;
-    doc.setPlainText(plain);
-    return writeRtf(doc);
+    QVERIFY(test::savePage(folder, dailydiary, day, cells));
 }
 
 } // namespace
@@ -65,7 +52,7 @@ private slots:
         writeDiary(m_env.planFolder(), first,
                    {{QPoint(1, 3), QStringLiteral("Dentist at 9")},
                     {QPoint(1, 7), QStringLiteral("call the <b>dentist</b>")},
-                    {kDiary, richText(QStringLiteral("A quiet day.\nThe dentist was kind."))}});
+                    {kDiary, test::richText(QStringLiteral("A quiet day.\nThe dentist was kind."))}});
         writeDiary(m_env.planFolder(), second, {{QPoint(1, 5), QStringLiteral("dentist again")}});
         MainWindow window;
         QVERIFY(started(window));

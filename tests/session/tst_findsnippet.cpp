@@ -6,6 +6,7 @@
 #include <pages/pagelayout.h>
 #include <session/findsnippet.h>
 #include <session/planfile.h>
+#include <support/pagehelpers.h>
 #include <support/testenv.h>
 
 #include <QTextDocument>
@@ -21,21 +22,7 @@ const QPoint kDiaryArea = diaryAreaCell(false);
 // A daily diary for kDay with the given cells written in, saved as the program saves it.
 QString diaryFile(const QString &folder, const QList<std::pair<QPoint, QString>> &cells)
 {
-    PageGrid grid;
-    LayoutOptions options;
-    options.today = kDay;
-    BuildLayout(grid, dailydiary, kDay, options);
-    for (const auto &[cell, text] : cells)
-        grid.setText(cell.x(), cell.y(), text);
-    const QString path = folder + QStringLiteral("/dailydiary 2024-03-13.txt");
-    return test::writeFile(path, serializePlan(grid, dailydiary, false)) ? path : QString();
-}
-
-QString richText(const QString &plain)
-{
-    QTextDocument doc;
-    doc.setPlainText(plain);
-    return writeRtf(doc);
+    return test::savePage(folder, dailydiary, kDay, cells) ? MakeFname(folder, dailydiary, kDay) : QString();
 }
 
 } // namespace
@@ -60,7 +47,7 @@ private slots:
         QTest::newRow("markup removed") << "<b>Lunch</b> with <i>Ann</i>" << line << "with ann" << false
                                         << "Lunch with Ann" << "with Ann" << true;
         QTest::newRow("rich diary as plain text")
-            << richText(QStringLiteral("Packed the bags.\nPlanning the holiday in May.")) << kDiaryArea << "holiday"
+            << test::richText(QStringLiteral("Packed the bags.\nPlanning the holiday in May.")) << kDiaryArea << "holiday"
             << false << "Planning the holiday in May." << "holiday" << true;
         QTest::newRow("the line of a notes cell") << "first line-_CRLF_-second café" << line << "cafe" << true
                                                   << "second café" << "café" << true;

@@ -2,16 +2,43 @@
 // Helpers the session and window tests share: the save prompt's text, the
 // first typeable cell of a page and the entry tree as lines.
 
+#include <editing/rtf.h>
 #include <pages/pagegrid.h>
+#include <pages/pagelayout.h>
+#include <planner/filenaming.h>
 #include <session/entrytree.h>
+#include <session/planfile.h>
+#include <support/testenv.h>
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTextDocument>
 
 namespace dayloom::test {
 
 inline const QString kModified = QStringLiteral("The current plan has been modified.\rDo you want to save it?");
+
+// A page of `kind` for `date` with texts at cells, saved as the program saves it.
+inline bool savePage(const QString &folder, tplantype kind, const QDate &date,
+                     const QList<std::pair<QPoint, QString>> &texts)
+{
+    PageGrid grid;
+    LayoutOptions options;
+    options.today = date;
+    BuildLayout(grid, kind, date, options);
+    for (const auto &[cell, text] : texts)
+        grid.setText(cell.x(), cell.y(), text);
+    return writeFile(MakeFname(folder, kind, date), serializePlan(grid, kind, false));
+}
+
+// A rich cell's text (RTF) holding plain lines.
+inline QString richText(const QString &plain)
+{
+    QTextDocument doc;
+    doc.setPlainText(plain);
+    return writeRtf(doc);
+}
 
 // The first cell a user can type into.
 inline QPoint editableCell(const PageGrid &grid)
