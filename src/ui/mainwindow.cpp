@@ -233,15 +233,19 @@ void MainWindow::connectActions()
     connect(a.find, &QAction::triggered, this, &MainWindow::showFind);
     m_hitNavigator = std::make_unique<HitNavigator>(m_session, *m_grid, m_messages,
                                                     [this](const QString &message) { sbstatus(message); });
-    // Before any result was opened, F3 opens the Find window.
-    connect(a.findNext, &QAction::triggered, this, [this] {
-        if (!m_hitNavigator->step(1))
+    // Before any result was opened, F3 brings up the Find window: the open one, else a new one.
+    const auto stepHit = [this](int direction) {
+        if (m_hitNavigator->step(direction))
+            return;
+        if (!m_find) {
             showFind();
-    });
-    connect(a.findPrevious, &QAction::triggered, this, [this] {
-        if (!m_hitNavigator->step(-1))
-            showFind();
-    });
+            return;
+        }
+        m_find->raise();
+        m_find->activateWindow();
+    };
+    connect(a.findNext, &QAction::triggered, this, [stepHit] { stepHit(1); });
+    connect(a.findPrevious, &QAction::triggered, this, [stepHit] { stepHit(-1); });
     connect(a.exportAll, &QAction::triggered, this, &MainWindow::exportAll);
     connect(a.exportPages, &QAction::triggered, this, &MainWindow::exportPages);
     connect(a.help, &QAction::triggered, this, [this] { showHelpTopic(QString()); });

@@ -58,9 +58,12 @@ private slots:
         QVERIFY(started(window));
         GridView &view = grid(window);
 
-        press(Qt::Key_F, Qt::ControlModifier);
+        // Before anything was found, F3 brings up Find, and again the same window.
+        press(Qt::Key_F3);
         QVERIFY(QTest::qWaitFor([] { return qobject_cast<FindWindow *>(QApplication::activeWindow()); }));
         auto *find = qobject_cast<FindWindow *>(QApplication::activeWindow());
+        press(Qt::Key_F3);
+        QCOMPARE(window.findChildren<FindWindow *>().size(), 1);
         type(QStringLiteral("DENTIST"));
         press(Qt::Key_Return);
         QVERIFY(QTest::qWaitFor([find] { return !find->isSearching(); }));
