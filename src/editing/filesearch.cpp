@@ -71,31 +71,21 @@ TextFinder::TextFinder(const QString &needle, bool ignoreAccents)
 {
 }
 
-std::pair<qsizetype, qsizetype> TextFinder::find(QStringView text, qsizetype from) const
+QList<TextFinder::Hit> TextFinder::findAll(QStringView text, qsizetype limit) const
 {
-    if (m_needle.isEmpty() || from >= text.size())
-        return {-1, 0};
-    QList<qsizetype> origin;
-    const QString folded = foldForFind(text.mid(from), m_ignoreAccents, &origin);
-    const qsizetype at = folded.indexOf(m_needle);
-    if (at < 0)
-        return {-1, 0};
-    const qsizetype start = from + origin[at];
-    const qsizetype last = at + m_needle.size() - 1;
-    // The hit ends after the last character it takes, with any marks that followed it.
-    qsizetype end = last + 1 < origin.size() ? from + origin[last + 1] : text.size();
-    end = std::max(end, from + origin[last] + 1);
-    return {start, end - start};
-}
-
-int TextFinder::count(QStringView text) const
-{
+    QList<Hit> hits;
     if (m_needle.isEmpty())
-        return 0;
-    const QString folded = foldForFind(text, m_ignoreAccents);
-    int hits = 0;
-    for (qsizetype at = folded.indexOf(m_needle); at >= 0; at = folded.indexOf(m_needle, at + m_needle.size()))
-        ++hits;
+        return hits;
+    QList<qsizetype> origin;
+    const QString folded = foldForFind(text, m_ignoreAccents, &origin);
+    for (qsizetype at = folded.indexOf(m_needle); at >= 0 && (limit <= 0 || hits.size() < limit);
+         at = folded.indexOf(m_needle, at + m_needle.size())) {
+        const qsizetype last = at + m_needle.size() - 1;
+        // The hit ends after the last character it takes, with any marks that followed it.
+        const qsizetype end =
+            std::max(last + 1 < origin.size() ? origin[last + 1] : text.size(), origin[last] + 1);
+        hits.append({origin[at], end - origin[at]});
+    }
     return hits;
 }
 

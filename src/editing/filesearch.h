@@ -60,11 +60,14 @@ QString foldForFind(QStringView text, bool ignoreAccents, QList<qsizetype> *orig
 class TextFinder {
 public:
     TextFinder(const QString &needle, bool ignoreAccents);
+    using Hit = std::pair<qsizetype, qsizetype>; // start and length in the text searched
+
     bool isEmpty() const { return m_needle.isEmpty(); }
-    // The first hit at or after `from` in `text`: its start and length there, start -1 when none.
-    std::pair<qsizetype, qsizetype> find(QStringView text, qsizetype from = 0) const;
-    // How often the text stands in `text`, hits not overlapping.
-    int count(QStringView text) const;
+    // Every hit in `text` in order, not overlapping, at most `limit` of them
+    // when it is positive; `text` is folded once for all of them.
+    QList<Hit> findAll(QStringView text, qsizetype limit = 0) const;
+    // The first hit in `text`; start -1 when none.
+    Hit find(QStringView text) const { return findAll(text, 1).value(0, Hit{-1, 0}); }
 
 private:
     QString m_needle; // folded

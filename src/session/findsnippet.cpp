@@ -30,11 +30,11 @@ FindSnippet rawSnippet(const QString &path, const TextFinder &finder, int width)
     const bool utf8 = secondLine > 0 && bytes.mid(secondLine, 5) == "UTF-8";
     QString text = utf8 ? QString::fromUtf8(bytes) : decodeCp1252(bytes);
     text.replace(QChar(0), QLatin1Char(' '));
-    const auto [start, length] = finder.find(text);
-    if (start < 0)
+    const QList<TextFinder::Hit> hits = finder.findAll(text);
+    if (hits.isEmpty())
         return {};
-    FindSnippet snippet = snippetAround(text, start, length, width);
-    snippet.hits = finder.count(text);
+    FindSnippet snippet = snippetAround(text, hits.first().first, hits.first().second, width);
+    snippet.hits = int(hits.size());
     return snippet;
 }
 
@@ -77,9 +77,7 @@ QList<PageHit> findOnPage(const PageGrid &grid, const TextFinder &finder)
         for (int row = 0; row < grid.rowCount(); ++row) {
             if (grid.mergeOwner(column, row) != QPoint(column, row))
                 continue;
-            const QString plain = cellPlainText(grid.text(column, row));
-            for (auto [start, length] = finder.find(plain); start >= 0;
-                 std::tie(start, length) = finder.find(plain, start + std::max<qsizetype>(length, 1)))
+            for (const auto &[start, length] : finder.findAll(cellPlainText(grid.text(column, row))))
                 hits.append(PageHit{QPoint(column, row), start, length});
         }
     }

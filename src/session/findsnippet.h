@@ -12,8 +12,6 @@ struct PageHit {
     QPoint cell;
     qsizetype start = 0;
     qsizetype length = 0;
-
-    friend bool operator==(const PageHit &, const PageHit &) = default;
 };
 
 // Every hit on the page, column by column, top to bottom, then left to right within a cell.

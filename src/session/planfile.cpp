@@ -230,8 +230,7 @@ PlanFileReader::Status PlanFileReader::readCells(PageGrid &grid)
     return m_file.error() == QFileDevice::NoError ? Ok : ReadError;
 }
 
-bool readPageFile(const QString &path, PageGrid &grid, const QDate &date, const LayoutOptions &options,
-                  tplantype *kind)
+bool readPageFile(const QString &path, PageGrid &grid, const QDate &date, const LayoutOptions &options)
 {
     PlanFileReader reader;
     if (reader.open(path) != PlanFileReader::Ok)
@@ -246,8 +245,6 @@ bool readPageFile(const QString &path, PageGrid &grid, const QDate &date, const 
     }
     if (isFinance(reader.kind()))
         Recalculate(grid, reader.kind(), options.locale);
-    if (kind)
-        *kind = reader.kind();
     return true;
 }
 

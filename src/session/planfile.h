@@ -73,9 +73,7 @@ private:
 
 // Reads a plan file onto the grid as the program shows it, away from the
 // window: laid out for the file's kind and `date`, the file's cells on it,
-// finance recomputed. False when the file is not a readable plan file. The
-// file's kind goes to `kind` when given.
-bool readPageFile(const QString &path, PageGrid &grid, const QDate &date, const LayoutOptions &options,
-                  tplantype *kind = nullptr);
+// finance recomputed. False when the file is not a readable plan file.
+bool readPageFile(const QString &path, PageGrid &grid, const QDate &date, const LayoutOptions &options);
 
 } // namespace dayloom

@@ -3,13 +3,13 @@
 #include "gridview.h"
 #include "richcelleditor.h"
 
+#include <editing/markup.h>
 #include <pages/cellrules.h>
 #include <pages/pagetablemodel.h>
 #include <planner/filenaming.h>
 #include <planner/messages.h>
 #include <session/session.h>
 
-#include <QLineEdit>
 #include <QTextCursor>
 
 #include <tuple>
@@ -35,11 +35,11 @@ HitNavigator::HitNavigator(Session &session, GridView &grid, Messages &messages,
 void HitNavigator::start(const QString &text, bool ignoreAccents, const QStringList &files, int current)
 {
     m_text = text;
-    m_ignoreAccents = ignoreAccents;
+    m_finder = TextFinder(text, ignoreAccents);
     m_files = files;
     m_file = current;
     m_last.reset();
-    const QList<PageHit> hits = findOnPage(m_session.grid(), TextFinder(m_text, m_ignoreAccents));
+    const QList<PageHit> hits = findOnPage(m_session.grid(), m_finder);
     if (!hits.isEmpty())
         show(hits.first());
 }
@@ -48,13 +48,12 @@ bool HitNavigator::step(int direction)
 {
     if (!isActive())
         return false;
-    const TextFinder finder(m_text, m_ignoreAccents);
     // Another page may be on show since: its hits then count from its start.
     const bool samePage = m_files.value(m_file) == m_session.currentfile;
     if (!samePage)
         m_last.reset();
     m_grid.endEdit();
-    const QList<PageHit> hits = findOnPage(m_session.grid(), finder);
+    const QList<PageHit> hits = findOnPage(m_session.grid(), m_finder);
     if (direction > 0) {
         for (const PageHit &hit : hits)
             if (!m_last || before(*m_last, hit)) {
@@ -73,7 +72,7 @@ bool HitNavigator::step(int direction)
     for (index += direction; index >= 0 && index < m_files.size(); index += direction) {
         if (!openFile(index))
             return true;
-        const QList<PageHit> found = findOnPage(m_session.grid(), finder);
+        const QList<PageHit> found = findOnPage(m_session.grid(), m_finder);
         if (!found.isEmpty()) {
             show(direction > 0 ? found.first() : found.last());
             return true;
@@ -105,22 +104,20 @@ void HitNavigator::show(const PageHit &hit)
     m_grid.setFocus(Qt::OtherFocusReason);
     if (index.data(EditorRole).toInt() != int(EditorKind::Rich))
         return;
-    // The editor shows the cell's text its own way: the hit is found again in it,
-    // as the same one of the cell's hits.
-    const QList<PageHit> inCell = findOnPage(m_session.grid(), TextFinder(m_text, m_ignoreAccents));
+    // The editor shows the cell's text its own way: the hit is found again in
+    // it, as the same one of the cell's hits.
+    const QList<TextFinder::Hit> inCell =
+        m_finder.findAll(cellPlainText(m_session.grid().text(hit.cell.x(), hit.cell.y())));
     const auto nth = std::count_if(inCell.begin(), inCell.end(),
-                                   [&](const PageHit &other) { return other.cell == hit.cell && before(other, hit); });
+                                   [&hit](const TextFinder::Hit &other) { return other.first < hit.start; });
     m_grid.edit(index);
     auto *rich = qobject_cast<RichCellEditor *>(m_grid.openEditor());
     if (!rich)
         return;
-    const QString shown = rich->document()->toPlainText();
-    const TextFinder finder(m_text, m_ignoreAccents);
-    auto [start, length] = finder.find(shown);
-    for (qsizetype skipped = 0; start >= 0 && skipped < nth; ++skipped)
-        std::tie(start, length) = finder.find(shown, start + std::max<qsizetype>(length, 1));
-    if (start < 0)
+    const QList<TextFinder::Hit> shown = m_finder.findAll(rich->document()->toPlainText());
+    if (nth >= shown.size())
         return;
+    const auto [start, length] = shown.at(nth);
     QTextCursor cursor(rich->document());
     cursor.setPosition(int(start));
     cursor.setPosition(int(start + length), QTextCursor::KeepAnchor);

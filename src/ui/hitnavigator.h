@@ -36,7 +36,7 @@ private:
     Messages &m_messages;
     std::function<void(const QString &)> m_status;
     QString m_text;
-    bool m_ignoreAccents = false;
+    TextFinder m_finder{QString(), false};
     QStringList m_files;
     int m_file = -1;
     std::optional<PageHit> m_last; // the hit shown last, on the file m_file
