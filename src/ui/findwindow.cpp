@@ -244,15 +244,11 @@ void FindWindow::startbuttonClick()
     fillheadings();
     m_filesfoundlabel->clear();
     m_hits = 0;
-    m_showSnippets = !text.isEmpty();
-    m_searched = text;
-    m_searchedIgnoringAccents = m_ignoreAccents->isChecked();
+    m_searched.strtofind = text;
+    m_searched.pathname = m_host.planFolder();
+    m_searched.ignoreaccents = m_ignoreAccents->isChecked();
+    const tfilesearchsettings &settings = m_searched;
     adjustcolumns();
-
-    tfilesearchsettings settings;
-    settings.strtofind = text;
-    settings.pathname = m_host.planFolder();
-    settings.ignoreaccents = m_ignoreAccents->isChecked();
 
     setCursor(Qt::BusyCursor);
     m_sb->showMessage(QStringLiteral(" Searching . . ."));
@@ -341,7 +337,7 @@ void FindWindow::sortByName()
 void FindWindow::adjustcolumns()
 {
     const int width = m_sg->viewport()->width();
-    const bool snippets = m_showSnippets && m_hits > 0;
+    const bool snippets = !m_searched.strtofind.isEmpty() && m_hits > 0;
     m_sg->setColumnHidden(FoundColumn, !snippets);
     const double part = snippets ? kFileColumnsPart / (kColumnShares[0] + kColumnShares[1] + kColumnShares[2] +
                                                         kColumnShares[3])
@@ -367,7 +363,7 @@ void FindWindow::sgClick(int row, int)
     if (!m_host.loadplan(path, date))
         return;
     m_host.sbstatus(QStringLiteral("The file has been successfully loaded"));
-    if (m_searched.isEmpty())
+    if (m_searched.strtofind.isEmpty())
         return;
     QStringList files;
     for (int listed = 0; listed < m_sg->rowCount(); ++listed) {
@@ -376,7 +372,7 @@ void FindWindow::sgClick(int row, int)
         if (listedName && listedFolder && !listedName->text().isEmpty())
             files << listedFolder->text() + listedName->text();
     }
-    m_host.showFirstHit(m_searched, m_searchedIgnoringAccents, files, int(files.indexOf(path)));
+    m_host.showFirstHit(m_searched.strtofind, m_searched.ignoreaccents, files, int(files.indexOf(path)));
 }
 
 bool FindWindow::oktoquit()

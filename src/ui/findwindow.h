@@ -70,9 +70,8 @@ private:
     QPointer<tfsearch> m_thread;
     bool m_running = false;
     bool m_cancelled = false;
-    bool m_showSnippets = false; // a text was searched for: the Found column shows where
-    QString m_searched;          // the text of the search listed, and how it matched
-    bool m_searchedIgnoringAccents = false;
+    // The search whose results are listed: with a text, the Found column shows where it stands.
+    tfilesearchsettings m_searched;
     qint64 m_hits = 0;
 };
 

@@ -71,8 +71,8 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
     m_nextSaved->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     m_previousSaved->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     for (QAction *action : {m_nextSaved, m_previousSaved}) {
-        // The panel alone has them at first; the window that shows the
-        // panel makes them its own too.
+        // Inside the panel only: Alt+arrows keep their meaning in the grid's
+        // editors. The Go menu offers them wherever the focus is.
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         action->setEnabled(isDated(session.currentplan));
         addAction(action);
