@@ -5,14 +5,10 @@
 set -eu
 build=$1
 source=$2
-prefix=$(mktemp -d)
-home=$(mktemp -d)
-trap 'rm -rf "$prefix" "$home"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
+prefix="$scratch/prefix"
+home="$scratch/home"
+mkdir "$prefix" "$home"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -63,5 +59,4 @@ if command -v man >/dev/null; then
     [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
 fi
 
-[ "$failures" -eq 0 ] || exit 1
-echo "installed layout checked in $prefix"
+finish "installed layout checked"

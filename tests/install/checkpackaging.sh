@@ -8,13 +8,8 @@ set -eu
 build=$1
 source=$2
 version=$3
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
+stage="$scratch"
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 installed=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
@@ -54,5 +49,4 @@ done
 grep -q '^app-id: com.brindlecraft.Dayloom$' "$manifest" || fail "the Flatpak's app id is not the AppStream id"
 grep -q '^runtime: org.kde.Platform$' "$manifest" || fail "the Flatpak does not use the KDE runtime"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "packaging checked against $(echo "$installed" | wc -l) installed files"
+finish "packaging checked against $(echo "$installed" | wc -l) installed files"
