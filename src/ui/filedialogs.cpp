@@ -1,6 +1,8 @@
 #include "filedialogs.h"
 
+#include <QHeaderView>
 #include <QScreen>
+#include <QTreeView>
 
 namespace dayloom {
 
@@ -14,6 +16,14 @@ QString run(QFileDialog &dialog)
     if (const QScreen *screen = dialog.screen())
         wanted = wanted.boundedTo(screen->availableSize() * 9 / 10);
     dialog.resize(wanted.expandedTo(dialog.sizeHint()));
+    // Its detail columns (size, type, date) as wide as their headings and
+    // contents, the name taking the rest, so that none is cut.
+    if (auto *details = dialog.findChild<QTreeView *>()) {
+        QHeaderView *header = details->header();
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QStringList chosen = dialog.selectedFiles();

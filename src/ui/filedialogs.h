@@ -6,8 +6,9 @@ namespace dayloom {
 
 // The file dialogs of the program: the desktop's own where it offers one
 // (GNOME, KDE, the portal under Flatpak, Windows, macOS), else Qt's, opened
-// wide enough that its columns (name, size, type, date) are not cut. Each
-// returns the chosen path, empty when the person cancelled.
+// wide, its size, type and date columns as wide as they need and the name
+// taking the rest, so that none is cut. Each returns the chosen path, empty
+// when the person cancelled.
 QString chooseOpenFile(QWidget *parent, const QString &title, const QString &folder, const QString &filter);
 QString chooseSaveFile(QWidget *parent, const QString &title, const QString &start, const QString &filter,
                        QFileDialog::Options options = {});

@@ -14,8 +14,14 @@
 #include <support/pagehelpers.h>
 #include <support/testenv.h>
 #include <ui/printpreview.h>
+#include <ui/printsettingsdialog.h>
 
 #include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeView>
 
 using namespace dayloom;
 using namespace dayloom::journey;
@@ -134,8 +140,16 @@ private slots:
         window.actions().plans[weeklydiary]->trigger();
         const QDate monday = MondayOf(window.session().pagedate);
         QString header;
+        bool everyTabShown = false;
         Dialogs dialogs;
-        dialogs.key(Qt::Key_Escape); // the print settings
+        dialogs.then([&everyTabShown](QWidget *dialog) {
+            // The print settings, every tab in sight; Esc goes on to the preview.
+            auto *settings = qobject_cast<PrintSettingsDialog *>(dialog);
+            QVERIFY(settings);
+            const QTabBar *tabs = settings->pages()->tabBar();
+            everyTabShown = tabs->tabRect(tabs->count() - 1).right() <= tabs->width();
+            QTest::keyClick(focused(), Qt::Key_Escape);
+        });
         dialogs.then([&header](QWidget *dialog) {
             auto *preview = qobject_cast<PrintPreviewDialog *>(dialog);
             QVERIFY(preview);
@@ -144,6 +158,7 @@ private slots:
         });
         press(Qt::Key_P, Qt::ControlModifier);
         QVERIFY(dialogs.finished());
+        QVERIFY(everyTabShown);
         QCOMPARE(header, QStringLiteral("Weekly Diary - week of ") + QLocale().toString(monday, QLocale::LongFormat));
     }
 
@@ -195,6 +210,36 @@ private slots:
         }
         QVERIFY(!window.isVisible());
         QVERIFY(QFileInfo(MakeFname(window.session().plandir, dailydiary, today.addDays(1))).isFile());
+    }
+
+    // Ctrl+O's file dialog (Qt's own where the desktop offers none) shows its
+    // columns whole, the date last, without scrolling sideways.
+    void theOpenDialogShowsItsColumnsWhole()
+    {
+        MainWindow window;
+        QVERIFY(started(window));
+        int columns = 0;
+        int room = 0;
+        QStringList cut;
+        Dialogs dialogs;
+        dialogs.then([&](QWidget *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY(files);
+            auto *details = files->findChild<QTreeView *>();
+            QVERIFY(details);
+            columns = details->header()->length();
+            room = details->viewport()->width();
+            const QHeaderView *header = details->header();
+            for (int column = 0; column < header->count(); ++column)
+                if (header->sectionSize(column) < header->sectionSizeHint(column))
+                    cut << header->model()->headerData(column, Qt::Horizontal).toString();
+            files->reject();
+        });
+        press(Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(dialogs.finished());
+        QVERIFY(columns > 0);
+        QVERIFY2(columns <= room, qPrintable(QStringLiteral("%1 > %2").arg(columns).arg(room)));
+        QCOMPARE(cut, QStringList());
     }
 
     // Ctrl+Q quits through the save prompt: Cancel stays, No leaves.
