@@ -1,6 +1,7 @@
 #!/bin/bash
-# Search and export beside grep and cat on the same generated plan folder:
-# warm cache, several runs, medians, ratios.
+# Search and export beside grep, ripgrep and cat on the same generated plan
+# folder: warm cache, several runs, medians, ratios. ripgrep (`rg`) is timed
+# when it is installed; `-uuu` makes it search every file, NUL bytes or not.
 #   bench/search_export.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -31,6 +32,11 @@ LC_ALL=C grep -ril "$word" "$plans" >/dev/null || true
 find "$plans" -name '*.txt' -exec cat {} + >/dev/null
 
 grep_ms=$(for _ in $(seq "$runs"); do time_ms env LC_ALL=C grep -ril "$word" "$plans"; done | median)
+rg_ms=
+if command -v rg >/dev/null; then
+    rg -uuu -il "$word" "$plans" >/dev/null || true
+    rg_ms=$(for _ in $(seq "$runs"); do time_ms rg -uuu -il "$word" "$plans"; done | median)
+fi
 cat_ms=$(for _ in $(seq "$runs"); do time_ms find "$plans" -name '*.txt' -exec cat {} +; done | median)
 
 # Both benchmarks report in milliseconds of real time.
@@ -44,9 +50,16 @@ grep_hits=$(LC_ALL=C grep -ril "$word" "$plans" | wc -l)
 
 search_hits=$(echo "$report" | awk '$1 == "BM_SearchRareWord/real_time_median" {sub(/hits=/, "", $NF); print $NF}')
 echo "hits: dayloom $search_hits, grep $grep_hits"
-printf 'search (rare word, %d hits): %8.1f ms   grep -ril: %8.1f ms   ratio %.2f (aim <= 1.10)\n' \
+printf 'search (rare word, %d hits): %8.1f ms   grep -ril: %8.1f ms   ratio %.2f\n' \
     "$grep_hits" "$search_ms" "$grep_ms" "$(echo "$search_ms / $grep_ms" | bc -l)"
-printf 'export all:                  %8.1f ms   find -exec cat: %6.1f ms   ratio %.2f (aim <= 1.50)\n' \
+if [ -n "$rg_ms" ]; then
+    printf 'search beside ripgrep:       %8.1f ms   rg -uuu -il: %6.1f ms   ratio %.2f (aim <= 1.00)\n' \
+        "$search_ms" "$rg_ms" "$(echo "$search_ms / $rg_ms" | bc -l)"
+else
+    echo "search beside ripgrep: rg is not installed (apt-get install ripgrep)"
+fi
+printf 'export all:                  %8.1f ms   find -exec cat: %6.1f ms   ratio %.2f (aim <= 0.70)\n' \
     "$export_ms" "$cat_ms" "$(echo "$export_ms / $cat_ms" | bc -l)"
-limit_kb=$(( 3 * bytes / 1024 + 50 * 1024 ))
-printf 'export peak memory: %d KB   limit (3 x folder + 50 MB): %d KB\n' "$peak_kb" "$limit_kb"
+largest=$(find "$plans" -name '*.txt' -printf '%s\n' | sort -n | tail -1)
+limit_kb=$(( 2 * largest / 1024 + 50 * 1024 ))
+printf 'export peak memory: %d KB   limit (2 x largest file + 50 MB): %d KB\n' "$peak_kb" "$limit_kb"

@@ -17,6 +17,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace dayloom {
@@ -121,7 +122,12 @@ public:
     {
     }
 
+    // Fills the entry's block. Its date is worked out here unless already known.
     bool exportEntry(tfileinfo &entry);
+    // The date a file's page is for, from its header's kind and its name, read
+    // without the rest of the file: what the export sorts by. `utf8` tells
+    // whether the page is stored as UTF-8.
+    QDate sortDate(const QString &path, bool &utf8);
 
 private:
     enum class Read { Ok, Missing, Failed };
@@ -160,8 +166,9 @@ EntryExporter::Read EntryExporter::readPlanBytes(const QString &path, QByteArray
         const qsizetype n = file.readAt(got, data.data() + got, step);
         if (n < 0)
             return Read::Failed;
-        if (got == 0 && n > 0 && !(data.startsWith("DL\n") || data.startsWith("DL\r\n") ||
-                          (n <= 3 && QByteArrayView(data.constData(), n).startsWith("DL"))))
+        if (got == 0 && n > 0 &&
+            !(data.startsWith("DL\n") || data.startsWith("DL\r\n") ||
+              (n <= 3 && QByteArrayView(data.constData(), n).startsWith("DL"))))
             return Read::Failed;
         got += n;
         if (n < step)
@@ -185,6 +192,24 @@ QDate EntryExporter::pageDate(const QString &path, tplantype kind)
         return ParseFname(path, label, m_messages);
     }
     return GetDateFromFilename(path, m_messages);
+}
+
+QDate EntryExporter::sortDate(const QString &path, bool &utf8)
+{
+    utf8 = false;
+    if (isUnreachableName(path))
+        return dateZero();
+    RegularFile file(path);
+    char head[256];
+    const qsizetype got = file.isOpen() ? file.readAt(0, head, sizeof head) : -1;
+    if (got <= 0)
+        return dateZero();
+    LineReader lines(QByteArrayView(head, got));
+    if (lines.next() != "DL")
+        return dateZero();
+    utf8 = lines.next() == "UTF-8";
+    const auto kind = planTypeFromName(QString::fromLatin1(lines.next()));
+    return kind ? pageDate(path, *kind) : dateZero();
 }
 
 const QString &EntryExporter::shortDate(const QDate &date)
@@ -216,7 +241,8 @@ bool EntryExporter::exportEntry(tfileinfo &entry)
     const auto kind = planTypeFromName(QString::fromLatin1(lines.next()));
     if (!kind)
         return false;
-    entry.fordate = pageDate(entry.fname, *kind);
+    if (!entry.fordate.isValid())
+        entry.fordate = pageDate(entry.fname, *kind);
     lines.next(); // version: every version is read the same way here
     lines.next();
     lines.next();
@@ -320,30 +346,84 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
         return result;
     }
 
+    // First the list with each page's date, from the names and the first bytes
+    // of the files; then one page after another in date order straight into
+    // the output, so the memory taken stays that of one page whatever the folder.
     tfiledataArr entries;
     EntryExporter exporter(messages, QLocale());
     tfilesearchsettings walk;
     walk.pathname = source;
     std::atomic_bool cancelled{false};
+    bool utf8 = false;
     FileSearch(walk).run(cancelled, [&](const FileSearchHit &hit) {
         tfileinfo entry;
         entry.fname = hit.fullPath();
         entry.siz = hit.fsize;
         entry.lastwritten = hit.time;
-        entry.fordate = dateZero();
-        if (exporter.exportEntry(entry)) {
-            ++result.exported;
-        } else {
-            entry.siz = kExportFailed;
-            entry.text.clear();
-            ++result.failed;
-            result.failedFiles.append(entry.fname);
-        }
+        bool pageUtf8 = false;
+        entry.fordate = exporter.sortDate(entry.fname, pageUtf8);
+        utf8 = utf8 || pageUtf8;
         entries.append(std::move(entry));
-        ++result.processed;
-        if (feedback.processed && !feedback.processed(result.processed))
-            cancelled = true;
     });
+    // Undated pages carry date 0 and so come first; equal dates keep the walk's order.
+    std::vector<qsizetype> order(size_t(entries.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return entries[a].fordate < entries[b].fordate; });
+
+    // Windows-1252 as plan files are; a page holding other characters would lose
+    // them there, so then the whole export is UTF-8, marked for viewers by a BOM.
+    // UTF-8 pages are known from their headers; a rich text holding such
+    // characters in a Windows-1252 page is found only on the way, and the
+    // export then starts again as UTF-8. Returns false in that case.
+    const auto writeAll = [&]() {
+        result.exported = result.failed = result.processed = 0;
+        std::vector<qsizetype> failed;
+        out.seek(0);
+        out.resize(0);
+        if (entries.isEmpty())
+            return true;
+        if (utf8)
+            out.write("\xEF\xBB\xBF");
+        out.write(kStartBanner);
+        QByteArray bytes;
+        for (const qsizetype index : order) {
+            tfileinfo &entry = entries[index];
+            if (exporter.exportEntry(entry)) {
+                ++result.exported;
+                if (entry.text.size() > 10) {
+                    if (utf8) {
+                        out.write(entry.text.toUtf8());
+                    } else if (encodeWhenFits(entry.text, bytes)) {
+                        out.write(bytes);
+                    } else {
+                        utf8 = true;
+                        return false;
+                    }
+                    out.write("\r\n");
+                }
+            } else {
+                ++result.failed;
+                failed.push_back(index);
+            }
+            entry.text = QString();
+            ++result.processed;
+            if (feedback.processed && !feedback.processed(result.processed)) {
+                cancelled = true;
+                return true;
+            }
+        }
+        out.write(kEndBanner);
+        // Named in the walk's order, as the folder lists them.
+        std::sort(failed.begin(), failed.end());
+        result.failedFiles.clear();
+        for (const qsizetype index : failed)
+            result.failedFiles.append(entries[index].fname);
+        return true;
+    };
+    if (!cancelled && !writeAll())
+        writeAll();
+
     result.message = exportClosingMessage(result.exported, result.failed);
     result.detail = QStringLiteral("Exported to:\r\n") + output;
     if (!result.failedFiles.isEmpty()) {
@@ -351,54 +431,12 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
         result.detail += QStringLiteral("\r\n\r\nNot exported:\r\n") +
                          FirstNamesAndCount(result.failedFiles, 5, QStringLiteral("\r\n"));
     }
-
     if (cancelled) {
         out.cancelWriting();
         result.outcome = ExportResult::Cancelled;
         if (feedback.status)
             feedback.status(QStringLiteral("Export cancelled"));
         return result;
-    }
-
-    // Undated pages carry date 0 and so come first; equal dates keep the walk's order.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const tfileinfo &a, const tfileinfo &b) { return a.fordate < b.fordate; });
-    // Windows-1252 as plan files are; a page holding other characters would lose
-    // them there, so then the whole export is UTF-8, marked for viewers by a BOM.
-    // An encoded block replaces its text at once, which keeps the peak memory low.
-    struct Block {
-        tfileinfo *entry;
-        QByteArray cp1252; // empty when the text did not fit
-    };
-    std::vector<Block> blocks;
-    blocks.reserve(size_t(entries.size()));
-    bool utf8 = false;
-    for (tfileinfo &entry : entries) {
-        if (entry.siz == kExportFailed || entry.text.size() <= 10)
-            continue;
-        Block block{&entry, {}};
-        if (encodeWhenFits(entry.text, block.cp1252)) {
-            entry.text = QString();
-        } else {
-            block.cp1252.clear();
-            utf8 = true;
-        }
-        blocks.push_back(std::move(block));
-    }
-    if (!entries.isEmpty()) {
-        if (utf8)
-            out.write("\xEF\xBB\xBF");
-        out.write(kStartBanner);
-        for (const Block &block : blocks) {
-            if (!utf8)
-                out.write(block.cp1252);
-            else if (block.cp1252.isEmpty())
-                out.write(block.entry->text.toUtf8());
-            else
-                out.write(decodeCp1252(block.cp1252).toUtf8());
-            out.write("\r\n");
-        }
-        out.write(kEndBanner);
     }
     entries.clear();
     if (!out.commit()) {

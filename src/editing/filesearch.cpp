@@ -1,5 +1,7 @@
 #include "filesearch.h"
 
+#include "orderedwork.h"
+
 #include <planner/cp1252.h>
 #include <planner/helpers.h>
 #include <planner/regularfile.h>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -82,8 +85,7 @@ QList<TextFinder::Hit> TextFinder::findAll(QStringView text, qsizetype limit) co
          at = folded.indexOf(m_needle, at + m_needle.size())) {
         const qsizetype last = at + m_needle.size() - 1;
         // The hit ends after the last character it takes, with any marks that followed it.
-        const qsizetype end =
-            std::max(last + 1 < origin.size() ? origin[last + 1] : text.size(), origin[last] + 1);
+        const qsizetype end = std::max(last + 1 < origin.size() ? origin[last + 1] : text.size(), origin[last] + 1);
         hits.append({origin[at], end - origin[at]});
     }
     return hits;
@@ -181,25 +183,55 @@ bool FileContains(const QString &path, const SearchPattern &pattern, const std::
     return fileContains(file, pattern, buffer.data(), stop);
 }
 
-// What both walks share: the search itself and how a hit is reported.
+// What both walks share: reading a folder's files side by side and reporting
+// progress and hits in the files' order.
 struct FileSearch::WalkBase {
     const SearchPattern &pattern;
     const std::atomic_bool &stop;
     const HitFn &onHit;
     const ProgressFn &onProgress;
+    const DetailFn &detail;
     bool subfolders;
-    std::vector<char> buffer = std::vector<char>(kSearchChunkSize);
+    int threads;
+    std::vector<std::vector<char>> buffers = std::vector<std::vector<char>>(size_t(threads));
 
     bool stopped() const { return stop.load(std::memory_order_relaxed); }
 
-    void report(const QString &folder, const QString &name, const QDateTime &time, qint64 size) const
+    static FileSearchHit hitOf(const QString &folder, const QString &name, const QDateTime &time, qint64 size)
     {
         FileSearchHit hit;
         hit.currpath = folder;
         hit.currfname = name;
         hit.time = time;
         hit.fsize = size;
-        onHit(hit);
+        return hit;
+    }
+
+    // `examine(item, buffer)` looks at one file on any thread; `name(item)` gives its name for the caption.
+    template <typename Examine, typename Name>
+    void examineFiles(const QString &folder, qsizetype count, const Examine &examine, const Name &name)
+    {
+        std::vector<std::optional<FileSearchHit>> found(static_cast<size_t>(count));
+        runInOrder(
+            count, threads, stop,
+            [&](qsizetype item, int worker) {
+                auto &buffer = buffers[size_t(worker)];
+                if (buffer.empty())
+                    buffer.resize(kSearchChunkSize);
+                auto &hit = found[size_t(item)];
+                hit = examine(item, buffer.data());
+                if (hit && detail)
+                    detail(*hit);
+            },
+            [&](qsizetype item) {
+                if (onProgress)
+                    onProgress([&] { return QStringLiteral("Current : ") + folder + name(item); });
+                auto &hit = found[size_t(item)];
+                if (hit) {
+                    onHit(*hit);
+                    hit.reset();
+                }
+            });
     }
 };
 
@@ -209,16 +241,13 @@ struct FileSearch::PortableWalk : WalkBase {
     void searchFolder(const QString &folder)
     {
         const QDir dir(folder);
-        const QStringList files = dir.entryList({QStringLiteral("*.txt")},
-                                                QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-        for (const QString &name : files) {
-            if (onProgress)
-                onProgress([&] { return QStringLiteral("Current : ") + folder + name; });
-            examineFile(folder, name);
-            if (stopped())
-                return;
-        }
-        if (!subfolders)
+        const QStringList files =
+            dir.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        examineFiles(
+            folder, files.size(),
+            [&](qsizetype item, char *buffer) { return examineFile(folder, files[item], buffer); },
+            [&](qsizetype item) { return files[item]; });
+        if (!subfolders || stopped())
             return;
         const QStringList folders =
             dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
@@ -231,18 +260,19 @@ struct FileSearch::PortableWalk : WalkBase {
         }
     }
 
-    void examineFile(const QString &folder, const QString &name)
+    std::optional<FileSearchHit> examineFile(const QString &folder, const QString &name, char *buffer) const
     {
         if (pattern.isEmpty()) {
             // An empty search text lists every file, empty ones included.
             const QFileInfo info(folder + name);
             if (info.isFile())
-                report(folder, name, info.lastModified(), info.size());
-            return;
+                return hitOf(folder, name, info.lastModified(), info.size());
+            return std::nullopt;
         }
         RegularFile file(folder + name);
-        if (file.isOpen() && file.size() > 0 && fileContains(file, pattern, buffer.data(), stop))
-            report(folder, name, file.modified(), file.size());
+        if (file.isOpen() && file.size() > 0 && fileContains(file, pattern, buffer, stop))
+            return hitOf(folder, name, file.modified(), file.size());
+        return std::nullopt;
     }
 };
 
@@ -272,20 +302,13 @@ struct FileSearch::Walk : WalkBase {
         std::sort(files.begin(), files.end());
         std::sort(folders.begin(), folders.end());
 
-        QString folderText; // decoded once, only when needed
-        auto folderName = [&]() -> const QString & {
-            if (folderText.isEmpty())
-                folderText = QFile::decodeName(folder);
-            return folderText;
-        };
-
         const int fd = ::dirfd(dir);
-        for (const QByteArray &name : files) {
-            if (onProgress)
-                onProgress([&] { return QStringLiteral("Current : ") + folderName() + QFile::decodeName(name); });
-            examineFile(fd, name, folderName);
-            if (stopped())
-                break;
+        if (!files.empty()) {
+            const QString folderName = QFile::decodeName(folder);
+            examineFiles(
+                folderName, qsizetype(files.size()),
+                [&](qsizetype item, char *buffer) { return examineFile(fd, folderName, files[size_t(item)], buffer); },
+                [&](qsizetype item) { return QFile::decodeName(files[size_t(item)]); });
         }
         if (!stopped()) {
             for (const QByteArray &name : folders) {
@@ -299,24 +322,27 @@ struct FileSearch::Walk : WalkBase {
         ::closedir(dir);
     }
 
-    template <typename FolderName> void examineFile(int dirFd, const QByteArray &name, FolderName &folderName)
+    std::optional<FileSearchHit> examineFile(int dirFd, const QString &folder, const QByteArray &name,
+                                             char *buffer) const
     {
         if (pattern.isEmpty()) {
             // An empty search text lists every file, empty ones included.
             struct stat st {};
             if (::fstatat(dirFd, name.constData(), &st, 0) == 0 && S_ISREG(st.st_mode))
-                report(folderName(), QFile::decodeName(name), modifiedTime(st), st.st_size);
-            return;
+                return hitOf(folder, QFile::decodeName(name), modifiedTime(st), st.st_size);
+            return std::nullopt;
         }
         RegularFile file(dirFd, name.constData());
-        if (file.isOpen() && file.size() > 0 && fileContains(file, pattern, buffer.data(), stop))
-            report(folderName(), QFile::decodeName(name), file.modified(), file.size());
+        if (file.isOpen() && file.size() > 0 && fileContains(file, pattern, buffer, stop))
+            return hitOf(folder, QFile::decodeName(name), file.modified(), file.size());
+        return std::nullopt;
     }
 };
 #endif
 
 FileSearch::FileSearch(const tfilesearchsettings &settings)
-    : m_settings(settings), m_pattern(settings.strtofind, settings.casesensitive, settings.ignoreaccents)
+    : m_settings(settings), m_pattern(settings.strtofind, settings.casesensitive, settings.ignoreaccents),
+      m_threads(readerThreadCount())
 {
 }
 
@@ -324,7 +350,7 @@ bool FileSearch::run(const std::atomic_bool &stop, const HitFn &onHit, const Pro
 {
     if (m_settings.pathname.isEmpty())
         return !stop;
-    const WalkBase base{m_pattern, stop, onHit, onProgress, m_settings.dosubfolders};
+    const WalkBase base{m_pattern, stop, onHit, onProgress, m_detail, m_settings.dosubfolders, m_threads};
 #ifdef Q_OS_UNIX
     if (!m_portableWalk) {
         QByteArray root = QFile::encodeName(m_settings.pathname);

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -32,8 +33,8 @@ struct FindSnippet {
     QString text;            // one line of plain text around the first hit
     qsizetype hitStart = -1; // the first hit within `text`
     qsizetype hitLength = 0;
-    int hits = 0;            // how often the text stands in the page
-    QPoint cell{-1, -1};     // the first cell holding it (column by column); none when only the file's other lines do
+    int hits = 0;        // how often the text stands in the page
+    QPoint cell{-1, -1}; // the first cell holding it (column by column); none when only the file's other lines do
 
     bool isValid() const { return hitStart >= 0; }
 };
@@ -110,17 +111,24 @@ void foldAsciiUpper(char *bytes, qsizetype length);
 bool FileContains(const QString &path, const SearchPattern &pattern, const std::atomic_bool &stop);
 
 // The folder walk. Each folder's own "*.txt" files (hidden ones included) come
-// before its sub-folders; sub-folders whose names begin with "." are skipped, and
-// symbolic links to folders are not followed so a link loop cannot trap the walk.
-// The stop flag is looked at between files and between chunks.
+// before its sub-folders, read side by side but reported in name order; sub-folders whose names begin with "." are
+// skipped, and symbolic links to folders are not followed so a link loop cannot trap the walk. The stop flag is looked
+// at between files and between chunks.
 class FileSearch {
 public:
     // The caption of the file being examined: "Current : " + folder + name.
     // Built only when asked for, so a fast walk does not pay for it.
     using ProgressFn = std::function<void(const std::function<QString()> &caption)>;
     using HitFn = std::function<void(const FileSearchHit &hit)>;
+    // Adds to a hit before it is reported; runs on the reading threads, several at once.
+    using DetailFn = std::function<void(FileSearchHit &hit)>;
 
     explicit FileSearch(const tfilesearchsettings &settings);
+
+    // Files are read on this many threads (readerThreadCount() unless set);
+    // hits and progress come in the same order whatever the number.
+    void setThreads(int threads) { m_threads = std::max(1, threads); }
+    void setHitDetail(DetailFn detail) { m_detail = std::move(detail); }
 
     // Returns false when the stop flag ended the walk early.
     bool run(const std::atomic_bool &stop, const HitFn &onHit, const ProgressFn &onProgress = {});
@@ -135,6 +143,8 @@ private:
     struct PortableWalk;
     tfilesearchsettings m_settings;
     SearchPattern m_pattern;
+    DetailFn m_detail;
+    int m_threads;
     bool m_portableWalk = false;
 };
 

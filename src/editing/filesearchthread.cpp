@@ -30,13 +30,9 @@ void tfsearch::run()
     QString caption;
 
     FileSearch search(m_settings);
+    search.setHitDetail(m_detail);
     search.run(
-        m_stop,
-        [&](const FileSearchHit &hit) {
-            pending.append(hit);
-            if (m_detail)
-                m_detail(pending.last());
-        },
+        m_stop, [&](const FileSearchHit &hit) { pending.append(hit); },
         [&](const std::function<QString()> &currentCaption) {
             const auto now = Clock::now();
             if (now - lastReport < kReportInterval)

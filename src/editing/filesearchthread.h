@@ -19,8 +19,9 @@ public:
     explicit tfsearch(const tfilesearchsettings &settings, QObject *parent = nullptr);
     ~tfsearch() override;
 
-    // Called on the search's thread for every hit before it is reported, to
-    // add what the window shows of it (its snippet). Set before start().
+    // Called for every hit before it is reported, to add what the window shows
+    // of it (its snippet): on the search's reading threads, several at once.
+    // Set before start().
     void setHitDetail(std::function<void(FileSearchHit &)> detail) { m_detail = std::move(detail); }
 
     // Asks the search to end; it notices between files and between chunks.

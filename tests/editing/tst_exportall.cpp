@@ -234,18 +234,40 @@ private slots:
         QVERIFY(m_messages.shown().last().detail.endsWith(QStringLiteral("Not exported:\r\n") + lossy));
     }
 
+    void pageOutsideWindows1252IsExportedAsUtf8_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("page stored as UTF-8")
+            << QStringLiteral("notes.txt")
+            << planFile("notespage", 1, "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xf0\x9f\x98\x80\r\n",
+                        "UTF-8")
+            << QStringLiteral("\r\nПривет 😀\r\n");
+        // Known only once the rich text is read, after earlier pages were written.
+        QMap<QPair<int, int>, QByteArray> cells;
+        cells[{4, 16}] = "{\\rtf1\\ansi \\u1055?\\u1088?\\u1080?}";
+        QTest::newRow("rich text of a Windows-1252 page")
+            << QStringLiteral("dailydiary 2024-03-13.txt") << planFile("dailydiary", 37, dailyCells(cells))
+            << QStringLiteral("\r\nПри\r\n");
+    }
     void pageOutsideWindows1252IsExportedAsUtf8()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, page);
+        QFETCH(QString, line);
         addPage(QStringLiteral("cafe.txt"), planFile("todolist", 1, "caf\xe9 \x80\r\n"));
-        addPage(
-            QStringLiteral("notes.txt"),
-            planFile("notespage", 1, "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xf0\x9f\x98\x80\r\n", "UTF-8"));
+        addPage(name, page);
         m_messages.setNextAnswer(true);
-        exportAll();
+        const ExportResult result = exportAll();
+        QCOMPARE(result.exported, 2);
         const QByteArray bytes = test::readFile(m_output);
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-        QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\r\nПривет 😀\r\n")));
-        QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\r\ncafé €\r\n")));
+        const QString text = QString::fromUtf8(bytes);
+        QVERIFY(text.contains(line));
+        QCOMPARE(text.count(QStringLiteral("\r\ncafé €\r\n")), 1);
+        QCOMPARE(text.count(QStringLiteral("START OF EXPORT")), 1);
+        QVERIFY(text.endsWith(QStringLiteral("END OF EXPORT -------------------\r\n\r\n")));
     }
 
     void questionsAndRefusals()

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <random>
+
 using namespace dayloom;
 
 namespace {
@@ -95,7 +97,9 @@ private slots:
         QTest::newRow("UTF-8 page") << planFile("Caf\xc3\xa9 \xd0\x9f\r\n") << "CAFE" << true;
         QTest::newRow("accent typed apart") << planFile("Cafe\xcc\x81\r\n") << "caf\u00e9" << true;
         QTest::newRow("accent in the search only") << planFile("cafe\r\n") << "Caf\u00c9" << true;
-        QTest::newRow("capital with accent") << planFile("\xc9" "cole\r\n") << "ecole" << true;
+        QTest::newRow("capital with accent") << planFile("\xc9"
+                                                         "cole\r\n")
+                                             << "ecole" << true;
         QTest::newRow("letters that do not decompose") << planFile("\xdf \xd8\r\n") << "ss o" << false;
         QTest::newRow("other words stay apart") << planFile("Caf\xe9\r\n") << "cafes" << false;
         QByteArray straddling(2 * kSearchChunkSize, 'x');
@@ -127,13 +131,18 @@ private slots:
         QTest::addColumn<bool>("ignoreAccents");
         QTest::addColumn<qsizetype>("start");
         QTest::addColumn<qsizetype>("length");
-        QTest::newRow("a to z") << "Un caf\u00e9 noir" << "CAF" << false << qsizetype(3) << qsizetype(3);
-        QTest::newRow("accent exact") << "Un caf\u00e9 noir" << "cafe" << false << qsizetype(-1) << qsizetype(0);
-        QTest::newRow("accent ignored") << "Un caf\u00e9 noir" << "cafe" << true << qsizetype(3) << qsizetype(4);
-        QTest::newRow("mark typed apart") << "cafe\u0301 noir" << "cafe" << true << qsizetype(0) << qsizetype(5);
-        QTest::newRow("mark at the end") << "cafe\u0301" << "cafe" << true << qsizetype(0) << qsizetype(5);
-        QTest::newRow("after other letters") << "\u00e9t\u00e9 \u00c9T\u00c9" << "ete" << true << qsizetype(0)
-                                              << qsizetype(3);
+        QTest::newRow("a to z") << "Un caf\u00e9 noir"
+                                << "CAF" << false << qsizetype(3) << qsizetype(3);
+        QTest::newRow("accent exact") << "Un caf\u00e9 noir"
+                                      << "cafe" << false << qsizetype(-1) << qsizetype(0);
+        QTest::newRow("accent ignored") << "Un caf\u00e9 noir"
+                                        << "cafe" << true << qsizetype(3) << qsizetype(4);
+        QTest::newRow("mark typed apart") << "cafe\u0301 noir"
+                                          << "cafe" << true << qsizetype(0) << qsizetype(5);
+        QTest::newRow("mark at the end") << "cafe\u0301"
+                                         << "cafe" << true << qsizetype(0) << qsizetype(5);
+        QTest::newRow("after other letters") << "\u00e9t\u00e9 \u00c9T\u00c9"
+                                             << "ete" << true << qsizetype(0) << qsizetype(3);
     }
     void findingInTexts()
     {
@@ -226,6 +235,75 @@ private slots:
         });
         QVERIFY(!completed);
         QCOMPARE(found, QStringList{QStringLiteral("1.txt")});
+    }
+
+    // A plan folder of a few hundred pages in several folders, some holding the
+    // rare word, many the common one, a few empty: the same for every run.
+    void writeGeneratedFolder()
+    {
+        std::mt19937 random(1995);
+        const char *const folders[] = {"", "daily/", "weekly/", "finance/", "daily/old/"};
+        for (const char *folder : folders) {
+            for (int i = 0; i < 180; ++i) {
+                QByteArray cells;
+                for (int cell = 0; cell < 20; ++cell)
+                    cells +=
+                        (random() % 3 ? QByteArray() : QByteArray("meeting ") + QByteArray::number(random())) + "\r\n";
+                if (random() % 40 == 0)
+                    cells += "about the zyzzogeton\r\n";
+                const QByteArray bytes = random() % 50 == 0 ? QByteArray() : planFile(cells);
+                QVERIFY(test::writeFile(m_folder + QLatin1Char('/') + QLatin1String(folder) +
+                                            QStringLiteral("page %1.txt").arg(i, 3, 10, QLatin1Char('0')),
+                                        bytes));
+            }
+        }
+    }
+
+    void threadsReportWhatOneThreadReports_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("portable");
+        for (const bool portable : {false, true}) {
+            const char *walk = portable ? "portable walk" : "system walk";
+            QTest::addRow("rare word, %s", walk) << QStringLiteral("ZYZZOGETON") << portable;
+            QTest::addRow("common word, %s", walk) << QStringLiteral("meeting") << portable;
+            QTest::addRow("every file, %s", walk) << QString() << portable;
+        }
+    }
+    void threadsReportWhatOneThreadReports()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, portable);
+        writeGeneratedFolder();
+        tfilesearchsettings settings;
+        settings.strtofind = text;
+        settings.pathname = m_folder;
+        // What the window sees: every caption and every hit with its detail, in order.
+        const auto run = [&](int threads, int stopAfter) {
+            QStringList seen;
+            std::atomic_bool stop{false};
+            FileSearch search(settings);
+            search.setPortableWalk(portable);
+            search.setThreads(threads);
+            search.setHitDetail([](FileSearchHit &hit) { hit.snippet.text = hit.currfname.toUpper(); });
+            int hits = 0;
+            search.run(
+                stop,
+                [&](const FileSearchHit &hit) {
+                    seen << QStringLiteral("hit %1 %2 %3").arg(hit.fullPath()).arg(hit.fsize).arg(hit.snippet.text);
+                    if (++hits == stopAfter)
+                        stop = true;
+                },
+                [&](const std::function<QString()> &caption) { seen << caption(); });
+            return seen;
+        };
+        const QStringList single = run(1, 0);
+        QVERIFY(single.size() > 900);
+        QCOMPARE(run(4, 0), single);
+        // Stopped after the fifth hit, the threads have reported no more than one thread had by then.
+        const QStringList stopped = run(4, 5);
+        QCOMPARE(stopped, single.first(single.indexOf(stopped.last()) + 1));
+        QCOMPARE(stopped.filter(QStringLiteral("hit ")).size(), 5);
     }
 
     void threadReportsHitsAndEnds()
