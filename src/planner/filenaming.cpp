@@ -25,16 +25,21 @@ std::pair<QString, QString> splitPath(const QString &path)
 }
 
 // The file name's stem for ParseFname: trimmed, cut at its first ".".
-QString nameStem(const QString &path)
+// A view into `path`: the tree reads thousands of names at a time.
+QStringView nameStem(QStringView path)
 {
-    QString name = splitPath(path).second.trimmed();
+    qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+#ifdef Q_OS_WIN
+    cut = std::max(cut, path.lastIndexOf(QLatin1Char('\\')));
+#endif
+    QStringView name = path.mid(cut + 1).trimmed();
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     if (dot >= 0)
         name.truncate(dot);
     return name.trimmed();
 }
 
-std::optional<QDate> yearStartFrom(const QString &word)
+std::optional<QDate> yearStartFrom(QStringView word)
 {
     bool ok = false;
     const int year = word.toInt(&ok);
@@ -46,15 +51,16 @@ std::optional<QDate> yearStartFrom(const QString &word)
 // Reads the date part of a name whose kind word is already removed. An
 // unlabelled name such as "2024" (year planner) has no blank after its date,
 // so the whole rest is the date then.
-QDate readPeriodDate(tplantype kind, QString &rest, Messages &messages)
+QDate readPeriodDate(tplantype kind, QStringView rest, Messages &messages)
 {
     std::optional<QDate> date;
     if (kind == dailydiary) {
         date = FileDateToDate(rest);
     } else {
-        QString word = NextWord(rest);
-        if (word.isEmpty())
-            word = rest;
+        // The first word, or all of the rest when it has no blank.
+        rest = rest.trimmed();
+        const qsizetype blank = rest.indexOf(QLatin1Char(' '));
+        const QStringView word = blank < 0 ? rest : rest.left(blank);
         date = kind == yearplanner ? yearStartFrom(word) : FileDateToDate(word);
     }
     if (!date) {
@@ -64,13 +70,13 @@ QDate readPeriodDate(tplantype kind, QString &rest, Messages &messages)
     return *date;
 }
 
-TExtraFileInfo parseLabel(const QString &rest)
+TExtraFileInfo parseLabel(QStringView rest)
 {
     TExtraFileInfo info;
     const qsizetype open = rest.indexOf(QLatin1Char('['));
     if (open < 0)
         return info;
-    QString label = rest.mid(open + 1);
+    QStringView label = rest.mid(open + 1);
     const qsizetype close = label.indexOf(QLatin1Char(']'));
     if (close < 0)
         return info;
@@ -81,7 +87,7 @@ TExtraFileInfo parseLabel(const QString &rest)
     bool ok = false;
     const int icon = label.left(dash).toInt(&ok);
     info.iconindex = ok ? icon : -1;
-    info.specialname = label.mid(dash + 1).trimmed();
+    info.specialname = label.mid(dash + 1).trimmed().toString();
     return info;
 }
 
@@ -171,23 +177,22 @@ QString WithLabel(const QString &plainPath, const TExtraFileInfo &info)
 QDate ParseFname(const QString &path, TExtraFileInfo &extrainfo, Messages &messages)
 {
     extrainfo = TExtraFileInfo{};
-    const QString name = nameStem(path);
+    const QStringView name = nameStem(path);
     const qsizetype blank = name.indexOf(QLatin1Char(' '));
     if (blank < 0)
         return dateZero();
-    const auto kind = planTypeFromName(QStringView(name).left(blank));
+    const auto kind = planTypeFromName(name.left(blank));
     if (!kind || !isDated(*kind))
         return dateZero();
-    QString rest = name.mid(blank + 1);
-    const QString labelPart = rest;
+    const QStringView rest = name.mid(blank + 1);
     const QDate date = readPeriodDate(*kind, rest, messages);
-    extrainfo = parseLabel(labelPart);
+    extrainfo = parseLabel(rest);
     return date;
 }
 
 QDate GetDateFromFilename(const QString &path, Messages &messages)
 {
-    QString rest = nameStem(path);
+    QString rest = nameStem(path).toString();
     NextWord(rest);
     const int kind = ReadPlanKind(path);
     if (!isValidPlanKind(kind) || !isDated(tplantype(kind)))

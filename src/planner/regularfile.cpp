@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -159,7 +160,7 @@ bool isUnreachableName(const QString &path)
     return path.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(path);
 }
 
-QStringList listFileNames(const QString &folder)
+QStringList listFileNames(const QString &folder, bool sorted)
 {
 #ifdef Q_OS_UNIX
     QStringList names;
@@ -175,12 +176,18 @@ QStringList listFileNames(const QString &folder)
         if ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) && ::fstatat(fd, name, &st, 0) == 0 &&
             S_ISDIR(st.st_mode))
             continue;
-        names.append(QFile::decodeName(name));
+        // Decoded without a copy of the bytes first: a folder may hold thousands.
+        names.append(QFile::decodeName(QByteArray::fromRawData(name, qsizetype(std::strlen(name)))));
     }
     ::closedir(dir);
+    if (sorted)
+        std::sort(names.begin(), names.end());
     return names;
 #else
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    if (sorted)
+        std::sort(names.begin(), names.end());
+    return names;
 #endif
 }
 

@@ -86,10 +86,11 @@ inline const QString msgUnreachableName = QStringLiteral(
     "Dayloom cannot open files whose names are not valid text. Rename them in a file manager.");
 
 // The names of everything in a folder but its sub-folders, hidden ones
-// included, in no particular order. Unlike QDir, which leaves out names that
+// included, in no particular order unless `sorted` (then as QString's < puts
+// them). Unlike QDir, which leaves out names that
 // are no valid text, such names are listed (with replacement characters), so
 // they can be named to the user.
-QStringList listFileNames(const QString &folder);
+QStringList listFileNames(const QString &folder, bool sorted = false);
 
 #ifdef Q_OS_UNIX
 // The last write of a file the system described, in local time.

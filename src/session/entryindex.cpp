@@ -58,8 +58,7 @@ void EntryIndex::list(const QString &folder, Listing &entry)
     entry.modified = modifiedTime(folder);
     const QDir dir(folder);
     entry.exists = dir.exists();
-    entry.names = entry.exists ? listFileNames(folder) : QStringList();
-    std::sort(entry.names.begin(), entry.names.end());
+    entry.names = entry.exists ? listFileNames(folder, true) : QStringList();
     entry.fresh = true;
     watch(folder, entry.exists);
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace dayloom {
@@ -254,17 +255,23 @@ public:
     QString month(const QDate &date) const { return m_months[date.month() - 1]; }
     QString day(const QDate &date, const QString &specialname) const
     {
+        // Written into place: thousands of captions are made in a first fill.
+        const QString &dayName = m_days[date.dayOfWeek() - 1];
+        const qsizetype labelSize = specialname.isEmpty() ? 0 : 3 + specialname.size();
+        QString caption(5 + dayName.size() + labelSize, Qt::Uninitialized);
+        QChar *out = caption.data();
         const int day = date.day();
-        QString caption;
-        caption.reserve(16 + specialname.size());
-        caption += QLatin1Char(char('0' + day / 10));
-        caption += QLatin1Char(char('0' + day % 10));
-        caption += QStringLiteral(" (");
-        caption += m_days[date.dayOfWeek() - 1];
-        caption += QLatin1Char(')');
-        if (!specialname.isEmpty()) {
-            caption += QStringLiteral(" - ");
-            caption += specialname;
+        *out++ = QLatin1Char(char('0' + day / 10));
+        *out++ = QLatin1Char(char('0' + day % 10));
+        *out++ = QLatin1Char(' ');
+        *out++ = QLatin1Char('(');
+        out = std::copy(dayName.cbegin(), dayName.cend(), out);
+        *out++ = QLatin1Char(')');
+        if (labelSize) {
+            *out++ = QLatin1Char(' ');
+            *out++ = QLatin1Char('-');
+            *out++ = QLatin1Char(' ');
+            std::copy(specialname.cbegin(), specialname.cend(), out);
         }
         return caption;
     }
@@ -289,7 +296,13 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
         m_byFile.clear();
         m_filledFrom = prefix;
     }
+    // Entries named by this listing; a first fill has no others to tell apart.
     std::unordered_set<const Node *> seen;
+    std::unordered_map<int, Node *> years;
+    std::unordered_map<int, Node *> months;
+    std::unordered_map<qint64, Node *> days;
+    days.reserve(size_t(fileNames.size()));
+    m_byFile.reserve(m_byFile.size() + fileNames.size());
     UnreadableNames unreadable(m_reported);
     UnreadableNames unreachable(m_reported);
     for (const QString &fileName : fileNames) {
@@ -309,35 +322,53 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
         TExtraFileInfo info;
         const QDate date = ParseFname(path, info, unreadable);
 
-        const QString yearKey = yearCaption(date);
-        Node *year = findChild(m_root.get(), yearKey);
-        if (!year)
-            year = addChild(m_root.get(), {yearKey, date, {}, 0, kYearImage}, !cold);
+        // Thousands of files share a few dozen years and months: each node is
+        // looked up by caption once per fill, then by its number; a first fill
+        // has no nodes but its own to look for.
+        Node *&year = years[date.year()];
+        if (!year) {
+            const QString yearKey = yearCaption(date);
+            year = cold ? nullptr : findChild(m_root.get(), yearKey);
+            if (!year)
+                year = addChild(m_root.get(), {yearKey, date, {}, 0, kYearImage}, !cold);
+        }
         year->data.dt = date;
 
-        const QString monthKey = captions.month(date);
-        Node *month = findChild(year, monthKey);
-        if (!month)
-            month = addChild(year, {monthKey, date, {}, date.month(), kMonthImage}, !cold);
+        Node *&month = months[date.year() * 12 + date.month()];
+        if (!month) {
+            const QString monthKey = captions.month(date);
+            month = cold ? nullptr : findChild(year, monthKey);
+            if (!month)
+                month = addChild(year, {monthKey, date, {}, date.month(), kMonthImage}, !cold);
+        }
         month->data.dt = date;
         month->data.monthnum = date.month();
 
         // Looked up without the special name, so that a labelled and a plain
         // file of one day share a node: the first one listed gives the
         // caption, and a label changed on disk shows on the next fill.
-        const QString caption = captions.day(date, info.specialname);
-        Node *entry = findChild(month, captions.day(date, QString()));
+        Node *&entry = days[date.toJulianDay()];
+        bool added = false;
         if (!entry) {
-            entry = addChild(month, {caption, date, {}, 0, kEntryImage}, !cold);
-        } else if (!seen.count(entry) && entry->data.Text != caption) {
-            entry->data.Text = caption;
-            if (!cold) {
-                const QModelIndex changed = indexOf(entry);
-                emit dataChanged(changed, changed, {Qt::DisplayRole});
+            entry = cold ? nullptr : findChild(month, captions.day(date, QString()));
+            if (!entry) {
+                entry = addChild(month, {captions.day(date, info.specialname), date, {}, 0, kEntryImage}, !cold);
+                added = true;
+            }
+        }
+        if (!added && !cold && !seen.count(entry)) {
+            const QString caption = captions.day(date, info.specialname);
+            if (entry->data.Text != caption) {
+                entry->data.Text = caption;
+                if (!cold) {
+                    const QModelIndex changed = indexOf(entry);
+                    emit dataChanged(changed, changed, {Qt::DisplayRole});
+                }
             }
         }
         entry->data.dt = date;
-        seen.insert(entry);
+        if (!cold)
+            seen.insert(entry);
         m_byFile.insert(fileName, entry);
     }
     if (cold) {

@@ -12,15 +12,21 @@
 
 namespace dayloom {
 
-PagePrinting::PagePrinting(QObject *parent)
-    : QObject(parent), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      m_settingsPath(printSettingsPath())
-{
-    // The settings' margins are drawn by the renderer; the printer adds none of its own.
-    m_printer->setFullPage(true);
-}
+PagePrinting::PagePrinting(QObject *parent) : QObject(parent), m_settingsPath(printSettingsPath()) {}
 
 PagePrinting::~PagePrinting() = default;
+
+QPrinter &PagePrinting::printer()
+{
+    // Made on first use: finding the printers loads the print system, which
+    // start-up does not need.
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The settings' margins are drawn by the renderer; the printer adds none of its own.
+        m_printer->setFullPage(true);
+    }
+    return *m_printer;
+}
 
 void PagePrinting::printbuttonClick(QWidget *mainWindow, const PageGrid &grid, const PageRenderOptions &options)
 {
@@ -32,10 +38,10 @@ void PagePrinting::printbuttonClick(QWidget *mainWindow, const PageGrid &grid, c
             writePrintSettings(settings, m_settingsPath);
         }
     }
-    m_printer->setPageOrientation(settings.orientation == PrintOrientation::Landscape ? QPageLayout::Landscape
-                                                                                      : QPageLayout::Portrait);
-    m_printer->setDocName(options.title);
-    PrintPreviewDialog preview(*m_printer, std::make_unique<PageRenderer>(grid, settings, options), mainWindow);
+    printer().setPageOrientation(settings.orientation == PrintOrientation::Landscape ? QPageLayout::Landscape
+                                                                                     : QPageLayout::Portrait);
+    printer().setDocName(options.title);
+    PrintPreviewDialog preview(printer(), std::make_unique<PageRenderer>(grid, settings, options), mainWindow);
     preview.resize(400, 600);
     if (mainWindow) {
         const QRect frame = mainWindow->frameGeometry();
@@ -47,7 +53,7 @@ void PagePrinting::printbuttonClick(QWidget *mainWindow, const PageGrid &grid, c
 
 void PagePrinting::P1Click(QWidget *parent)
 {
-    QPrintDialog dialog(m_printer.get(), parent);
+    QPrintDialog dialog(&printer(), parent);
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     // Choosing a printer prints nothing here.

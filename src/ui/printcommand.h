@@ -29,7 +29,7 @@ public:
     // The platform's printer set-up; the chosen printer serves the following printouts.
     void P1Click(QWidget *parent);
 
-    QPrinter &printer() { return *m_printer; }
+    QPrinter &printer();
     QString settingsPath() const { return m_settingsPath; }
     void setSettingsPath(const QString &path) { m_settingsPath = path; }
 
