@@ -3,73 +3,70 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <span>
+
 namespace dayloom {
 
 namespace {
 
 const QString kPlanExtension = QStringLiteral(".txt");
 
-// Each pattern matches the name without its ".txt"; group 1 is the page's
-// name, the others are named after what they hold. Names may hold any
-// character, so "." matches line breaks too and the whole text must match.
+// Names may hold any character, so "." matches line breaks too and the
+// whole text must match ("$" alone would accept a line break after the tag).
 QRegularExpression namePattern(const QString &pattern)
 {
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
                               QRegularExpression::DotMatchesEverythingOption);
 }
 
-// "NAME.sync-conflict-20240313-181500-ABCDEFG"
-const QRegularExpression &syncthingPattern()
-{
-    static const QRegularExpression re = namePattern(
-        QStringLiteral(R"((.+)\.sync-conflict-(?<date>[0-9]{8})-(?<time>[0-9]{6})-(?<origin>[A-Za-z0-9]+))"));
-    return re;
-}
-
-// "NAME (conflicted copy 2024-03-13 181500)", newer clients with the user:
-// "NAME (conflicted copy ann 2024-03-13 181500)". The client replaces
-// parentheses in the user's name, so the tag can be found from the end.
-const QRegularExpression &nextcloudPattern()
-{
-    static const QRegularExpression re = namePattern(QStringLiteral(
-        R"((.+) \(conflicted copy (?:(?<origin>[^()]+) )?(?<date>[0-9]{4}-[0-9]{2}-[0-9]{2}) (?<time>[0-9]{6})\))"));
-    return re;
-}
-
-// "NAME_conflict-20240313-181500", written by clients before Nextcloud 2.5
-// (and by ownCloud's); the current clients still recognise it.
-const QRegularExpression &oldNextcloudPattern()
-{
-    static const QRegularExpression re =
-        namePattern(QStringLiteral(R"((.+)_conflict-(?<date>[0-9]{8})-(?<time>[0-9]{6}))"));
-    return re;
-}
-
-// "NAME (Ann's MacBook Pro's conflicted copy 2024-03-13)"; a second one of
-// the same day is numbered, after the tag or inside it: "... 2024-03-13) (1)",
-// "... 2024-03-13 (1))".
-const QRegularExpression &dropboxPattern()
-{
-    static const QRegularExpression re = namePattern(QStringLiteral(
-        R"((.+) \((?<origin>[^()]+)['’]s conflicted copy (?<date>[0-9]{4}-[0-9]{2}-[0-9]{2})(?: \([0-9]+\))?\)(?: \([0-9]+\))?)"));
-    return re;
-}
-
-struct ToolPattern {
+// The tag a tool puts between a page's name and its ".txt". Each pattern
+// matches the name without its ".txt": group 1 is the page's name, the named
+// groups what the tag tells.
+struct ConflictTag {
     SyncTool tool;
-    const QRegularExpression &(*pattern)();
+    QRegularExpression pattern;
     QString dateFormat;
 };
 
-std::optional<ConflictCopy> matchConflictCopy(const QString &stem, const QString &extension, const ToolPattern &tool)
+std::span<const ConflictTag> conflictTags()
 {
-    const QRegularExpressionMatch match = tool.pattern().match(stem);
+    static const ConflictTag tags[] = {
+        // "NAME.sync-conflict-20240313-181500-ABCDEFG"
+        {SyncTool::Syncthing,
+         namePattern(
+             QStringLiteral(R"((.+)\.sync-conflict-(?<date>[0-9]{8})-(?<time>[0-9]{6})-(?<origin>[A-Za-z0-9]+))")),
+         QStringLiteral("yyyyMMdd")},
+        // "NAME (conflicted copy 2024-03-13 181500)", newer clients with the
+        // user: "NAME (conflicted copy ann 2024-03-13 181500)". The client
+        // replaces parentheses in the user's name, so the tag is found from the end.
+        {SyncTool::Nextcloud,
+         namePattern(QStringLiteral(R"((.+) \(conflicted copy (?:(?<origin>[^()]+) )?)"
+                                    R"((?<date>[0-9]{4}-[0-9]{2}-[0-9]{2}) (?<time>[0-9]{6})\))")),
+         QStringLiteral("yyyy-MM-dd")},
+        // "NAME_conflict-20240313-181500", written by clients before Nextcloud
+        // 2.5 (and by ownCloud's); the current clients still recognise it.
+        {SyncTool::Nextcloud, namePattern(QStringLiteral(R"((.+)_conflict-(?<date>[0-9]{8})-(?<time>[0-9]{6}))")),
+         QStringLiteral("yyyyMMdd")},
+        // "NAME (Ann's MacBook Pro's conflicted copy 2024-03-13)"; a second one
+        // of the same day is numbered, after the tag or inside it:
+        // "... 2024-03-13) (1)", "... 2024-03-13 (1))".
+        {SyncTool::Dropbox,
+         namePattern(QStringLiteral(R"((.+) \((?<origin>[^()]+)['’]s conflicted copy )"
+                                    R"((?<date>[0-9]{4}-[0-9]{2}-[0-9]{2})(?: \([0-9]+\))?\)(?: \([0-9]+\))?)")),
+         QStringLiteral("yyyy-MM-dd")},
+    };
+    return tags;
+}
+
+std::optional<ConflictCopy> matchConflictTag(const QString &stem, const QString &extension, const ConflictTag &tag)
+{
+    const QRegularExpressionMatch match = tag.pattern.match(stem);
     if (!match.hasMatch())
         return std::nullopt;
     ConflictCopy copy;
     copy.originalName = match.captured(1) + extension;
-    copy.tool = tool.tool;
-    copy.date = QDate::fromString(match.captured(u"date"), tool.dateFormat);
+    copy.tool = tag.tool;
+    copy.date = QDate::fromString(match.captured(u"date"), tag.dateFormat);
     const QString time = match.captured(u"time");
     if (!time.isEmpty())
         copy.time = QTime::fromString(time, QStringLiteral("HHmmss"));
@@ -82,6 +79,45 @@ std::optional<ConflictCopy> matchConflictCopy(const QString &stem, const QString
     return copy;
 }
 
+bool isName(const QString &name, const char *text)
+{
+    return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+}
+
+bool startsWith(const QString &name, const char *text)
+{
+    return name.startsWith(QLatin1String(text), Qt::CaseInsensitive);
+}
+
+bool endsWith(const QString &name, const char *text)
+{
+    return name.endsWith(QLatin1String(text), Qt::CaseInsensitive);
+}
+
+// Downloads in progress: ".syncthing.NAME.tmp", on Windows "~syncthing~NAME.tmp".
+bool isSyncthingWorkFile(const QString &name)
+{
+    return (startsWith(name, ".syncthing.") || startsWith(name, "~syncthing~")) && endsWith(name, ".tmp");
+}
+
+bool isNextcloudWorkFile(const QString &name)
+{
+    // The client's journal with its database's side files: "._sync_9f3a.db",
+    // ".sync_9f3a.db-wal"; older clients kept ".csync_journal.db".
+    if ((startsWith(name, "._sync_") || startsWith(name, ".sync_")) &&
+        name.contains(QLatin1String(".db"), Qt::CaseInsensitive))
+        return true;
+    if (startsWith(name, ".csync_journal.db"))
+        return true;
+    // The log of the last runs: ".owncloudsync.log", ".owncloudsync.log.1".
+    if (startsWith(name, ".owncloudsync.log"))
+        return true;
+    // A download in progress, renamed to NAME when complete: ".NAME.~4fa2c1".
+    static const QRegularExpression download(QRegularExpression::anchoredPattern(QStringLiteral(R"(\..+\.~[0-9a-f]+)")),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    return download.match(name).hasMatch();
+}
+
 } // namespace
 
 std::optional<ConflictCopy> parseConflictCopyName(const QString &fileName)
@@ -90,16 +126,10 @@ std::optional<ConflictCopy> parseConflictCopyName(const QString &fileName)
         return std::nullopt;
     const QString stem = fileName.chopped(kPlanExtension.size());
     const QString extension = fileName.right(kPlanExtension.size());
-    static const ToolPattern tools[] = {
-        {SyncTool::Syncthing, syncthingPattern, QStringLiteral("yyyyMMdd")},
-        {SyncTool::Nextcloud, nextcloudPattern, QStringLiteral("yyyy-MM-dd")},
-        {SyncTool::Nextcloud, oldNextcloudPattern, QStringLiteral("yyyyMMdd")},
-        {SyncTool::Dropbox, dropboxPattern, QStringLiteral("yyyy-MM-dd")},
-    };
     // Every tag ends the name, so the outermost one is found: a copy of a copy
     // gives the name of the copy it was made from.
-    for (const ToolPattern &tool : tools) {
-        if (auto copy = matchConflictCopy(stem, extension, tool))
+    for (const ConflictTag &tag : conflictTags()) {
+        if (auto copy = matchConflictTag(stem, extension, tag))
             return copy;
     }
     return std::nullopt;
@@ -120,43 +150,32 @@ QString makeConflictCopyName(const QString &fileName, const QDateTime &when)
 
 bool isSyncTemporaryName(const QString &relativePath)
 {
-    const auto is = [](const QString &name, const char *text) {
-        return name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+    // Folders of the tools' own: everything in them is theirs.
+    static const char *const toolFolders[] = {
+        ".stfolder",      // Syncthing's marker of a synced folder (a file in old versions)
+        ".stversions",    // Syncthing's old versions of changed and deleted files
+        ".dropbox.cache", // Dropbox's staging area and recently deleted files
     };
-    const auto starts = [](const QString &name, const char *text) {
-        return name.startsWith(QLatin1String(text), Qt::CaseInsensitive);
-    };
-    const auto ends = [](const QString &name, const char *text) {
-        return name.endsWith(QLatin1String(text), Qt::CaseInsensitive);
-    };
-
     const QStringList parts = relativePath.split(u'/', Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        for (const char *folder : toolFolders) {
+            if (isName(part, folder))
+                return true;
+        }
+    }
     if (parts.isEmpty())
         return false;
-    // Folders of the tools' own: everything in them is theirs.
-    for (const QString &part : parts) {
-        if (is(part, ".stfolder")         // Syncthing's marker of a synced folder (a file in old versions)
-            || is(part, ".stversions")    // Syncthing's old versions of changed and deleted files
-            || is(part, ".dropbox.cache") // Dropbox's staging area and recently deleted files
-        )
-            return true;
-    }
-
     const QString &name = parts.last();
-    static const QRegularExpression nextcloudDownload(
-        QRegularExpression::anchoredPattern(QStringLiteral(R"(\..+\.~[0-9a-f]+)")),
-        QRegularExpression::DotMatchesEverythingOption);
-    return (starts(name, ".syncthing.") && ends(name, ".tmp"))    // Syncthing's download in progress
-           || (starts(name, "~syncthing~") && ends(name, ".tmp")) // the same, as Syncthing names it on Windows
-           || ((starts(name, "._sync_") || starts(name, ".sync_")) &&
-               name.contains(QLatin1String(".db"),
-                             Qt::CaseInsensitive))     // Nextcloud's journal: "._sync_9f3a.db", "...db-wal"
-           || starts(name, ".csync_journal.db")        // the journal of older clients
-           || starts(name, ".owncloudsync.log")        // Nextcloud's log of the last runs
-           || nextcloudDownload.match(name).hasMatch() // Nextcloud's download in progress: ".NAME.~4fa2c1"
-           || ends(name, ".part")     // uploads and downloads in progress (Nextcloud's web client and server, browsers)
-           || starts(name, ".~lock.") // LibreOffice's lock next to an open file, synced along: ".~lock.budget.ods#"
-           || is(name, ".dropbox");   // Dropbox's marker of its root folder
+    if (isSyncthingWorkFile(name) || isNextcloudWorkFile(name))
+        return true;
+    // Uploads and downloads in progress: Nextcloud's web client and server, browsers.
+    if (endsWith(name, ".part"))
+        return true;
+    // LibreOffice's lock beside an open file, synced along with it: ".~lock.budget.ods#".
+    if (startsWith(name, ".~lock."))
+        return true;
+    // Dropbox's marker of its root folder.
+    return isName(name, ".dropbox");
 }
 
 } // namespace dayloom
