@@ -65,10 +65,20 @@ void MarkupLayout::draw(QPainter &painter, const QRectF &rect, Qt::Alignment ali
                         const QColor &textColour)
 {
     layout(rect.width(), wordWrap, alignment, rect.height());
+    const QPointF at = origin(rect, alignment);
+    // Clipping costs more than the drawing of a short text: only a text that
+    // runs past the cell is clipped.
+    if (!m_cut && rect.contains(m_layout.boundingRect().translated(at))) {
+        const QPen pen = painter.pen();
+        painter.setPen(textColour);
+        m_layout.draw(&painter, at);
+        painter.setPen(pen);
+        return;
+    }
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(textColour);
-    m_layout.draw(&painter, origin(rect, alignment));
+    m_layout.draw(&painter, at);
     painter.restore();
 }
 
