@@ -5,7 +5,7 @@
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}
-runs=${2:-11}
+runs=${2:-31}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=offscreen
@@ -24,17 +24,23 @@ while d <= today:
     d += datetime.timedelta(days=1)
 PY
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-timeit() {
-    for _ in $(seq "$runs"); do
-        local start end
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1
-        end=$(date +%s%N)
-        echo $(((end - start) / 1000000))
-    done | median
+elapsed_ms() {
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
 }
-app=$(DAYLOOM_QUIT_WHEN_SHOWN=1 timeit "$build/src/app/dayloom")
-bare=$(timeit "$build/bench/barewindow")
+# The two are started in turn, so that a busy moment of the machine falls on
+# both alike.
+: >"$home/app.ms"
+: >"$home/bare.ms"
+for _ in $(seq "$runs"); do
+    DAYLOOM_QUIT_WHEN_SHOWN=1 elapsed_ms "$build/src/app/dayloom" >>"$home/app.ms"
+    elapsed_ms "$build/bench/barewindow" >>"$home/bare.ms"
+done
+app=$(median <"$home/app.ms")
+bare=$(median <"$home/bare.ms")
 echo "dayloom start-up: ${app} ms (median of $runs)"
 echo "bare Qt window:   ${bare} ms"
-awk -v a="$app" -v b="$bare" 'BEGIN { printf "ratio: %.2f (aim: 2.00 or less)\n", a / b }'
+awk -v a="$app" -v b="$bare" 'BEGIN { printf "ratio: %.2f (aim: 1.50 or less)\n", a / b }'

@@ -51,15 +51,34 @@ EntryIndex::Listing &EntryIndex::listing(const QString &folder)
     return entry;
 }
 
-void EntryIndex::list(const QString &folder, Listing &entry)
+EntryIndex::Listing EntryIndex::readListing(const QString &folder)
 {
     // The time is taken first: a change during the listing then shows up as
     // a newer time at the next verify.
+    Listing entry;
     entry.modified = modifiedTime(folder);
-    const QDir dir(folder);
-    entry.exists = dir.exists();
+    entry.exists = QDir(folder).exists();
     entry.names = entry.exists ? listFileNames(folder, true) : QStringList();
     entry.fresh = true;
+    return entry;
+}
+
+void EntryIndex::prefetch(const QString &folder)
+{
+    const QString key = folderKey(folder);
+    if (m_folders.value(key).fresh || m_prefetched.count(key))
+        return;
+    m_prefetched.emplace(key, std::async(std::launch::async, &EntryIndex::readListing, key));
+}
+
+void EntryIndex::list(const QString &folder, Listing &entry)
+{
+    if (const auto ready = m_prefetched.find(folder); ready != m_prefetched.end()) {
+        entry = ready->second.get();
+        m_prefetched.erase(ready);
+    } else {
+        entry = readListing(folder);
+    }
     watch(folder, entry.exists);
 }
 
@@ -91,6 +110,11 @@ void EntryIndex::onDirectoryChanged(const QString &path)
 
 void EntryIndex::invalidate(const QString &folder)
 {
+    // A listing begun before the change may miss it.
+    if (folder.isEmpty())
+        m_prefetched.clear();
+    else
+        m_prefetched.erase(folderKey(folder));
     if (folder.isEmpty()) {
         for (Listing &entry : m_folders)
             entry.fresh = false;

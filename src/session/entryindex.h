@@ -9,6 +9,9 @@
 #include <QObject>
 #include <QStringList>
 
+#include <future>
+#include <map>
+
 namespace dayloom {
 
 // The file names of the plan sub-folders, listed once and kept fresh, so the
@@ -30,6 +33,10 @@ public:
     // The names of the folder's "*.txt" files, in name order.
     QStringList planFiles(const QString &folder);
 
+    // Starts listing the folder on a worker thread, so that its first use
+    // (the first page's tree and calendar) finds it done.
+    void prefetch(const QString &folder);
+
     // The next question about the folder (every folder when empty) lists it again.
     void invalidate(const QString &folder = QString());
     // Re-lists now when the folder changed on disk without a notice reaching us yet.
@@ -47,6 +54,8 @@ private:
         bool exists = false;
     };
 
+    // Reads the folder; safe on any thread.
+    static Listing readListing(const QString &folder);
     Listing &listing(const QString &folder);
     // The first name of the folder matching the plain file name's pattern.
     const QString *firstMatch(const QString &key, const QString &name);
@@ -55,6 +64,7 @@ private:
     void onDirectoryChanged(const QString &path);
 
     QHash<QString, Listing> m_folders;
+    std::map<QString, std::future<Listing>> m_prefetched; // by folder key
     QFileSystemWatcher m_watcher;
 };
 

@@ -63,6 +63,13 @@ void Session::FillTree()
     emit busyStatusChanged(QString());
 }
 
+void Session::prefetchEntries(tplantype kind, const QDate &date)
+{
+    const QString plain = MakeFname(plandir, kind, date);
+    if (!plain.isEmpty())
+        m_entryIndex.prefetch(folderOf(plain));
+}
+
 void Session::EnsureDateNode(const QDate &date)
 {
     if (!isDated(currentplan))

@@ -150,6 +150,9 @@ public:
     // A left click on the tree's focused node.
     void TreeViewClick();
     void FillTree();
+    // Starts listing the folder of the kind's pages on a worker thread, ahead
+    // of the first page build that needs it.
+    void prefetchEntries(tplantype kind, const QDate &date);
     void EnsureDateNode(const QDate &date);
     void SelectDateNode(const QDate &date);
     // Which items of the tree's pop-up menu apply to the focused node; no

@@ -1,14 +1,14 @@
 #include "mainwindow.h"
 
-#include "mainactions.h"
+#include "aboutdialog.h"
 #include "editcommands.h"
 #include "findwindow.h"
 #include "findwindowhost.h"
 #include "gridview.h"
 #include "hitnavigator.h"
 #include "leftpanel.h"
+#include "mainactions.h"
 #include "optionsdialog.h"
-#include "aboutdialog.h"
 #include "printcommand.h"
 #include "recentmenu.h"
 
@@ -28,8 +28,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -87,6 +87,12 @@ void MainWindow::FormCreate(const QString &startArgument)
             m_startdate = *date;
         }
     }
+    if (auto store = OpenSettingsStore())
+        m_settings = ReadRegistry(*store);
+    // The first page's folder is listed on a worker while the widgets are made.
+    m_session.plandir = PlanFolderFor(m_settings);
+    m_session.prefetchEntries(dailydiary, m_startarg.isEmpty() ? QDate::currentDate() : m_startdate);
+
     m_actions = new MainActions(this);
     createWidgets();
     setWindowTitle(QStringLiteral("Dayloom"));
@@ -94,8 +100,6 @@ void MainWindow::FormCreate(const QString &startArgument)
     // whatever font: squeezed below that, the title ran into the calendar.
     setMinimumSize(QSize(650, 371).expandedTo(minimumSizeHint()));
 
-    if (auto store = OpenSettingsStore())
-        m_settings = ReadRegistry(*store);
     applySettings();
 
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
