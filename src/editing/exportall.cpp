@@ -10,6 +10,7 @@
 #include <planner/plancatalogue.h>
 #include <planner/plandates.h>
 #include <planner/regularfile.h>
+#include <planner/syncfiles.h>
 
 #include <QDir>
 #include <QFile>
@@ -313,11 +314,19 @@ QString processedText(int processed, const QLocale &locale)
     return QStringLiteral("Processed ") + FormatNumber(double(processed), 0, locale);
 }
 
-QString exportClosingMessage(int exported, int failed, const QLocale &locale)
+QString conflictCopiesLeftOutText(int count, const QLocale &locale)
+{
+    if (count <= 0)
+        return {};
+    return QStringLiteral("\r\n (") + FormatNumber(double(count), 0, locale) +
+           (count == 1 ? QStringLiteral(" conflict copy left out)") : QStringLiteral(" conflict copies left out)"));
+}
+
+QString exportClosingMessage(int exported, int failed, int conflictCopies, const QLocale &locale)
 {
     return QStringLiteral("Exported ") + pluralFiles(exported, locale) +
            QStringLiteral(" as a single plain text file\r\n (") + pluralFiles(failed, locale) +
-           QStringLiteral(" failed)");
+           QStringLiteral(" failed)") + conflictCopiesLeftOutText(conflictCopies, locale);
 }
 
 ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, const ExportFeedback &feedback)
@@ -356,6 +365,11 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
     std::atomic_bool cancelled{false};
     bool utf8 = false;
     FileSearch(walk).run(cancelled, [&](const FileSearchHit &hit) {
+        // A sync tool's conflict copy repeats its page: it is counted, not exported.
+        if (isConflictCopyName(hit.currfname)) {
+            ++result.conflictCopies;
+            return;
+        }
         tfileinfo entry;
         entry.fname = hit.fullPath();
         entry.siz = hit.fsize;
@@ -424,7 +438,7 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
     if (!cancelled && !writeAll())
         writeAll();
 
-    result.message = exportClosingMessage(result.exported, result.failed);
+    result.message = exportClosingMessage(result.exported, result.failed, result.conflictCopies);
     result.detail = QStringLiteral("Exported to:\r\n") + output;
     if (!result.failedFiles.isEmpty()) {
         // The first few by name, so that a stray file is found without a search.

@@ -58,6 +58,7 @@ struct ExportResult {
     int exported = 0;
     int failed = 0;
     int processed = 0;
+    int conflictCopies = 0; // sync tools' conflict copies, left out
     QStringList failedFiles; // the paths of the failed ones, named in the detail
     QString message; // the closing message and its detail
     QString detail;
@@ -72,7 +73,11 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
 // The status text while the export runs: "Processed 1,234".
 QString processedText(int processed, const QLocale &locale = QLocale());
 
-// The closing message: "Exported 2 files as a single plain text file\r\n (0 files failed)".
-QString exportClosingMessage(int exported, int failed, const QLocale &locale = QLocale());
+// The closing message: "Exported 2 files as a single plain text file\r\n (0 files failed)", and when
+// conflict copies were left out "\r\n (1 conflict copy left out)".
+QString exportClosingMessage(int exported, int failed, int conflictCopies = 0, const QLocale &locale = QLocale());
+
+// The line of the closing message that counts the conflict copies left out; empty for none.
+QString conflictCopiesLeftOutText(int count, const QLocale &locale = QLocale());
 
 } // namespace dayloom

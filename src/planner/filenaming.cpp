@@ -3,6 +3,7 @@
 #include "helpers.h"
 #include "messages.h"
 #include "plandates.h"
+#include "syncfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,7 +150,13 @@ QString FindEntryFile(const QString &plainPath)
     const QStringList found = dir.entryList({pattern}, QDir::AllEntries | QDir::Hidden | QDir::System |
                                                            QDir::NoDotAndDotDot | QDir::CaseSensitive,
                                             QDir::Name);
-    return found.isEmpty() ? QString() : folder + found.first();
+    // A sync tool's conflict copy ("NAME.sync-conflict-....txt") matches the
+    // pattern too, yet is no entry of its own.
+    for (const QString &candidate : found) {
+        if (!isConflictCopyName(candidate))
+            return folder + candidate;
+    }
+    return {};
 }
 
 bool EntryExists(const QString &plandir, tplantype kind, const QDate &date)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace dayloom {
 
@@ -26,6 +27,18 @@ public:
     }
     // A question titled "Verify" with Yes, No and Cancel: mrYes, mrNo or mrCancel.
     virtual int AskVerifyCancel(const QString &question, const QString &detail = {}) = 0;
+    // A question with buttons of its own, in order: the index of the one
+    // pressed. `defaultButton` is the one Enter gives, `cancelButton` the
+    // answer when the question is closed (Esc) or nobody can be asked.
+    virtual int AskChoice(const QString &question, const QString &detail, const QStringList &buttons,
+                          int defaultButton, int cancelButton)
+    {
+        Q_UNUSED(question)
+        Q_UNUSED(detail)
+        Q_UNUSED(buttons)
+        Q_UNUSED(defaultButton)
+        return cancelButton;
+    }
 };
 
 // For code with nobody to ask (the command-line tool's readers): messages go to

@@ -135,6 +135,11 @@ std::optional<ConflictCopy> parseConflictCopyName(const QString &fileName)
     return std::nullopt;
 }
 
+bool isConflictCopyName(const QString &fileName)
+{
+    return fileName.contains(QLatin1String("conflict"), Qt::CaseInsensitive) && parseConflictCopyName(fileName);
+}
+
 QString makeConflictCopyName(const QString &fileName, const QDateTime &when)
 {
     const QString tag = QStringLiteral(".sync-conflict-") +

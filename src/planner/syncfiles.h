@@ -50,6 +50,10 @@ inline const QString kDayloomConflictDevice = QStringLiteral("DAYLOOM");
 // A copy of a copy names the copy it was made from (one layer is peeled).
 std::optional<ConflictCopy> parseConflictCopyName(const QString &fileName);
 
+// parseConflictCopyName for folders of thousands of names: the patterns are
+// tried only on names that mention a conflict at all.
+bool isConflictCopyName(const QString &fileName);
+
 // The name under which Dayloom keeps its own conflict copy of a file, `when`
 // written in local time as Syncthing does. Takes a name or a path; only the
 // file name changes, before its last extension:

@@ -2,6 +2,7 @@
 
 #include <planner/filenaming.h>
 #include <planner/regularfile.h>
+#include <planner/syncfiles.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,7 +59,17 @@ EntryIndex::Listing EntryIndex::readListing(const QString &folder)
     Listing entry;
     entry.modified = modifiedTime(folder);
     entry.exists = QDir(folder).exists();
-    entry.names = entry.exists ? listFileNames(folder, true) : QStringList();
+    const QStringList names = entry.exists ? listFileNames(folder, true) : QStringList();
+    // Conflict copies that sync tools make belong to the page they copy and
+    // are no entries of their own; the tools' work files are nothing at all.
+    entry.names.reserve(names.size());
+    for (const QString &name : names) {
+        if (isConflictCopyName(name))
+            entry.conflicts.append(name);
+        else if (!((name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char('~'))) &&
+                   isSyncTemporaryName(name)))
+            entry.names.append(name);
+    }
     entry.fresh = true;
     return entry;
 }

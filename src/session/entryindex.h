@@ -48,7 +48,8 @@ signals:
 
 private:
     struct Listing {
-        QStringList names; // files only, sorted by code unit
+        QStringList names;     // files only, sorted by code unit; no conflict copies nor sync tools' work files
+        QStringList conflicts; // conflict copies, sorted
         QDateTime modified;
         bool fresh = false;
         bool exists = false;

@@ -84,6 +84,8 @@ bool Session::renameEntry(const QString &entered)
         caption += QStringLiteral(" - ") + name;
     m_entryTree.setCaption(node, caption);
     extrainfo = label;
+    if (m_stampedFile == currentfile)
+        m_stampedFile = newfile; // the same file under its new name
     currentfile = newfile;
     return true;
 }

@@ -168,6 +168,8 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
     setPlanTitle(GetPlanTitle(kind));
     emit layoutRequested();
     currentfile = MakeFname(plandir, kind, date);
+    // A page not loaded has no file: one that appears before it is saved is someone else's.
+    stamp(currentfile, DiskStamp());
     if (load && isDated(kind)) {
         const QString found = m_entryIndex.findEntryFile(currentfile);
         if (!found.isEmpty()) {
@@ -195,6 +197,8 @@ bool Session::loadInto(const QString &fileName, const QDate &date, bool rebuild)
         return false;
     };
 
+    // Taken before reading: a change while it is read counts as a change.
+    const DiskStamp before = DiskStamp::take(fileName);
     PlanFileReader reader;
     const PlanFileReader::Status opened = reader.open(fileName);
     if (opened == PlanFileReader::CannotOpen)
@@ -229,6 +233,7 @@ bool Session::loadInto(const QString &fileName, const QDate &date, bool rebuild)
     if (isFinance(currentplan))
         Recalculate(m_grid, currentplan, QLocale());
     currentfile = fileName;
+    stamp(fileName, before);
     setPlanTitle(GetPlanTitle(currentplan));
     setCaptionFile(fileName);
     m_grid.setModified(false);
@@ -242,14 +247,24 @@ bool Session::loadInto(const QString &fileName, const QDate &date, bool rebuild)
 bool Session::writeplan(const QString &fileName)
 {
     endEdit();
+    switch (checkDisk(fileName)) {
+    case DiskCheck::Write:
+        break;
+    case DiskCheck::Done:
+        return true;
+    case DiskCheck::Stop:
+        return false;
+    }
     if (IsPageEmpty()) {
         // Nothing but check marks: the page's file goes, nothing is written.
         if (QFileInfo(fileName).isFile())
             QFile::remove(fileName);
+        stamp(fileName, DiskStamp());
         emit calendarMarksChanged();
         return true;
     }
-    switch (writePlanBytes(fileName, serializePlan(m_grid, currentplan, dailydiarymenu))) {
+    const QByteArray bytes = serializePlan(m_grid, currentplan, dailydiarymenu);
+    switch (writePlanBytes(fileName, bytes)) {
     case PlanWriteResult::CannotCreate:
         m_messages.ShowInfo(QStringLiteral("Cannot create file"));
         return false;
@@ -260,6 +275,7 @@ bool Session::writeplan(const QString &fileName)
     case PlanWriteResult::Written:
         break;
     }
+    stamp(fileName, DiskStamp::ofSaved(fileName, bytes));
     emit statusMessage(QStringLiteral("Saved"));
     currentfile = fileName;
     m_grid.setModified(false);
@@ -346,9 +362,12 @@ void Session::clearPage()
     // undated page), so that saving it replaces that file.
     const QString file = currentfile;
     const TExtraFileInfo label = extrainfo;
+    const QString stampedFile = m_stampedFile;
+    const DiskStamp diskStamp = m_diskStamp;
     BuildPage(currentplan, m_calendarDate, true, false);
     if (!file.isEmpty()) {
         currentfile = file;
+        stamp(stampedFile, diskStamp);
         extrainfo = label;
         setPlanTitle(GetPlanTitle(currentplan));
     }

@@ -5,6 +5,7 @@
 #include "sessioninterfaces.h"
 
 #include <pages/pagegrid.h>
+#include <planner/diskstamp.h>
 #include <planner/filenaming.h>
 #include <planner/plancatalogue.h>
 
@@ -187,6 +188,25 @@ public:
 signals:
     // Status panel 0 while the tree is filled; empty when done.
     void busyStatusChanged(const QString &text);
+
+    // ---- The page's file changed by another program or computer (pagedisk.cpp) ----
+public:
+    // The question asked before a save would write over such a change, and its answers in order.
+    static const QString kChangedOnDisk;
+    enum DiskAnswer { KeepBoth, UseDiskVersion, Overwrite, CancelSave };
+
+private:
+    enum class DiskCheck { Write, Done, Stop };
+    // Before writing the page's file: whether it is still the one the page
+    // came from, and if not what the person wants. Done: the version on disk
+    // was taken instead, nothing is to be written.
+    DiskCheck checkDisk(const QString &fileName);
+    // Copies the file's present version beside it under a conflict copy's name.
+    bool keepDiskVersion(const QString &fileName);
+    void stamp(const QString &fileName, const DiskStamp &stamp);
+
+    QString m_stampedFile; // the file the page came from or was last saved to
+    DiskStamp m_diskStamp; // what that file held then
 
 private:
     void connectNavigation();

@@ -3,6 +3,7 @@
 #include "exportwriters.h"
 #include "planfile.h"
 
+#include <editing/exportall.h>
 #include <editing/filesearch.h>
 #include <pages/finance.h>
 #include <pages/pagelayout.h>
@@ -11,6 +12,7 @@
 #include <planner/helpers.h>
 #include <planner/messages.h>
 #include <planner/plandates.h>
+#include <planner/syncfiles.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,8 +67,8 @@ public:
 // kind and the name of any other ("Cash Book - household").
 QString pageHeading(const Candidate &page, const QLocale &locale)
 {
-    const QString detail = page.date.isValid() ? PeriodName(page.kind, page.date, locale)
-                                               : QFileInfo(page.path).completeBaseName();
+    const QString detail =
+        page.date.isValid() ? PeriodName(page.kind, page.date, locale) : QFileInfo(page.path).completeBaseName();
     return planTitle(page.kind) + QStringLiteral(" - ") + detail;
 }
 
@@ -131,6 +133,10 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
     walk.pathname = request.sourceFolder;
     std::atomic_bool stop{false};
     FileSearch(walk).run(stop, [&](const FileSearchHit &hit) {
+        if (isConflictCopyName(hit.currfname)) {
+            ++result.conflictCopies;
+            return;
+        }
         const QString path = hit.fullPath();
         PlanFileReader reader;
         if (reader.open(path) != PlanFileReader::Ok) {
@@ -224,7 +230,8 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
     };
     result.message =
         QStringLiteral("Exported %1 as %2\r\n (%3 failed)")
-            .arg(files(result.exported), QString::fromLatin1(info(request.format).label), files(result.failed));
+            .arg(files(result.exported), QString::fromLatin1(info(request.format).label), files(result.failed)) +
+        conflictCopiesLeftOutText(result.conflictCopies, locale);
     result.detail = QStringLiteral("Exported to:\r\n") + output;
     if (!result.failedFiles.isEmpty())
         result.detail += QStringLiteral("\r\n\r\nNot exported:\r\n") +

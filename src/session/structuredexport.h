@@ -47,6 +47,7 @@ struct StructuredExportResult {
     Outcome outcome = Failed;
     int exported = 0;
     int failed = 0;
+    int conflictCopies = 0; // sync tools' conflict copies, left out
     QStringList failedFiles;
     QString message; // the closing message and its detail, as the text export gives them
     QString detail;

@@ -3,6 +3,7 @@
 #include <editing/filesearchthread.h>
 #include <planner/filenaming.h>
 #include <planner/messages.h>
+#include <planner/syncfiles.h>
 #include <session/findsnippet.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -65,8 +66,9 @@ public:
         const qsizetype length = index.data(HitLengthRole).toLongLong();
         const QString html = text.left(start).toHtmlEscaped() + QStringLiteral("<b>") +
                              text.mid(start, length).toHtmlEscaped() + QStringLiteral("</b>") +
-                             text.mid(start + length).toHtmlEscaped() + QStringLiteral(" &nbsp;<span style=\"color:%1\">")
-                                                                             .arg(option.palette.color(QPalette::PlaceholderText).name()) +
+                             text.mid(start + length).toHtmlEscaped() +
+                             QStringLiteral(" &nbsp;<span style=\"color:%1\">")
+                                 .arg(option.palette.color(QPalette::PlaceholderText).name()) +
                              hitsText(index.data(HitCountRole).toInt()) + QStringLiteral("</span>");
         QTextDocument doc;
         doc.setDefaultFont(item.font);
@@ -74,7 +76,8 @@ public:
         doc.setHtml(html);
         QAbstractTextDocumentLayout::PaintContext context;
         const bool selected = option.state & QStyle::State_Selected;
-        context.palette.setColor(QPalette::Text, option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        context.palette.setColor(QPalette::Text,
+                                 option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect area = option.rect.adjusted(4, 0, -2, 0);
         painter->save();
         painter->setClipRect(area);
@@ -290,7 +293,15 @@ void FindWindow::FileScannerUpdate(const FileSearchHit &hit)
     if (m_hits > 1)
         m_sg->insertRow(m_sg->rowCount());
     const int row = m_sg->rowCount() - 1;
-    m_sg->setItem(row, NameColumn, new SortItem(hit.currfname));
+    auto *name = new SortItem(hit.currfname);
+    // A sync tool's conflict copy is listed with its hits, told apart from the page it copies.
+    if (const auto copy = isConflictCopyName(hit.currfname) ? parseConflictCopyName(hit.currfname) : std::nullopt) {
+        QFont italic = name->font();
+        italic.setItalic(true);
+        name->setFont(italic);
+        name->setToolTip(QStringLiteral("A conflict copy of ") + copy->originalName);
+    }
+    m_sg->setItem(row, NameColumn, name);
     m_sg->setItem(row, FolderColumn, new SortItem(hit.currpath));
     auto *size = new SortItem(QString::number(hit.fsize));
     size->setData(Qt::UserRole, hit.fsize);
@@ -339,9 +350,8 @@ void FindWindow::adjustcolumns()
     const int width = m_sg->viewport()->width();
     const bool snippets = !m_searched.strtofind.isEmpty() && m_hits > 0;
     m_sg->setColumnHidden(FoundColumn, !snippets);
-    const double part = snippets ? kFileColumnsPart / (kColumnShares[0] + kColumnShares[1] + kColumnShares[2] +
-                                                        kColumnShares[3])
-                                 : 1.0;
+    const double part =
+        snippets ? kFileColumnsPart / (kColumnShares[0] + kColumnShares[1] + kColumnShares[2] + kColumnShares[3]) : 1.0;
     for (int column = 0; column < FoundColumn; ++column)
         m_sg->setColumnWidth(column, int(width * kColumnShares[column] * part));
     if (snippets)

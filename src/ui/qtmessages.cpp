@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace dayloom {
 
@@ -59,6 +60,28 @@ int QtMessages::AskVerifyCancel(const QString &question, const QString &detail)
     default:
         return mrCancel;
     }
+}
+
+int QtMessages::AskChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
+                          int cancelButton)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), displayText(question), QMessageBox::NoButton,
+                    m_parent);
+    box.setInformativeText(displayText(detail));
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton *> added;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QPushButton *button =
+            box.addButton(buttons[i], i == cancelButton ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        added.append(button);
+        if (i == defaultButton)
+            box.setDefaultButton(button);
+        if (i == cancelButton)
+            box.setEscapeButton(button);
+    }
+    box.exec();
+    const qsizetype pressed = added.indexOf(box.clickedButton());
+    return pressed < 0 ? cancelButton : int(pressed);
 }
 
 } // namespace dayloom

@@ -17,6 +17,8 @@ public:
     bool AskVerify(const QString &question, const QString &detail = {}) override;
     bool AskVerifyDefaultNo(const QString &question, const QString &detail = {}) override;
     int AskVerifyCancel(const QString &question, const QString &detail = {}) override;
+    int AskChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
+                  int cancelButton) override;
 
 private:
     QWidget *m_parent;

@@ -66,7 +66,8 @@ private slots:
     void init()
     {
         m_plans = m_env.planFolder();
-        QDir(m_plans).removeRecursively();
+        // Names that are no valid text too, which QDir leaves behind.
+        test::removeFolder(m_plans);
         QDir().mkpath(m_plans);
         m_output = DefaultExportPath(QDate(2024, 3, 13));
         QFile::remove(m_output);
@@ -268,6 +269,20 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("\r\ncafé €\r\n")), 1);
         QCOMPARE(text.count(QStringLiteral("START OF EXPORT")), 1);
         QVERIFY(text.endsWith(QStringLiteral("END OF EXPORT -------------------\r\n\r\n")));
+    }
+
+    void conflictCopiesAreCountedNotExported()
+    {
+        addPage(QStringLiteral("dailydiary 2024-03-13.txt"), planFile("dailydiary", 37, dailyCells({})));
+        addPage(QStringLiteral("dailydiary 2024-03-13.sync-conflict-20240313-101500-ABCDEFG.txt"),
+                planFile("dailydiary", 37, dailyCells({})));
+        m_messages.setNextAnswer(true);
+        const ExportResult result = exportAll();
+        QCOMPARE(result.exported, 1);
+        QCOMPARE(result.conflictCopies, 1);
+        QCOMPARE(result.message, QStringLiteral("Exported 1 file as a single plain text file\r\n (0 files failed)"
+                                                "\r\n (1 conflict copy left out)"));
+        QVERIFY(!test::readFile(m_output).contains("sync-conflict"));
     }
 
     void questionsAndRefusals()

@@ -1,5 +1,6 @@
 // The index of plan file names: listing on a worker ahead of use, and what
 // makes it list again.
+#include <planner/filenaming.h>
 #include <session/entryindex.h>
 #include <support/testenv.h>
 
@@ -42,6 +43,26 @@ private slots:
         QCOMPARE(index.findEntryFile(m_folder + QStringLiteral("/dailydiary 2024-03-13.txt")),
                  m_folder + QStringLiteral("/dailydiary 2024-03-13 [0-Dentist].txt"));
         QVERIFY(!index.entryExists(m_env.home() + QStringLiteral("/plans"), dailydiary, QDate(2024, 3, 15)));
+    }
+
+    void syncToolsFilesAreNoEntries()
+    {
+        // Sorted before the page itself ('s' < 't'), a conflict copy once read
+        // as the day's entry and stopped its saves.
+        for (const char *name :
+             {"dailydiary 2024-03-14.sync-conflict-20240314-101500-ABCDEFG.txt",
+              "dailydiary 2024-03-14 (conflicted copy 2024-03-14 101500).txt",
+              ".syncthing.dailydiary 2024-03-15.txt.tmp", "~syncthing~dailydiary 2024-03-16.txt.tmp"})
+            QVERIFY(test::writeFile(m_folder + QLatin1Char('/') + QLatin1String(name), "DL\r\n"));
+        EntryIndex index;
+        QCOMPARE(index.findEntryFile(m_folder + QStringLiteral("/dailydiary 2024-03-14.txt")),
+                 m_folder + QStringLiteral("/dailydiary 2024-03-14.txt"));
+        QCOMPARE(FindEntryFile(m_folder + QStringLiteral("/dailydiary 2024-03-14.txt")),
+                 m_folder + QStringLiteral("/dailydiary 2024-03-14.txt"));
+        QCOMPARE(index.planFiles(m_folder).size(), 3);
+        const QString plans = m_env.home() + QStringLiteral("/plans");
+        QVERIFY(!index.entryExists(plans, dailydiary, QDate(2024, 3, 15)));
+        QVERIFY(!index.entryExists(plans, dailydiary, QDate(2024, 3, 16)));
     }
 
     void aChangeBeforeFirstUseIsNotLostToTheWorker()

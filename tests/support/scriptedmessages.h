@@ -14,7 +14,7 @@ namespace dayloom::test {
 class ScriptedMessages final : public Messages {
 public:
     struct Shown {
-        enum Kind { Info, Verify, VerifyCancel } kind;
+        enum Kind { Info, Verify, VerifyCancel, Choice } kind;
         QString message;
         QString detail;
     };
@@ -25,6 +25,9 @@ public:
     void ShowInfo(const QString &message, const QString &detail = {}) override;
     bool AskVerify(const QString &question, const QString &detail = {}) override;
     int AskVerifyCancel(const QString &question, const QString &detail = {}) override;
+    // Answered with the next queued number as the button's index.
+    int AskChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
+                  int cancelButton) override;
 
     const QList<Shown> &shown() const { return m_shown; }
     // Just the main texts, in order: handy for QCOMPARE against a list.
