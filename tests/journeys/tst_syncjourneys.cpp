@@ -1,0 +1,138 @@
+// A plan folder kept in step with another computer: a page saved there while
+// it is open here is never written over without the question, and each of its
+// answers does what it says, from the keys and the dialog a person uses.
+#include "journey.h"
+
+#include <planner/filenaming.h>
+#include <planner/syncfiles.h>
+#include <session/session.h>
+#include <support/testenv.h>
+
+using namespace dayloom;
+using namespace dayloom::journey;
+
+namespace {
+
+const QDate kDay(2024, 3, 13);
+
+// The message box's own button with this text.
+Dialogs::Step pressButton(const QString &text)
+{
+    return [text](QWidget *dialog) {
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            if (button->text() == text) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no button ") + text));
+    };
+}
+
+} // namespace
+
+class TestSyncJourneys : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+    QString dailyFolder() const { return m_env.planFolder() + QStringLiteral("/daily"); }
+
+    // What arrives from the other computer: the saved page with its first words changed, renamed over the file.
+    static void arriveFromOtherComputer(const QString &path, const QByteArray &from, const QByteArray &to)
+    {
+        QByteArray bytes = test::readFile(path);
+        QVERIFY(bytes.contains(from));
+        bytes.replace(from, to);
+        const QString temporary = QFileInfo(path).dir().filePath(QStringLiteral(".syncthing.page.tmp"));
+        QVERIFY(test::writeFile(temporary, bytes));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(temporary, path));
+    }
+
+    QStringList conflictCopies() const
+    {
+        QStringList copies;
+        for (const QString &name : QDir(dailyFolder()).entryList(QDir::Files))
+            if (isConflictCopyName(name))
+                copies << name;
+        return copies;
+    }
+
+private slots:
+    void init() { test::removeFolder(dailyFolder()); }
+
+    void savingOverAPageChangedElsewhereAsks_data()
+    {
+        QTest::addColumn<QString>("answer"); // a button's text, or "Esc"
+        QTest::addColumn<QByteArray>("fileHolds");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("Keep both") << "Keep both" << QByteArray("mine") << 1;
+        QTest::newRow("Use the version on disk") << "Use the version on disk" << QByteArray("theirs") << 0;
+        QTest::newRow("Overwrite") << "Overwrite" << QByteArray("mine") << 0;
+        QTest::newRow("Esc") << "Esc" << QByteArray("theirs") << 0;
+    }
+    void savingOverAPageChangedElsewhereAsks()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QByteArray, fileHolds);
+        QFETCH(int, copies);
+        MainWindow window(kDay.toString(Qt::ISODate));
+        QVERIFY(started(window));
+        QTRY_COMPARE(window.session().pagedate, kDay);
+        typeIntoFirstCell(window, QStringLiteral("first"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        const QString path = window.session().currentfile;
+        QVERIFY(test::readFile(path).contains("first"));
+
+        arriveFromOtherComputer(path, "first", "theirs");
+        typeIntoFirstCell(window, QStringLiteral("mine"));
+        Dialogs dialogs;
+        if (answer == QLatin1String("Esc"))
+            dialogs.key(Qt::Key_Escape);
+        else
+            dialogs.then(pressButton(answer));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(dialogs.finished());
+        QCOMPARE(dialogs.texts(), QStringList{Session::kChangedOnDisk + QStringLiteral("\n\n") + path});
+        QVERIFY(test::readFile(path).contains(fileHolds));
+        QCOMPARE(conflictCopies().size(), copies);
+        if (copies)
+            QVERIFY(test::readFile(QDir(dailyFolder()).filePath(conflictCopies().first())).contains("theirs"));
+        // The grid shows what the file will hold, or still the person's unsaved words.
+        const QPoint cell = plainCell(grid(window));
+        QCOMPARE(window.session().grid().text(cell.x(), cell.y()), answer == QLatin1String("Use the version on disk")
+                                                                       ? QStringLiteral("theirs")
+                                                                       : QStringLiteral("mine"));
+        QCOMPARE(window.session().grid().isModified(), answer == QLatin1String("Esc"));
+        window.session().grid().setModified(false);
+    }
+
+    // Closing with the prompt: Yes to saving, then Cancel to the change on
+    // disk keeps the window open with the person's words.
+    void closingDoesNotWriteOverItEither()
+    {
+        MainWindow window(kDay.toString(Qt::ISODate));
+        QVERIFY(started(window));
+        QTRY_COMPARE(window.session().pagedate, kDay);
+        typeIntoFirstCell(window, QStringLiteral("first"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        const QString path = window.session().currentfile;
+        arriveFromOtherComputer(path, "first", "theirs");
+        typeIntoFirstCell(window, QStringLiteral("mine"));
+
+        Dialogs dialogs;
+        dialogs.click(QMessageBox::Yes);
+        dialogs.then(pressButton(QStringLiteral("Cancel")));
+        press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(dialogs.finished());
+        QCOMPARE(dialogs.texts().size(), 2);
+        QCOMPARE(dialogs.texts().first(), kPrompt);
+        QVERIFY(window.isVisible());
+        QVERIFY(test::readFile(path).contains("theirs"));
+        QVERIFY(window.session().grid().isModified());
+        window.session().grid().setModified(false);
+    }
+};
+
+QTEST_MAIN(TestSyncJourneys)
+#include "tst_syncjourneys.moc"
