@@ -49,6 +49,21 @@ class TestSyncJourneys : public QObject {
         QVERIFY(QFile::rename(temporary, path));
     }
 
+    // Today's page typed and saved here, then saved on the other computer,
+    // then typed into again here: the page's file.
+    QString pageChangedOnBothSides(MainWindow &window)
+    {
+        typeIntoFirstCell(window, QStringLiteral("first"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        const QString path = window.session().currentfile;
+        [&] {
+            QVERIFY(test::readFile(path).contains("first"));
+            arriveFromOtherComputer(path, "first", "theirs");
+        }();
+        typeIntoFirstCell(window, QStringLiteral("mine"));
+        return path;
+    }
+
     QStringList conflictCopies() const
     {
         QStringList copies;
@@ -79,13 +94,7 @@ private slots:
         MainWindow window(kDay.toString(Qt::ISODate));
         QVERIFY(started(window));
         QTRY_COMPARE(window.session().pagedate, kDay);
-        typeIntoFirstCell(window, QStringLiteral("first"));
-        press(Qt::Key_S, Qt::ControlModifier);
-        const QString path = window.session().currentfile;
-        QVERIFY(test::readFile(path).contains("first"));
-
-        arriveFromOtherComputer(path, "first", "theirs");
-        typeIntoFirstCell(window, QStringLiteral("mine"));
+        const QString path = pageChangedOnBothSides(window);
         Dialogs dialogs;
         if (answer == QLatin1String("Esc"))
             dialogs.key(Qt::Key_Escape);
@@ -114,12 +123,7 @@ private slots:
         MainWindow window(kDay.toString(Qt::ISODate));
         QVERIFY(started(window));
         QTRY_COMPARE(window.session().pagedate, kDay);
-        typeIntoFirstCell(window, QStringLiteral("first"));
-        press(Qt::Key_S, Qt::ControlModifier);
-        const QString path = window.session().currentfile;
-        arriveFromOtherComputer(path, "first", "theirs");
-        typeIntoFirstCell(window, QStringLiteral("mine"));
-
+        const QString path = pageChangedOnBothSides(window);
         Dialogs dialogs;
         dialogs.click(QMessageBox::Yes);
         dialogs.then(pressButton(QStringLiteral("Cancel")));

@@ -2,6 +2,7 @@
 // and the file of the last good save stays as it was.
 #include <session/planfile.h>
 #include <session/session.h>
+#include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
@@ -90,13 +91,8 @@ class TestFaultSave : public QObject {
 
     std::unique_ptr<Session> savedDiary(QByteArray &previous)
     {
-        auto s = std::make_unique<Session>(m_messages, m_files);
-        s->plandir = m_env.planFolder();
-        s->setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
-        s->SwitchPlan(dailydiary);
-        s->grid().setText(1, 3, QStringLiteral("Dentist"));
-        s->grid().setModified(true);
-        if (!s->Save1Click())
+        auto s = test::savedDiary(m_messages, m_files, m_env.planFolder(), QStringLiteral("Dentist"));
+        if (!s)
             return nullptr;
         previous = test::readFile(s->currentfile);
         // The edit the failing save must not lose: large, so it cannot fit in

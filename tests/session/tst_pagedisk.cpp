@@ -2,6 +2,7 @@
 // asks before it writes over that change, and each answer keeps what it says.
 #include <planner/syncfiles.h>
 #include <session/session.h>
+#include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
@@ -19,13 +20,8 @@ class TestPageDisk : public QObject {
     // Today's diary saved with "Dentist", then "mine" typed into it.
     std::unique_ptr<Session> editedDiary()
     {
-        auto s = std::make_unique<Session>(m_messages, m_files);
-        s->plandir = m_env.planFolder();
-        s->setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
-        s->SwitchPlan(dailydiary);
-        s->grid().setText(1, 3, QStringLiteral("Dentist"));
-        s->grid().setModified(true);
-        if (!s->Save1Click())
+        auto s = test::savedDiary(m_messages, m_files, m_env.planFolder(), QStringLiteral("Dentist"));
+        if (!s)
             return nullptr;
         s->grid().setText(1, 4, QStringLiteral("mine"));
         s->grid().setModified(true);

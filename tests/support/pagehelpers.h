@@ -8,12 +8,16 @@
 #include <planner/filenaming.h>
 #include <session/entrytree.h>
 #include <session/planfile.h>
+#include <session/session.h>
 #include <support/testenv.h>
 
+#include <QDateTime>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
+
+#include <memory>
 
 namespace dayloom::test {
 
@@ -33,6 +37,22 @@ inline bool savePage(const QString &folder, tplantype kind, const QDate &date,
 }
 
 // A rich cell's text (RTF) holding plain lines.
+// 13 March 2024's diary with `first` in its first hour, saved in the plan
+// folder by a session at 10:00 that day; none when the save failed.
+inline std::unique_ptr<Session> savedDiary(Messages &messages, FileChooser &files, const QString &planFolder,
+                                           const QString &first)
+{
+    auto session = std::make_unique<Session>(messages, files);
+    session->plandir = planFolder;
+    session->setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
+    session->SwitchPlan(dailydiary);
+    session->grid().setText(1, 3, first);
+    session->grid().setModified(true);
+    if (!session->Save1Click())
+        return nullptr;
+    return session;
+}
+
 inline QString richText(const QString &plain)
 {
     QTextDocument doc;
