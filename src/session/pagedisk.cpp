@@ -15,10 +15,88 @@ namespace dayloom {
 const QString Session::kChangedOnDisk =
     QStringLiteral("This page was changed on disk by another program or computer since you opened it.");
 
+namespace {
+
+// Long enough for a sync tool to write its temporary file and rename it over the page.
+constexpr int kDiskSettleMs = 300;
+
+} // namespace
+
+void Session::connectDisk()
+{
+    m_diskSettle.setSingleShot(true);
+    m_diskSettle.setInterval(kDiskSettleMs);
+    connect(&m_diskSettle, &QTimer::timeout, this, &Session::followDisk);
+    const auto changed = [this] { m_diskSettle.start(); };
+    connect(&m_pageWatcher, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(&m_pageWatcher, &QFileSystemWatcher::directoryChanged, this, changed);
+}
+
 void Session::stamp(const QString &fileName, const DiskStamp &stamp)
 {
     m_stampedFile = fileName;
     m_diskStamp = stamp;
+    watchPageFile();
+}
+
+void Session::watchPageFile()
+{
+    const QStringList watched = m_pageWatcher.files() + m_pageWatcher.directories();
+    if (!watched.isEmpty())
+        m_pageWatcher.removePaths(watched);
+    if (m_stampedFile.isEmpty())
+        return;
+    const QFileInfo file(m_stampedFile);
+    if (file.isFile())
+        m_pageWatcher.addPath(file.absoluteFilePath());
+    // The folder sees a version renamed over the file, and a first file arriving.
+    if (QFileInfo(file.absolutePath()).isDir())
+        m_pageWatcher.addPath(file.absolutePath());
+}
+
+void Session::followDisk()
+{
+    if (m_stampedFile.isEmpty() || loading || building)
+        return;
+    const QString file = m_stampedFile;
+    const bool edited = m_grid.isModified() || (m_editors && m_editors->hasUnsavedEdit());
+    switch (m_diskStamp.changeOnDisk(file)) {
+    case DiskChange::Unchanged:
+        break;
+    case DiskChange::Changed:
+        if (!edited) {
+            takeDiskVersion(file, false);
+            emit statusMessage(QStringLiteral("Reloaded: the page was changed on disk"));
+        } else {
+            emit statusMessage(QStringLiteral("The page was changed on disk: saving will ask what to keep"));
+        }
+        break;
+    case DiskChange::Deleted:
+        // The text on show is now the only one: it stays, to be saved again.
+        m_diskStamp = DiskStamp();
+        m_grid.setModified(true);
+        emit statusMessage(QStringLiteral("The page's file was deleted on disk"));
+        break;
+    case DiskChange::NotAFile:
+        emit statusMessage(QStringLiteral("The page's file is no longer a file"));
+        break;
+    }
+    // A file renamed over the watched one ends that watch.
+    watchPageFile();
+}
+
+void Session::takeDiskVersion(const QString &fileName, bool focus)
+{
+    m_grid.setModified(false);
+    if (m_editors)
+        m_editors->hideEditors();
+    m_entryIndex.invalidate();
+    if (isDated(currentplan)) {
+        BuildPage(currentplan, pagedate, focus, true);
+        SelectDateNode(pagedate);
+    } else {
+        loadplan(fileName, dateZero());
+    }
 }
 
 Session::DiskCheck Session::checkDisk(const QString &fileName)
@@ -33,16 +111,7 @@ Session::DiskCheck Session::checkDisk(const QString &fileName)
     case KeepBoth:
         return keepDiskVersion(fileName) ? DiskCheck::Write : DiskCheck::Stop;
     case UseDiskVersion:
-        m_grid.setModified(false);
-        if (m_editors)
-            m_editors->hideEditors();
-        m_entryIndex.invalidate();
-        if (isDated(currentplan)) {
-            BuildPage(currentplan, pagedate, true, true);
-            SelectDateNode(pagedate);
-        } else {
-            loadplan(fileName, dateZero());
-        }
+        takeDiskVersion(fileName, true);
         emit statusMessage(QStringLiteral("The version on disk"));
         return DiskCheck::Done;
     case Overwrite:

@@ -40,6 +40,7 @@ Session::Session(Messages &messages, FileChooser &files, QObject *parent)
 {
     plandir = DefaultPlanFolder();
     connectNavigation();
+    connectDisk();
 }
 
 QDate Session::dateZeroValue() { return dateZero(); }

@@ -11,8 +11,10 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFileSystemWatcher>
 #include <QLocale>
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -197,6 +199,13 @@ public:
 
 private:
     enum class DiskCheck { Write, Done, Stop };
+    // Shows the file's present version in place of the page.
+    void takeDiskVersion(const QString &fileName, bool focus);
+    // Watches the page's file (and its folder, where sync tools rename a new version over it).
+    void watchPageFile();
+    // After the page's file changed on disk: an unmodified page shows the new
+    // version at once; a modified one says so, and its save will ask.
+    void followDisk();
     // Before writing the page's file: whether it is still the one the page
     // came from, and if not what the person wants. Done: the version on disk
     // was taken instead, nothing is to be written.
@@ -204,9 +213,12 @@ private:
     // Copies the file's present version beside it under a conflict copy's name.
     bool keepDiskVersion(const QString &fileName);
     void stamp(const QString &fileName, const DiskStamp &stamp);
+    void connectDisk();
 
     QString m_stampedFile; // the file the page came from or was last saved to
     DiskStamp m_diskStamp; // what that file held then
+    QFileSystemWatcher m_pageWatcher;
+    QTimer m_diskSettle; // a sync tool's write comes as several events: one look after the last
 
 private:
     void connectNavigation();

@@ -8,6 +8,8 @@
 #include <session/session.h>
 #include <support/testenv.h>
 
+#include <QLabel>
+
 using namespace dayloom;
 using namespace dayloom::journey;
 
@@ -49,18 +51,24 @@ class TestSyncJourneys : public QObject {
         QVERIFY(QFile::rename(temporary, path));
     }
 
-    // Today's page typed and saved here, then saved on the other computer,
-    // then typed into again here: the page's file.
+    // Today's page typed and saved here, typed into again, and meanwhile
+    // saved on the other computer: the page's file.
     QString pageChangedOnBothSides(MainWindow &window)
     {
         typeIntoFirstCell(window, QStringLiteral("first"));
         press(Qt::Key_S, Qt::ControlModifier);
         const QString path = window.session().currentfile;
+        typeIntoFirstCell(window, QStringLiteral("mine"));
         [&] {
             QVERIFY(test::readFile(path).contains("first"));
             arriveFromOtherComputer(path, "first", "theirs");
         }();
-        typeIntoFirstCell(window, QStringLiteral("mine"));
+        // The window notices it, keeps the words typed, and says so.
+        const auto *status = window.findChild<QLabel *>(QStringLiteral("statuspanel1"));
+        [&] {
+            QVERIFY(status);
+            QTRY_VERIFY(status->text().contains(QStringLiteral("changed on disk")));
+        }();
         return path;
     }
 

@@ -7,6 +7,7 @@
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
 
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace dayloom;
@@ -30,10 +31,11 @@ class TestPageDisk : public QObject {
     }
 
     // What the other computer's Dayloom saved: the same page with another word, same size.
-    static void changeOnOtherComputer(const QString &path)
+    static void changeOnOtherComputer(const QString &path, const QByteArray &from = "Dentist",
+                                      const QByteArray &to = "Plumber")
     {
         QByteArray bytes = test::readFile(path);
-        bytes.replace("Dentist", "Plumber");
+        bytes.replace(from, to);
         QVERIFY(test::writeFile(path + QStringLiteral(".tmp"), bytes));
         // Sync tools write beside the file and rename over it.
         QVERIFY(::rename(QFile::encodeName(path + QStringLiteral(".tmp")).constData(),
@@ -184,6 +186,47 @@ private slots:
                               Session::kChangedOnDisk}));
         QCOMPARE(s->pagedate, QDate(2024, 3, 13));
         QVERIFY(test::readFile(path).contains("Plumber"));
+    }
+
+    void anUnmodifiedPageFollowsTheDisk()
+    {
+        auto s = test::savedDiary(m_messages, m_files, m_env.planFolder(), QStringLiteral("Dentist"));
+        QVERIFY(s);
+        QSignalSpy status(s.get(), &Session::statusMessage);
+        changeOnOtherComputer(s->currentfile);
+        QTRY_COMPARE(s->grid().text(1, 3), QStringLiteral("Plumber"));
+        QVERIFY(!s->grid().isModified());
+        QTRY_VERIFY(status.contains({QStringLiteral("Reloaded: the page was changed on disk")}));
+        // And again: the watch survives the file being renamed over.
+        changeOnOtherComputer(s->currentfile, "Plumber", "Painter");
+        QTRY_COMPARE(s->grid().text(1, 3), QStringLiteral("Painter"));
+        QCOMPARE(m_messages.texts(), QStringList());
+    }
+
+    void aModifiedPageKeepsItsTextAndWarns()
+    {
+        auto s = editedDiary();
+        QVERIFY(s);
+        QSignalSpy status(s.get(), &Session::statusMessage);
+        changeOnOtherComputer(s->currentfile);
+        QTRY_VERIFY(status.contains({QStringLiteral("The page was changed on disk: saving will ask what to keep")}));
+        QCOMPARE(s->grid().text(1, 4), QStringLiteral("mine"));
+        QVERIFY(s->grid().isModified());
+        QCOMPARE(m_messages.texts(), QStringList());
+        s->grid().setModified(false);
+    }
+
+    void aFileDeletedOnDiskLeavesTheTextToBeSavedAgain()
+    {
+        auto s = test::savedDiary(m_messages, m_files, m_env.planFolder(), QStringLiteral("Dentist"));
+        QVERIFY(s);
+        const QString path = s->currentfile;
+        QVERIFY(QFile::remove(path));
+        QTRY_VERIFY(s->grid().isModified());
+        QCOMPARE(s->grid().text(1, 3), QStringLiteral("Dentist"));
+        QVERIFY(s->Save1Click());
+        QCOMPARE(m_messages.texts(), QStringList());
+        QVERIFY(test::readFile(path).contains("Dentist"));
     }
 
     void clearingThePageDoesNotDeleteAChangedFile()
