@@ -180,6 +180,16 @@ bool EntryIndex::entryExists(const QString &plandir, tplantype kind, const QDate
     return firstMatch(folderKey(folder), name) != nullptr;
 }
 
+QSet<QString> EntryIndex::pagesWithConflictCopies(const QString &folder)
+{
+    QSet<QString> pages;
+    for (const QString &copy : listing(folderKey(folder)).conflicts) {
+        if (const auto parsed = parseConflictCopyName(copy))
+            pages.insert(parsed->originalName);
+    }
+    return pages;
+}
+
 QStringList EntryIndex::planFiles(const QString &folder)
 {
     const QString key = folderKey(folder);

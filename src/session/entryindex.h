@@ -7,6 +7,7 @@
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include <future>
@@ -30,8 +31,10 @@ public:
     QString findEntryFile(const QString &plainPath);
     // Whether the page of the kind and date has a file, label or not.
     bool entryExists(const QString &plandir, tplantype kind, const QDate &date);
-    // The names of the folder's "*.txt" files, in name order.
+    // The names of the folder's "*.txt" files, in name order; no conflict copies.
     QStringList planFiles(const QString &folder);
+    // The names of the pages in the folder that sync tools made conflict copies of.
+    QSet<QString> pagesWithConflictCopies(const QString &folder);
 
     // Starts listing the folder on a worker thread, so that its first use
     // (the first page's tree and calendar) finds it done.

@@ -283,7 +283,8 @@ private:
 
 } // namespace
 
-void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messages &messages)
+void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messages &messages,
+                     const QSet<QString> &withConflictCopies)
 {
     // A first fill builds the tree in one go; later fills add single nodes so
     // that the view keeps its expanded nodes and selection.
@@ -372,6 +373,7 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
         m_byFile.insert(fileName, entry);
     }
     if (cold) {
+        markConflicts(withConflictCopies, false);
         sortTree(false);
         endResetModel();
         unreadable.report(messages);
@@ -388,9 +390,30 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
     }
     for (const Node *node : gone)
         removeNode(indexOf(node));
+    markConflicts(withConflictCopies, true);
     sortTree(true);
     unreadable.report(messages);
     unreachable.report(messages);
+}
+
+void EntryTree::markConflicts(const QSet<QString> &withConflictCopies, bool notify)
+{
+    // A day's node may stand for a labelled and a plain file: a copy of either marks it.
+    std::unordered_set<const Node *> marked;
+    for (const QString &name : withConflictCopies) {
+        if (const auto it = m_byFile.constFind(name); it != m_byFile.cend())
+            marked.insert(it.value());
+    }
+    for (Node *node : std::as_const(m_byFile)) {
+        const int image = marked.count(node) ? kConflictImage : kEntryImage;
+        if (node->data.ImageIndex == image)
+            continue;
+        node->data.ImageIndex = image;
+        if (notify) {
+            const QModelIndex changed = indexOf(node);
+            emit dataChanged(changed, changed, {Qt::DecorationRole, ImageIndexRole});
+        }
+    }
 }
 
 QModelIndex EntryTree::FindDateNode(bool select, const QDate &date)

@@ -30,6 +30,8 @@ struct TFileData {
 inline constexpr int kEntryImage = 16;
 inline constexpr int kYearImage = 17;
 inline constexpr int kMonthImage = 18;
+// An entry whose page has a sync tool's conflict copy beside it.
+inline constexpr int kConflictImage = 19;
 
 // Captions of the three levels.
 //   yearCaption(13 Mar 2024) -> "2024"; monthCaption -> "March";
@@ -77,8 +79,10 @@ public:
 
     // Adds the files of a sub-folder (names only) and sorts the tree; nodes
     // found again are reused. Dates are read with ParseFname; an unreadable
-    // one is reported through `messages` and listed under date 0.
-    void fill(const QString &folder, const QStringList &fileNames, Messages &messages);
+    // one is reported through `messages` and listed under date 0. Entries of
+    // the names in `withConflictCopies` show kConflictImage.
+    void fill(const QString &folder, const QStringList &fileNames, Messages &messages,
+              const QSet<QString> &withConflictCopies = {});
     // The entry node of the date (captions without special name); selects it when asked.
     QModelIndex FindDateNode(bool select, const QDate &date);
     // Makes year, month and entry node of the date exist, expanded and sorted.
@@ -99,6 +103,7 @@ private:
     Node *addChild(Node *parent, TFileData data, bool notify);
     void sortTree(bool notify);
     void forgetFiles(const Node *node);
+    void markConflicts(const QSet<QString> &withConflictCopies, bool notify);
 
     std::unique_ptr<Node> m_root;
     std::map<int, QIcon> m_images;

@@ -59,7 +59,7 @@ void Session::FillTree()
         return;
     const QString folder = folderOf(plain);
     emit busyStatusChanged(QStringLiteral(" Loading entry information . . ."));
-    m_entryTree.fill(folder, m_entryIndex.planFiles(folder), m_messages);
+    m_entryTree.fill(folder, m_entryIndex.planFiles(folder), m_messages, m_entryIndex.pagesWithConflictCopies(folder));
     emit busyStatusChanged(QString());
 }
 

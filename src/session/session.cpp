@@ -177,7 +177,9 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
             currentfile = found;
             TextMessages quiet([](const QString &) {});
             ParseFname(found, extrainfo, quiet);
-            loadInto(found, dateZero(), false);
+            if (loadInto(found, dateZero(), false) &&
+                m_entryIndex.pagesWithConflictCopies(QFileInfo(found).path()).contains(QFileInfo(found).fileName()))
+                emit statusMessage(QStringLiteral("A conflict copy of this page is beside it in the folder"));
         }
     }
     if (isDated(kind))

@@ -25,7 +25,8 @@ EntryTreeView::EntryTreeView(Session &session, QWidget *parent)
     EntryTree &tree = session.entryTree();
     tree.setImages({{kEntryImage, QIcon(QStringLiteral(":/tree/entry.svg"))},
                     {kYearImage, QIcon(QStringLiteral(":/tree/year.svg"))},
-                    {kMonthImage, QIcon(QStringLiteral(":/tree/month.svg"))}});
+                    {kMonthImage, QIcon(QStringLiteral(":/tree/month.svg"))},
+                    {kConflictImage, QIcon(QStringLiteral(":/tree/conflict.svg"))}});
     setModel(&tree);
     QItemSelectionModel *own = selectionModel();
     setSelectionModel(tree.selectionModel());

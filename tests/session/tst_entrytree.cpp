@@ -115,6 +115,27 @@ private slots:
         QCOMPARE(dump(other), QStringList{"2024/March/13 (Wed)"});
     }
 
+    void aConflictCopyMarksItsEntryUntilItGoes()
+    {
+        EntryTree tree;
+        QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QStringList files{"dailydiary 2024-03-13 [-Dentist].txt", "dailydiary 2024-03-13.txt",
+                                "dailydiary 2024-03-14.txt"};
+        const auto images = [&] {
+            return QList<int>{tree.FindDateNode(false, QDate(2024, 3, 13)).data(EntryTree::ImageIndexRole).toInt(),
+                              tree.FindDateNode(false, QDate(2024, 3, 14)).data(EntryTree::ImageIndexRole).toInt()};
+        };
+        // A copy of the day's plain file marks the node its labelled file named.
+        tree.fill(kFolder, files, m_messages, {QStringLiteral("dailydiary 2024-03-13.txt")});
+        QCOMPARE(images(), (QList<int>{kConflictImage, kEntryImage}));
+        QSignalSpy changed(&tree, &QAbstractItemModel::dataChanged);
+        tree.fill(kFolder, files, m_messages, {QStringLiteral("dailydiary 2024-03-14.txt")});
+        QCOMPARE(images(), (QList<int>{kEntryImage, kConflictImage}));
+        QCOMPARE(changed.size(), 2);
+        tree.fill(kFolder, files, m_messages);
+        QCOMPARE(images(), (QList<int>{kEntryImage, kEntryImage}));
+    }
+
     void refillAddsOnlyWhatIsMissingAndKeepsTheFocusedNode()
     {
         EntryTree tree;

@@ -112,6 +112,21 @@ private slots:
         }
     }
 
+    void keptVersionMarksTheEntryAndItsPage()
+    {
+        auto s = editedDiary();
+        QVERIFY(s);
+        changeOnOtherComputer(s->currentfile);
+        m_messages.setNextAnswer(int(Session::KeepBoth));
+        QVERIFY(s->Save1Click());
+        s->FillTree();
+        const QModelIndex entry = s->entryTree().FindDateNode(false, QDate(2024, 3, 13));
+        QCOMPARE(entry.data(EntryTree::ImageIndexRole).toInt(), kConflictImage);
+        QSignalSpy status(s.get(), &Session::statusMessage);
+        QVERIFY(s->reloadPage());
+        QVERIFY(status.contains({QStringLiteral("A conflict copy of this page is beside it in the folder")}));
+    }
+
     void onlyAChangedTextAsks_data()
     {
         QTest::addColumn<QString>("meanwhile");
