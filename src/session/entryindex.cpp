@@ -65,7 +65,7 @@ EntryIndex::Listing EntryIndex::readListing(const QString &folder)
     entry.names.reserve(names.size());
     for (const QString &name : names) {
         if (isConflictCopyName(name))
-            entry.conflicts.append(name);
+            entry.conflictPages.insert(parseConflictCopyName(name)->originalName);
         else if (!((name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char('~'))) &&
                    isSyncTemporaryName(name)))
             entry.names.append(name);
@@ -182,12 +182,18 @@ bool EntryIndex::entryExists(const QString &plandir, tplantype kind, const QDate
 
 QSet<QString> EntryIndex::pagesWithConflictCopies(const QString &folder)
 {
-    QSet<QString> pages;
-    for (const QString &copy : listing(folderKey(folder)).conflicts) {
-        if (const auto parsed = parseConflictCopyName(copy))
-            pages.insert(parsed->originalName);
-    }
-    return pages;
+    return listing(folderKey(folder)).conflictPages;
+}
+
+bool EntryIndex::hasConflictCopy(const QString &plandir, tplantype kind, const QDate &date)
+{
+    const QString plain = MakeFname(plandir, kind, date);
+    if (plain.isEmpty())
+        return false;
+    const auto [folder, name] = splitPath(plain);
+    const QString key = folderKey(folder);
+    const QString *found = firstMatch(key, name);
+    return found && listing(key).conflictPages.contains(*found);
 }
 
 QStringList EntryIndex::planFiles(const QString &folder)

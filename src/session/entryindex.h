@@ -35,6 +35,8 @@ public:
     QStringList planFiles(const QString &folder);
     // The names of the pages in the folder that sync tools made conflict copies of.
     QSet<QString> pagesWithConflictCopies(const QString &folder);
+    // Whether the saved page of the kind and date has a conflict copy.
+    bool hasConflictCopy(const QString &plandir, tplantype kind, const QDate &date);
 
     // Starts listing the folder on a worker thread, so that its first use
     // (the first page's tree and calendar) finds it done.
@@ -52,7 +54,7 @@ signals:
 private:
     struct Listing {
         QStringList names;     // files only, sorted by code unit; no conflict copies nor sync tools' work files
-        QStringList conflicts; // conflict copies, sorted
+        QSet<QString> conflictPages; // the names of the pages that have conflict copies
         QDateTime modified;
         bool fresh = false;
         bool exists = false;

@@ -85,6 +85,11 @@ void Session::SelectDateNode(const QDate &date)
         m_entryTree.FindDateNode(true, PeriodStart(currentplan, date));
 }
 
+bool Session::EntryHasConflictCopy(const QDate &day)
+{
+    return isDated(currentplan) && m_entryIndex.hasConflictCopy(plandir, currentplan, day);
+}
+
 void Session::calendarChange(const QDate &date)
 {
     if (revertcalendar) {

@@ -148,6 +148,8 @@ public:
     EntryTree &entryTree() { return m_entryTree; }
     // The calendar's day mark: the day's period has a saved page of the kind on show.
     bool EntryExists(const QDate &day);
+    // The calendar's conflict sign: that saved page has a sync tool's conflict copy beside it.
+    bool EntryHasConflictCopy(const QDate &day);
     // The calendar's change handler: the calendar now shows `date`.
     void calendarChange(const QDate &date);
     // A left click on the tree's focused node.

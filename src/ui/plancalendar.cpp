@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextCharFormat>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dayloom {
@@ -58,6 +59,12 @@ void PlanCalendar::setEntryTest(std::function<bool(const QDate &)> hasEntry)
     updateCells();
 }
 
+void PlanCalendar::setConflictTest(std::function<bool(const QDate &)> hasConflict)
+{
+    m_hasConflict = std::move(hasConflict);
+    updateCells();
+}
+
 void PlanCalendar::setThemeColour(const QColor &colour)
 {
     m_theme = colour;
@@ -78,6 +85,7 @@ PlanCalendar::DayLook PlanCalendar::dayLook(const QDate &date) const
     if (has)
         look.background = entryBackground;
     look.bold = has;
+    look.conflict = has && m_hasConflict && m_hasConflict(date);
     // Days on a marked (light) background keep black text; the others follow
     // the palette, so they stay readable on a dark one.
     look.text = has ? kBlack : palette().color(QPalette::Text);
@@ -117,6 +125,15 @@ void PlanCalendar::paintCell(QPainter *painter, const QRect &rect, QDate date) c
     painter->setFont(font);
     painter->setPen(text);
     painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+    if (look.conflict) {
+        // The tree's conflict sign in little: an orange corner.
+        const int side = std::max(4, cell.height() / 3);
+        const QPoint corner = cell.topRight();
+        const QPolygon triangle{corner, corner - QPoint(side, 0), corner + QPoint(0, side)};
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0xd9, 0x82, 0x2b));
+        painter->drawPolygon(triangle);
+    }
     painter->restore();
 }
 

@@ -22,12 +22,15 @@ public:
         QColor background; // invalid: the calendar's own
         QColor text;
         bool bold = false;
+        bool conflict = false; // the saved page has a sync tool's conflict copy
     };
 
     explicit PlanCalendar(QWidget *parent = nullptr);
 
     // Answers whether a day has a saved page; asked for every painted day.
     void setEntryTest(std::function<bool(const QDate &)> hasEntry);
+    // Answers whether a day's saved page has a conflict copy; marked with a corner.
+    void setConflictTest(std::function<bool(const QDate &)> hasConflict);
     QColor themeColour() const { return m_theme; }
     void setThemeColour(const QColor &colour);
     // Today as the calendar marks it; the system date unless set (tests).
@@ -46,6 +49,7 @@ private:
     void followPalette();
 
     std::function<bool(const QDate &)> m_hasEntry;
+    std::function<bool(const QDate &)> m_hasConflict;
     QColor m_theme;
     QDate m_today;
 };

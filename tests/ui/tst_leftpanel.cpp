@@ -117,6 +117,24 @@ private slots:
         QVERIFY(!calendar->dayLook(QDate(2024, 3, 12)).bold);
     }
 
+    void aDayWithAConflictCopyIsMarked()
+    {
+        PlanCalendar *calendar = m_panel->calendar();
+        typeIntoPage("saved");
+        QVERIFY(session().Save1Click());
+        QVERIFY(!calendar->dayLook(QDate(2024, 3, 13)).conflict);
+        const QString copy =
+            QFileInfo(session().currentfile)
+                .dir()
+                .filePath(QStringLiteral("dailydiary 2024-03-13.sync-conflict-20240313-101500-ABCDEFG.txt"));
+        QVERIFY(QFile::copy(session().currentfile, copy));
+        session().entryIndex().invalidate();
+        QVERIFY(calendar->dayLook(QDate(2024, 3, 13)).conflict);
+        QVERIFY(!calendar->dayLook(QDate(2024, 3, 12)).conflict);
+        // The copy is no saved day of its own, and its page stays the day's entry.
+        QCOMPARE(session().entryIndex().planFiles(QFileInfo(copy).path()).size(), 1);
+    }
+
     void clickOnTheSelectedDayReselectsItsNode()
     {
         EntryTree &tree = session().entryTree();
