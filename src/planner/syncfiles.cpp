@@ -122,7 +122,10 @@ bool isNextcloudWorkFile(const QString &name)
 
 std::optional<ConflictCopy> parseConflictCopyName(const QString &fileName)
 {
-    if (!fileName.endsWith(kPlanExtension, Qt::CaseInsensitive))
+    // Every tag says "conflict": folders of thousands of names try the patterns
+    // only on the few that do.
+    if (!fileName.endsWith(kPlanExtension, Qt::CaseInsensitive) ||
+        !fileName.contains(QLatin1String("conflict"), Qt::CaseInsensitive))
         return std::nullopt;
     const QString stem = fileName.chopped(kPlanExtension.size());
     const QString extension = fileName.right(kPlanExtension.size());
@@ -137,7 +140,7 @@ std::optional<ConflictCopy> parseConflictCopyName(const QString &fileName)
 
 bool isConflictCopyName(const QString &fileName)
 {
-    return fileName.contains(QLatin1String("conflict"), Qt::CaseInsensitive) && parseConflictCopyName(fileName);
+    return parseConflictCopyName(fileName).has_value();
 }
 
 QString makeConflictCopyName(const QString &fileName, const QDateTime &when)

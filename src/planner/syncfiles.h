@@ -50,8 +50,7 @@ inline const QString kDayloomConflictDevice = QStringLiteral("DAYLOOM");
 // A copy of a copy names the copy it was made from (one layer is peeled).
 std::optional<ConflictCopy> parseConflictCopyName(const QString &fileName);
 
-// parseConflictCopyName for folders of thousands of names: the patterns are
-// tried only on names that mention a conflict at all.
+// Whether the name is a conflict copy's (parseConflictCopyName gives something).
 bool isConflictCopyName(const QString &fileName);
 
 // The name under which Dayloom keeps its own conflict copy of a file, `when`

@@ -64,8 +64,8 @@ EntryIndex::Listing EntryIndex::readListing(const QString &folder)
     // are no entries of their own; the tools' work files are nothing at all.
     entry.names.reserve(names.size());
     for (const QString &name : names) {
-        if (isConflictCopyName(name))
-            entry.conflictPages.insert(parseConflictCopyName(name)->originalName);
+        if (const auto copy = parseConflictCopyName(name))
+            entry.conflictPages.insert(copy->originalName);
         else if (!((name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char('~'))) &&
                    isSyncTemporaryName(name)))
             entry.names.append(name);

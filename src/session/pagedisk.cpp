@@ -41,17 +41,26 @@ void Session::stamp(const QString &fileName, const DiskStamp &stamp)
 
 void Session::watchPageFile()
 {
-    const QStringList watched = m_pageWatcher.files() + m_pageWatcher.directories();
-    if (!watched.isEmpty())
-        m_pageWatcher.removePaths(watched);
-    if (m_stampedFile.isEmpty())
-        return;
-    const QFileInfo file(m_stampedFile);
-    if (file.isFile())
-        m_pageWatcher.addPath(file.absoluteFilePath());
     // The folder sees a version renamed over the file, and a first file arriving.
-    if (QFileInfo(file.absolutePath()).isDir())
-        m_pageWatcher.addPath(file.absolutePath());
+    QStringList wanted;
+    if (!m_stampedFile.isEmpty()) {
+        const QFileInfo file(m_stampedFile);
+        if (file.isFile())
+            wanted << file.absoluteFilePath();
+        if (QFileInfo(file.absolutePath()).isDir())
+            wanted << file.absolutePath();
+    }
+    // Every page build stamps its file: the watches change only when the paths do.
+    QStringList gone = m_pageWatcher.files() + m_pageWatcher.directories();
+    QStringList added;
+    for (const QString &path : std::as_const(wanted)) {
+        if (!gone.removeOne(path))
+            added << path;
+    }
+    if (!gone.isEmpty())
+        m_pageWatcher.removePaths(gone);
+    if (!added.isEmpty())
+        m_pageWatcher.addPaths(added);
 }
 
 void Session::followDisk()
@@ -90,7 +99,7 @@ void Session::takeDiskVersion(const QString &fileName, bool focus)
     m_grid.setModified(false);
     if (m_editors)
         m_editors->hideEditors();
-    m_entryIndex.invalidate();
+    m_entryIndex.invalidate(QFileInfo(fileName).path());
     if (isDated(currentplan)) {
         BuildPage(currentplan, pagedate, focus, true);
         SelectDateNode(pagedate);

@@ -177,8 +177,7 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
             currentfile = found;
             TextMessages quiet([](const QString &) {});
             ParseFname(found, extrainfo, quiet);
-            if (loadInto(found, dateZero(), false) &&
-                m_entryIndex.pagesWithConflictCopies(QFileInfo(found).path()).contains(QFileInfo(found).fileName()))
+            if (loadInto(found, dateZero(), false) && m_entryIndex.hasConflictCopy(plandir, kind, date))
                 emit statusMessage(QStringLiteral("A conflict copy of this page is beside it in the folder"));
         }
     }

@@ -295,7 +295,7 @@ void FindWindow::FileScannerUpdate(const FileSearchHit &hit)
     const int row = m_sg->rowCount() - 1;
     auto *name = new SortItem(hit.currfname);
     // A sync tool's conflict copy is listed with its hits, told apart from the page it copies.
-    if (const auto copy = isConflictCopyName(hit.currfname) ? parseConflictCopyName(hit.currfname) : std::nullopt) {
+    if (const auto copy = parseConflictCopyName(hit.currfname)) {
         QFont italic = name->font();
         italic.setItalic(true);
         name->setFont(italic);
