@@ -124,6 +124,26 @@ private slots:
         window.session().grid().setModified(false);
     }
 
+    // A page on show and left alone follows a version that arrives: the grid
+    // shows it and nothing is asked; the next save writes without a question.
+    void aPageLeftAloneShowsWhatArrives()
+    {
+        MainWindow window(kDay.toString(Qt::ISODate));
+        QVERIFY(started(window));
+        QTRY_COMPARE(window.session().pagedate, kDay);
+        const QPoint cell = typeIntoFirstCell(window, QStringLiteral("first"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        const QString path = window.session().currentfile;
+        Dialogs dialogs;
+        arriveFromOtherComputer(path, "first", "theirs");
+        QTRY_COMPARE(window.session().grid().text(cell.x(), cell.y()), QStringLiteral("theirs"));
+        QVERIFY(!window.session().grid().isModified());
+        typeIntoFirstCell(window, QStringLiteral("again"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(test::readFile(path).contains("again"));
+        QCOMPARE(dialogs.texts(), QStringList());
+    }
+
     // Closing with the prompt: Yes to saving, then Cancel to the change on
     // disk keeps the window open with the person's words.
     void closingDoesNotWriteOverItEither()
