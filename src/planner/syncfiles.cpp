@@ -1,7 +1,13 @@
 #include "syncfiles.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
+
+#include <algorithm>
 
 #include <span>
 
@@ -154,6 +160,43 @@ QString makeConflictCopyName(const QString &fileName, const QDateTime &when)
     if (dot <= nameStart)
         return fileName + tag;
     return fileName.left(dot) + tag + fileName.mid(dot);
+}
+
+QStringList conflictCopiesOf(const QString &filePath)
+{
+    const QFileInfo file(filePath);
+    const QString name = file.fileName();
+    if (name.isEmpty())
+        return {};
+    QDir folder = file.absoluteDir();
+    struct Found {
+        QDateTime when;
+        QString name;
+    };
+    std::vector<Found> found;
+    // Names may hold wildcard characters: no name filter, the parser decides.
+    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const auto copy = parseConflictCopyName(entry);
+        if (copy && copy->originalName == name)
+            found.push_back({QDateTime(copy->date, copy->time.isValid() ? copy->time : QTime(0, 0)), entry});
+    }
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return a.when != b.when ? a.when < b.when : a.name < b.name;
+    });
+    QStringList paths;
+    for (const Found &each : found)
+        paths << folder.filePath(each.name);
+    return paths;
+}
+
+bool moveFileToTrash(const QString &path)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // The home trash lives in the data folder, which Qt will not make; an
+    // account that never ran a desktop program may not have it yet.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+#endif
+    return QFile::moveToTrash(path);
 }
 
 bool isSyncTemporaryName(const QString &relativePath)

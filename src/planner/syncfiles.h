@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <optional>
@@ -59,6 +60,14 @@ bool isConflictCopyName(const QString &fileName);
 //   "daily/dailydiary 2024-03-13.txt", 13 Dec 2026 18:15
 //     -> "daily/dailydiary 2024-03-13.sync-conflict-20261213-181500-DAYLOOM.txt"
 QString makeConflictCopyName(const QString &fileName, const QDateTime &when);
+
+// The conflict copies of a file that lie beside it, as paths, oldest first
+// (by the time in their names, then by name). Lists the file's folder.
+QStringList conflictCopiesOf(const QString &filePath);
+
+// Moves a file to the desktop's trash, from where the person can still take
+// it back. False when the system has no trash for it.
+bool moveFileToTrash(const QString &path);
 
 // True for files and folders that sync tools make for their own work, which
 // Dayloom never lists, reads or exports. Takes a path relative to the plan

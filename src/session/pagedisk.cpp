@@ -92,6 +92,8 @@ void Session::followDisk()
     }
     // A file renamed over the watched one ends that watch.
     watchPageFile();
+    // A sync tool puts its conflict copy beside the page.
+    lookForConflictCopies(false);
 }
 
 void Session::takeDiskVersion(const QString &fileName, bool focus)
@@ -145,6 +147,7 @@ bool Session::keepDiskVersion(const QString &fileName)
     }
     m_entryIndex.invalidate(QFileInfo(copy).path());
     emit calendarMarksChanged();
+    lookForConflictCopies(false);
     return true;
 }
 

@@ -159,12 +159,7 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
         setCaptionFile(QString());
         currentfile.clear();
         extrainfo = TExtraFileInfo{};
-        LayoutOptions options;
-        options.today = lastbuild.date();
-        options.dailyDiaryMenu = dailydiarymenu;
-        options.textWidth = m_measure;
-        options.gridWidth = gridwidth;
-        BuildLayout(m_grid, kind, date, options);
+        BuildLayout(m_grid, kind, date, layoutOptions());
     }
     setPlanTitle(GetPlanTitle(kind));
     emit layoutRequested();
@@ -177,14 +172,24 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
             currentfile = found;
             TextMessages quiet([](const QString &) {});
             ParseFname(found, extrainfo, quiet);
-            if (loadInto(found, dateZero(), false) && m_entryIndex.hasConflictCopy(plandir, kind, date))
-                emit statusMessage(QStringLiteral("A conflict copy of this page is beside it in the folder"));
+            loadInto(found, dateZero(), false);
         }
     }
+    lookForConflictCopies(true);
     if (isDated(kind))
         emit entryTreeFillRequested(kind, date == lastbuild.date() ? date : QDate());
     emit pageReady(focus);
     m_grid.setModified(false);
+}
+
+LayoutOptions Session::layoutOptions() const
+{
+    LayoutOptions options;
+    options.today = lastbuild.date();
+    options.dailyDiaryMenu = dailydiarymenu;
+    options.textWidth = m_measure;
+    options.gridWidth = gridwidth;
+    return options;
 }
 
 bool Session::loadplan(const QString &fileName, const QDate &date) { return loadInto(fileName, date, true); }
@@ -243,19 +248,24 @@ bool Session::loadInto(const QString &fileName, const QDate &date, bool rebuild)
         setCalendarDate(pagedate);
     emit statusMessage(QStringLiteral("Loaded"));
     emit layoutRequested();
+    // A page read inside a build is looked at by the build.
+    if (rebuild)
+        lookForConflictCopies(true);
     return true;
 }
 
-bool Session::writeplan(const QString &fileName)
+bool Session::writeplan(const QString &fileName) { return writePage(fileName) != PageWrite::Failed; }
+
+Session::PageWrite Session::writePage(const QString &fileName)
 {
     endEdit();
     switch (checkDisk(fileName)) {
     case DiskCheck::Write:
         break;
     case DiskCheck::Done:
-        return true;
+        return PageWrite::TookDiskVersion;
     case DiskCheck::Stop:
-        return false;
+        return PageWrite::Failed;
     }
     if (IsPageEmpty()) {
         // Nothing but check marks: the page's file goes, nothing is written.
@@ -263,17 +273,17 @@ bool Session::writeplan(const QString &fileName)
             QFile::remove(fileName);
         stamp(fileName, DiskStamp());
         emit calendarMarksChanged();
-        return true;
+        return PageWrite::Written;
     }
     const QByteArray bytes = serializePlan(m_grid, currentplan, dailydiarymenu);
     switch (writePlanBytes(fileName, bytes)) {
     case PlanWriteResult::CannotCreate:
         m_messages.ShowInfo(QStringLiteral("Cannot create file"));
-        return false;
+        return PageWrite::Failed;
     case PlanWriteResult::CannotWrite:
         emit statusMessage(QStringLiteral("Not saved"));
         m_messages.ShowInfo(QStringLiteral("Cannot write file"));
-        return false;
+        return PageWrite::Failed;
     case PlanWriteResult::Written:
         break;
     }
@@ -287,7 +297,7 @@ bool Session::writeplan(const QString &fileName)
     }
     if (currentplan == monthlybudget || currentplan == yearlybudget)
         setPlanTitle(GetPlanTitle(currentplan));
-    return true;
+    return PageWrite::Written;
 }
 
 bool Session::dosave(const QString &fileName)

@@ -5,6 +5,7 @@
 #include "sessioninterfaces.h"
 
 #include <pages/pagegrid.h>
+#include <pages/pagelayout.h>
 #include <planner/diskstamp.h>
 #include <planner/filenaming.h>
 #include <planner/plancatalogue.h>
@@ -22,6 +23,7 @@
 namespace dayloom {
 
 class Messages;
+class PageMerge;
 
 // The state of the main window and the one road every page change takes:
 // save prompt -> BuildPage -> load -> edit -> save. Widgets show it and
@@ -121,6 +123,8 @@ signals:
 
 private:
     static QDate dateZeroValue();
+    // What the page on show was laid out with.
+    LayoutOptions layoutOptions() const;
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
     // The day a kind's page opens on when chosen: today, or yesterday for
     // the daily diary before the start hour.
@@ -201,6 +205,9 @@ public:
 
 private:
     enum class DiskCheck { Write, Done, Stop };
+    enum class PageWrite { Written, TookDiskVersion, Failed };
+    // writeplan, telling a save from taking the version on disk instead.
+    PageWrite writePage(const QString &fileName);
     // Shows the file's present version in place of the page.
     void takeDiskVersion(const QString &fileName, bool focus);
     // Watches the page's file (and its folder, where sync tools rename a new version over it).
@@ -221,6 +228,32 @@ private:
     DiskStamp m_diskStamp; // what that file held then
     QFileSystemWatcher m_pageWatcher;
     QTimer m_diskSettle; // a sync tool's write comes as several events: one look after the last
+
+    // ---- Conflict copies of the page on show (pageresolve.cpp) ----
+public:
+    // The sync tools' conflict copies beside the page's file, oldest first;
+    // none for a page without a file.
+    QStringList conflictCopies();
+    bool hasConflictCopies() const { return m_conflictCopyShown; }
+    // Reads a conflict copy as the other version of the page on show, with
+    // its edits; false, after a message, when the copy cannot be read.
+    bool readConflictCopy(const QString &copy, PageMerge &merge);
+    // Puts the merge's result on the page, saves it through the usual save
+    // (which asks if the file changed meanwhile) and moves the copy to the
+    // desktop's trash. False when the page was not saved; a copy the trash
+    // refuses stays, with a message.
+    bool resolveConflict(const PageMerge &merge, const QString &copy);
+
+signals:
+    // Whether the page on show has a conflict copy beside it: the offer to resolve it.
+    void conflictCopyShown(bool present);
+
+private:
+    // Tells the window whether the page on show has conflict copies; the
+    // status line says so when one appeared, or whenever there is one with `announce`.
+    void lookForConflictCopies(bool announce);
+
+    bool m_conflictCopyShown = false;
 
 private:
     void connectNavigation();

@@ -36,6 +36,14 @@ inline bool savePage(const QString &folder, tplantype kind, const QDate &date,
     return writeFile(MakeFname(folder, kind, date), serializePlan(grid, kind, false));
 }
 
+// A cell's text in a saved page, read as the program reads it; empty when unreadable.
+inline QString savedText(const QString &path, int column, int row)
+{
+    PageGrid grid;
+    LayoutOptions options;
+    return readPageFile(path, grid, QDate(2024, 3, 13), options) ? grid.text(column, row) : QString();
+}
+
 // A rich cell's text (RTF) holding plain lines.
 // 13 March 2024's diary with `first` in its first hour, saved in the plan
 // folder by a session at 10:00 that day; none when the save failed.

@@ -1,0 +1,89 @@
+// When a sync tool could not tell which of two versions of a page to keep, it
+// keeps both: the page and a conflict copy beside it. The person merges them
+// cell by cell; the merged page is saved and the copy goes to the trash.
+#include "session.h"
+
+#include "pagemerge.h"
+
+#include <pages/finance.h>
+#include <planner/messages.h>
+#include <planner/syncfiles.h>
+
+#include <QFileInfo>
+
+namespace dayloom {
+
+QStringList Session::conflictCopies()
+{
+    if (currentfile.isEmpty() || !QFileInfo(currentfile).isFile())
+        return {};
+    // The index knows every dated page's copies without listing the folder again.
+    if (isDated(currentplan) && !m_entryIndex.hasConflictCopy(plandir, currentplan, pagedate))
+        return {};
+    return conflictCopiesOf(currentfile);
+}
+
+void Session::lookForConflictCopies(bool announce)
+{
+    const bool present = !conflictCopies().isEmpty();
+    if (present && (announce || !m_conflictCopyShown))
+        emit statusMessage(QStringLiteral("A conflict copy of this page is beside it in the folder"));
+    if (present != m_conflictCopyShown) {
+        m_conflictCopyShown = present;
+        emit conflictCopyShown(present);
+    }
+}
+
+bool Session::readConflictCopy(const QString &copy, PageMerge &merge)
+{
+    endEdit();
+    LayoutOptions options = layoutOptions();
+    switch (merge.load(m_grid, currentplan, pagedate, copy, options)) {
+    case PageMerge::Ok:
+        return true;
+    case PageMerge::CannotRead:
+        m_messages.ShowInfo(QStringLiteral("The conflict copy is not a readable Dayloom file."), copy);
+        return false;
+    case PageMerge::OtherKind:
+        m_messages.ShowInfo(QStringLiteral("The conflict copy holds a different kind of page."), copy);
+        return false;
+    }
+    return false;
+}
+
+bool Session::resolveConflict(const PageMerge &merge, const QString &copy)
+{
+    endEdit();
+    {
+        PageGrid::UpdateBlock quiet(m_grid);
+        for (int index = 0; index < merge.differences().size(); ++index) {
+            const QPoint cell = merge.differences()[index].cell;
+            const QString text = merge.resultText(index);
+            if (m_grid.text(cell.x(), cell.y()) != text) {
+                m_grid.setText(cell.x(), cell.y(), text);
+                m_grid.setModified(true);
+            }
+        }
+    }
+    if (isFinance(currentplan))
+        Recalculate(m_grid, currentplan, QLocale());
+    // Saved even when this page already held the result: the file may not.
+    // Taking the version on disk instead leaves the copy to merge with it.
+    if (writePage(currentfile) != PageWrite::Written)
+        return false;
+    if (QFileInfo::exists(copy) && !moveFileToTrash(copy)) {
+        m_messages.ShowInfo(QStringLiteral("The page is saved, but its conflict copy could not be moved to the "
+                                           "trash. Delete it yourself when you no longer need it."),
+                            copy);
+    } else {
+        emit statusMessage(QStringLiteral("Conflict resolved"));
+    }
+    m_entryIndex.invalidate(QFileInfo(copy).path());
+    emit calendarMarksChanged();
+    if (isDated(currentplan))
+        emit entryTreeFillRequested(currentplan, QDate());
+    lookForConflictCopies(false);
+    return true;
+}
+
+} // namespace dayloom
