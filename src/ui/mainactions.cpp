@@ -42,6 +42,9 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     open = make("Open1", tr("&Open"), QStringLiteral("Ctrl+O"), QStringLiteral("open"), tr("Open file"));
     save = make("Save1", tr("&Save"), QStringLiteral("Ctrl+S"), QStringLiteral("save"), tr("Save"));
     reload = make("Reload1", tr("Re&load"), QStringLiteral("F5"), {}, tr("Read the page again from its file"));
+    resolveConflict = make("ResolveConflict1", tr("Resol&ve conflict..."), {}, {},
+                           tr("Merge the page with the conflict copy a sync tool put beside it"));
+    resolveConflict->setEnabled(false);
     print = make("Print1", tr("&Print"), QStringLiteral("Ctrl+P"), QStringLiteral("print"), tr("Print"));
     printerSetup = make("PrinterSetup1", tr("Printer Setup"));
     changePassword = make("ChangeUserPassword1", tr("&Change User Password"));
@@ -125,7 +128,7 @@ void MainActions::addPlanMenu(QMenu *menu, const auto &kinds)
 void MainActions::buildMenus(QMenuBar *bar, QMenu *recentMenu, const QList<QAction *> &savedEntries)
 {
     QMenu *file = bar->addMenu(tr("&File"));
-    file->addActions({open, save, reload});
+    file->addActions({open, save, reload, resolveConflict});
     file->addSeparator();
     file->addActions({print, printerSetup});
     file->addSeparator();

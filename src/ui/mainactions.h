@@ -22,7 +22,7 @@ public:
     explicit MainActions(QObject *parent);
 
     // File
-    QAction *open, *save, *reload, *print, *printerSetup, *changePassword, *fileProperties, *exit;
+    QAction *open, *save, *reload, *resolveConflict, *print, *printerSetup, *changePassword, *fileProperties, *exit;
     // Edit
     QAction *bold, *italic, *underline, *strikeOut, *highlight, *growText, *link;
     QAction *deleteCell, *cut, *copy, *paste, *selectAll, *undo, *redo;

@@ -27,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -173,6 +174,12 @@ void MainWindow::createWidgets()
     m_statusPanel1->setMinimumWidth(kStatusPanelWidth);
     statusBar()->addWidget(m_statusPanel0, 1);
     statusBar()->addPermanentWidget(m_statusPanel1);
+    m_resolveButton = new QPushButton(tr("Resolve..."), this);
+    m_resolveButton->setObjectName(QStringLiteral("resolveButton"));
+    m_resolveButton->setToolTip(tr("A sync tool kept two versions of this page: merge them"));
+    m_resolveButton->setFocusPolicy(Qt::NoFocus);
+    m_resolveButton->hide();
+    statusBar()->addPermanentWidget(m_resolveButton);
 }
 
 void MainWindow::applySettings()
@@ -211,6 +218,11 @@ void MainWindow::connectSession()
     connect(&s, &Session::pageKindShown, this, &MainWindow::onPageKindShown);
     connect(&s, &Session::layoutRequested, this, &MainWindow::FormResize);
     connect(&s, &Session::recentFileLeft, &m_recent, &RecentFiles::addfile);
+    connect(&s, &Session::conflictCopyShown, this, [this](bool present) {
+        m_resolveButton->setVisible(present);
+        m_actions->resolveConflict->setEnabled(present);
+    });
+    connect(m_resolveButton, &QPushButton::clicked, this, &MainWindow::resolveConflict);
     connect(m_grid, &GridView::editFinished, this, &MainWindow::onEditFinished);
     connect(m_recentMenu, &RecentMenu::filePicked, this, [this](const QString &path) {
         if (m_session.checksave(m_session.currentfile) != mrCancel)
@@ -229,6 +241,7 @@ void MainWindow::connectActions()
     connect(a.clear, &QAction::triggered, &m_session, &Session::clearPage);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.reload, &QAction::triggered, &m_session, &Session::reloadPage);
+    connect(a.resolveConflict, &QAction::triggered, this, &MainWindow::resolveConflict);
     connect(a.today, &QAction::triggered, &m_session, &Session::gotoToday);
     connect(a.previousPeriod, &QAction::triggered, this, [this] { m_session.stepPeriod(-1); });
     connect(a.nextPeriod, &QAction::triggered, this, [this] { m_session.stepPeriod(1); });

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QLabel;
+class QPushButton;
 class QToolBar;
 class QWidget;
 
@@ -81,6 +82,8 @@ private:
     void showHelpTopic(const QString &topic);
     void printPage();
     void drawGraph();
+    // Merges the page on show with its oldest conflict copy.
+    void resolveConflict();
 
     QtMessages m_ownMessages;
     QtFileChooser m_ownFiles;
@@ -103,6 +106,7 @@ private:
     GridView *m_grid = nullptr; // sg1
     QLabel *m_statusPanel0 = nullptr;
     QLabel *m_statusPanel1 = nullptr;
+    QPushButton *m_resolveButton = nullptr; // shown while the page has a conflict copy
 
     QTimer m_statusTimer; // Timer1
     QTimer m_startTimer;  // starttimer

@@ -12,6 +12,7 @@
 #include "mainwindow.h"
 #include "optionsdialog.h"
 #include "printcommand.h"
+#include "resolvedialog.h"
 
 #include <editing/exportall.h>
 #include <editing/pagerender.h>
@@ -81,6 +82,22 @@ void MainWindow::printPage()
 }
 
 void MainWindow::drawGraph() { ShowSavingsChart(this, m_session.grid(), m_messages); }
+
+void MainWindow::resolveConflict()
+{
+    if (m_session.loading || m_session.building)
+        return;
+    const QStringList copies = m_session.conflictCopies();
+    if (copies.isEmpty()) {
+        sbstatus(tr("This page has no conflict copy"));
+        return;
+    }
+    ResolveDialog dialog(m_session, copies.first(), this);
+    if (!dialog.read() || dialog.exec() != QDialog::Accepted)
+        return;
+    m_session.resolveConflict(dialog.merge(), copies.first());
+    m_grid->setFocus();
+}
 
 void MainWindow::showFind()
 {

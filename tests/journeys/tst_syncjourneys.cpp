@@ -9,6 +9,7 @@
 #include <support/testenv.h>
 
 #include <QLabel>
+#include <QPushButton>
 
 using namespace dayloom;
 using namespace dayloom::journey;
@@ -70,6 +71,21 @@ class TestSyncJourneys : public QObject {
             QTRY_VERIFY(status->text().contains(QStringLiteral("changed on disk")));
         }();
         return path;
+    }
+
+    // The page on show, saved with "first", and the other computer's version
+    // of it arriving as a Syncthing conflict copy; the copy's path.
+    QString conflictArrives(MainWindow &window, QPoint &cell)
+    {
+        cell = typeIntoFirstCell(window, QStringLiteral("first"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        const QString path = window.session().currentfile;
+        QByteArray bytes = test::readFile(path);
+        bytes.replace("first", "theirs");
+        const QString copy = QFileInfo(path).dir().filePath(
+            QFileInfo(path).completeBaseName() + QStringLiteral(".sync-conflict-20240313-181500-LAPTOP7.txt"));
+        [&] { QVERIFY(test::writeFile(copy, bytes)); }();
+        return copy;
     }
 
     QStringList conflictCopies() const
@@ -163,6 +179,57 @@ private slots:
         QVERIFY(test::readFile(path).contains("theirs"));
         QVERIFY(window.session().grid().isModified());
         window.session().grid().setModified(false);
+    }
+
+    // A conflict copy arrives beside the page on show: the window offers to
+    // resolve it; the person takes the other computer's text and saves, or
+    // leaves with Esc and nothing changes.
+    void aConflictCopyIsResolvedFromTheOffer_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("take the other, save") << true;
+        QTest::newRow("Esc") << false;
+    }
+    void aConflictCopyIsResolvedFromTheOffer()
+    {
+        QFETCH(bool, save);
+        MainWindow window(kDay.toString(Qt::ISODate));
+        QVERIFY(started(window));
+        QTRY_COMPARE(window.session().pagedate, kDay);
+        QPoint cell;
+        const QString copy = conflictArrives(window, cell);
+        const QString path = window.session().currentfile;
+        auto *offer = window.findChild<QPushButton *>(QStringLiteral("resolveButton"));
+        QVERIFY(offer);
+        QTRY_VERIFY(offer->isVisible());
+        const auto *status = window.findChild<QLabel *>(QStringLiteral("statuspanel1"));
+        QVERIFY(status->text().contains(QStringLiteral("A conflict copy of this page")));
+
+        Dialogs dialogs;
+        // The dialog opens on the first difference; Alt+O takes the other's text, Alt+S saves.
+        dialogs.then([save](QWidget *) {
+            if (!save) {
+                QTest::keyClick(focused(), Qt::Key_Escape);
+                return;
+            }
+            QTest::keyClick(focused(), Qt::Key_O, Qt::AltModifier);
+            QTest::keyClick(focused(), Qt::Key_S, Qt::AltModifier);
+        });
+        Dialogs::clickLater(offer);
+        QVERIFY(dialogs.finished());
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Resolve conflict - ") + QFileInfo(path).fileName()});
+
+        QCOMPARE(QFileInfo::exists(copy), !save);
+        QCOMPARE(offer->isVisible(), !save);
+        QCOMPARE(window.session().grid().text(cell.x(), cell.y()),
+                 save ? QStringLiteral("theirs") : QStringLiteral("first"));
+        QVERIFY(!window.session().grid().isModified());
+        QVERIFY(test::readFile(path).contains(save ? "theirs" : "first"));
+        if (save) {
+            QCOMPARE(QDir(m_env.home() + QStringLiteral("/.local/share/Trash/files")).entryList(QDir::Files),
+                     QStringList{QFileInfo(copy).fileName()});
+            QCOMPARE(status->text().trimmed(), QStringLiteral("Conflict resolved"));
+        }
     }
 };
 

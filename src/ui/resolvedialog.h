@@ -1,0 +1,65 @@
+#pragma once
+
+#include <session/pagemerge.h>
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace dayloom {
+
+class PageTableModel;
+class Session;
+
+// Two versions of the page on show side by side, as pages: on the left the
+// page as it will be saved, on the right a sync tool's conflict copy. The
+// cells they fill differently are highlighted; for each the person keeps this
+// page's text, takes the other's, or both. Save hands the merge back to the
+// session, which saves it and moves the copy to the trash.
+class ResolveDialog final : public QDialog {
+    Q_OBJECT
+public:
+    ResolveDialog(Session &session, const QString &copy, QWidget *parent = nullptr);
+
+    // Reads the copy; false (the session said why) when there is nothing to merge.
+    bool read();
+    const PageMerge &merge() const { return m_merge; }
+    // The difference shown as current, -1 when the versions agree.
+    int currentDifference() const { return m_current; }
+    void showDifference(int index);
+    void take(MergeTake take);
+
+    // Highlights of the differing cells: still this page's text, the other's, both.
+    static QColor keptColour() { return QColor(255, 224, 178); }
+    static QColor otherColour() { return QColor(200, 230, 201); }
+    static QColor bothColour() { return QColor(225, 205, 245); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void build();
+    void fitColumns();
+    void refresh();
+
+    Session &m_session;
+    QString m_copy;
+    PageMerge m_merge;
+    int m_current = -1;
+    QTableView *m_result = nullptr;
+    QTableView *m_other = nullptr;
+    PageTableModel *m_resultModel = nullptr;
+    PageTableModel *m_otherModel = nullptr;
+    QLabel *m_intro = nullptr;
+    QLabel *m_position = nullptr;
+    QPushButton *m_previous = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_takeThis = nullptr;
+    QPushButton *m_takeOther = nullptr;
+    QPushButton *m_takeBoth = nullptr;
+};
+
+} // namespace dayloom
