@@ -7,6 +7,7 @@
 #include <planner/plandates.h>
 #include <planner/syncfiles.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,14 +42,23 @@ void Session::stamp(const QString &fileName, const DiskStamp &stamp)
 
 void Session::watchPageFile()
 {
-    // The folder sees a version renamed over the file, and a first file arriving.
+    // The folder sees a version renamed over the file, and a first file
+    // arriving. A folder not there yet (a new computer's first page of a
+    // kind) is watched for from the nearest folder that is: a sync tool makes
+    // the folder first, and every change looks again.
     QStringList wanted;
     if (!m_stampedFile.isEmpty()) {
         const QFileInfo file(m_stampedFile);
         if (file.isFile())
             wanted << file.absoluteFilePath();
-        if (QFileInfo(file.absolutePath()).isDir())
-            wanted << file.absolutePath();
+        QString folder = file.absolutePath();
+        for (QString parent; !QFileInfo(folder).isDir(); folder = parent) {
+            parent = QFileInfo(folder).absolutePath();
+            if (parent == folder)
+                break;
+        }
+        if (QFileInfo(folder).isDir() && !QDir(folder).isRoot())
+            wanted << folder;
     }
     // Every page build stamps its file: the watches change only when the paths do.
     QStringList gone = m_pageWatcher.files() + m_pageWatcher.directories();

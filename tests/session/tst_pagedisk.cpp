@@ -218,6 +218,22 @@ private slots:
         QCOMPARE(m_messages.texts(), QStringList());
     }
 
+    // A new computer: the kind's folder is not there yet when the page is
+    // shown; the sync tool makes it, then brings the page, which is shown.
+    void aPageWhoseFolderArrivesLaterFollowsIt()
+    {
+        Session s(m_messages, m_files);
+        s.plandir = m_env.planFolder();
+        s.setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
+        s.SwitchPlan(dailydiary);
+        QVERIFY(!QFileInfo::exists(m_env.planFolder() + QStringLiteral("/daily")));
+        QVERIFY(QDir().mkpath(m_env.planFolder() + QStringLiteral("/daily")));
+        QTest::qWait(500);
+        QVERIFY(test::savePage(m_env.planFolder(), dailydiary, QDate(2024, 3, 13), {{{1, 3}, "Dentist"}}));
+        QTRY_COMPARE(s.grid().text(1, 3), QStringLiteral("Dentist"));
+        QVERIFY(!s.grid().isModified());
+    }
+
     void aModifiedPageKeepsItsTextAndWarns()
     {
         auto s = editedDiary();
