@@ -1,0 +1,191 @@
+// Two computers, one plan folder: two real Syncthing devices on this machine
+// keep two plan folders in step, and a Dayloom session on each works in its
+// own. What one saves shows on the other; a page changed on both while they
+// were apart becomes a conflict copy that is merged; a save over a version
+// that arrived meanwhile asks first. The steps run in order, one journey.
+#include "syncthingdevice.h"
+
+#include <planner/syncfiles.h>
+#include <session/pagemerge.h>
+#include <session/session.h>
+#include <support/pagehelpers.h>
+#include <support/scriptedfiles.h>
+#include <support/scriptedmessages.h>
+#include <support/testenv.h>
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace dayloom;
+using test::SyncthingDevice;
+
+namespace {
+
+const QDate kDay(2024, 3, 13);
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, SyncthingDevice::kWaitMs);
+}
+
+} // namespace
+
+class TestTwoComputers : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    test::ScriptedFiles m_files;
+    struct Computer {
+        QString planFolder;
+        std::unique_ptr<SyncthingDevice> device;
+        test::ScriptedMessages messages;
+        std::unique_ptr<Session> session;
+        QString pageFile() const { return MakeFname(planFolder, dailydiary, kDay); }
+    };
+    Computer m_a, m_b;
+
+    void setUp(Computer &computer, const QString &name)
+    {
+        computer.planFolder = m_env.home() + QLatin1Char('/') + name + QStringLiteral("/My Plan Files");
+        QVERIFY(QDir().mkpath(computer.planFolder));
+        computer.device = std::make_unique<SyncthingDevice>(name);
+        QVERIFY2(computer.device->generate(), qPrintable(computer.device->error()));
+    }
+
+    void start(Computer &computer, const Computer &other)
+    {
+        QVERIFY2(computer.device->configure(computer.planFolder, *other.device), qPrintable(computer.device->error()));
+        QVERIFY2(computer.device->start(), qPrintable(computer.device->error()));
+        // Dayloom on that computer, today's diary on show.
+        computer.session = std::make_unique<Session>(computer.messages, m_files);
+        computer.session->plandir = computer.planFolder;
+        computer.session->setClock([] { return QDateTime(kDay, QTime(10, 0)); });
+        computer.session->SwitchPlan(dailydiary);
+    }
+
+    static void type(Computer &computer, int row, const QString &text)
+    {
+        computer.session->grid().setText(1, row, text);
+        computer.session->grid().setModified(true);
+    }
+
+    static QStringList conflictCopies(const Computer &computer)
+    {
+        QStringList copies;
+        for (const QString &name : QDir(QFileInfo(computer.pageFile()).path()).entryList(QDir::Files))
+            if (isConflictCopyName(name))
+                copies << name;
+        return copies;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (SyncthingDevice::binary().isEmpty())
+            QSKIP("syncthing is not installed (Debian package syncthing)");
+        setUp(m_a, QStringLiteral("laptop"));
+        setUp(m_b, QStringLiteral("desktop"));
+        start(m_a, m_b);
+        start(m_b, m_a);
+        QVERIFY2(waitFor([this] { return m_a.device->connectedTo(*m_b.device); }),
+                 qPrintable(QStringLiteral("the devices do not connect\n") + m_a.device->logTail()));
+    }
+
+    // Saved on the laptop, the page shows on the desktop by itself, where its
+    // folder did not even exist yet.
+    void aPageSavedOnOneShowsOnTheOther()
+    {
+        type(m_a, 3, QStringLiteral("Dentist"));
+        QVERIFY(m_a.session->Save1Click());
+        QVERIFY2(waitFor([this] { return m_b.session->grid().text(1, 3) == QLatin1String("Dentist"); }),
+                 qPrintable(m_b.device->logTail()));
+        QVERIFY(!m_b.session->grid().isModified());
+        QCOMPARE(m_b.session->currentfile, m_b.pageFile());
+        QCOMPARE(m_a.messages.texts() + m_b.messages.texts(), QStringList());
+    }
+
+    // Both change the page while apart; when they meet, Syncthing keeps one
+    // version as a conflict copy. The desktop shows it as a conflict and
+    // merges the two cell by cell; the merge reaches the laptop, and the copy
+    // is gone on both.
+    void aPageChangedOnBothIsMerged()
+    {
+        for (auto [one, other] : {std::pair{&m_a, &m_b}, std::pair{&m_b, &m_a}})
+            QVERIFY2(one->device->pause(*other->device), qPrintable(one->device->error()));
+        QVERIFY(waitFor([this] { return !m_a.device->connectedTo(*m_b.device); }));
+
+        type(m_a, 3, QStringLiteral("Dentist at ten"));
+        QVERIFY(m_a.session->Save1Click());
+        type(m_b, 5, QStringLiteral("Lunch with Ann"));
+        QVERIFY(m_b.session->Save1Click());
+        QCOMPARE(m_b.messages.texts(), QStringList());
+        for (Computer *computer : {&m_a, &m_b})
+            QVERIFY2(computer->device->scan(), qPrintable(computer->device->error()));
+
+        for (auto [one, other] : {std::pair{&m_a, &m_b}, std::pair{&m_b, &m_a}})
+            QVERIFY2(one->device->resume(*other->device), qPrintable(one->device->error()));
+        QVERIFY2(waitFor([this] { return m_b.session->hasConflictCopies(); }),
+                 qPrintable(QStringLiteral("no conflict copy on the desktop\n") + m_b.device->logTail()));
+        QVERIFY(m_b.session->EntryHasConflictCopy(kDay));
+        const QStringList copies = m_b.session->conflictCopies();
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(parseConflictCopyName(QFileInfo(copies.first()).fileName())->tool, SyncTool::Syncthing);
+
+        // Whichever version Syncthing kept under the page's name, each edit is taken from where it is.
+        PageMerge merge;
+        QVERIFY(m_b.session->readConflictCopy(copies.first(), merge));
+        QCOMPARE(merge.differences().size(), 2);
+        const QStringList wanted{QStringLiteral("Dentist at ten"), QStringLiteral("Lunch with Ann")};
+        for (int index = 0; index < merge.differences().size(); ++index)
+            merge.take(index, wanted.contains(merge.differences()[index].theirs) ? MergeTake::Other : MergeTake::This);
+        QVERIFY(m_b.session->resolveConflict(merge, copies.first()));
+        QCOMPARE(m_b.messages.texts(), QStringList());
+        QVERIFY(!m_b.session->hasConflictCopies());
+
+        QVERIFY2(waitFor([this] {
+                     return m_a.session->grid().text(1, 3) == QLatin1String("Dentist at ten") &&
+                            m_a.session->grid().text(1, 5) == QLatin1String("Lunch with Ann") &&
+                            conflictCopies(m_a).isEmpty();
+                 }),
+                 qPrintable(QStringLiteral("the merge does not reach the laptop\n") + m_a.device->logTail()));
+        QCOMPARE(conflictCopies(m_b), QStringList());
+        QCOMPARE(m_a.messages.texts(), QStringList());
+    }
+
+    // The desktop types into the page while the laptop's save arrives: the
+    // desktop's save asks, and Keep both keeps the laptop's version beside it.
+    void aSaveOverAnArrivedVersionAsks()
+    {
+        QSignalSpy status(m_b.session.get(), &Session::statusMessage);
+        type(m_b, 7, QStringLiteral("Desktop's words"));
+        type(m_a, 9, QStringLiteral("Laptop's words"));
+        QVERIFY(m_a.session->Save1Click());
+        QVERIFY2(waitFor([this] { return test::readFile(m_b.pageFile()).contains("Laptop's words"); }),
+                 qPrintable(m_b.device->logTail()));
+        QVERIFY(QTest::qWaitFor([&] {
+            return status.contains({QStringLiteral("The page was changed on disk: saving will ask what to keep")});
+        }));
+        QCOMPARE(m_b.session->grid().text(1, 7), QStringLiteral("Desktop's words"));
+
+        m_b.messages.setNextAnswer(int(Session::KeepBoth));
+        QVERIFY(m_b.session->Save1Click());
+        QCOMPARE(m_b.messages.texts(), QStringList{Session::kChangedOnDisk});
+        const QByteArray saved = test::readFile(m_b.pageFile());
+        QVERIFY(saved.contains("Desktop's words"));
+        QVERIFY(!saved.contains("Laptop's words"));
+        const QStringList copies = conflictCopies(m_b);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(parseConflictCopyName(copies.first())->tool, SyncTool::Dayloom);
+        QVERIFY(test::readFile(QFileInfo(m_b.pageFile()).dir().filePath(copies.first())).contains("Laptop's words"));
+        QVERIFY(m_b.session->hasConflictCopies());
+    }
+
+    void cleanupTestCase()
+    {
+        // The instances stop first, so nothing changes the folders while the sessions go.
+        for (Computer *computer : {&m_a, &m_b})
+            computer->device.reset();
+    }
+};
+
+QTEST_MAIN(TestTwoComputers)
+#include "tst_twocomputers.moc"
