@@ -45,32 +45,34 @@ bool matchesKey(const QString &caption, const QString &key)
 // tree (each page build and each change in the folder).
 class UnreadableNames final : public Messages {
 public:
-    explicit UnreadableNames(QSet<QString> &reported) : m_reported(reported) {}
     void setPath(const QString &path) { m_path = path; }
 
     void ShowInfo(const QString &message, const QString &) override
     {
-        if (m_reported.contains(m_path))
-            return;
-        m_reported.insert(m_path);
         m_message = message;
-        m_names.append(m_path.mid(m_path.lastIndexOf(QLatin1Char('/')) + 1));
+        m_paths.append(m_path);
     }
     bool AskVerify(const QString &, const QString &) override { return false; }
     int AskVerifyCancel(const QString &, const QString &) override { return mrCancel; }
 
-    void report(Messages &messages) const
+    // Reports the names not in `reported`, and adds them to it.
+    void report(Messages &messages, QSet<QString> &reported) const
     {
-        if (m_names.isEmpty())
-            return;
-        messages.ShowInfo(m_message, FirstNamesAndCount(m_names, 3, QStringLiteral("\r")));
+        QStringList names;
+        for (const QString &path : m_paths) {
+            if (reported.contains(path))
+                continue;
+            reported.insert(path);
+            names.append(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+        }
+        if (!names.isEmpty())
+            messages.ShowInfo(m_message, FirstNamesAndCount(names, 3, QStringLiteral("\r")));
     }
 
 private:
-    QSet<QString> &m_reported;
     QString m_path;
     QString m_message;
-    QStringList m_names;
+    QStringList m_paths;
 };
 
 } // namespace
@@ -225,18 +227,13 @@ QModelIndex EntryTree::findNode(const QModelIndex &parent, const QString &key) c
     return indexOf(findChild(nodeOf(parent), key));
 }
 
-EntryTree::Node *EntryTree::addChild(Node *parent, TFileData data, bool notify)
+EntryTree::Node *EntryTree::addChild(Node *parent, TFileData data)
 {
-    auto node = std::make_unique<Node>();
-    node->data = std::move(data);
-    node->parent = parent;
     const int row = int(parent->children.size());
-    if (notify)
-        beginInsertRows(indexOf(parent), row, row);
-    parent->children.push_back(std::move(node));
-    if (notify)
-        endInsertRows();
-    return parent->children.back().get();
+    beginInsertRows(indexOf(parent), row, row);
+    Node *node = appendChild(parent, std::move(data));
+    endInsertRows();
+    return node;
 }
 
 namespace {
@@ -283,29 +280,119 @@ private:
 
 } // namespace
 
+struct EntryTree::Prepared {
+    QString prefix; // the folder, ending in '/'
+    QStringList fileNames;
+    std::unique_ptr<Node> root = std::make_unique<Node>();
+    QHash<QString, Node *> byFile;
+    UnreadableNames unreadable;
+    UnreadableNames unreachable;
+};
+
+namespace {
+
+QString folderPrefix(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
+EntryTree::Node *EntryTree::appendChild(Node *parent, TFileData data)
+{
+    auto node = std::make_unique<Node>();
+    node->data = std::move(data);
+    node->parent = parent;
+    parent->children.push_back(std::move(node));
+    return parent->children.back().get();
+}
+
+std::unique_ptr<EntryTree::Prepared> EntryTree::prepare(const QString &folder, const QStringList &fileNames,
+                                                        const QSet<QString> &withConflictCopies)
+{
+    auto prepared = std::make_unique<Prepared>();
+    prepared->prefix = folderPrefix(folder);
+    prepared->fileNames = fileNames;
+    const CaptionMaker captions{QLocale()};
+    // Thousands of files share a few dozen years and months: each node is
+    // made once, then found by its number.
+    std::unordered_map<int, Node *> years;
+    std::unordered_map<int, Node *> months;
+    std::unordered_map<qint64, Node *> days;
+    days.reserve(size_t(fileNames.size()));
+    prepared->byFile.reserve(fileNames.size());
+    for (const QString &fileName : fileNames) {
+        const QString path = prepared->prefix + fileName;
+        if (isUnreachableName(path)) {
+            prepared->unreachable.setPath(path);
+            prepared->unreachable.ShowInfo(msgUnreachableName, {});
+            continue;
+        }
+        prepared->unreadable.setPath(path);
+        TExtraFileInfo info;
+        const QDate date = ParseFname(path, info, prepared->unreadable);
+        Node *&year = years[date.year()];
+        if (!year)
+            year = appendChild(prepared->root.get(), {yearCaption(date), date, {}, 0, kYearImage});
+        year->data.dt = date;
+        Node *&month = months[date.year() * 12 + date.month()];
+        if (!month)
+            month = appendChild(year, {captions.month(date), date, {}, date.month(), kMonthImage});
+        month->data.dt = date;
+        // A labelled and a plain file of one day share a node: the first one
+        // listed gives the caption.
+        Node *&entry = days[date.toJulianDay()];
+        if (!entry)
+            entry = appendChild(month, {captions.day(date, info.specialname), date, {}, 0, kEntryImage});
+        entry->data.dt = date;
+        prepared->byFile.insert(fileName, entry);
+    }
+    markConflicts(prepared->byFile, withConflictCopies, nullptr);
+    sortNodes(prepared->root.get(), nullptr);
+    return prepared;
+}
+
+bool EntryTree::isPreparedFrom(const Prepared &prepared, const QString &folder, const QStringList &fileNames)
+{
+    return prepared.prefix == folderPrefix(folder) && prepared.fileNames.isSharedWith(fileNames);
+}
+
+bool EntryTree::adopt(std::unique_ptr<Prepared> prepared, Messages &messages)
+{
+    if (!prepared || !m_root->children.empty())
+        return false;
+    beginResetModel();
+    m_root = std::move(prepared->root);
+    m_byFile = std::move(prepared->byFile);
+    m_filledFrom = prepared->prefix;
+    endResetModel();
+    prepared->unreadable.report(messages, m_reported);
+    prepared->unreachable.report(messages, m_reported);
+    return true;
+}
+
 void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messages &messages,
                      const QSet<QString> &withConflictCopies)
 {
     // A first fill builds the tree in one go; later fills add single nodes so
     // that the view keeps its expanded nodes and selection.
-    const bool cold = m_root->children.empty();
-    if (cold)
-        beginResetModel();
+    if (m_root->children.empty()) {
+        adopt(prepare(folder, fileNames, withConflictCopies), messages);
+        return;
+    }
     const CaptionMaker captions{QLocale()};
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    const QString prefix = folderPrefix(folder);
     if (prefix != m_filledFrom) {
         m_byFile.clear();
         m_filledFrom = prefix;
     }
-    // Entries named by this listing; a first fill has no others to tell apart.
+    // Entries named by this listing.
     std::unordered_set<const Node *> seen;
     std::unordered_map<int, Node *> years;
     std::unordered_map<int, Node *> months;
     std::unordered_map<qint64, Node *> days;
-    days.reserve(size_t(fileNames.size()));
-    m_byFile.reserve(m_byFile.size() + fileNames.size());
-    UnreadableNames unreadable(m_reported);
-    UnreadableNames unreachable(m_reported);
+    UnreadableNames unreadable;
+    UnreadableNames unreachable;
     for (const QString &fileName : fileNames) {
         // A name placed by an earlier fill names the same node again: the
         // name alone decides date, label and so caption.
@@ -323,24 +410,22 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
         TExtraFileInfo info;
         const QDate date = ParseFname(path, info, unreadable);
 
-        // Thousands of files share a few dozen years and months: each node is
-        // looked up by caption once per fill, then by its number; a first fill
-        // has no nodes but its own to look for.
+        // Each year and month is looked up by caption once per fill, then by its number.
         Node *&year = years[date.year()];
         if (!year) {
             const QString yearKey = yearCaption(date);
-            year = cold ? nullptr : findChild(m_root.get(), yearKey);
+            year = findChild(m_root.get(), yearKey);
             if (!year)
-                year = addChild(m_root.get(), {yearKey, date, {}, 0, kYearImage}, !cold);
+                year = addChild(m_root.get(), {yearKey, date, {}, 0, kYearImage});
         }
         year->data.dt = date;
 
         Node *&month = months[date.year() * 12 + date.month()];
         if (!month) {
             const QString monthKey = captions.month(date);
-            month = cold ? nullptr : findChild(year, monthKey);
+            month = findChild(year, monthKey);
             if (!month)
-                month = addChild(year, {monthKey, date, {}, date.month(), kMonthImage}, !cold);
+                month = addChild(year, {monthKey, date, {}, date.month(), kMonthImage});
         }
         month->data.dt = date;
         month->data.monthnum = date.month();
@@ -351,34 +436,23 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
         Node *&entry = days[date.toJulianDay()];
         bool added = false;
         if (!entry) {
-            entry = cold ? nullptr : findChild(month, captions.day(date, QString()));
+            entry = findChild(month, captions.day(date, QString()));
             if (!entry) {
-                entry = addChild(month, {captions.day(date, info.specialname), date, {}, 0, kEntryImage}, !cold);
+                entry = addChild(month, {captions.day(date, info.specialname), date, {}, 0, kEntryImage});
                 added = true;
             }
         }
-        if (!added && !cold && !seen.count(entry)) {
+        if (!added && !seen.count(entry)) {
             const QString caption = captions.day(date, info.specialname);
             if (entry->data.Text != caption) {
                 entry->data.Text = caption;
-                if (!cold) {
-                    const QModelIndex changed = indexOf(entry);
-                    emit dataChanged(changed, changed, {Qt::DisplayRole});
-                }
+                const QModelIndex changed = indexOf(entry);
+                emit dataChanged(changed, changed, {Qt::DisplayRole});
             }
         }
         entry->data.dt = date;
-        if (!cold)
-            seen.insert(entry);
+        seen.insert(entry);
         m_byFile.insert(fileName, entry);
-    }
-    if (cold) {
-        markConflicts(withConflictCopies, false);
-        sortTree(false);
-        endResetModel();
-        unreadable.report(messages);
-        unreachable.report(messages);
-        return;
     }
     // Entries whose every file went from the folder (deleted by a file
     // manager or a sync tool) go from the tree too. Nodes that never had a
@@ -390,28 +464,29 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
     }
     for (const Node *node : gone)
         removeNode(indexOf(node));
-    markConflicts(withConflictCopies, true);
+    markConflicts(m_byFile, withConflictCopies, this);
     sortTree(true);
-    unreadable.report(messages);
-    unreachable.report(messages);
+    unreadable.report(messages, m_reported);
+    unreachable.report(messages, m_reported);
 }
 
-void EntryTree::markConflicts(const QSet<QString> &withConflictCopies, bool notify)
+void EntryTree::markConflicts(const QHash<QString, Node *> &byFile, const QSet<QString> &withConflictCopies,
+                              EntryTree *notify)
 {
     // A day's node may stand for a labelled and a plain file: a copy of either marks it.
     std::unordered_set<const Node *> marked;
     for (const QString &name : withConflictCopies) {
-        if (const auto it = m_byFile.constFind(name); it != m_byFile.cend())
+        if (const auto it = byFile.constFind(name); it != byFile.cend())
             marked.insert(it.value());
     }
-    for (Node *node : std::as_const(m_byFile)) {
+    for (Node *node : byFile) {
         const int image = marked.count(node) ? kConflictImage : kEntryImage;
         if (node->data.ImageIndex == image)
             continue;
         node->data.ImageIndex = image;
         if (notify) {
-            const QModelIndex changed = indexOf(node);
-            emit dataChanged(changed, changed, {Qt::DecorationRole, ImageIndexRole});
+            const QModelIndex changed = notify->indexOf(node);
+            emit notify->dataChanged(changed, changed, {Qt::DecorationRole, ImageIndexRole});
         }
     }
 }
@@ -432,15 +507,15 @@ QModelIndex EntryTree::AddDateNode(const QDate &date)
     const QString yearKey = yearCaption(date);
     Node *year = findChild(m_root.get(), yearKey);
     if (!year)
-        year = addChild(m_root.get(), {yearKey, QDate(), {}, 0, kYearImage}, true);
+        year = addChild(m_root.get(), {yearKey, QDate(), {}, 0, kYearImage});
     const QString monthKey = monthCaption(date);
     Node *month = findChild(year, monthKey);
     if (!month)
-        month = addChild(year, {monthKey, date, {}, date.month(), kMonthImage}, true);
+        month = addChild(year, {monthKey, date, {}, date.month(), kMonthImage});
     const QString dayKey = dayCaption(date);
     Node *entry = findChild(month, dayKey);
     if (!entry)
-        entry = addChild(month, {dayKey, date, {}, 0, kEntryImage}, true);
+        entry = addChild(month, {dayKey, date, {}, 0, kEntryImage});
     // The whole tree, not only the month: a new month or year belongs in
     // its place too, not at the end until the next fill.
     sortTree(true);
@@ -482,14 +557,14 @@ void EntryTree::clear()
     endResetModel();
 }
 
-void EntryTree::sortTree(bool notify)
+bool EntryTree::sortNodes(Node *root, EntryTree *notify)
 {
     const auto before = [](const std::unique_ptr<Node> &a, const std::unique_ptr<Node> &b) {
         return sortsBefore(a->data, b->data);
     };
     // Nothing out of order: no layout change for the views.
     std::vector<Node *> unsorted;
-    std::vector<Node *> pending{m_root.get()};
+    std::vector<Node *> pending{root};
     while (!pending.empty()) {
         Node *node = pending.back();
         pending.pop_back();
@@ -499,24 +574,27 @@ void EntryTree::sortTree(bool notify)
             pending.push_back(child.get());
     }
     if (unsorted.empty())
-        return;
+        return false;
     QModelIndexList oldIndexes;
     std::vector<Node *> moved;
     if (notify) {
-        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        oldIndexes = persistentIndexList();
+        emit notify->layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        oldIndexes = notify->persistentIndexList();
         for (const QModelIndex &index : oldIndexes)
-            moved.push_back(nodeOf(index));
+            moved.push_back(notify->nodeOf(index));
     }
     for (Node *node : unsorted)
         std::stable_sort(node->children.begin(), node->children.end(), before);
     if (notify) {
         QModelIndexList newIndexes;
         for (Node *node : moved)
-            newIndexes.append(indexOf(node));
-        changePersistentIndexList(oldIndexes, newIndexes);
-        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+            newIndexes.append(notify->indexOf(node));
+        notify->changePersistentIndexList(oldIndexes, newIndexes);
+        emit notify->layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
+    return true;
 }
+
+void EntryTree::sortTree(bool notify) { sortNodes(m_root.get(), notify ? this : nullptr); }
 
 } // namespace dayloom

@@ -83,6 +83,15 @@ public:
     // the names in `withConflictCopies` show kConflictImage.
     void fill(const QString &folder, const QStringList &fileNames, Messages &messages,
               const QSet<QString> &withConflictCopies = {});
+    // A first fill made away from the model, on any thread, then taken in one
+    // go by adopt(): thousands of entries are ready before the tree is shown.
+    struct Prepared;
+    static std::unique_ptr<Prepared> prepare(const QString &folder, const QStringList &fileNames,
+                                             const QSet<QString> &withConflictCopies);
+    // Whether it was made from this very listing (the same list, not an equal one).
+    static bool isPreparedFrom(const Prepared &prepared, const QString &folder, const QStringList &fileNames);
+    // Takes a prepared tree in place of an empty one; false, nothing changed, when the tree has nodes.
+    bool adopt(std::unique_ptr<Prepared> prepared, Messages &messages);
     // The entry node of the date (captions without special name); selects it when asked.
     QModelIndex FindDateNode(bool select, const QDate &date);
     // Makes year, month and entry node of the date exist, expanded and sorted.
@@ -100,10 +109,16 @@ private:
     QModelIndex indexOf(const Node *node) const;
     int rowOf(const Node *node) const;
     Node *findChild(Node *parent, const QString &key) const;
-    Node *addChild(Node *parent, TFileData data, bool notify);
+    static Node *appendChild(Node *parent, TFileData data);
+    // appendChild, told to the views.
+    Node *addChild(Node *parent, TFileData data);
+    // Sorts every level; the model given is told of the new order. False when all was in order.
+    static bool sortNodes(Node *root, EntryTree *notify);
     void sortTree(bool notify);
     void forgetFiles(const Node *node);
-    void markConflicts(const QSet<QString> &withConflictCopies, bool notify);
+    // Entries of the names in `withConflictCopies` show kConflictImage, the others kEntryImage.
+    static void markConflicts(const QHash<QString, Node *> &byFile, const QSet<QString> &withConflictCopies,
+                              EntryTree *notify);
 
     std::unique_ptr<Node> m_root;
     std::map<int, QIcon> m_images;
