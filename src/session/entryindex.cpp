@@ -74,12 +74,18 @@ EntryIndex::Listing EntryIndex::readListing(const QString &folder)
     return entry;
 }
 
-void EntryIndex::prefetch(const QString &folder)
+bool EntryIndex::prefetch(const QString &folder, ListingWork alsoOnWorker)
 {
     const QString key = folderKey(folder);
     if (m_folders.value(key).fresh || m_prefetched.count(key))
-        return;
-    m_prefetched.emplace(key, std::async(std::launch::async, &EntryIndex::readListing, key));
+        return false;
+    m_prefetched.emplace(key, std::async(std::launch::async, [key, work = std::move(alsoOnWorker)] {
+                             Listing listing = readListing(key);
+                             if (work)
+                                 work(planFileNames(listing.names), listing.conflictPages);
+                             return listing;
+                         }));
+    return true;
 }
 
 void EntryIndex::list(const QString &folder, Listing &entry)
@@ -200,8 +206,13 @@ QStringList EntryIndex::planFiles(const QString &folder)
 {
     const QString key = folderKey(folder);
     verify(key);
+    return planFileNames(listing(key).names);
+}
+
+QStringList EntryIndex::planFileNames(const QStringList &names)
+{
     QStringList result;
-    for (const QString &name : listing(key).names) {
+    for (const QString &name : names) {
         if (name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
             result.append(name);
     }

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <future>
 #include <map>
 
@@ -38,9 +39,13 @@ public:
     // Whether the saved page of the kind and date has a conflict copy.
     bool hasConflictCopy(const QString &plandir, tplantype kind, const QDate &date);
 
+    // Work done on the listing's worker thread with what planFiles and
+    // pagesWithConflictCopies will answer, before the index takes the listing.
+    using ListingWork = std::function<void(const QStringList &planFiles, const QSet<QString> &conflictPages)>;
     // Starts listing the folder on a worker thread, so that its first use
-    // (the first page's tree and calendar) finds it done.
-    void prefetch(const QString &folder);
+    // (the first page's tree and calendar) finds it done. False when the
+    // folder is listed already, or being listed: `alsoOnWorker` is not run then.
+    bool prefetch(const QString &folder, ListingWork alsoOnWorker = {});
 
     // The next question about the folder (every folder when empty) lists it again.
     void invalidate(const QString &folder = QString());
@@ -60,6 +65,8 @@ private:
         bool exists = false;
     };
 
+    // The "*.txt" names among a folder's names.
+    static QStringList planFileNames(const QStringList &names);
     // Reads the folder; safe on any thread.
     static Listing readListing(const QString &folder);
     Listing &listing(const QString &folder);

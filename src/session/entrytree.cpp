@@ -307,10 +307,10 @@ EntryTree::Node *EntryTree::appendChild(Node *parent, TFileData data)
     return parent->children.back().get();
 }
 
-std::unique_ptr<EntryTree::Prepared> EntryTree::prepare(const QString &folder, const QStringList &fileNames,
+std::shared_ptr<EntryTree::Prepared> EntryTree::prepare(const QString &folder, const QStringList &fileNames,
                                                         const QSet<QString> &withConflictCopies)
 {
-    auto prepared = std::make_unique<Prepared>();
+    auto prepared = std::make_shared<Prepared>();
     prepared->prefix = folderPrefix(folder);
     prepared->fileNames = fileNames;
     const CaptionMaker captions{QLocale()};
@@ -354,10 +354,10 @@ std::unique_ptr<EntryTree::Prepared> EntryTree::prepare(const QString &folder, c
 
 bool EntryTree::isPreparedFrom(const Prepared &prepared, const QString &folder, const QStringList &fileNames)
 {
-    return prepared.prefix == folderPrefix(folder) && prepared.fileNames.isSharedWith(fileNames);
+    return prepared.prefix == folderPrefix(folder) && prepared.fileNames == fileNames;
 }
 
-bool EntryTree::adopt(std::unique_ptr<Prepared> prepared, Messages &messages)
+bool EntryTree::adopt(const std::shared_ptr<Prepared> &prepared, Messages &messages)
 {
     if (!prepared || !m_root->children.empty())
         return false;

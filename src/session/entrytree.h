@@ -86,12 +86,12 @@ public:
     // A first fill made away from the model, on any thread, then taken in one
     // go by adopt(): thousands of entries are ready before the tree is shown.
     struct Prepared;
-    static std::unique_ptr<Prepared> prepare(const QString &folder, const QStringList &fileNames,
+    static std::shared_ptr<Prepared> prepare(const QString &folder, const QStringList &fileNames,
                                              const QSet<QString> &withConflictCopies);
-    // Whether it was made from this very listing (the same list, not an equal one).
+    // Whether it was made from these names of the folder.
     static bool isPreparedFrom(const Prepared &prepared, const QString &folder, const QStringList &fileNames);
     // Takes a prepared tree in place of an empty one; false, nothing changed, when the tree has nodes.
-    bool adopt(std::unique_ptr<Prepared> prepared, Messages &messages);
+    bool adopt(const std::shared_ptr<Prepared> &prepared, Messages &messages);
     // The entry node of the date (captions without special name); selects it when asked.
     QModelIndex FindDateNode(bool select, const QDate &date);
     // Makes year, month and entry node of the date exist, expanded and sorted.

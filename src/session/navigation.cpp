@@ -59,15 +59,29 @@ void Session::FillTree()
         return;
     const QString folder = folderOf(plain);
     emit busyStatusChanged(QStringLiteral(" Loading entry information . . ."));
-    m_entryTree.fill(folder, m_entryIndex.planFiles(folder), m_messages, m_entryIndex.pagesWithConflictCopies(folder));
+    const QStringList names = m_entryIndex.planFiles(folder);
+    // Listed ahead, the folder's first tree was made with it: taken when it still fits.
+    std::shared_ptr<EntryTree::Prepared> ahead;
+    if (m_treeAhead.valid() && m_treeAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        ahead = m_treeAhead.get();
+    if (!ahead || !EntryTree::isPreparedFrom(*ahead, folder, names) || !m_entryTree.adopt(ahead, m_messages))
+        m_entryTree.fill(folder, names, m_messages, m_entryIndex.pagesWithConflictCopies(folder));
     emit busyStatusChanged(QString());
 }
 
 void Session::prefetchEntries(tplantype kind, const QDate &date)
 {
     const QString plain = MakeFname(plandir, kind, date);
-    if (!plain.isEmpty())
-        m_entryIndex.prefetch(folderOf(plain));
+    if (plain.isEmpty())
+        return;
+    // The worker that lists the folder makes its tree too, while the window is being made.
+    const QString folder = folderOf(plain);
+    auto tree = std::make_shared<std::promise<std::shared_ptr<EntryTree::Prepared>>>();
+    const bool started =
+        m_entryIndex.prefetch(folder, [tree, folder](const QStringList &names, const QSet<QString> &conflictPages) {
+            tree->set_value(EntryTree::prepare(folder, names, conflictPages));
+        });
+    m_treeAhead = started ? tree->get_future() : std::future<std::shared_ptr<EntryTree::Prepared>>();
 }
 
 void Session::EnsureDateNode(const QDate &date)

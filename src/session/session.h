@@ -18,6 +18,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 
 namespace dayloom {
@@ -263,6 +265,8 @@ private:
 
     EntryIndex m_entryIndex;
     EntryTree m_entryTree;
+    // The first tree of the prefetched folder, made on the listing's worker.
+    std::future<std::shared_ptr<EntryTree::Prepared>> m_treeAhead;
 };
 
 } // namespace dayloom

@@ -84,6 +84,46 @@ private slots:
         QVERIFY(m_messages.shown().isEmpty());
     }
 
+    // The tree made on the worker that lists the folder ahead is the tree a
+    // fill makes, conflict signs, labels and unreadable names included; a
+    // page saved after the listing began is not lost to it.
+    void treeMadeAheadIsTheTree_data()
+    {
+        QTest::addColumn<bool>("ahead");
+        QTest::addColumn<bool>("savedMeanwhile");
+        QTest::newRow("filled on the page's build") << false << false;
+        QTest::newRow("made ahead") << true << false;
+        QTest::newRow("made ahead, a page saved meanwhile") << true << true;
+    }
+    void treeMadeAheadIsTheTree()
+    {
+        QFETCH(bool, ahead);
+        QFETCH(bool, savedMeanwhile);
+        savePage(dailydiary, QDate(2023, 12, 31));
+        savePage(dailydiary, QDate(2024, 3, 1), QStringLiteral("Dentist"));
+        savePage(dailydiary, QDate(2024, 3, 2));
+        QVERIFY(test::writeFile(plan("daily/dailydiary 2024-03-02.sync-conflict-20240302-101500-ABCDEFG.txt"), "x"));
+        QVERIFY(test::writeFile(plan("daily/dailydiary 2024-13-45.txt"), "x"));
+        auto session = std::make_unique<Session>(m_messages, m_files);
+        session->plandir = m_env.planFolder();
+        session->setClock([this] { return m_now; });
+        if (ahead)
+            session->prefetchEntries(dailydiary, m_now.date());
+        if (savedMeanwhile) {
+            savePage(dailydiary, QDate(2024, 2, 29));
+            session->entryIndex().invalidate(plan("daily"));
+        }
+        session->SwitchPlan(dailydiary);
+        QStringList expected{"2024/March/13 (Wed)", "2024/March/02 (Sat)", "2024/March/01 (Fri) - Dentist",
+                             "2023/December/31 (Sun)", "1899/December/30 (Sat)"};
+        if (savedMeanwhile)
+            expected.insert(3, "2024/February/29 (Thu)");
+        QCOMPARE(dump(session->entryTree()), expected);
+        const QModelIndex conflict = session->entryTree().FindDateNode(false, QDate(2024, 3, 2));
+        QCOMPARE(conflict.data(EntryTree::ImageIndexRole).toInt(), kConflictImage);
+        QCOMPARE(m_messages.shown().size(), 1);
+    }
+
     void treeClickMovesThePage_data()
     {
         QTest::addColumn<int>("kind");
