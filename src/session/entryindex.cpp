@@ -70,6 +70,7 @@ EntryIndex::Listing EntryIndex::readListing(const QString &folder)
                    isSyncTemporaryName(name)))
             entry.names.append(name);
     }
+    entry.planNames = planFileNames(entry.names);
     entry.fresh = true;
     return entry;
 }
@@ -82,7 +83,7 @@ bool EntryIndex::prefetch(const QString &folder, ListingWork alsoOnWorker)
     m_prefetched.emplace(key, std::async(std::launch::async, [key, work = std::move(alsoOnWorker)] {
                              Listing listing = readListing(key);
                              if (work)
-                                 work(planFileNames(listing.names), listing.conflictPages);
+                                 work(listing.planNames, listing.conflictPages);
                              return listing;
                          }));
     return true;
@@ -206,7 +207,7 @@ QStringList EntryIndex::planFiles(const QString &folder)
 {
     const QString key = folderKey(folder);
     verify(key);
-    return planFileNames(listing(key).names);
+    return listing(key).planNames;
 }
 
 QStringList EntryIndex::planFileNames(const QStringList &names)

@@ -59,6 +59,7 @@ signals:
 private:
     struct Listing {
         QStringList names;     // files only, sorted by code unit; no conflict copies nor sync tools' work files
+        QStringList planNames; // the "*.txt" ones among them, made once per listing
         QSet<QString> conflictPages; // the names of the pages that have conflict copies
         QDateTime modified;
         bool fresh = false;
