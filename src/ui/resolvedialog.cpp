@@ -24,8 +24,6 @@
 
 namespace dayloom {
 
-namespace {
-
 // A page model with the differing cells coloured and their whole text as the tooltip.
 class DifferenceModel final : public QIdentityProxyModel {
 public:
@@ -59,6 +57,8 @@ private:
     Colour m_colour;
 };
 
+namespace {
+
 // A page drawn as the main grid draws it, for looking only.
 QTableView *pageView(PageTableModel *page, DifferenceModel *shown, bool dailyDiaryMenu, QWidget *parent)
 {
@@ -70,7 +70,8 @@ QTableView *pageView(PageTableModel *page, DifferenceModel *shown, bool dailyDia
     });
     view->setItemDelegate(delegate);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The current difference is shaded by the model, not selected.
+    view->setSelectionMode(QAbstractItemView::NoSelection);
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     view->horizontalHeader()->setMinimumSectionSize(0);
@@ -132,31 +133,15 @@ void ResolveDialog::build()
     m_otherModel = new PageTableModel(const_cast<PageGrid *>(&m_merge.other()), this);
     for (PageTableModel *model : {m_resultModel, m_otherModel})
         model->setPageKind(m_merge.kind(), menu);
-    auto *resultShown = new DifferenceModel(
-        m_resultModel,
-        [this](int column, int row) {
-            const int index = m_merge.differenceAt(column, row);
-            if (index < 0)
-                return QColor();
-            switch (m_merge.differences()[index].take) {
-            case MergeTake::This:
-                return keptColour();
-            case MergeTake::Other:
-                return otherColour();
-            case MergeTake::Both:
-                break;
-            }
-            return bothColour();
-        },
-        this);
-    auto *otherShown = new DifferenceModel(
-        m_otherModel,
-        [this](int column, int row) { return m_merge.differenceAt(column, row) < 0 ? QColor() : keptColour(); }, this);
-    m_result = pageView(m_resultModel, resultShown, menu, this);
+    m_resultShown = new DifferenceModel(
+        m_resultModel, [this](int column, int row) { return highlight(column, row, true); }, this);
+    m_otherShown = new DifferenceModel(
+        m_otherModel, [this](int column, int row) { return highlight(column, row, false); }, this);
+    m_result = pageView(m_resultModel, m_resultShown, menu, this);
     m_result->setObjectName(QStringLiteral("resultPage"));
-    m_other = pageView(m_otherModel, otherShown, menu, this);
+    m_other = pageView(m_otherModel, m_otherShown, menu, this);
     m_other->setObjectName(QStringLiteral("otherPage"));
-    connect(m_resultModel, &QAbstractItemModel::dataChanged, resultShown, &DifferenceModel::recolour);
+    connect(m_resultModel, &QAbstractItemModel::dataChanged, m_resultShown, &DifferenceModel::recolour);
 
     // The two pages scroll together, row beside row.
     connect(m_result->verticalScrollBar(), &QScrollBar::valueChanged, m_other->verticalScrollBar(),
@@ -248,6 +233,20 @@ void ResolveDialog::build()
         resize(1100, 700);
 }
 
+QColor ResolveDialog::highlight(int column, int row, bool result) const
+{
+    const int index = m_merge.differenceAt(column, row);
+    if (index < 0)
+        return {};
+    QColor colour = keptColour();
+    if (result && m_merge.differences()[index].take == MergeTake::Other)
+        colour = otherColour();
+    else if (result && m_merge.differences()[index].take == MergeTake::Both)
+        colour = bothColour();
+    // The difference on show a shade darker: a selection colour would hide what it keeps.
+    return index == m_current ? currentShade(colour) : colour;
+}
+
 void ResolveDialog::showDifference(int index)
 {
     const int count = int(m_merge.differences().size());
@@ -260,6 +259,8 @@ void ResolveDialog::showDifference(int index)
             view->scrollTo(at);
         }
     }
+    for (DifferenceModel *shown : {m_resultShown, m_otherShown})
+        shown->recolour();
     refresh();
 }
 

@@ -10,6 +10,7 @@ class QTableView;
 
 namespace dayloom {
 
+class DifferenceModel;
 class PageTableModel;
 class Session;
 
@@ -35,6 +36,8 @@ public:
     static QColor keptColour() { return QColor(255, 224, 178); }
     static QColor otherColour() { return QColor(200, 230, 201); }
     static QColor bothColour() { return QColor(225, 205, 245); }
+    // The difference on show.
+    static QColor currentShade(const QColor &colour) { return colour.darker(118); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -42,6 +45,8 @@ protected:
 
 private:
     void build();
+    // The colour of a cell of the result page (or of the other one).
+    QColor highlight(int column, int row, bool result) const;
     void fitColumns();
     void refresh();
 
@@ -53,6 +58,8 @@ private:
     QTableView *m_other = nullptr;
     PageTableModel *m_resultModel = nullptr;
     PageTableModel *m_otherModel = nullptr;
+    DifferenceModel *m_resultShown = nullptr;
+    DifferenceModel *m_otherShown = nullptr;
     QLabel *m_intro = nullptr;
     QLabel *m_position = nullptr;
     QPushButton *m_previous = nullptr;

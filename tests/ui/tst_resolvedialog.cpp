@@ -57,8 +57,10 @@ private slots:
         QCOMPARE(result, QApplication::focusWidget());
         QCOMPARE(dialog.currentDifference(), 0);
         QCOMPARE(position->text(), QStringLiteral("Difference 1 of 2"));
-        QCOMPARE(shownColour(result, 1, 3), ResolveDialog::keptColour());
-        QCOMPARE(shownColour(other, 1, 3), ResolveDialog::keptColour());
+        // The difference on show is a shade darker on both pages; the next one is plain.
+        QCOMPARE(shownColour(result, 1, 3), ResolveDialog::currentShade(ResolveDialog::keptColour()));
+        QCOMPARE(shownColour(other, 1, 3), ResolveDialog::currentShade(ResolveDialog::keptColour()));
+        QCOMPARE(shownColour(result, 1, 5), ResolveDialog::keptColour());
         QVERIFY(!result->model()->index(2, 1).data(Qt::BackgroundRole).isValid());
         QCOMPARE(result->model()->index(3, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Dentist"));
 
@@ -69,7 +71,7 @@ private slots:
         QCOMPARE(dialog.currentDifference(), 1);
         QCOMPARE(position->text(), QStringLiteral("Difference 2 of 2"));
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("takeBoth")), Qt::LeftButton);
-        QCOMPARE(shownColour(result, 1, 5), ResolveDialog::bothColour());
+        QCOMPARE(shownColour(result, 1, 5), ResolveDialog::currentShade(ResolveDialog::bothColour()));
         QCOMPARE(dialog.merge().result().text(1, 5), QStringLiteral("Gym\r\nSwim"));
         QCOMPARE(dialog.currentDifference(), 1);
 
