@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -367,12 +368,22 @@ void FindWindow::sgClick(int row, int)
     if (!name || !folder || name->text().isEmpty())
         return;
     const QString path = folder->text() + name->text(); // the folder ends with a separator
+    // A conflict copy opens the page it belongs to, with the two to merge;
+    // alone (its page deleted) it opens as a page of its own.
+    const auto copy = parseConflictCopyName(name->text());
+    const QString page = copy ? folder->text() + copy->originalName : path;
+    const bool merge = copy && QFileInfo(page).isFile();
     if (m_host.checksave() == mrCancel)
         return;
-    const QDate date = GetDateFromFilename(path, m_host.messages());
-    if (!m_host.loadplan(path, date))
+    const QString opened = merge ? page : path;
+    const QDate date = GetDateFromFilename(opened, m_host.messages());
+    if (!m_host.loadplan(opened, date))
         return;
     m_host.sbstatus(QStringLiteral("The file has been successfully loaded"));
+    if (merge) {
+        m_host.resolveConflict(path);
+        return;
+    }
     if (m_searched.strtofind.isEmpty())
         return;
     QStringList files;

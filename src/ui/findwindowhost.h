@@ -28,6 +28,8 @@ public:
     // A result was opened: go to the text's first hit on its page. `files` are
     // the results in their listed order (F3 goes on through them), `current` the one opened.
     virtual void showFirstHit(const QString &text, bool ignoreAccents, const QStringList &files, int current) = 0;
+    // A sync tool's conflict copy was opened: its page is on show; merge the two.
+    virtual void resolveConflict(const QString &copy) = 0;
 };
 
 } // namespace dayloom

@@ -222,7 +222,7 @@ void MainWindow::connectSession()
         m_resolveButton->setVisible(present);
         m_actions->resolveConflict->setEnabled(present);
     });
-    connect(m_resolveButton, &QPushButton::clicked, this, &MainWindow::resolveConflict);
+    connect(m_resolveButton, &QPushButton::clicked, this, [this] { resolveConflict(); });
     connect(m_grid, &GridView::editFinished, this, &MainWindow::onEditFinished);
     connect(m_recentMenu, &RecentMenu::filePicked, this, [this](const QString &path) {
         if (m_session.checksave(m_session.currentfile) != mrCancel)
@@ -241,7 +241,7 @@ void MainWindow::connectActions()
     connect(a.clear, &QAction::triggered, &m_session, &Session::clearPage);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.reload, &QAction::triggered, &m_session, &Session::reloadPage);
-    connect(a.resolveConflict, &QAction::triggered, this, &MainWindow::resolveConflict);
+    connect(a.resolveConflict, &QAction::triggered, this, [this] { resolveConflict(); });
     connect(a.today, &QAction::triggered, &m_session, &Session::gotoToday);
     connect(a.previousPeriod, &QAction::triggered, this, [this] { m_session.stepPeriod(-1); });
     connect(a.nextPeriod, &QAction::triggered, this, [this] { m_session.stepPeriod(1); });

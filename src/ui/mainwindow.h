@@ -82,8 +82,11 @@ private:
     void showHelpTopic(const QString &topic);
     void printPage();
     void drawGraph();
-    // Merges the page on show with its oldest conflict copy.
-    void resolveConflict();
+public:
+    // Merges the page on show with one of its conflict copies (the oldest when none is named).
+    void resolveConflict(const QString &copy = {});
+
+private:
 
     QtMessages m_ownMessages;
     QtFileChooser m_ownFiles;

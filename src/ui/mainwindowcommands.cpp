@@ -47,6 +47,7 @@ public:
     {
         m_hits(text, ignoreAccents, files, current);
     }
+    void resolveConflict(const QString &copy) override { m_window.resolveConflict(copy); }
 
     std::function<void(const QString &)> m_topic;
     std::function<void(const QString &, bool, const QStringList &, int)> m_hits;
@@ -83,19 +84,20 @@ void MainWindow::printPage()
 
 void MainWindow::drawGraph() { ShowSavingsChart(this, m_session.grid(), m_messages); }
 
-void MainWindow::resolveConflict()
+void MainWindow::resolveConflict(const QString &copy)
 {
     if (m_session.loading || m_session.building)
         return;
     const QStringList copies = m_session.conflictCopies();
-    if (copies.isEmpty()) {
+    if (copies.isEmpty() || (!copy.isEmpty() && !copies.contains(copy))) {
         sbstatus(tr("This page has no conflict copy"));
         return;
     }
-    ResolveDialog dialog(m_session, copies.first(), this);
+    const QString chosen = copy.isEmpty() ? copies.first() : copy;
+    ResolveDialog dialog(m_session, chosen, this);
     if (!dialog.read() || dialog.exec() != QDialog::Accepted)
         return;
-    m_session.resolveConflict(dialog.merge(), copies.first());
+    m_session.resolveConflict(dialog.merge(), chosen);
     m_grid->setFocus();
 }
 

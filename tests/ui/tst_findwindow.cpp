@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QtTest>
@@ -40,6 +41,7 @@ public:
     void sbstatus(const QString &message) override { calls << QStringLiteral("status ") + message; }
     void showHelpTopic(const QString &topic) override { calls << QStringLiteral("help ") + topic; }
     Messages &messages() override { return scripted; }
+    void resolveConflict(const QString &copy) override { calls << QStringLiteral("resolve ") + copy; }
     void showFirstHit(const QString &text, bool, const QStringList &files, int current) override
     {
         calls << QStringLiteral("hit %1 %2 of %3").arg(text).arg(current).arg(files.size());
@@ -247,6 +249,35 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 1)).center());
         QCOMPARE(m_host.calls, calls);
         QVERIFY(m_window->isVisible()); // the window stays open
+    }
+
+    // A hit in a conflict copy opens the page it belongs to and offers to merge
+    // the two; a copy whose page is gone opens as a page of its own.
+    void clickingAConflictCopyOpensItsPageToMerge()
+    {
+        const QString daily = m_host.folder + QStringLiteral("/daily/");
+        const QString page = daily + QStringLiteral("dailydiary 2024-03-13.txt");
+        const QString copy = daily + QStringLiteral("dailydiary 2024-03-13.sync-conflict-20240313-181500-ABCDEFG.txt");
+        const QString alone = daily + QStringLiteral("dailydiary 2024-03-20.sync-conflict-20240320-181500-ABCDEFG.txt");
+        QVERIFY(test::writeFile(copy, planFile("dailydiary", "Call the plumber\r\n")));
+        QVERIFY(test::writeFile(alone, planFile("dailydiary", "Pay the plumber\r\n")));
+        const auto removeCopies = qScopeGuard([&] {
+            QFile::remove(copy);
+            QFile::remove(alone);
+        });
+        m_host.checksaveAnswer = mrNo;
+        m_host.loadResult = true;
+        searchFor(QStringLiteral("plumber"));
+        waitForEnd();
+        auto *grid = child<QTableWidget>("sg");
+        QCOMPARE(grid->rowCount(), 2);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 1)).center());
+        QCOMPARE(m_host.calls, (QStringList{"checksave", "loadplan " + page + " 2024-03-13",
+                                            "status The file has been successfully loaded", "resolve " + copy}));
+        m_host.calls.clear();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
+        QCOMPARE(m_host.calls.mid(0, 3), (QStringList{"checksave", "loadplan " + alone + " 2024-03-20",
+                                                      "status The file has been successfully loaded"}));
     }
 
     void helpAndClosing()
