@@ -7,9 +7,11 @@
 #include <planner/syncfiles.h>
 #include <session/session.h>
 #include <support/testenv.h>
+#include <ui/findwindow.h>
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 
 using namespace dayloom;
 using namespace dayloom::journey;
@@ -230,6 +232,45 @@ private slots:
                      QStringList{QFileInfo(copy).fileName()});
             QCOMPARE(status->text().trimmed(), QStringLiteral("Conflict resolved"));
         }
+    }
+
+    // Find lists a word that only the other computer's version holds; opening
+    // that hit shows the page with the Resolve window, where the person takes
+    // the other's text and saves. (Opened on its own, the copy was a page that
+    // could not be saved.)
+    void aHitInAConflictCopyLeadsToResolving()
+    {
+        MainWindow window(kDay.toString(Qt::ISODate));
+        QVERIFY(started(window));
+        QTRY_COMPARE(window.session().pagedate, kDay);
+        QPoint cell;
+        const QString copy = conflictArrives(window, cell);
+        const QString path = window.session().currentfile;
+        press(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitFor([] { return qobject_cast<FindWindow *>(QApplication::activeWindow()); }));
+        auto *find = qobject_cast<FindWindow *>(QApplication::activeWindow());
+        type(QStringLiteral("theirs"));
+        press(Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([find] { return !find->isSearching(); }));
+        auto *results = find->findChild<QTableWidget *>(QStringLiteral("sg"));
+        QCOMPARE(results->rowCount(), 1);
+
+        Dialogs dialogs;
+        dialogs.then([](QWidget *) {
+            QTest::keyClick(focused(), Qt::Key_O, Qt::AltModifier);
+            QTest::keyClick(focused(), Qt::Key_S, Qt::AltModifier);
+        });
+        QTimer::singleShot(0, results, [results] {
+            QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                              results->visualItemRect(results->item(0, 0)).center());
+        });
+        QVERIFY(dialogs.finished());
+        QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Resolve conflict - ") + QFileInfo(path).fileName()});
+        QCOMPARE(window.session().currentfile, path);
+        QCOMPARE(window.session().grid().text(cell.x(), cell.y()), QStringLiteral("theirs"));
+        QVERIFY(test::readFile(path).contains("theirs"));
+        QVERIFY(!QFileInfo::exists(copy));
+        find->close();
     }
 };
 
