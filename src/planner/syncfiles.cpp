@@ -1,5 +1,7 @@
 #include "syncfiles.h"
 
+#include "regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -162,31 +164,36 @@ QString makeConflictCopyName(const QString &fileName, const QDateTime &when)
     return fileName.left(dot) + tag + fileName.mid(dot);
 }
 
-QStringList conflictCopiesOf(const QString &filePath)
+QStringList conflictCopiesAmong(const QString &fileName, const QStringList &names)
 {
-    const QFileInfo file(filePath);
-    const QString name = file.fileName();
-    if (name.isEmpty())
-        return {};
-    QDir folder = file.absoluteDir();
     struct Found {
         QDateTime when;
         QString name;
     };
     std::vector<Found> found;
-    // Names may hold wildcard characters: no name filter, the parser decides.
-    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const auto copy = parseConflictCopyName(entry);
-        if (copy && copy->originalName == name)
-            found.push_back({QDateTime(copy->date, copy->time.isValid() ? copy->time : QTime(0, 0)), entry});
+    for (const QString &name : names) {
+        const auto copy = parseConflictCopyName(name);
+        if (copy && copy->originalName == fileName)
+            found.push_back({QDateTime(copy->date, copy->time.isValid() ? copy->time : QTime(0, 0)), name});
     }
-    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
-        return a.when != b.when ? a.when < b.when : a.name < b.name;
-    });
-    QStringList paths;
+    std::sort(found.begin(), found.end(),
+              [](const Found &a, const Found &b) { return a.when != b.when ? a.when < b.when : a.name < b.name; });
+    QStringList copies;
     for (const Found &each : found)
-        paths << folder.filePath(each.name);
-    return paths;
+        copies << each.name;
+    return copies;
+}
+
+QStringList conflictCopiesOf(const QString &filePath)
+{
+    const QFileInfo file(filePath);
+    if (file.fileName().isEmpty())
+        return {};
+    const QDir folder = file.absoluteDir();
+    QStringList copies = conflictCopiesAmong(file.fileName(), listFileNames(folder.path()));
+    for (QString &copy : copies)
+        copy = folder.filePath(copy);
+    return copies;
 }
 
 bool moveFileToTrash(const QString &path)

@@ -61,8 +61,12 @@ bool isConflictCopyName(const QString &fileName);
 //     -> "daily/dailydiary 2024-03-13.sync-conflict-20261213-181500-DAYLOOM.txt"
 QString makeConflictCopyName(const QString &fileName, const QDateTime &when);
 
-// The conflict copies of a file that lie beside it, as paths, oldest first
-// (by the time in their names, then by name). Lists the file's folder.
+// The conflict copies of the file named `fileName` among the names of its
+// folder, oldest first (by the time in their names, then by name).
+QStringList conflictCopiesAmong(const QString &fileName, const QStringList &names);
+
+// The conflict copies of a file that lie beside it, as paths, oldest first.
+// Lists the file's folder.
 QStringList conflictCopiesOf(const QString &filePath);
 
 // Moves a file to the desktop's trash, from where the person can still take

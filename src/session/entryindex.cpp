@@ -64,8 +64,10 @@ EntryIndex::Listing EntryIndex::readListing(const QString &folder)
     // are no entries of their own; the tools' work files are nothing at all.
     entry.names.reserve(names.size());
     for (const QString &name : names) {
-        if (const auto copy = parseConflictCopyName(name))
+        if (const auto copy = parseConflictCopyName(name)) {
             entry.conflictPages.insert(copy->originalName);
+            entry.conflictCopies.append(name);
+        }
         else if (!((name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char('~'))) &&
                    isSyncTemporaryName(name)))
             entry.names.append(name);
@@ -201,6 +203,17 @@ bool EntryIndex::hasConflictCopy(const QString &plandir, tplantype kind, const Q
     const QString key = folderKey(folder);
     const QString *found = firstMatch(key, name);
     return found && listing(key).conflictPages.contains(*found);
+}
+
+QStringList EntryIndex::conflictCopiesOf(const QString &pagePath)
+{
+    const auto [folder, name] = splitPath(pagePath);
+    const QString key = folderKey(folder);
+    verify(key);
+    QStringList copies = conflictCopiesAmong(name, listing(key).conflictCopies);
+    for (QString &copy : copies)
+        copy = folder + copy;
+    return copies;
 }
 
 QStringList EntryIndex::planFiles(const QString &folder)

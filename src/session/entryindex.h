@@ -38,6 +38,8 @@ public:
     QSet<QString> pagesWithConflictCopies(const QString &folder);
     // Whether the saved page of the kind and date has a conflict copy.
     bool hasConflictCopy(const QString &plandir, tplantype kind, const QDate &date);
+    // The conflict copies beside a page's file, as paths, oldest first (conflictCopiesOf from the index).
+    QStringList conflictCopiesOf(const QString &pagePath);
 
     // Work done on the listing's worker thread with what planFiles and
     // pagesWithConflictCopies will answer, before the index takes the listing.
@@ -61,6 +63,7 @@ private:
         QStringList names;     // files only, sorted by code unit; no conflict copies nor sync tools' work files
         QStringList planNames; // the "*.txt" ones among them, made once per listing
         QSet<QString> conflictPages; // the names of the pages that have conflict copies
+        QStringList conflictCopies;  // the names of those copies
         QDateTime modified;
         bool fresh = false;
         bool exists = false;

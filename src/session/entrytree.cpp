@@ -557,7 +557,7 @@ void EntryTree::clear()
     endResetModel();
 }
 
-bool EntryTree::sortNodes(Node *root, EntryTree *notify)
+void EntryTree::sortNodes(Node *root, EntryTree *notify)
 {
     const auto before = [](const std::unique_ptr<Node> &a, const std::unique_ptr<Node> &b) {
         return sortsBefore(a->data, b->data);
@@ -574,7 +574,7 @@ bool EntryTree::sortNodes(Node *root, EntryTree *notify)
             pending.push_back(child.get());
     }
     if (unsorted.empty())
-        return false;
+        return;
     QModelIndexList oldIndexes;
     std::vector<Node *> moved;
     if (notify) {
@@ -592,7 +592,6 @@ bool EntryTree::sortNodes(Node *root, EntryTree *notify)
         notify->changePersistentIndexList(oldIndexes, newIndexes);
         emit notify->layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     }
-    return true;
 }
 
 void EntryTree::sortTree(bool notify) { sortNodes(m_root.get(), notify ? this : nullptr); }

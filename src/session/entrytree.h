@@ -112,8 +112,8 @@ private:
     static Node *appendChild(Node *parent, TFileData data);
     // appendChild, told to the views.
     Node *addChild(Node *parent, TFileData data);
-    // Sorts every level; the model given is told of the new order. False when all was in order.
-    static bool sortNodes(Node *root, EntryTree *notify);
+    // Sorts every level; the model given is told of the new order.
+    static void sortNodes(Node *root, EntryTree *notify);
     void sortTree(bool notify);
     void forgetFiles(const Node *node);
     // Entries of the names in `withConflictCopies` show kConflictImage, the others kEntryImage.

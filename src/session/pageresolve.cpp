@@ -17,10 +17,8 @@ QStringList Session::conflictCopies()
 {
     if (currentfile.isEmpty() || !QFileInfo(currentfile).isFile())
         return {};
-    // The index knows every dated page's copies without listing the folder again.
-    if (isDated(currentplan) && !m_entryIndex.hasConflictCopy(plandir, currentplan, pagedate))
-        return {};
-    return conflictCopiesOf(currentfile);
+    // The index has listed a dated page's folder already.
+    return isDated(currentplan) ? m_entryIndex.conflictCopiesOf(currentfile) : conflictCopiesOf(currentfile);
 }
 
 void Session::lookForConflictCopies(bool announce)
@@ -37,8 +35,7 @@ void Session::lookForConflictCopies(bool announce)
 bool Session::readConflictCopy(const QString &copy, PageMerge &merge)
 {
     endEdit();
-    LayoutOptions options = layoutOptions();
-    switch (merge.load(m_grid, currentplan, pagedate, copy, options)) {
+    switch (merge.load(m_grid, currentplan, pagedate, copy, layoutOptions())) {
     case PageMerge::Ok:
         return true;
     case PageMerge::CannotRead:
