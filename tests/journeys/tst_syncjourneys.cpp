@@ -34,6 +34,15 @@ Dialogs::Step pressButton(const QString &text)
     };
 }
 
+// The Resolve window, open on its first difference: Alt+O takes the other's text, Alt+S saves.
+Dialogs::Step takeTheOtherAndSave()
+{
+    return [](QWidget *) {
+        QTest::keyClick(focused(), Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(focused(), Qt::Key_S, Qt::AltModifier);
+    };
+}
+
 } // namespace
 
 class TestSyncJourneys : public QObject {
@@ -90,6 +99,12 @@ class TestSyncJourneys : public QObject {
         return copy;
     }
 
+    // The window started with kDay's date, as every journey here does: that day's diary on show.
+    static bool startedOnDay(MainWindow &window)
+    {
+        return started(window) && QTest::qWaitFor([&] { return window.session().pagedate == kDay; });
+    }
+
     QStringList conflictCopies() const
     {
         QStringList copies;
@@ -118,8 +133,7 @@ private slots:
         QFETCH(QByteArray, fileHolds);
         QFETCH(int, copies);
         MainWindow window(kDay.toString(Qt::ISODate));
-        QVERIFY(started(window));
-        QTRY_COMPARE(window.session().pagedate, kDay);
+        QVERIFY(startedOnDay(window));
         const QString path = pageChangedOnBothSides(window);
         Dialogs dialogs;
         if (answer == QLatin1String("Esc"))
@@ -147,8 +161,7 @@ private slots:
     void aPageLeftAloneShowsWhatArrives()
     {
         MainWindow window(kDay.toString(Qt::ISODate));
-        QVERIFY(started(window));
-        QTRY_COMPARE(window.session().pagedate, kDay);
+        QVERIFY(startedOnDay(window));
         const QPoint cell = typeIntoFirstCell(window, QStringLiteral("first"));
         press(Qt::Key_S, Qt::ControlModifier);
         const QString path = window.session().currentfile;
@@ -167,8 +180,7 @@ private slots:
     void closingDoesNotWriteOverItEither()
     {
         MainWindow window(kDay.toString(Qt::ISODate));
-        QVERIFY(started(window));
-        QTRY_COMPARE(window.session().pagedate, kDay);
+        QVERIFY(startedOnDay(window));
         const QString path = pageChangedOnBothSides(window);
         Dialogs dialogs;
         dialogs.click(QMessageBox::Yes);
@@ -196,8 +208,7 @@ private slots:
     {
         QFETCH(bool, save);
         MainWindow window(kDay.toString(Qt::ISODate));
-        QVERIFY(started(window));
-        QTRY_COMPARE(window.session().pagedate, kDay);
+        QVERIFY(startedOnDay(window));
         QPoint cell;
         const QString copy = conflictArrives(window, cell);
         const QString path = window.session().currentfile;
@@ -208,15 +219,10 @@ private slots:
         QVERIFY(status->text().contains(QStringLiteral("A conflict copy of this page")));
 
         Dialogs dialogs;
-        // The dialog opens on the first difference; Alt+O takes the other's text, Alt+S saves.
-        dialogs.then([save](QWidget *) {
-            if (!save) {
-                QTest::keyClick(focused(), Qt::Key_Escape);
-                return;
-            }
-            QTest::keyClick(focused(), Qt::Key_O, Qt::AltModifier);
-            QTest::keyClick(focused(), Qt::Key_S, Qt::AltModifier);
-        });
+        if (save)
+            dialogs.then(takeTheOtherAndSave());
+        else
+            dialogs.key(Qt::Key_Escape);
         Dialogs::clickLater(offer);
         QVERIFY(dialogs.finished());
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Resolve conflict - ") + QFileInfo(path).fileName()});
@@ -228,8 +234,7 @@ private slots:
         QVERIFY(!window.session().grid().isModified());
         QVERIFY(test::readFile(path).contains(save ? "theirs" : "first"));
         if (save) {
-            QCOMPARE(QDir(m_env.home() + QStringLiteral("/.local/share/Trash/files")).entryList(QDir::Files),
-                     QStringList{QFileInfo(copy).fileName()});
+            QCOMPARE(m_env.trashedFiles(), QStringList{QFileInfo(copy).fileName()});
             QCOMPARE(status->text().trimmed(), QStringLiteral("Conflict resolved"));
         }
     }
@@ -241,8 +246,7 @@ private slots:
     void aHitInAConflictCopyLeadsToResolving()
     {
         MainWindow window(kDay.toString(Qt::ISODate));
-        QVERIFY(started(window));
-        QTRY_COMPARE(window.session().pagedate, kDay);
+        QVERIFY(startedOnDay(window));
         QPoint cell;
         const QString copy = conflictArrives(window, cell);
         const QString path = window.session().currentfile;
@@ -256,10 +260,7 @@ private slots:
         QCOMPARE(results->rowCount(), 1);
 
         Dialogs dialogs;
-        dialogs.then([](QWidget *) {
-            QTest::keyClick(focused(), Qt::Key_O, Qt::AltModifier);
-            QTest::keyClick(focused(), Qt::Key_S, Qt::AltModifier);
-        });
+        dialogs.then(takeTheOtherAndSave());
         QTimer::singleShot(0, results, [results] {
             QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
                               results->visualItemRect(results->item(0, 0)).center());

@@ -18,12 +18,6 @@ namespace {
 
 const QDate kDay(2024, 3, 13);
 
-// The trash of the test's home, where QFile::moveToTrash puts files on Linux.
-QStringList trashed(const QString &home)
-{
-    return QDir(home + QStringLiteral("/.local/share/Trash/files")).entryList(QDir::Files);
-}
-
 } // namespace
 
 class TestPageResolve : public QObject {
@@ -65,7 +59,7 @@ private slots:
     {
         m_messages.clear();
         test::removeFolder(m_env.planFolder());
-        test::removeFolder(m_env.home() + QStringLiteral("/.local/share/Trash"));
+        m_env.emptyTrash();
     }
 
     // Only the cells a person fills are choices; each take gives its text.
@@ -143,7 +137,7 @@ private slots:
         QVERIFY(session->resolveConflict(merge, copy));
 
         QVERIFY(!QFileInfo::exists(copy));
-        QCOMPARE(trashed(m_env.home()), QStringList{QFileInfo(copy).fileName()});
+        QCOMPARE(m_env.trashedFiles(), QStringList{QFileInfo(copy).fileName()});
         QCOMPARE(session->grid().text(1, 3), QStringLiteral("Dentist\r\nPlumber"));
         QVERIFY(!session->grid().isModified());
         PageGrid saved;

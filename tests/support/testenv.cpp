@@ -34,6 +34,13 @@ QString TestEnvironment::planFolder() const
     return folder;
 }
 
+QStringList TestEnvironment::trashedFiles() const
+{
+    return QDir(m_home.path() + QStringLiteral("/.local/share/Trash/files")).entryList(QDir::Files);
+}
+
+void TestEnvironment::emptyTrash() const { removeFolder(m_home.path() + QStringLiteral("/.local/share/Trash")); }
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

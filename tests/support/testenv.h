@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace dayloom::test {
@@ -18,6 +19,9 @@ public:
     QString home() const { return m_home.path(); }
     // HOME/Documents/My Plan Files, created.
     QString planFolder() const;
+    // The names of the files in HOME's trash, where QFile::moveToTrash puts them on Linux.
+    QStringList trashedFiles() const;
+    void emptyTrash() const;
 
 private:
     QTemporaryDir m_home;
