@@ -7,6 +7,7 @@
 #include <pages/cellrules.h>
 #include <planner/messages.h>
 #include <session/session.h>
+#include <ui/desktopstyle.h>
 #include <ui/griddelegate.h>
 #include <ui/gridview.h>
 
@@ -125,4 +126,15 @@ BENCHMARK(switchPages)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-DAYLOOM_BENCHMARK_MAIN_IN(QApplication)
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The program's own style, which the view's painting asks on every cell.
+    QApplication::setStyle(new DesktopStyle(QApplication::style()->name()));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,6 @@
 #include "markuplayout.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -7,6 +8,7 @@
 #include <QTextImageFormat>
 #include <QTextOption>
 
+#include <algorithm>
 #include <vector>
 
 namespace dayloom {
@@ -46,6 +48,66 @@ void MarkupLayout::layout(qreal width, bool wordWrap, Qt::Alignment alignment, q
     }
     m_layout.endLayout();
     m_height = y;
+    m_bounds = m_layout.boundingRect();
+    m_drawnOnce = false;
+    m_prepared = false;
+}
+
+void MarkupLayout::prepareDrawing()
+{
+    m_prepared = true;
+    m_runs.clear();
+    const int length = int(m_markup.text.size());
+    if (length == 0)
+        return;
+    // Formats may overlap (addresses found in marked-up text): the text is cut
+    // wherever one starts or ends, and each piece takes their merge, later over earlier.
+    std::vector<int> cuts{0, length};
+    for (const QTextLayout::FormatRange &range : m_markup.formats) {
+        cuts.push_back(std::clamp(range.start, 0, length));
+        cuts.push_back(std::clamp(range.start + range.length, 0, length));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const int from = cuts[i];
+        const int to = cuts[i + 1];
+        QTextCharFormat format;
+        for (const QTextLayout::FormatRange &range : m_markup.formats) {
+            if (range.start <= from && to <= range.start + range.length)
+                format.merge(range.format);
+        }
+        const QColor ink = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor();
+        const QBrush highlight = format.hasProperty(QTextFormat::BackgroundBrush) ? format.background() : QBrush();
+        for (int n = 0; n < m_layout.lineCount(); ++n) {
+            const QTextLine line = m_layout.lineAt(n);
+            const int start = std::max(from, line.textStart());
+            const int end = std::min(to, line.textStart() + line.textLength());
+            if (start >= end)
+                continue;
+            QList<QGlyphRun> runs = line.glyphRuns(start, end - start);
+            for (QGlyphRun &glyphs : runs) {
+                Run run{glyphs, ink, {}, highlight, {}};
+                // A highlight fills the run's stretch of the line, as the text layout fills it.
+                if (highlight.style() != Qt::NoBrush)
+                    run.highlightRect =
+                        QRectF(glyphs.boundingRect().x(), line.y(), glyphs.boundingRect().width(), line.height());
+                QList<QPointF> positions = glyphs.positions();
+                if (!positions.isEmpty()) {
+                    // A run's underline and strike-out start where it is drawn, so it is drawn from its left end,
+                    // on its baseline.
+                    qreal left = positions.first().x();
+                    for (const QPointF &position : positions)
+                        left = std::min(left, position.x());
+                    run.offset = QPointF(left, positions.first().y());
+                    for (QPointF &position : positions)
+                        position -= run.offset;
+                    run.glyphs.setPositions(positions);
+                }
+                m_runs.push_back(std::move(run));
+            }
+        }
+    }
 }
 
 QPointF MarkupLayout::origin(const QRectF &rect, Qt::Alignment alignment) const
@@ -68,18 +130,38 @@ void MarkupLayout::draw(QPainter &painter, const QRectF &rect, Qt::Alignment ali
     const QPointF at = origin(rect, alignment);
     // Clipping costs more than the drawing of a short text: only a text that
     // runs past the cell is clipped.
-    if (!m_cut && rect.contains(m_layout.boundingRect().translated(at))) {
-        const QPen pen = painter.pen();
+    const bool clip = m_cut || !rect.contains(m_bounds.translated(at));
+    const QPen pen = painter.pen();
+    if (clip) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    // The first draw is Qt's own; the glyphs are kept once a layout is drawn
+    // again on the screen (a printer or PDF is given the text with its glyphs).
+    const bool onScreen = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (m_drawnOnce && onScreen && !m_prepared)
+        prepareDrawing();
+    m_drawnOnce = true;
+    if (m_prepared && onScreen) {
+        QColor inkNow;
+        for (const Run &run : m_runs) {
+            if (run.highlight.style() != Qt::NoBrush)
+                painter.fillRect(run.highlightRect.translated(at).toAlignedRect(), run.highlight);
+            const QColor &ink = run.ink.isValid() ? run.ink : textColour;
+            if (ink != inkNow) {
+                painter.setPen(ink);
+                inkNow = ink;
+            }
+            painter.drawGlyphRun(at + run.offset, run.glyphs);
+        }
+    } else {
         painter.setPen(textColour);
         m_layout.draw(&painter, at);
-        painter.setPen(pen);
-        return;
     }
-    painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
-    painter.setPen(textColour);
-    m_layout.draw(&painter, at);
-    painter.restore();
+    if (clip)
+        painter.restore();
+    else
+        painter.setPen(pen);
 }
 
 QString MarkupLayout::linkAt(const QRectF &rect, Qt::Alignment alignment, bool wordWrap, const QPointF &point)

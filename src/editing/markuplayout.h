@@ -4,10 +4,12 @@
 
 #include <QCache>
 #include <QFont>
+#include <QGlyphRun>
 #include <QRectF>
 #include <QTextLayout>
 
 #include <limits>
+#include <vector>
 
 class QPainter;
 class QTextDocument;
@@ -41,6 +43,25 @@ public:
 
 private:
     QPointF origin(const QRectF &rect, Qt::Alignment alignment) const;
+    void prepareDrawing();
+
+    // What a draw puts on the page, taken from the laid-out lines at the
+    // second draw (many layouts are drawn once, for a page that is left): the
+    // glyphs of each run of one format, placed from its left end on its
+    // baseline, and the highlight behind it. Drawing them again skips Qt's
+    // walk through items, formats and fonts, which costs more than the
+    // glyphs' own drawing.
+    struct Run {
+        QGlyphRun glyphs;
+        QColor ink; // none: the text colour the draw is given
+        QPointF offset;
+        QBrush highlight;
+        QRectF highlightRect;
+    };
+    std::vector<Run> m_runs;
+    QRectF m_bounds;
+    bool m_drawnOnce = false; // since the last layout
+    bool m_prepared = false;
 
     CellMarkup m_markup;
     QTextLayout m_layout;

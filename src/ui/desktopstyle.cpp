@@ -1,8 +1,10 @@
 #include "desktopstyle.h"
 
+#include "griddelegate.h"
 #include "inkicon.h"
 #include "plancalendar.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QStyleFactory>
 
@@ -46,6 +48,18 @@ QIcon DesktopStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
+}
+
+void DesktopStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    // Asked for every cell of a page on every paint, and only ever painted over.
+    if (element == PE_PanelItemViewRow) {
+        const auto *view = qobject_cast<const QAbstractItemView *>(widget);
+        if (view && qobject_cast<const GridDelegate *>(view->itemDelegate()))
+            return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 void DesktopStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,

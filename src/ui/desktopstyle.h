@@ -13,7 +13,8 @@ namespace dayloom {
 // follow the palette, and leaves icons off dialog buttons, as GNOME and KDE
 // programs show them. Scroll bars are flat: a thumb clearly darker than its
 // groove (the plain style's light thumb on a grey groove reads the wrong way
-// round, as a small thumb where the groove is left).
+// round, as a small thumb where the groove is left). The page grid's cells
+// paint their whole area themselves, so no panel is drawn under them first.
 class DesktopStyle final : public QProxyStyle {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ public:
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;

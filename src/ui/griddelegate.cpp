@@ -9,6 +9,7 @@
 #include <editing/rtf.h>
 #include <pages/pagetablemodel.h>
 
+#include <QAbstractItemView>
 #include <QBrush>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -103,6 +104,14 @@ void lightenMarkupColours(CellMarkup &markup, const QColor &background)
     }
 }
 
+// Whether the cell's view has painted the palette's base under its cells already (its viewport fills itself).
+bool baseUnderCells(const QStyleOptionViewItem &option)
+{
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    return view && view->viewport()->autoFillBackground() && view->viewport()->backgroundRole() == QPalette::Base &&
+           option.palette.brush(QPalette::Base).style() == Qt::SolidPattern;
+}
+
 } // namespace
 
 struct GridDelegate::Entry {
@@ -158,6 +167,11 @@ QFont GridDelegate::cellFont(const QFont &base, const QModelIndex &index)
 
 MarkupLayout &GridDelegate::layoutFor(const QModelIndex &index, const QFont &font, const QColor &background) const
 {
+    return *entryFor(index, font, background).layout;
+}
+
+GridDelegate::Entry &GridDelegate::entryFor(const QModelIndex &index, const QFont &font, const QColor &background) const
+{
     const QString source = index.data(Qt::DisplayRole).toString();
     const bool rich = m_isRich && m_isRich(index);
     std::shared_ptr<Entry> &entry = m_cache[cacheKey(index)];
@@ -176,7 +190,7 @@ MarkupLayout &GridDelegate::layoutFor(const QModelIndex &index, const QFont &fon
         lightenMarkupColours(markup, background);
         entry->layout = std::make_unique<MarkupLayout>(std::move(markup), font);
     }
-    return *entry->layout;
+    return *entry;
 }
 
 QTextDocument &GridDelegate::documentFor(Entry &entry, const QSizeF &room, qreal pixelRatio) const
@@ -221,12 +235,15 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         }
     }
     text = readableText(text, ownText, background, onBase, option.palette);
-    painter->fillRect(option.rect, background);
+    // Filling a cell costs as much as drawing its text: a plain cell leaves the base its view painted.
+    if (background != option.palette.color(QPalette::Base) || !baseUnderCells(option))
+        painter->fillRect(option.rect, background);
 
     const QFont font = cellFont(option.font, index);
-    MarkupLayout &layout = layoutFor(index, font, background);
+    Entry &entry = entryFor(index, font, background);
+    MarkupLayout &layout = *entry.layout;
     // A picture alone has no text, yet is drawn.
-    if (Entry &entry = *m_cache.value(cacheKey(index)); entry.rich && isRtf(entry.source)) {
+    if (entry.rich && isRtf(entry.source)) {
         const QRect area = textRect(option.rect);
         drawRichCell(*painter, area, documentFor(entry, area.size(), painter->device()->devicePixelRatioF()));
         return;

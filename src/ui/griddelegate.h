@@ -84,9 +84,9 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
-    MarkupLayout &layoutFor(const QModelIndex &index, const QFont &font, const QColor &background = {}) const;
-
     struct Entry;
+    Entry &entryFor(const QModelIndex &index, const QFont &font, const QColor &background) const;
+    MarkupLayout &layoutFor(const QModelIndex &index, const QFont &font, const QColor &background = {}) const;
     QTextDocument &documentFor(Entry &entry, const QSizeF &room, qreal pixelRatio) const;
     mutable QHash<quint64, std::shared_ptr<Entry>> m_cache;
     QColor m_textColour = QColor(0, 0, 0);
