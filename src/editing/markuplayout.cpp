@@ -9,6 +9,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace dayloom {
@@ -87,27 +88,55 @@ void MarkupLayout::prepareDrawing()
                 continue;
             QList<QGlyphRun> runs = line.glyphRuns(start, end - start);
             for (QGlyphRun &glyphs : runs) {
-                Run run{glyphs, ink, {}, highlight, {}};
+                Run run{glyphs, ink, highlight, {}, {}};
                 // A highlight fills the run's stretch of the line, as the text layout fills it.
+                const QRectF stretch = glyphs.boundingRect();
                 if (highlight.style() != Qt::NoBrush)
-                    run.highlightRect =
-                        QRectF(glyphs.boundingRect().x(), line.y(), glyphs.boundingRect().width(), line.height());
-                QList<QPointF> positions = glyphs.positions();
-                if (!positions.isEmpty()) {
-                    // A run's underline and strike-out start where it is drawn, so it is drawn from its left end,
-                    // on its baseline.
-                    qreal left = positions.first().x();
-                    for (const QPointF &position : positions)
-                        left = std::min(left, position.x());
-                    run.offset = QPointF(left, positions.first().y());
-                    for (QPointF &position : positions)
-                        position -= run.offset;
-                    run.glyphs.setPositions(positions);
+                    run.highlightRect = QRectF(stretch.x(), line.y(), stretch.width(), line.height());
+                // Qt draws a glyph run's own lines in the wrong place once the
+                // painter is moved (as a widget's painter always is): they are
+                // drawn here as the text layout draws them.
+                const int lines = QGlyphRun::Underline | QGlyphRun::StrikeOut | QGlyphRun::Overline;
+                const auto drawnLines = QGlyphRun::GlyphRunFlags::fromInt(glyphs.flags().toInt() & lines);
+                if (drawnLines && !glyphs.positions().isEmpty()) {
+                    run.lines = {drawnLines, stretch.x(), stretch.width(), glyphs.positions().first().y()};
+                    run.glyphs.setFlags(QGlyphRun::GlyphRunFlags::fromInt(glyphs.flags().toInt() & ~lines));
                 }
                 m_runs.push_back(std::move(run));
             }
         }
     }
+}
+
+void MarkupLayout::drawLines(QPainter &painter, const QPointF &at, const QColor &textColour) const
+{
+    // As the text layout draws them: after the text, underlines first; each
+    // line as thick as its font's, from its run's left edge to its right,
+    // both rounded down to the pixel.
+    const QPen pen = painter.pen();
+    for (const QGlyphRun::GlyphRunFlag kind : {QGlyphRun::Underline, QGlyphRun::StrikeOut, QGlyphRun::Overline}) {
+        for (const Run &run : m_runs) {
+            if (!(run.lines.flags & kind))
+                continue;
+            const QRawFont font = run.glyphs.rawFont();
+            qreal y = at.y() + run.lines.baseline;
+            if (kind == QGlyphRun::Underline) {
+                // Below the baseline by the font's offset rounded up, yet within the descent.
+                qreal offset = std::ceil(font.underlinePosition()) + 0.5;
+                if (font.underlinePosition() <= font.descent())
+                    offset = std::min(offset, font.descent() - 0.5);
+                y += offset;
+            } else {
+                y -= kind == QGlyphRun::StrikeOut ? font.ascent() / 3 : font.ascent();
+            }
+            QPen line(run.ink.isValid() ? run.ink : textColour, font.lineThickness());
+            line.setCapStyle(Qt::FlatCap);
+            painter.setPen(line);
+            const qreal left = at.x() + run.lines.left;
+            painter.drawLine(QLineF(std::floor(left), y, std::floor(left + run.lines.width), y));
+        }
+    }
+    painter.setPen(pen);
 }
 
 QPointF MarkupLayout::origin(const QRectF &rect, Qt::Alignment alignment) const
@@ -144,6 +173,7 @@ void MarkupLayout::draw(QPainter &painter, const QRectF &rect, Qt::Alignment ali
     m_drawnOnce = true;
     if (m_prepared && onScreen) {
         QColor inkNow;
+        bool lined = false;
         for (const Run &run : m_runs) {
             if (run.highlight.style() != Qt::NoBrush)
                 painter.fillRect(run.highlightRect.translated(at).toAlignedRect(), run.highlight);
@@ -152,8 +182,11 @@ void MarkupLayout::draw(QPainter &painter, const QRectF &rect, Qt::Alignment ali
                 painter.setPen(ink);
                 inkNow = ink;
             }
-            painter.drawGlyphRun(at + run.offset, run.glyphs);
+            painter.drawGlyphRun(at, run.glyphs);
+            lined = lined || run.lines.flags;
         }
+        if (lined)
+            drawLines(painter, at, textColour);
     } else {
         painter.setPen(textColour);
         m_layout.draw(&painter, at);

@@ -47,17 +47,23 @@ private:
 
     // What a draw puts on the page, taken from the laid-out lines at the
     // second draw (many layouts are drawn once, for a page that is left): the
-    // glyphs of each run of one format, placed from its left end on its
-    // baseline, and the highlight behind it. Drawing them again skips Qt's
-    // walk through items, formats and fonts, which costs more than the
-    // glyphs' own drawing.
+    // glyphs of each run of one format and the highlight behind it. Drawing
+    // them again skips Qt's walk through items, formats and fonts, which costs
+    // more than the glyphs' own drawing.
+    struct Lines {
+        QGlyphRun::GlyphRunFlags flags; // underline, strike-out, overline
+        qreal left = 0;
+        qreal width = 0;
+        qreal baseline = 0;
+    };
     struct Run {
         QGlyphRun glyphs;
         QColor ink; // none: the text colour the draw is given
-        QPointF offset;
         QBrush highlight;
         QRectF highlightRect;
+        Lines lines;
     };
+    void drawLines(QPainter &painter, const QPointF &at, const QColor &textColour) const;
     std::vector<Run> m_runs;
     QRectF m_bounds;
     bool m_drawnOnce = false; // since the last layout

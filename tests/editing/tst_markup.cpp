@@ -76,6 +76,17 @@ class TestMarkup : public QObject {
         return image;
     }
 
+    // Draws with a painter moved as a widget's painter is, to where the widget sits in its window.
+    static QImage drawMoved(MarkupLayout &layout, QSize size, Qt::Alignment alignment, bool wrap)
+    {
+        QImage image(size + QSize(140, 90), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(120, 70);
+        layout.draw(painter, QRectF(QPointF(10.0, 10.0), QSizeF(size)), alignment, wrap, QColor(20, 40, 60));
+        return image;
+    }
+
 private slots:
     void parsesTags_data()
     {
@@ -190,37 +201,33 @@ private slots:
     }
 
     // Drawn again, a layout paints from the glyphs it kept: every pixel as
-    // the text layout's own drawing put it the first time. Underline and
-    // strike-out may end one pixel apart (Qt joins them across runs itself);
-    // a line under the wrong word differs by a dozen.
+    // the text layout's own drawing put it the first time, on a painter moved
+    // as a widget's is.
     void drawingAgainPaintsTheSamePixels_data()
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("alignment");
         QTest::addColumn<bool>("wrap");
-        QTest::addColumn<int>("pixelsApart");
         const int left = Qt::AlignLeft | Qt::AlignVCenter;
         const QSize cell(90, 26);
-        QTest::newRow("plain") << "1234" << cell << left << false << 0;
+        QTest::newRow("plain") << "1234" << cell << left << false;
         QTest::newRow("bold, italic, sizes")
-            << "a<b>b</b><i>i</i><font size=5>big</font><font size=1>z</font>" << QSize(300, 30) << left << false << 0;
-        QTest::newRow("underline and strike-out")
-            << "a<u>under</u> <s>struck</s> z" << QSize(300, 30) << left << false << 2;
-        QTest::newRow("highlight") << "<hi>check</hi> this" << cell << left << false << 0;
-        QTest::newRow("link") << "<a href=\"https://example.org\">statement</a>" << cell << left << false << 1;
-        QTest::newRow("right and bottom")
-            << "<b>2,500</b>" << cell << int(Qt::AlignRight | Qt::AlignBottom) << false << 0;
-        QTest::newRow("cut at the edge") << "plain words that run past the edge" << cell << left << false << 0;
-        QTest::newRow("wrapped highlight")
-            << "one <hi>two three four</hi> five six" << QSize(60, 80) << left << true << 0;
-        QTest::newRow("cut at the foot") << "one two <i>three</i> four five six seven" << QSize(50, 30) << left << true
-                                         << 0;
-        QTest::newRow("accents and euro") << "Café – 12,50 €" << QSize(200, 26) << left << false << 0;
-        QTest::newRow("right to left") << "<hi>שלום</hi> <b>עולם</b>" << QSize(200, 26) << left << false << 0;
-        QTest::newRow("both ways highlighted") << "<hi>pay שלום 12 now</hi>" << QSize(200, 26) << left << false << 0;
-        QTest::newRow("italic highlighted") << "<hi><i>fly</i>fy</hi>" << QSize(200, 26) << left << false << 0;
-        QTest::newRow("line breaks") << "first<br>second" << QSize(100, 40) << left << false << 0;
+            << "a<b>b</b><i>i</i><font size=5>big</font><font size=1>z</font>" << QSize(300, 30) << left << false;
+        QTest::newRow("underline and strike-out") << "a<u>under</u> <s>struck</s> z" << QSize(300, 30) << left << false;
+        QTest::newRow("underline over sizes")
+            << "<u>small <font size=5>Big</font> <b>small</b></u>" << QSize(300, 30) << left << false;
+        QTest::newRow("highlight") << "<hi>check</hi> this" << cell << left << false;
+        QTest::newRow("link") << "<a href=\"https://example.org\">statement</a>" << cell << left << false;
+        QTest::newRow("right and bottom") << "<b>2,500</b>" << cell << int(Qt::AlignRight | Qt::AlignBottom) << false;
+        QTest::newRow("cut at the edge") << "plain words that run past the edge" << cell << left << false;
+        QTest::newRow("wrapped highlight") << "one <hi>two three four</hi> five six" << QSize(60, 80) << left << true;
+        QTest::newRow("cut at the foot") << "one two <i>three</i> four five six seven" << QSize(50, 30) << left << true;
+        QTest::newRow("accents and euro") << "Café – 12,50 €" << QSize(200, 26) << left << false;
+        QTest::newRow("right to left") << "<hi>שלום</hi> <b>עולם</b>" << QSize(200, 26) << left << false;
+        QTest::newRow("both ways highlighted") << "<hi>pay שלום 12 now</hi>" << QSize(200, 26) << left << false;
+        QTest::newRow("italic highlighted") << "<hi><i>fly</i>fy</hi>" << QSize(200, 26) << left << false;
+        QTest::newRow("line breaks") << "first<br>second" << QSize(100, 40) << left << false;
     }
 
     void drawingAgainPaintsTheSamePixels()
@@ -229,51 +236,31 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, alignment);
         QFETCH(bool, wrap);
-        QFETCH(int, pixelsApart);
         MarkupLayout layout(parseMarkup(cell), m_font);
-        const auto drawn = [&] {
-            QImage image(size + QSize(20, 20), QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            layout.draw(painter, QRectF(QPointF(10.0, 10.0), QSizeF(size)), Qt::Alignment::fromInt(alignment), wrap,
-                        QColor(20, 40, 60));
-            return image;
-        };
-        const auto apart = [](const QImage &a, const QImage &b) {
-            int n = 0;
-            for (int y = 0; y < a.height(); ++y)
-                for (int x = 0; x < a.width(); ++x)
-                    n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-            return n;
-        };
-        const QImage first = drawn();
+        const QImage first = drawMoved(layout, size, Qt::Alignment::fromInt(alignment), wrap);
         QVERIFY(countPixels(first, [](QColor c) { return c != Qt::white; }) > 20);
-        const QImage second = drawn();
-        QVERIFY2(apart(first, second) <= pixelsApart, qPrintable(QString::number(apart(first, second))));
-        QCOMPARE(drawn(), second);
+        QCOMPARE(drawMoved(layout, size, Qt::Alignment::fromInt(alignment), wrap), first);
+        QCOMPARE(drawMoved(layout, size, Qt::Alignment::fromInt(alignment), wrap), first);
     }
 
-    // Formats may overlap (an address found inside marked-up text): the later one wins where they meet.
-    void drawingAgainPaintsOverlappingFormatsTheSame()
+    // Formats may overlap (an address found inside marked-up text): the later
+    // one wins where they meet. A cell's own font may be struck out.
+    void drawingAgainPaintsOverlapsAndTheCellsFontTheSame()
     {
         CellMarkup markup = parseMarkup("see <b>www.example.org</b> <hi>now</hi>");
-        QTextCharFormat link;
-        link.setForeground(markupLinkColour);
-        link.setFontUnderline(true);
-        markup.formats.append({4, 15, link});
         QTextCharFormat green;
         green.setForeground(QColor(0, 128, 0));
         markup.formats.append({0, 22, green});
-        MarkupLayout layout(std::move(markup), m_font);
-        const auto drawn = [&] {
-            QImage image(260, 40, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            layout.draw(painter, QRectF(5, 5, 250, 30), Qt::AlignLeft | Qt::AlignVCenter, false, Qt::black);
-            return image;
-        };
-        const QImage first = drawn();
-        QCOMPARE(drawn(), first);
+        QTextCharFormat red;
+        red.setForeground(QColor(200, 0, 0));
+        markup.formats.append({8, 4, red});
+        QFont struck = m_font;
+        struck.setStrikeOut(true);
+        for (const QFont &font : {m_font, struck}) {
+            MarkupLayout layout(markup, font);
+            const QImage first = drawMoved(layout, QSize(250, 30), Qt::AlignLeft | Qt::AlignVCenter, false);
+            QCOMPARE(drawMoved(layout, QSize(250, 30), Qt::AlignLeft | Qt::AlignVCenter, false), first);
+        }
     }
 
     void cacheKeepsLayoutsPerTextFontAndWidth()
