@@ -9,6 +9,8 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -61,7 +63,10 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(true);
+    // The grid keeps its room between the cells; its lines are drawn by
+    // drawGridLines, as fills ten times faster than the view's pen draws them.
     setShowGrid(true);
+    setGridStyle(Qt::NoPen);
     setWordWrap(false);
     setCornerButtonEnabled(false);
     // By pixel both ways: scrolled by rows, the rows of the fixed heading
@@ -168,6 +173,7 @@ void GridView::applySpans()
 {
     clearSpans();
     m_fixedView->clearSpans();
+    m_mergedCells.clear();
     const PageGrid &grid = m_session.grid();
     if (!grid.hasMerges())
         return;
@@ -177,7 +183,77 @@ void GridView::applySpans()
             if (cell.spanColumns > 1 || cell.spanRows > 1) {
                 setSpan(row, column, cell.spanRows, cell.spanColumns);
                 m_fixedView->setSpan(row, column, cell.spanRows, cell.spanColumns);
+                m_mergedCells.append(m_model->index(row, column));
             }
+        }
+    }
+}
+
+void GridView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    drawGridLines(event->region());
+}
+
+// The lines the table view would draw with its grid pen: one under every
+// shown row and one beside every shown column, as far as the page reaches,
+// never across merged cells.
+void GridView::drawGridLines(const QRegion &region)
+{
+    const QHeaderView *rows = verticalHeader();
+    const QHeaderView *columns = horizontalHeader();
+    if (rows->count() == 0 || columns->count() == 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor colour = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const bool rightToLeft = isRightToLeft();
+    const int pageRight = columns->length() - columns->offset() - (rightToLeft ? 0 : 1);
+    const int pageBottom = rows->length() - rows->offset() - 1;
+
+    QPainter painter(viewport());
+    QRegion open = region;
+    for (const QModelIndex &merged : std::as_const(m_mergedCells)) {
+        const QRect cells = visualRect(merged);
+        if (region.intersects(cells))
+            open -= cells;
+    }
+    painter.setClipRegion(open);
+    for (QRect area : region) {
+        area.setBottom(std::min(area.bottom(), pageBottom));
+        if (rightToLeft)
+            area.setLeft(std::max(area.left(), viewport()->width() - pageRight));
+        else
+            area.setRight(std::min(area.right(), pageRight));
+        if (!area.isValid())
+            continue;
+        int top = rows->visualIndexAt(area.top());
+        int bottom = rows->visualIndexAt(area.bottom());
+        if (bottom == -1)
+            bottom = rows->count() - 1;
+        if (top == -1 || top > bottom)
+            continue;
+        for (int visual = top; visual <= bottom; ++visual) {
+            const int row = rows->logicalIndex(visual);
+            if (rows->isSectionHidden(row))
+                continue;
+            const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+            painter.fillRect(QRect(area.left(), y, area.width(), 1), colour);
+        }
+        int left = columns->visualIndexAt(area.left());
+        int right = columns->visualIndexAt(area.right());
+        if (rightToLeft)
+            std::swap(left, right);
+        if (left == -1)
+            left = 0;
+        if (right == -1)
+            right = columns->count() - 1;
+        for (int visual = left; visual <= right; ++visual) {
+            const int column = columns->logicalIndex(visual);
+            if (columns->isSectionHidden(column))
+                continue;
+            const int x = columnViewportPosition(column) + (rightToLeft ? 0 : columnWidth(column) - 1);
+            painter.fillRect(QRect(x, area.top(), 1, area.height()), colour);
         }
     }
 }

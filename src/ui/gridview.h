@@ -89,6 +89,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void updateGeometries() override;
 
 private:
@@ -96,6 +97,7 @@ private:
     void takeUpPage(tplantype kind);
     void followCurrentCell();
     void applySpans();
+    void drawGridLines(const QRegion &region);
     void applyFixedRows();
     void applyCellButton();
     void placeFixedView();
@@ -114,6 +116,7 @@ private:
     GridDelegate *m_fixedDelegate = nullptr;
     QTableView *m_fixedView = nullptr;
     QPointer<QWidget> m_button;
+    QList<QModelIndex> m_mergedCells; // the first cell of each merge
     int m_fixedRows = 0;
     bool m_directEdit = false;
     bool m_handlingPress = false;

@@ -31,6 +31,16 @@ class TestGridView : public QObject {
         QTest::keyClicks(editor, text.mid(1));
     }
 
+    static int countColour(const QImage &image, const QColor &colour, const QRect &area)
+    {
+        int n = 0;
+        const QRect inside = area & image.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                n += image.pixelColor(x, y) == colour ? 1 : 0;
+        return n;
+    }
+
     std::unique_ptr<test::GridFixture> fixture(QSize size = QSize(900, 600))
     {
         auto f = std::make_unique<test::GridFixture>(m_env.planFolder(), size);
@@ -445,6 +455,43 @@ private slots:
         f->build(notespage);
         QCOMPARE(f->view->columnSpan(30, 0), 1);
         QCOMPARE(f->view->rowSpan(30, 0), 1);
+    }
+
+    // The view draws its grid lines itself: the table view's own lines (drawn
+    // over them with its pen, nothing changes), and none across merged cells.
+    void gridLinesAreTheTableViewsOwn_data()
+    {
+        QTest::addColumn<tplantype>("kind");
+        QTest::addColumn<int>("scrolled");
+        QTest::newRow("diary, merged notes") << dailydiary << 0;
+        QTest::newRow("diary scrolled") << dailydiary << 37;
+        QTest::newRow("budget under its fixed months") << yearlybudget << 11;
+        QTest::newRow("to-do list") << todolist << 0;
+    }
+    void gridLinesAreTheTableViewsOwn()
+    {
+        QFETCH(tplantype, kind);
+        QFETCH(int, scrolled);
+        auto f = fixture(QSize(700, 500));
+        f->build(kind);
+        f->view->verticalScrollBar()->setValue(scrolled);
+        QWidget *viewport = f->view->viewport();
+        const QImage own = viewport->grab().toImage();
+        QStyleOptionViewItem option;
+        option.initFrom(f->view.get());
+        const QColor line =
+            QColor::fromRgba(QRgb(f->view->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, f->view.get())));
+        QVERIFY(countColour(own, line, own.rect()) > 1000);
+        f->view->setGridStyle(Qt::SolidLine);
+        QCOMPARE(viewport->grab().toImage(), own);
+        f->view->setGridStyle(Qt::NoPen);
+        for (int row = 0; row < f->grid().rowCount(); ++row) {
+            for (int column = 0; column < f->grid().columnCount(); ++column) {
+                const QSize span = f->grid().span(column, row);
+                if (span.width() * span.height() > 1)
+                    QCOMPARE(countColour(own, line, f->view->visualRect(f->index(column, row))), 0);
+            }
+        }
     }
 
     void linksOpenUnlessTheyPointIntoThePlan()
