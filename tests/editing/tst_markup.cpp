@@ -77,9 +77,10 @@ class TestMarkup : public QObject {
     }
 
     // Draws with a painter moved as a widget's painter is, to where the widget sits in its window.
-    static QImage drawMoved(MarkupLayout &layout, QSize size, Qt::Alignment alignment, bool wrap)
+    static QImage drawMoved(MarkupLayout &layout, QSize size, Qt::Alignment alignment, bool wrap, qreal density = 1)
     {
-        QImage image(size + QSize(140, 90), QImage::Format_RGB32);
+        QImage image((size + QSize(140, 90)) * density, QImage::Format_RGB32);
+        image.setDevicePixelRatio(density);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.translate(120, 70);
@@ -236,11 +237,15 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, alignment);
         QFETCH(bool, wrap);
-        MarkupLayout layout(parseMarkup(cell), m_font);
-        const QImage first = drawMoved(layout, size, Qt::Alignment::fromInt(alignment), wrap);
-        QVERIFY(countPixels(first, [](QColor c) { return c != Qt::white; }) > 20);
-        QCOMPARE(drawMoved(layout, size, Qt::Alignment::fromInt(alignment), wrap), first);
-        QCOMPARE(drawMoved(layout, size, Qt::Alignment::fromInt(alignment), wrap), first);
+        // On a screen of ordinary and of twice the density.
+        for (const qreal density : {1.0, 2.0}) {
+            MarkupLayout layout(parseMarkup(cell), m_font);
+            const auto align = Qt::Alignment::fromInt(alignment);
+            const QImage first = drawMoved(layout, size, align, wrap, density);
+            QVERIFY(countPixels(first, [](QColor c) { return c != Qt::white; }) > 20);
+            QCOMPARE(drawMoved(layout, size, align, wrap, density), first);
+            QCOMPARE(drawMoved(layout, size, align, wrap, density), first);
+        }
     }
 
     // Formats may overlap (an address found inside marked-up text): the later
