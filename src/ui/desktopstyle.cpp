@@ -5,6 +5,7 @@
 #include "plancalendar.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QStyleFactory>
 
@@ -45,6 +46,17 @@ QIcon DesktopStyle::standardIcon(StandardPixmap icon, const QStyleOption *option
     case SP_ArrowRight:
     case SP_ArrowForward:
         return arrow(QStringLiteral("go-next"));
+    // The toolbar's button for what does not fit. The plain style's bitmaps
+    // are dark on any palette, and reading them loads every image format
+    // plugin, which every start paid for in the toolbar's constructor.
+    case SP_ToolBarHorizontalExtensionButton: {
+        const bool rightToLeft =
+            (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+        return paletteInkIcon(rightToLeft ? QStringLiteral(":/icons/more-horizontal-rtl.svg")
+                                          : QStringLiteral(":/icons/more-horizontal.svg"));
+    }
+    case SP_ToolBarVerticalExtensionButton:
+        return paletteInkIcon(QStringLiteral(":/icons/more-vertical.svg"));
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
     }

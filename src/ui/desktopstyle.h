@@ -10,11 +10,12 @@ namespace dayloom {
 // message-box icons, glossy green arrows on the calendar, and coloured balls
 // on the Yes and No buttons. This style takes the icon theme's icons
 // (dialog-question, go-previous...) and otherwise flat ones of our own that
-// follow the palette, and leaves icons off dialog buttons, as GNOME and KDE
-// programs show them. Scroll bars are flat: a thumb clearly darker than its
-// groove (the plain style's light thumb on a grey groove reads the wrong way
-// round, as a small thumb where the groove is left). The page grid's cells
-// paint their whole area themselves, so no panel is drawn under them first.
+// follow the palette (the toolbar's overflow button's too), and leaves icons
+// off dialog buttons, as GNOME and KDE programs show them. Scroll bars are
+// flat: a thumb clearly darker than its groove (the plain style's light thumb
+// on a grey groove reads the wrong way round, as a small thumb where the
+// groove is left). The page grid's cells paint their whole area themselves,
+// so no panel is drawn under them first.
 class DesktopStyle final : public QProxyStyle {
     Q_OBJECT
 public:

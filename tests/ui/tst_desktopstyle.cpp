@@ -1,7 +1,8 @@
-// The frame around the pages in the desktop's look: a real message box and
-// the calendar's month arrows rendered, and none of their pictures is one of
-// the bitmaps Qt's plain styles carry (glossy icons, green arrows, coloured
-// balls on Yes and No); a scroll bar whose thumb reads as the thumb.
+// The frame around the pages in the desktop's look: a real message box, the
+// calendar's month arrows and the toolbar's overflow button rendered, and
+// none of their pictures is one of the bitmaps Qt's plain styles carry
+// (glossy icons, green arrows, coloured balls on Yes and No); a scroll bar
+// whose thumb reads as the thumb.
 #include <support/testenv.h>
 #include <ui/desktoplook.h>
 #include <ui/plancalendar.h>
@@ -15,7 +16,9 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace dayloom;
@@ -86,27 +89,45 @@ private slots:
             QVERIFY2(text == QLatin1String("Cancel") || !QKeySequence::mnemonic(text).isEmpty(), qPrintable(text));
     }
 
-    // The month arrows are flat ones whose ink follows the palette.
-    void theCalendarArrowsFollowThePalette()
+    // The calendar's month arrows and the toolbar's button for what does not
+    // fit are flat ones whose ink follows the palette.
+    void arrowsFollowThePalette_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("plainIcon");
+        QTest::newRow("previous month") << "qt_calendar_prevmonth" << int(QStyle::SP_ArrowLeft);
+        QTest::newRow("next month") << "qt_calendar_nextmonth" << int(QStyle::SP_ArrowRight);
+        QTest::newRow("toolbar overflow") << "qt_toolbar_ext_button" << int(QStyle::SP_ToolBarHorizontalExtensionButton);
+    }
+    void arrowsFollowThePalette()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, plainIcon);
         DesktopLook look(app());
         look.apply(ColourScheme::Light);
-        PlanCalendar calendar;
-        calendar.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
-        const auto arrow = [&calendar](const char *name) {
-            auto *button = calendar.findChild<QToolButton *>(QLatin1String(name));
-            return button ? button->icon().pixmap(button->iconSize(), calendar.devicePixelRatio()) : QPixmap();
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(new PlanCalendar);
+        // More buttons than the toolbar has room for.
+        auto *toolbar = new QToolBar;
+        for (int n = 0; n < 40; ++n)
+            toolbar->addAction(QStringLiteral("Action %1").arg(n));
+        layout->addWidget(toolbar);
+        window.resize(300, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto shown = [&] {
+            auto *found = window.findChild<QToolButton *>(button);
+            return found ? found->icon().pixmap(found->iconSize(), window.devicePixelRatio()) : QPixmap();
         };
-        const QPixmap previous = arrow("qt_calendar_prevmonth");
-        QVERIFY(!previous.isNull());
-        QVERIFY(!isPlainStyleBitmap(previous, QStyle::SP_ArrowLeft));
-        QVERIFY(!isPlainStyleBitmap(arrow("qt_calendar_nextmonth"), QStyle::SP_ArrowRight));
-        const int lightInk = darkestInk(previous.toImage());
+        const QPixmap light = shown();
+        QVERIFY(!light.isNull());
+        QVERIFY(!isPlainStyleBitmap(light, QStyle::StandardPixmap(plainIcon)));
+        const int lightInk = darkestInk(light.toImage());
 
         look.apply(ColourScheme::Dark);
         QCoreApplication::processEvents();
-        const int darkInk = darkestInk(arrow("qt_calendar_prevmonth").toImage());
+        const int darkInk = darkestInk(shown().toImage());
         QVERIFY2(darkInk > lightInk + 150, qPrintable(QStringLiteral("%1 %2").arg(lightInk).arg(darkInk)));
         look.apply(ColourScheme::Light);
     }
