@@ -7,6 +7,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
@@ -38,9 +39,33 @@ public:
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
+        const QColor background = QGuiApplication::palette().color(QPalette::Button);
+        // A toolbar button asks again on every paint (a pointer passing over
+        // it): the drawing is kept for its size, mode and palette.
+        const QString key = QStringLiteral("dayloomink:%1:%2x%3:%4:%5")
+                                .arg(m_path)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(int(mode))
+                                .arg(background.rgba());
+        QPixmap result;
+        if (QPixmapCache::find(key, &result))
+            return result;
+        result = render(size, mode, background);
+        QPixmapCache::insert(key, result);
+        return result;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine *clone() const override { return new InkIconEngine(*this); }
+    QString key() const override { return QStringLiteral("dayloomink"); }
+    bool isNull() override { return m_svg.isEmpty(); }
+
+private:
+    QPixmap render(const QSize &size, QIcon::Mode mode, const QColor &background) const
+    {
         QPixmap result(size);
         result.fill(Qt::transparent);
-        const QColor background = QGuiApplication::palette().color(QPalette::Button);
         QSvgRenderer renderer(inkForBackground(m_svg, background));
         if (!renderer.isValid() || size.isEmpty())
             return result;
@@ -58,12 +83,6 @@ public:
         return result;
     }
 
-    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
-    QIconEngine *clone() const override { return new InkIconEngine(*this); }
-    QString key() const override { return QStringLiteral("dayloomink"); }
-    bool isNull() override { return m_svg.isEmpty(); }
-
-private:
     QString m_path;
     QByteArray m_svg;
 };
