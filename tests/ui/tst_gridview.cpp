@@ -463,16 +463,21 @@ private slots:
     {
         QTest::addColumn<tplantype>("kind");
         QTest::addColumn<int>("scrolled");
-        QTest::newRow("diary, merged notes") << dailydiary << 0;
-        QTest::newRow("diary scrolled") << dailydiary << 37;
-        QTest::newRow("budget under its fixed months") << yearlybudget << 11;
-        QTest::newRow("to-do list") << todolist << 0;
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("diary, merged notes") << dailydiary << 0 << false;
+        QTest::newRow("diary scrolled") << dailydiary << 37 << false;
+        QTest::newRow("diary right to left") << dailydiary << 0 << true;
+        QTest::newRow("budget under its fixed months") << yearlybudget << 11 << false;
+        QTest::newRow("to-do list") << todolist << 0 << false;
     }
     void gridLinesAreTheTableViewsOwn()
     {
         QFETCH(tplantype, kind);
         QFETCH(int, scrolled);
+        QFETCH(bool, rightToLeft);
         auto f = fixture(QSize(700, 500));
+        if (rightToLeft)
+            f->view->setLayoutDirection(Qt::RightToLeft);
         f->build(kind);
         f->view->verticalScrollBar()->setValue(scrolled);
         QWidget *viewport = f->view->viewport();
