@@ -261,6 +261,38 @@ private slots:
             QCOMPARE(page.text(cells[i].x(), cells[i].y()), items[i]);
         window.session().grid().setModified(false);
     }
+
+    // Underlined, struck-out, highlighted and linked words typed into the
+    // diary stay in their cell when the window is drawn again: the lines were
+    // once drawn a row lower and far to the right.
+    void markedUpWordsStayInTheirCellWhenDrawnAgain()
+    {
+        MainWindow window;
+        QVERIFY(started(window));
+        GridView &view = grid(window);
+        const QPoint cell =
+            typeIntoFirstCell(window, QStringLiteral("Pay <u>rent</u> <s>old</s> <hi>now</hi> <a href=\"x\">bank</a>"));
+        press(Qt::Key_Escape);
+        QCOMPARE(window.session().grid().text(cell.x(), cell.y()).left(12), QStringLiteral("Pay <u>rent<"));
+        const QRect typed = view.visualRect(view.model()->index(cell.y(), cell.x()));
+        // Below the cell, as far right as the page goes: rows nobody typed into.
+        const QRect below(view.viewport()->mapTo(&window, QPoint(typed.left(), typed.bottom() + 2)),
+                          QSize(view.viewport()->width() - typed.left(), 3 * typed.height()));
+        const QRect inside(view.viewport()->mapTo(&window, typed.topLeft()), typed.size());
+        const auto ink = [](const QImage &image, const QRect &area) {
+            int n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    n += image.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+            return n;
+        };
+        // Drawn twice: the second time from the glyphs the first kept.
+        window.grab();
+        const QImage shown = window.grab().toImage();
+        QVERIFY(ink(shown, inside) > 50);
+        QCOMPARE(ink(shown, below), 0);
+        window.session().grid().setModified(false);
+    }
 };
 
 QTEST_MAIN(TestEditingJourneys)
