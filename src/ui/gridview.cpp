@@ -183,7 +183,7 @@ void GridView::applySpans()
             if (cell.spanColumns > 1 || cell.spanRows > 1) {
                 setSpan(row, column, cell.spanRows, cell.spanColumns);
                 m_fixedView->setSpan(row, column, cell.spanRows, cell.spanColumns);
-                m_mergedCells.append(m_model->index(row, column));
+                m_mergedCells.append(QPoint(column, row));
             }
         }
     }
@@ -213,8 +213,8 @@ void GridView::drawGridLines(const QRegion &region)
 
     QPainter painter(viewport());
     QRegion open = region;
-    for (const QModelIndex &merged : std::as_const(m_mergedCells)) {
-        const QRect cells = visualRect(merged);
+    for (const QPoint &merged : std::as_const(m_mergedCells)) {
+        const QRect cells = visualRect(modelIndex(merged.x(), merged.y()));
         if (region.intersects(cells))
             open -= cells;
     }

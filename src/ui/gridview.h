@@ -116,7 +116,7 @@ private:
     GridDelegate *m_fixedDelegate = nullptr;
     QTableView *m_fixedView = nullptr;
     QPointer<QWidget> m_button;
-    QList<QModelIndex> m_mergedCells; // the first cell of each merge
+    QList<QPoint> m_mergedCells; // the first cell of each merge (column, row)
     int m_fixedRows = 0;
     bool m_directEdit = false;
     bool m_handlingPress = false;
