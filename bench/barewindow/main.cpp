@@ -1,9 +1,12 @@
 // The yardstick for start-up: a bare Qt window with a 37 x 5 table, started the
-// same way as the program and quitting once it is drawn.
+// same way as the program, saying when it is drawn and quitting then.
 #include <QApplication>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+
+#include <chrono>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -15,6 +18,10 @@ int main(int argc, char *argv[])
     view.show();
     QTimer::singleShot(10, &view, [&view] {
         view.repaint();
+        std::fprintf(stderr, "drawn at %lld\n",
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                std::chrono::system_clock::now().time_since_epoch())
+                                                .count()));
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
     return app.exec();

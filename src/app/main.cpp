@@ -6,6 +6,9 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -33,10 +36,15 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &dayloom::SingleInstance::activationRequested, &window,
                      &dayloom::MainWindow::bringToFront);
     window.show();
-    // For start-up timing: quit as soon as the first page is on screen.
+    // For start-up timing: quit as soon as the first page is on screen, and
+    // say when that was (nanoseconds since the epoch, as `date +%s%N`).
     if (qEnvironmentVariableIsSet("DAYLOOM_QUIT_WHEN_SHOWN"))
         QObject::connect(&window.session(), &dayloom::Session::pageReady, &window, [&window] {
             window.repaint();
+            std::fprintf(stderr, "drawn at %lld\n",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                    std::chrono::system_clock::now().time_since_epoch())
+                                                    .count()));
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         });
     return app.exec();
