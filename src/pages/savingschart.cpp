@@ -165,21 +165,6 @@ std::optional<double> readPlainNumber(const QString &text)
     return value;
 }
 
-bool isDrawableChartValue(double value)
-{
-    return std::isfinite(value) && std::abs(value) <= kChartValueLimit;
-}
-
-double dateSerial(const QDate &date)
-{
-    return double(dateZero().daysTo(date));
-}
-
-QDate serialDate(double serial)
-{
-    return dateZero().addDays(qint64(std::floor(serial)));
-}
-
 QString chartColumnName(const PageGrid &grid, int column)
 {
     const QString heading = trimmedText(withoutMarkup(grid.text(column, 0)));
@@ -189,17 +174,6 @@ QString chartColumnName(const PageGrid &grid, int column)
 QString chartCellName(const PageGrid &grid, int column, int row)
 {
     return chartColumnName(grid, column) + QStringLiteral(" row ") + QString::number(row);
-}
-
-int chartLabelAngle(int rows, bool labelsOrDates)
-{
-    if (!labelsOrDates)
-        return 0;
-    if (rows > 12)
-        return 90;
-    if (rows > 8)
-        return 45;
-    return 0;
 }
 
 QString chartStatusText(const PageGrid &grid, const QRect &selectRect)
@@ -214,22 +188,6 @@ QString chartStatusText(const PageGrid &grid, const QRect &selectRect)
                   : QString::number(selectRect.top()) + QStringLiteral("..") + QString::number(selectRect.bottom());
     return QStringLiteral("Data for ") + countText(columns, "column") + QStringLiteral(" (") + columnNames +
            QStringLiteral("),  ") + countText(rows, "row") + QStringLiteral(" (") + rowNumbers + u')';
-}
-
-QString chartLegendText(int chartType, int seriesCount, const ChartPoint &point)
-{
-    if (chartType == chartPie || (chartType == chartBar && seriesCount == 1))
-        return point.name.isEmpty() ? QStringLiteral("Row ") + QString::number(point.row) : point.name;
-    return {};
-}
-
-QString chartCategoryText(const ChartSeriesData &series, const ChartPoint &point, const QLocale &locale)
-{
-    if (point.labelled)
-        return point.label;
-    if (series.xIsDate)
-        return locale.toString(serialDate(point.x), QLocale::ShortFormat);
-    return locale.toString(point.x, 'g', 12);
 }
 
 ChartData BuildChartData(const PageGrid &grid, const ChartFields &fields, const QLocale &locale)

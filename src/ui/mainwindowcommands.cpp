@@ -1,6 +1,6 @@
 // The main window's commands that open other windows and dialogs.
 #include "aboutdialog.h"
-#include "chartwindow.h"
+#include "chartopener.h"
 #include "editcommands.h"
 #include "exportallprogress.h"
 #include "exportdialog.h"

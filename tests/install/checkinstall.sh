@@ -15,6 +15,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/dayloom bin/dayloom-cli; do
     [ -x "$prefix/$file" ] || fail "$file is missing or not executable"
 done
+# The chart module the program loads from its library folder.
+chart=$(find "$prefix" -path '*/lib*/dayloom/dayloom-chart.so')
+[ -n "$chart" ] || fail "the chart module is not in a library folder's dayloom/"
 for file in share/applications/dayloom.desktop \
     share/icons/hicolor/scalable/apps/dayloom.svg \
     share/metainfo/com.brindlecraft.Dayloom.metainfo.xml \

@@ -1,11 +1,8 @@
 #include "chartwindow.h"
 
 #include "chartdepthview.h"
+#include "chartentry.h"
 #include "chartseries.h"
-#include "hourglass.h"
-
-#include <pages/savingschart.h>
-#include <planner/messages.h>
 
 #include <QApplication>
 #include <QChart>
@@ -109,12 +106,11 @@ ChartWindow::ChartWindow(QWidget *parent) : QDialog(parent)
     layOutControls();
 }
 
-void ChartWindow::setSource(QWidget *caller, const PageGrid *grid, const ChartFields &fields, Messages *messages)
+void ChartWindow::setSource(QWidget *caller, const ChartSource &source, const ChartFields &fields)
 {
     callingform = caller;
-    Grid = grid;
+    m_source = source;
     m_fields = fields;
-    m_messages = messages;
 }
 
 QChart *ChartWindow::newChart() const
@@ -142,14 +138,13 @@ void ChartWindow::FormActivate()
 
 void ChartWindow::BuildChart()
 {
-    if (!Grid)
+    if (!m_source.data)
         return;
     const QLocale locale;
     ChartData data;
     {
-        THourglass::Busy busy;
         m_view->setUpdatesEnabled(false);
-        data = BuildChartData(*Grid, m_fields, locale);
+        data = m_source.data(m_fields, locale);
         // Every build draws on a fresh chart: axes taken off a chart while its
         // window is hidden leave their labels in the scene, on top of the next chart's.
         QChart *old = m_chart;
@@ -165,9 +160,9 @@ void ChartWindow::BuildChart()
         m_view->setUpdatesEnabled(true);
     }
     // Input errors are reported after the chart shows what could be read.
-    if (m_messages)
+    if (m_source.showInfo)
         for (const QString &error : data.errors)
-            m_messages->ShowInfo(error);
+            m_source.showInfo(error);
 }
 
 QImage ChartWindow::chartImage() const
@@ -282,13 +277,8 @@ ChartWindow *savingsChartWindow(QWidget *mainWindow)
                       : nullptr;
 }
 
-void ShowSavingsChart(QWidget *mainWindow, const PageGrid &grid, Messages &messages)
+void showSavingsChartWindow(QWidget *mainWindow, const ChartFields &fields, const ChartSource &source)
 {
-    const auto fields = savingsChartFields(grid);
-    if (!fields) {
-        messages.ShowInfo(QStringLiteral("No data to graph"));
-        return;
-    }
     ChartWindow *window = savingsChartWindow(mainWindow);
     if (!window)
         window = new ChartWindow(mainWindow);
@@ -301,7 +291,7 @@ void ShowSavingsChart(QWidget *mainWindow, const PageGrid &grid, Messages &messa
         frame.moveLeft(area.left() + area.width() / 2);
         window->move(frame.topLeft());
     }
-    window->setSource(mainWindow, &grid, *fields, &messages);
+    window->setSource(mainWindow, source, fields);
     window->exec();
 }
 

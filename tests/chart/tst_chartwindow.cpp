@@ -1,10 +1,11 @@
+#include <chart/chartdepthview.h>
+#include <chart/chartwindow.h>
 #include <pages/pagelayout.h>
 #include <pages/savingschart.h>
 #include <support/savingspage.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
-#include <ui/chartdepthview.h>
-#include <ui/chartwindow.h>
+#include <ui/chartopener.h>
 
 #include <QApplication>
 #include <QAreaSeries>
@@ -16,6 +17,7 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QLegendMarker>
+#include <QLibrary>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPushButton>
@@ -65,7 +67,12 @@ std::unique_ptr<Charted> charted(int firstRow, const QStringList &amounts, const
     auto c = std::make_unique<Charted>();
     buildSavings(c->grid);
     fillSavings(c->grid, firstRow, amounts, xs);
-    c->window.setSource(nullptr, &c->grid, *savingsChartFields(c->grid), &c->messages);
+    ChartSource source;
+    source.data = [grid = &c->grid](const ChartFields &fields, const QLocale &locale) {
+        return BuildChartData(*grid, fields, locale);
+    };
+    source.showInfo = [messages = &c->messages](const QString &message) { messages->ShowInfo(message); };
+    c->window.setSource(nullptr, source, *savingsChartFields(c->grid));
     c->window.show(); // showing activates
     return QTest::qWaitForWindowExposed(&c->window) ? std::move(c) : nullptr;
 }
@@ -91,6 +98,9 @@ class TestChartWindow : public QObject {
     test::TestEnvironment m_env;
 
 private slots:
+    // The chart code is linked into this test rather than loaded.
+    void initTestCase() { setSavingsChartOpener(&showSavingsChartWindow); }
+
     void rowsThreeToFiveMakeOneLineOfThreePoints()
     {
         const auto c = charted(3, {"100", "150", "120"}, {"1/5/2024", "2/5/2024", "3/5/2024"});
@@ -141,8 +151,9 @@ private slots:
         const auto lines = seriesOf<QLineSeries>(c->window.chart());
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0]->count(), 1);
-        QVERIFY(c->window.findChild<QStatusBar *>("sStatusBar1")->currentMessage().endsWith(
-            QStringLiteral("2 left out: too large to draw")));
+        QVERIFY(c->window.findChild<QStatusBar *>("sStatusBar1")
+                    ->currentMessage()
+                    .endsWith(QStringLiteral("2 left out: too large to draw")));
     }
 
     void emptyAmountLeavesAGapInTheLine()
@@ -277,6 +288,35 @@ private slots:
 
         c->window.findChild<QPushButton *>("copybtn")->click();
         QCOMPARE(QApplication::clipboard()->image().size(), deep.size());
+    }
+
+    // The program loads the chart as a module: it is there after a build, and
+    // it gives the program its opener.
+    void theProgramFindsTheChartModule()
+    {
+        QLibrary module(QStringLiteral(DAYLOOM_CHART_MODULE));
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        using Entry = SavingsChartOpener (*)();
+        const auto entry = reinterpret_cast<Entry>(module.resolve(kSavingsChartEntry));
+        QVERIFY(entry);
+        QVERIFY(entry() != nullptr);
+    }
+
+    // Without its module (a broken installation) the chart says so, and the program goes on.
+    void aMissingChartModuleIsSaid()
+    {
+        setSavingsChartOpener(nullptr);
+        QWidget mainWindow;
+        PageGrid grid;
+        buildSavings(grid);
+        fillSavings(grid, 1, {"5", "6"});
+        test::ScriptedMessages messages;
+        ShowSavingsChart(&mainWindow, grid, messages);
+        setSavingsChartOpener(&showSavingsChartWindow);
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts().first().startsWith("The chart cannot be shown"),
+                 qPrintable(messages.texts().first()));
+        QVERIFY(!savingsChartWindow(&mainWindow));
     }
 
     void drawGraphWithoutAmountsSaysSo()

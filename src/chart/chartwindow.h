@@ -1,6 +1,6 @@
 #pragma once
 
-#include <pages/savingschartfields.h>
+#include <pages/chartdata.h>
 
 #include <QDialog>
 #include <QPointer>
@@ -18,18 +18,16 @@ class QStatusBar;
 namespace dayloom {
 
 class ChartDepthView;
-class Messages;
-class PageGrid;
 
 // The "Chart" window: the savings amounts as a line, bar or pie chart, with the controls in a column at the
-// right. Created once and kept; each use hands it the grid and the fields again.
+// right. Created once and kept; each use hands it the source of its data and the fields again.
 class ChartWindow final : public QDialog {
     Q_OBJECT
 public:
     explicit ChartWindow(QWidget *parent = nullptr);
 
-    // The data and the look to show next; `messages` reports input errors.
-    void setSource(QWidget *callingform, const PageGrid *grid, const ChartFields &fields, Messages *messages);
+    // Where the data comes from and the look to show next; the source's showInfo reports input errors.
+    void setSource(QWidget *callingform, const ChartSource &source, const ChartFields &fields);
     const ChartFields &fields() const { return m_fields; }
 
     // What showing the window does: the controls from the fields, then the chart.
@@ -60,9 +58,8 @@ private:
     void updateControlVisibility();
 
     QWidget *callingform = nullptr;
-    const PageGrid *Grid = nullptr;
+    ChartSource m_source;
     ChartFields m_fields;
-    Messages *m_messages = nullptr;
     bool m_settingControls = false;
 
     QChart *m_chart = nullptr;
@@ -81,13 +78,5 @@ private:
     QPushButton *closebtn = nullptr;
     QStatusBar *sStatusBar1 = nullptr;
 };
-
-// The grid view's "Draw Graph": charts column 1 of the savings page over column 0. Says "No data to graph" when
-// the column holds no amount; otherwise shows the window (created on first use as a child of `mainWindow` and
-// kept) modally, centred vertically with its left edge at half the screen width.
-void ShowSavingsChart(QWidget *mainWindow, const PageGrid &grid, Messages &messages);
-
-// The chart window `mainWindow` keeps, if it was created.
-ChartWindow *savingsChartWindow(QWidget *mainWindow);
 
 } // namespace dayloom

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <pages/savingschart.h>
+#include <pages/chartdata.h>
 
 #include <QLocale>
 
