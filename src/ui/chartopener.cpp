@@ -21,7 +21,7 @@ SavingsChartOpener &linkedOpener()
 
 // The module, loaded once and kept: beside the program in a build, and in
 // the library folder relative to it once installed. Only these two places.
-SavingsChartOpener loadedOpener(QString &error)
+SavingsChartOpener loadedOpener(QStringList &errors)
 {
     static SavingsChartOpener opener = nullptr;
     if (opener)
@@ -36,7 +36,7 @@ SavingsChartOpener loadedOpener(QString &error)
             opener = entry();
             return opener;
         }
-        error = module.errorString();
+        errors << module.errorString();
     }
     return nullptr;
 }
@@ -55,10 +55,11 @@ void ShowSavingsChart(QWidget *mainWindow, const PageGrid &grid, Messages &messa
         messages.ShowInfo(QStringLiteral("No data to graph"));
         return;
     }
-    QString error;
-    const SavingsChartOpener open = linkedOpener() ? linkedOpener() : loadedOpener(error);
+    QStringList errors; // what the loader said at each place
+    const SavingsChartOpener open = linkedOpener() ? linkedOpener() : loadedOpener(errors);
     if (!open) {
-        messages.ShowInfo(QStringLiteral("The chart cannot be shown: its part of the program is missing.\n") + error);
+        messages.ShowInfo(QStringLiteral("The chart cannot be shown: its part of the program is missing.\n") +
+                          errors.join(u'\n'));
         return;
     }
     ChartSource source;
