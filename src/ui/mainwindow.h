@@ -55,6 +55,8 @@ public:
     void sbstatus(const QString &message);
     // Window layout after every page change and resize: column widths.
     void FormResize();
+    // Merges the page on show with one of its conflict copies (the oldest when none is named).
+    void resolveConflict(const QString &copy = {});
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -82,11 +84,6 @@ private:
     void showHelpTopic(const QString &topic);
     void printPage();
     void drawGraph();
-public:
-    // Merges the page on show with one of its conflict copies (the oldest when none is named).
-    void resolveConflict(const QString &copy = {});
-
-private:
 
     QtMessages m_ownMessages;
     QtFileChooser m_ownFiles;
