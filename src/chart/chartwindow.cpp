@@ -141,24 +141,21 @@ void ChartWindow::BuildChart()
     if (!m_source.data)
         return;
     const QLocale locale;
-    ChartData data;
-    {
-        m_view->setUpdatesEnabled(false);
-        data = m_source.data(m_fields, locale);
-        // Every build draws on a fresh chart: axes taken off a chart while its
-        // window is hidden leave their labels in the scene, on top of the next chart's.
-        QChart *old = m_chart;
-        m_chart = newChart();
-        m_view->replaceChart(m_chart);
-        delete old;
-        fillChart(*m_chart, data, m_fields, locale);
-        m_chart->legend()->setVisible(data.legendVisible);
-        m_chart->setTitle(m_fields.maintitle);
-        m_view->setDepth(m_fields.TeeChart3D ? kDepth : 0);
-        updateControlVisibility();
-        sStatusBar1->showMessage(data.statusText);
-        m_view->setUpdatesEnabled(true);
-    }
+    m_view->setUpdatesEnabled(false);
+    const ChartData data = m_source.data(m_fields, locale);
+    // Every build draws on a fresh chart: axes taken off a chart while its
+    // window is hidden leave their labels in the scene, on top of the next chart's.
+    QChart *old = m_chart;
+    m_chart = newChart();
+    m_view->replaceChart(m_chart);
+    delete old;
+    fillChart(*m_chart, data, m_fields, locale);
+    m_chart->legend()->setVisible(data.legendVisible);
+    m_chart->setTitle(m_fields.maintitle);
+    m_view->setDepth(m_fields.TeeChart3D ? kDepth : 0);
+    updateControlVisibility();
+    sStatusBar1->showMessage(data.statusText);
+    m_view->setUpdatesEnabled(true);
     // Input errors are reported after the chart shows what could be read.
     if (m_source.showInfo)
         for (const QString &error : data.errors)

@@ -3,7 +3,6 @@
 #include <pages/chartdata.h>
 
 #include <QDialog>
-#include <QPointer>
 
 class QChart;
 class QCheckBox;
