@@ -126,15 +126,5 @@ BENCHMARK(switchPages)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The program's own style, which the view's painting asks on every cell.
-    QApplication::setStyle(new DesktopStyle(QApplication::style()->name()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The program's own style, which the view's painting asks on every cell.
+DAYLOOM_BENCHMARK_MAIN_SET_UP(QApplication, QApplication::setStyle(new DesktopStyle(QApplication::style()->name())))
