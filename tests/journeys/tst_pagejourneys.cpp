@@ -8,14 +8,18 @@
 #include <planner/settings.h>
 #include <support/pagehelpers.h>
 #include <support/testenv.h>
+#include <ui/desktoplook.h>
 #include <ui/plancalendar.h>
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
+#include <QToolButton>
 
 using namespace dayloom;
 using namespace dayloom::journey;
@@ -319,6 +323,48 @@ private slots:
         QCOMPARE(defaultNo, (QList<bool>{true, true}));
         QVERIFY(page.text(cell.x(), cell.y()).contains(QLatin1String("tidy.sh")));
         window.session().grid().setModified(false);
+    }
+
+    // In a narrow window on a dark desktop, the toolbar's button for the
+    // commands that do not fit is drawn in light ink: the plain style's
+    // bitmap was dark on dark. Clicked, it shows the rest of the commands.
+    void theToolbarsOverflowButtonReadsOnADarkDesktop()
+    {
+        auto &app = *qobject_cast<QApplication *>(QCoreApplication::instance());
+        DesktopLook look(app);
+        look.apply(ColourScheme::Dark);
+        const auto light = qScopeGuard([&look] { look.apply(ColourScheme::Light); });
+        MainWindow window;
+        QVERIFY(started(window));
+        window.resize(window.minimumWidth(), 600);
+        auto *more = window.findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(more);
+        QVERIFY(QTest::qWaitFor([more] { return more->isVisible(); }));
+        const QImage shown = more->grab().toImage();
+        const int ground = more->palette().color(QPalette::Button).lightness();
+        int lightest = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                lightest = std::max(lightest, shown.pixelColor(x, y).lightness());
+        QVERIFY2(lightest > ground + 60, qPrintable(QStringLiteral("%1 on %2").arg(lightest).arg(ground)));
+
+        // The commands that do not fit come up in a pop-up, Print among them.
+        QList<QAction *> offered;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&offered, &answer] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                offered = popup->actions();
+                answer.stop();
+                popup->close();
+            }
+        });
+        answer.start(50);
+        QTest::mouseClick(more, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&offered] { return !offered.isEmpty(); }));
+        QStringList texts;
+        for (const QAction *action : std::as_const(offered))
+            texts << action->text();
+        QVERIFY2(texts.contains(QStringLiteral("Print")), qPrintable(texts.join(", ")));
     }
 };
 
