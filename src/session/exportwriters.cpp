@@ -1,22 +1,19 @@
 #include "exportwriters.h"
 
+#include "exportrichtext.h"
+
+#include <editing/exporttarget.h>
 #include <editing/markup.h>
 #include <editing/pagetable.h>
 #include <editing/rtf.h>
 #include <pages/money.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextFragment>
-#include <QTextImageFormat>
 #include <QUrl>
 
 namespace dayloom {
@@ -76,30 +73,9 @@ QString lines(QString text)
     return text;
 }
 
-QString markdownEscaped(const QString &text)
-{
-    static const QString special = QStringLiteral("\\`*_[]<>|#~");
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        if (special.contains(c))
-            out += u'\\';
-        out += c;
-    }
-    return out;
-}
-
 QString htmlEscaped(const QString &text)
 {
     return text.toHtmlEscaped();
-}
-
-// Links that open something a reader expects: web, mail and file addresses.
-bool isSafeLink(const QString &target)
-{
-    const QString scheme = QUrl(target).scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto") ||
-           scheme == QLatin1String("file");
 }
 
 // The title of a text area: the heading just above it, else "Notes".
@@ -127,49 +103,31 @@ QList<QPoint> textAreas(const PageGrid &grid)
     return areas;
 }
 
-// A rich area's document, its pictures saved as files of `folder` (named
-// from `stem`) and linked by `linkBase` + file name, or embedded as data when
-// no folder is given.
-void prepareRichDocument(QTextDocument &doc, const QString &cellText, const QString &folder, const QString &linkBase,
-                         const QString &stem, int &pictures)
+constexpr char kMarkdownStart[] = "# Dayloom\n";
+
+// "dailydiary 2024-03-13.txt (picture 2: 30000 x 30000 pixels, too large to read)"
+QString pictureName(const QString &pageFile, int number, const QString &why)
 {
-    setDocumentFromCellText(doc, cellText);
-    struct Change {
-        int position;
-        QTextImageFormat format;
-    };
-    QList<Change> changes;
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.charFormat().isImageFormat())
-                continue;
-            QTextImageFormat format = fragment.charFormat().toImageFormat();
-            const QImage image = doc.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
-            if (image.isNull())
-                continue;
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
-            if (folder.isEmpty()) {
-                format.setName(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
-            } else {
-                const QString name = QStringLiteral("%1-%2.png").arg(stem).arg(++pictures);
-                QDir().mkpath(folder);
-                QFile file(QDir(folder).filePath(name));
-                if (file.open(QIODevice::WriteOnly))
-                    file.write(png);
-                format.setName(linkBase + QString::fromUtf8(QUrl::toPercentEncoding(name)));
-            }
-            changes.append({fragment.position(), format});
-        }
-    for (const Change &change : changes) {
-        QTextCursor cursor(&doc);
-        cursor.setPosition(change.position);
-        cursor.setPosition(change.position + 1, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(change.format);
+    return QStringLiteral("%1 (picture %2: %3)").arg(pageFile).arg(number).arg(why);
+}
+
+// A text that is an amount and nothing else: digits with the locale's separators,
+// a sign or parentheses and the currency symbol. "Job 1" and "12/15/2026" are labels.
+bool isAmountText(const QString &text, const QLocale &locale)
+{
+    QString rest = text;
+    rest.remove(locale.currencySymbol(QLocale::CurrencySymbol));
+    rest.remove(locale.currencySymbol(QLocale::CurrencyIsoCode));
+    const QString allowed = locale.groupSeparator() + locale.decimalPoint() + locale.negativeSign() +
+                            locale.positiveSign() + QStringLiteral("+-()");
+    bool digit = false;
+    for (QChar c : std::as_const(rest)) {
+        if (c.isDigit())
+            digit = true;
+        else if (!c.isSpace() && !allowed.contains(c))
+            return false;
     }
+    return digit;
 }
 
 QString fileStem(const QString &file)
@@ -181,52 +139,60 @@ QString fileStem(const QString &file)
     return stem;
 }
 
-// A writer of one document file, which ends with `ending`.
+// A writer of one document file, which ends with `ending`. The first failed
+// write is kept as the error; nothing more is written after it.
 class DocumentWriter : public PageWriter {
 public:
-    DocumentWriter(const QString &target, QString ending) : m_file(target), m_ending(std::move(ending))
+    DocumentWriter(const WriterSetup &setup, QString ending) : m_file(setup.target), m_ending(std::move(ending))
     {
-        m_open = m_file.open(QIODevice::WriteOnly);
+        if (!m_file.open(QIODevice::WriteOnly))
+            m_error = writeFailureText(m_file);
     }
 
     bool finish(QString &error) override
     {
         write(m_ending);
-        if (!m_open || !m_file.flush() || m_file.error() != QFile::NoError) {
-            error = m_file.errorString();
-            return false;
-        }
+        if (m_error.isEmpty() && !m_file.flush())
+            m_error = writeFailureText(m_file);
         m_file.close();
-        return true;
+        if (m_error.isEmpty() && m_file.error() != QFileDevice::NoError)
+            m_error = writeFailureText(m_file);
+        error = m_error;
+        return m_error.isEmpty();
     }
 
 protected:
-    void write(const QString &text) { m_file.write(text.toUtf8()); }
+    void write(const QString &text)
+    {
+        if (!m_error.isEmpty())
+            return;
+        const QByteArray bytes = text.toUtf8();
+        if (m_file.write(bytes) != bytes.size())
+            m_error = writeFailureText(m_file);
+    }
 
 private:
     QFile m_file;
     QString m_ending;
-    bool m_open = false;
 };
 
 // ---------------------------------------------------------------- Markdown
 
 class MarkdownWriter final : public DocumentWriter {
 public:
-    MarkdownWriter(const QString &target, const QString &finalPath) : DocumentWriter(target, {})
+    explicit MarkdownWriter(const WriterSetup &setup) : DocumentWriter(setup, {}), m_setup(setup)
     {
-        const QFileInfo final(finalPath);
-        m_pictureFolderName = final.completeBaseName() + QStringLiteral(" files");
-        m_pictureFolder = final.absoluteDir().filePath(m_pictureFolderName);
-        write(QStringLiteral("# Dayloom\n"));
+        write(QString::fromLatin1(kMarkdownStart));
     }
 
     void page(const ExportedPage &page) override
     {
         const PageGrid &grid = *page.grid;
         write(QStringLiteral("\n## ") + markdownEscaped(page.heading) + QStringLiteral("\n\n"));
+        const QString planFolder = m_setup.planFolder;
         const PageTable table = pageTable(
-            grid, [](const QString &text) { return markdownOfMarkup(text, QStringLiteral("<br>")); },
+            grid,
+            [&planFolder](const QString &text) { return markdownOfMarkup(text, QStringLiteral("<br>"), planFolder); },
             [&grid](int column, int row) { return isTextArea(grid, column, row); });
         for (qsizetype r = 0; r < table.cells.size(); ++r) {
             QStringList fields(table.columns.size());
@@ -241,20 +207,52 @@ public:
                   QStringLiteral("\n\n"));
             const QString text = grid.text(area.x(), area.y());
             if (isRtf(text)) {
-                QTextDocument doc;
-                const QString link = QString::fromUtf8(QUrl::toPercentEncoding(m_pictureFolderName)) + u'/';
-                prepareRichDocument(doc, text, m_pictureFolder, link, fileStem(page.file), m_pictures);
-                write(doc.toMarkdown(QTextDocument::MarkdownDialectGitHub).trimmed() + u'\n');
+                int number = 0;
+                write(markdownOfRichText(text, planFolder,
+                                         [&](const rtf::Picture &picture) {
+                                             return savePicture(page.file, ++number, picture);
+                                         }) +
+                      u'\n');
             } else {
                 // Each line a line of its own: a hard break at the end of all but the last.
-                write(lines(markdownOfMarkup(text, QStringLiteral("\\\n"))).trimmed() + u'\n');
+                write(lines(markdownOfMarkup(text, QStringLiteral("\\\n"), planFolder)).trimmed() + u'\n');
             }
         }
     }
 
 private:
-    QString m_pictureFolderName;
-    QString m_pictureFolder;
+    // The picture as a file of the pictures' folder; its link, or empty when it was left out.
+    QString savePicture(const QString &pageFile, int number, const rtf::Picture &picture)
+    {
+        QString why;
+        const auto bounded = boundedPicture(picture, why);
+        if (!bounded) {
+            m_failedPictures << pictureName(pageFile, number, why);
+            return {};
+        }
+        if (!m_error.isEmpty())
+            return {};
+        const QString name = QStringLiteral("%1-%2.%3")
+                                 .arg(fileStem(pageFile))
+                                 .arg(++m_pictures)
+                                 .arg(bounded->format == "jpeg" ? QStringLiteral("jpg") : QStringLiteral("png"));
+        QDir().mkpath(m_setup.pictureFolder);
+        QFile file(QDir(m_setup.pictureFolder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bounded->bytes) != bounded->bytes.size() ||
+            !file.flush()) {
+            m_error = writeFailureText(file);
+            return {};
+        }
+        file.close();
+        if (file.error() != QFileDevice::NoError) {
+            m_error = writeFailureText(file);
+            return {};
+        }
+        m_pictureFiles << name;
+        return m_setup.pictureLink + QString::fromUtf8(QUrl::toPercentEncoding(name));
+    }
+
+    WriterSetup m_setup;
     int m_pictures = 0;
 };
 
@@ -288,7 +286,8 @@ section.page { page-break-inside: avoid; }
 
 class HtmlWriter final : public DocumentWriter {
 public:
-    explicit HtmlWriter(const QString &target) : DocumentWriter(target, QStringLiteral("</body>\n</html>\n"))
+    explicit HtmlWriter(const WriterSetup &setup)
+        : DocumentWriter(setup, QStringLiteral("</body>\n</html>\n")), m_planFolder(setup.planFolder)
     {
         write(QString::fromUtf8(kHtmlHead));
     }
@@ -323,18 +322,23 @@ public:
                   QStringLiteral("</h3>\n"));
             const QString text = grid.text(area.x(), area.y());
             if (isRtf(text)) {
-                QTextDocument doc;
-                int pictures = 0;
-                prepareRichDocument(doc, text, {}, {}, {}, pictures);
-                QString html = doc.toHtml();
-                const qsizetype start = html.indexOf(QLatin1String("<body"));
-                const qsizetype open = start < 0 ? -1 : html.indexOf(u'>', start);
-                const qsizetype end = html.lastIndexOf(QLatin1String("</body>"));
-                if (open >= 0 && end > open)
-                    html = html.mid(open + 1, end - open - 1);
-                write(QStringLiteral("<div class=\"area\">") + html + QStringLiteral("</div>\n"));
+                // Pictures go inside the one page, as data.
+                int number = 0;
+                const auto embed = [&](const rtf::Picture &picture) {
+                    ++number;
+                    QString why;
+                    const auto bounded = boundedPicture(picture, why);
+                    if (!bounded) {
+                        m_failedPictures << pictureName(page.file, number, why);
+                        return QString();
+                    }
+                    return QStringLiteral("data:image/") + QString::fromLatin1(bounded->format) +
+                           QStringLiteral(";base64,") + QString::fromLatin1(bounded->bytes.toBase64());
+                };
+                write(QStringLiteral("<div class=\"area\">\n") + htmlOfRichText(text, m_planFolder, embed) +
+                      QStringLiteral("</div>\n"));
             } else {
-                write(QStringLiteral("<p>") + htmlOfMarkup(text).replace(u'\n', QLatin1String("<br>\n")) +
+                write(QStringLiteral("<p>") + htmlOfMarkup(text, m_planFolder).replace(u'\n', QLatin1String("<br>\n")) +
                       QStringLiteral("</p>\n"));
             }
         }
@@ -369,16 +373,23 @@ private:
         if (!style.isEmpty())
             open += QStringLiteral(" style=\"") + style.join(u';') + u'"';
         return open + u'>' +
-               htmlOfMarkup(grid.text(cell.gridCell.x(), cell.gridCell.y())).replace(u'\n', QLatin1String("<br>")) +
+               htmlOfMarkup(grid.text(cell.gridCell.x(), cell.gridCell.y()), m_planFolder)
+                   .replace(u'\n', QLatin1String("<br>")) +
                QStringLiteral("</td>");
     }
+
+    QString m_planFolder;
 };
 
 // -------------------------------------------------------------------- JSON
 
 class JsonWriter final : public DocumentWriter {
 public:
-    explicit JsonWriter(const QString &target) : DocumentWriter(target, {}) {}
+    // An array of pages, written one page at a time: memory is that of one page.
+    explicit JsonWriter(const WriterSetup &setup) : DocumentWriter(setup, QStringLiteral("\n]\n"))
+    {
+        write(QStringLiteral("["));
+    }
 
     void page(const ExportedPage &page) override
     {
@@ -410,42 +421,46 @@ public:
             {QStringLiteral("columns"), grid.columnCount()},
             {QStringLiteral("rows"), grid.rowCount()},
             {QStringLiteral("cells"), cells}};
-        m_pages.append(object);
-    }
-
-    bool finish(QString &error) override
-    {
-        write(QString::fromUtf8(QJsonDocument(m_pages).toJson(QJsonDocument::Indented)));
-        return DocumentWriter::finish(error);
+        // Indented one step as an element of the array; its own line end goes, the separator follows.
+        QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Indented);
+        json.chop(1);
+        json.replace("\n", "\n    ");
+        write((m_first ? QStringLiteral("\n    ") : QStringLiteral(",\n    ")) + QString::fromUtf8(json));
+        m_first = false;
     }
 
 private:
-    QJsonArray m_pages;
+    bool m_first = true;
 };
 
 // --------------------------------------------------------------------- CSV
 
 class CsvWriter final : public PageWriter {
 public:
-    explicit CsvWriter(const QString &folder) : m_folder(folder) {}
+    explicit CsvWriter(const WriterSetup &setup) : m_folder(setup.target) {}
 
     void page(const ExportedPage &page) override
     {
+        if (!m_error.isEmpty())
+            return;
         const PageGrid &grid = *page.grid;
         // Amounts of a finance page also as numbers, in a column after the page's
-        // own for each column that holds any.
-        const CellNumberReader reader;
+        // own for each column that holds any. Only a cell that is an amount gives
+        // one: a label with a digit in it ("Job 1") stays text.
+        const QLocale locale;
+        const CellNumberReader reader(locale);
         QList<int> numberColumns;
         QHash<int, double> numbers; // by column * rows + row
         if (isFinance(page.kind)) {
             for (int column = 0; column < grid.columnCount(); ++column) {
                 bool any = false;
                 for (int row = 0; row < grid.rowCount(); ++row) {
-                    const QString text = grid.text(column, row);
-                    if (grid.isCovered(column, row) || grid.kind(column, row) == CellKind::Heading ||
-                        !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+                    if (grid.isCovered(column, row) || grid.kind(column, row) == CellKind::Heading)
                         continue;
-                    if (const auto value = reader.read(withoutMarkup(text))) {
+                    const QString text = withoutMarkup(grid.text(column, row)).trimmed();
+                    if (!isAmountText(text, locale))
+                        continue;
+                    if (const auto value = reader.read(text)) {
                         numbers.insert(column * grid.rowCount() + row, *value);
                         any = true;
                     }
@@ -479,13 +494,26 @@ public:
         for (int n = 2; m_names.contains(unique.toLower()); ++n)
             unique = QStringLiteral("%1 (%2)").arg(name).arg(n);
         m_names.insert(unique.toLower());
-        QFile file(QDir(m_folder).filePath(unique + QStringLiteral(".csv")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(out.toUtf8()) < 0 || !file.flush())
-            m_error = file.errorString();
+        const QString fileName = unique + QStringLiteral(".csv");
+        QFile file(QDir(m_folder).filePath(fileName));
+        const QByteArray bytes = out.toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+            m_error = writeFailureText(file);
+            return;
+        }
+        file.close();
+        if (file.error() != QFileDevice::NoError) {
+            m_error = writeFailureText(file);
+            return;
+        }
+        m_files << fileName;
     }
 
+    // The marker last: a folder without it is no finished export.
     bool finish(QString &error) override
     {
+        if (m_error.isEmpty())
+            writeExportMarker(m_folder, m_files, m_error);
         error = m_error;
         return m_error.isEmpty();
     }
@@ -501,7 +529,7 @@ private:
 
     QString m_folder;
     QSet<QString> m_names;
-    QString m_error;
+    QStringList m_files;
 };
 
 } // namespace
@@ -512,7 +540,7 @@ bool isTextArea(const PageGrid &grid, int column, int row)
            (grid.span(column, row).height() > 1 || isRtf(grid.text(column, row)));
 }
 
-QString markdownOfMarkup(const QString &cellText, const QString &lineBreak)
+QString markdownOfMarkup(const QString &cellText, const QString &lineBreak, const QString &planFolder)
 {
     QString out;
     for (const Run &run : runsOf(cellText)) {
@@ -534,16 +562,16 @@ QString markdownOfMarkup(const QString &cellText, const QString &lineBreak)
                 body = u'*' + body + u'*';
             if (run.bold)
                 body = QStringLiteral("**") + body + QStringLiteral("**");
-            if (!run.link.isEmpty() && isSafeLink(run.link))
-                body = u'[' + body + QStringLiteral("](<") + QString(run.link).replace(u'>', QLatin1String("%3E")) +
-                       QStringLiteral(">)");
+            const QString link = exportableLink(run.link, planFolder);
+            if (!link.isEmpty())
+                body = u'[' + body + QStringLiteral("](<") + link + QStringLiteral(">)");
         }
         out += before + body + after;
     }
     return lines(out).replace(u'\n', lineBreak);
 }
 
-QString htmlOfMarkup(const QString &cellText)
+QString htmlOfMarkup(const QString &cellText, const QString &planFolder)
 {
     if (isRtf(cellText))
         return htmlEscaped(lines(cellPlainText(cellText)));
@@ -560,8 +588,9 @@ QString htmlOfMarkup(const QString &cellText)
             body = QStringLiteral("<i>") + body + QStringLiteral("</i>");
         if (run.bold)
             body = QStringLiteral("<b>") + body + QStringLiteral("</b>");
-        if (!run.link.isEmpty() && isSafeLink(run.link))
-            body = QStringLiteral("<a href=\"") + htmlEscaped(run.link) + QStringLiteral("\">") + body +
+        const QString link = exportableLink(run.link, planFolder);
+        if (!link.isEmpty())
+            body = QStringLiteral("<a href=\"") + htmlEscaped(link) + QStringLiteral("\">") + body +
                    QStringLiteral("</a>");
         out += body;
     }
@@ -570,26 +599,47 @@ QString htmlOfMarkup(const QString &cellText)
 
 QString csvField(const QString &text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    return u'"' + QString(text).replace(u'"', QLatin1String("\"\"")) + u'"';
+    // A spreadsheet runs a field that starts like a formula; an apostrophe before it keeps it text.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    const QString field = !text.isEmpty() && formulaStarts.contains(text.front()) ? u'\'' + text : text;
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') && !field.contains(u'\r'))
+        return field;
+    return u'"' + QString(field).replace(u'"', QLatin1String("\"\"")) + u'"';
 }
 
-std::unique_ptr<PageWriter> makePageWriter(ExportFormat format, const QString &target, const QString &finalPath)
+std::unique_ptr<PageWriter> makePageWriter(ExportFormat format, const WriterSetup &setup)
 {
     switch (format) {
     case ExportFormat::Markdown:
-        return std::make_unique<MarkdownWriter>(target, finalPath);
+        return std::make_unique<MarkdownWriter>(setup);
     case ExportFormat::Html:
-        return std::make_unique<HtmlWriter>(target);
+        return std::make_unique<HtmlWriter>(setup);
     case ExportFormat::Json:
-        return std::make_unique<JsonWriter>(target);
+        return std::make_unique<JsonWriter>(setup);
     case ExportFormat::Csv:
-        return std::make_unique<CsvWriter>(target);
+        return std::make_unique<CsvWriter>(setup);
     case ExportFormat::Text:
         break;
     }
     return nullptr;
+}
+
+bool isExportFileStart(ExportFormat format, QByteArrayView head)
+{
+    switch (format) {
+    case ExportFormat::Markdown:
+        return head.startsWith(kMarkdownStart);
+    case ExportFormat::Html: {
+        const QByteArrayView start(kHtmlHead);
+        return head.startsWith(start.first(start.indexOf("<style>")));
+    }
+    case ExportFormat::Json:
+        return head == "[\n]\n" || head.startsWith("[\n    {\n        \"caption\"");
+    case ExportFormat::Csv:
+    case ExportFormat::Text:
+        break;
+    }
+    return false;
 }
 
 } // namespace dayloom
