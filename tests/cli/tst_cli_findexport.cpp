@@ -196,6 +196,8 @@ private slots:
         QTest::newRow("html, a file") << "html" << "a file" << otherFile;
         QTest::newRow("markdown, a file") << "markdown" << "a file" << otherFile;
         QTest::newRow("markdown, earlier export") << "markdown" << "earlier export" << "";
+        QTest::newRow("markdown, its pictures' folder holds other files")
+            << "markdown" << "pictures' folder with files" << otherFiles;
         QTest::newRow("json, a file") << "json" << "a file" << otherFile;
         QTest::newRow("json, earlier export") << "json" << "earlier export" << "";
         QTest::newRow("text, folder with files") << "text" << "folder with files" << aFolder;
@@ -232,6 +234,8 @@ private slots:
             output = work + QStringLiteral("/new/deeper/out");
         } else if (place == QLatin1String("a file")) {
             kept.insert(output, "my own notes");
+        } else if (place == QLatin1String("pictures' folder with files")) {
+            kept.insert(output + QStringLiteral(" files/holiday.jpg"), "JFIF");
         }
         for (auto it = kept.constBegin(); it != kept.constEnd(); ++it)
             QVERIFY(test::writeFile(it.key(), it.value()));
