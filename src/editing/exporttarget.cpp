@@ -16,8 +16,7 @@ const QString msgLink =
     QStringLiteral("That is a link; an export does not write through links. Choose a new file or folder.");
 const QString msgPlanFolder =
     QStringLiteral("That is the plan folder or a folder that holds it. Choose another place for the export.");
-const QString msgFolderForFile =
-    QStringLiteral("That is a folder; this export writes one file. Choose a file name.");
+const QString msgFolderForFile = QStringLiteral("That is a folder; this export writes one file. Choose a file name.");
 const QString msgFileForFolder =
     QStringLiteral("That is a file; this export writes a folder. Choose a new or empty folder.");
 const QString msgOtherFiles =
@@ -144,8 +143,7 @@ void removeExportFolder(const QString &folder)
     QDir().rmdir(folder); // only when nothing else is left
 }
 
-bool placeExportFolder(const QString &work, const QString &target, ExportTargetCheck::Verdict verdict,
-                       QString &error)
+bool placeExportFolder(const QString &work, const QString &target, ExportTargetCheck::Verdict verdict, QString &error)
 {
     const QString cannot = QStringLiteral("Cannot put the export in place.");
     switch (verdict) {

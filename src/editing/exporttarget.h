@@ -47,8 +47,7 @@ bool writeExportMarker(const QString &folder, const QStringList &files, QString 
 // (New, Empty or Earlier). An earlier export is moved aside first and removed
 // (only the files its marker lists) once the new one is in place; on any
 // failure the earlier one stays. False with `error` set when it failed.
-bool placeExportFolder(const QString &work, const QString &target, ExportTargetCheck::Verdict verdict,
-                       QString &error);
+bool placeExportFolder(const QString &work, const QString &target, ExportTargetCheck::Verdict verdict, QString &error);
 
 // Removes an earlier folder export: the files its marker lists, the marker, then
 // the folder if that left it empty.

@@ -6,7 +6,6 @@
 #include <editing/markup.h>
 #include <editing/pagetable.h>
 #include <editing/rtf.h>
-#include <pages/money.h>
 
 #include <QDir>
 #include <QFile>
@@ -64,14 +63,17 @@ QList<Run> runsOf(const QString &cellText)
     return runs;
 }
 
-// Line breaks as "\n", however the cell or its markup wrote them.
-QString lines(QString text)
+} // namespace
+
+QString withLineFeeds(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
     text.replace(QChar::LineSeparator, u'\n');
     return text;
 }
+
+namespace {
 
 QString htmlEscaped(const QString &text)
 {
@@ -109,25 +111,6 @@ constexpr char kMarkdownStart[] = "# Dayloom\n";
 QString pictureName(const QString &pageFile, int number, const QString &why)
 {
     return QStringLiteral("%1 (picture %2: %3)").arg(pageFile).arg(number).arg(why);
-}
-
-// A text that is an amount and nothing else: digits with the locale's separators,
-// a sign or parentheses and the currency symbol. "Job 1" and "12/15/2026" are labels.
-bool isAmountText(const QString &text, const QLocale &locale)
-{
-    QString rest = text;
-    rest.remove(locale.currencySymbol(QLocale::CurrencySymbol));
-    rest.remove(locale.currencySymbol(QLocale::CurrencyIsoCode));
-    const QString allowed = locale.groupSeparator() + locale.decimalPoint() + locale.negativeSign() +
-                            locale.positiveSign() + QStringLiteral("+-()");
-    bool digit = false;
-    for (QChar c : std::as_const(rest)) {
-        if (c.isDigit())
-            digit = true;
-        else if (!c.isSpace() && !allowed.contains(c))
-            return false;
-    }
-    return digit;
 }
 
 QString fileStem(const QString &file)
@@ -208,14 +191,13 @@ public:
             const QString text = grid.text(area.x(), area.y());
             if (isRtf(text)) {
                 int number = 0;
-                write(markdownOfRichText(text, planFolder,
-                                         [&](const rtf::Picture &picture) {
-                                             return savePicture(page.file, ++number, picture);
-                                         }) +
+                write(markdownOfRichText(
+                          text, planFolder,
+                          [&](const rtf::Picture &picture) { return savePicture(page.file, ++number, picture); }) +
                       u'\n');
             } else {
                 // Each line a line of its own: a hard break at the end of all but the last.
-                write(lines(markdownOfMarkup(text, QStringLiteral("\\\n"), planFolder)).trimmed() + u'\n');
+                write(withLineFeeds(markdownOfMarkup(text, QStringLiteral("\\\n"), planFolder)).trimmed() + u'\n');
             }
         }
     }
@@ -238,8 +220,7 @@ private:
                                  .arg(bounded->format == "jpeg" ? QStringLiteral("jpg") : QStringLiteral("png"));
         QDir().mkpath(m_setup.pictureFolder);
         QFile file(QDir(m_setup.pictureFolder).filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bounded->bytes) != bounded->bytes.size() ||
-            !file.flush()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(bounded->bytes) != bounded->bytes.size() || !file.flush()) {
             m_error = writeFailureText(file);
             return {};
         }
@@ -403,14 +384,14 @@ public:
                 QJsonObject cell{{QStringLiteral("col"), column},
                                  {QStringLiteral("row"), row},
                                  {QStringLiteral("kind"), cellKindName(grid.kind(column, row))},
-                                 {QStringLiteral("text"), lines(cellPlainText(raw))}};
+                                 {QStringLiteral("text"), withLineFeeds(cellPlainText(raw))}};
                 const QSize span = grid.span(column, row);
                 if (span.width() > 1 || span.height() > 1) {
                     cell.insert(QStringLiteral("cols"), span.width());
                     cell.insert(QStringLiteral("rows"), span.height());
                 }
-                if (lines(raw) != cell.value(QStringLiteral("text")).toString())
-                    cell.insert(QStringLiteral("markup"), lines(raw));
+                if (withLineFeeds(raw) != cell.value(QStringLiteral("text")).toString())
+                    cell.insert(QStringLiteral("markup"), withLineFeeds(raw));
                 cells.append(cell);
             }
         QJsonObject object{
@@ -431,105 +412,6 @@ public:
 
 private:
     bool m_first = true;
-};
-
-// --------------------------------------------------------------------- CSV
-
-class CsvWriter final : public PageWriter {
-public:
-    explicit CsvWriter(const WriterSetup &setup) : m_folder(setup.target) {}
-
-    void page(const ExportedPage &page) override
-    {
-        if (!m_error.isEmpty())
-            return;
-        const PageGrid &grid = *page.grid;
-        // Amounts of a finance page also as numbers, in a column after the page's
-        // own for each column that holds any. Only a cell that is an amount gives
-        // one: a label with a digit in it ("Job 1") stays text.
-        const QLocale locale;
-        const CellNumberReader reader(locale);
-        QList<int> numberColumns;
-        QHash<int, double> numbers; // by column * rows + row
-        if (isFinance(page.kind)) {
-            for (int column = 0; column < grid.columnCount(); ++column) {
-                bool any = false;
-                for (int row = 0; row < grid.rowCount(); ++row) {
-                    if (grid.isCovered(column, row) || grid.kind(column, row) == CellKind::Heading)
-                        continue;
-                    const QString text = withoutMarkup(grid.text(column, row)).trimmed();
-                    if (!isAmountText(text, locale))
-                        continue;
-                    if (const auto value = reader.read(text)) {
-                        numbers.insert(column * grid.rowCount() + row, *value);
-                        any = true;
-                    }
-                }
-                if (any)
-                    numberColumns << column;
-            }
-        }
-        int lastRow = grid.rowCount() - 1;
-        while (lastRow >= 0 && rowIsEmpty(grid, lastRow))
-            --lastRow;
-        QString out;
-        for (int row = 0; row <= lastRow; ++row) {
-            QStringList fields;
-            for (int column = 0; column < grid.columnCount(); ++column)
-                fields << (grid.isCovered(column, row) ? QString()
-                                                       : csvField(lines(cellPlainText(grid.text(column, row)))));
-            for (int column : std::as_const(numberColumns)) {
-                const auto found = numbers.constFind(column * grid.rowCount() + row);
-                if (found != numbers.constEnd())
-                    fields << QString::number(*found, 'f', 2);
-                else if (row == 0 && grid.kind(column, 0) == CellKind::Heading && !grid.text(column, 0).isEmpty())
-                    fields << csvField(cellPlainText(grid.text(column, 0)) + QStringLiteral(" (number)"));
-                else
-                    fields << QString();
-            }
-            out += fields.join(u',') + QStringLiteral("\r\n");
-        }
-        QString name = QFileInfo(page.file).completeBaseName();
-        QString unique = name;
-        for (int n = 2; m_names.contains(unique.toLower()); ++n)
-            unique = QStringLiteral("%1 (%2)").arg(name).arg(n);
-        m_names.insert(unique.toLower());
-        const QString fileName = unique + QStringLiteral(".csv");
-        QFile file(QDir(m_folder).filePath(fileName));
-        const QByteArray bytes = out.toUtf8();
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-            m_error = writeFailureText(file);
-            return;
-        }
-        file.close();
-        if (file.error() != QFileDevice::NoError) {
-            m_error = writeFailureText(file);
-            return;
-        }
-        m_files << fileName;
-    }
-
-    // The marker last: a folder without it is no finished export.
-    bool finish(QString &error) override
-    {
-        if (m_error.isEmpty())
-            writeExportMarker(m_folder, m_files, m_error);
-        error = m_error;
-        return m_error.isEmpty();
-    }
-
-private:
-    static bool rowIsEmpty(const PageGrid &grid, int row)
-    {
-        for (int column = 0; column < grid.columnCount(); ++column)
-            if (!grid.isCovered(column, row) && !grid.text(column, row).trimmed().isEmpty())
-                return false;
-        return true;
-    }
-
-    QString m_folder;
-    QSet<QString> m_names;
-    QStringList m_files;
 };
 
 } // namespace
@@ -568,16 +450,16 @@ QString markdownOfMarkup(const QString &cellText, const QString &lineBreak, cons
         }
         out += before + body + after;
     }
-    return lines(out).replace(u'\n', lineBreak);
+    return withLineFeeds(out).replace(u'\n', lineBreak);
 }
 
 QString htmlOfMarkup(const QString &cellText, const QString &planFolder)
 {
     if (isRtf(cellText))
-        return htmlEscaped(lines(cellPlainText(cellText)));
+        return htmlEscaped(withLineFeeds(cellPlainText(cellText)));
     QString out;
     for (const Run &run : runsOf(cellText)) {
-        QString body = htmlEscaped(lines(run.text));
+        QString body = htmlEscaped(withLineFeeds(run.text));
         if (run.highlight)
             body = QStringLiteral("<mark>") + body + QStringLiteral("</mark>");
         if (run.underline)
@@ -617,7 +499,7 @@ std::unique_ptr<PageWriter> makePageWriter(ExportFormat format, const WriterSetu
     case ExportFormat::Json:
         return std::make_unique<JsonWriter>(setup);
     case ExportFormat::Csv:
-        return std::make_unique<CsvWriter>(setup);
+        return makeCsvWriter(setup);
     case ExportFormat::Text:
         break;
     }

@@ -9,8 +9,8 @@
 
 #include <QByteArrayView>
 #include <QDate>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -52,6 +52,8 @@ protected:
 };
 
 std::unique_ptr<PageWriter> makePageWriter(ExportFormat format, const WriterSetup &setup);
+// The CSV export's writer: a folder of one file per page (exportcsv.cpp).
+std::unique_ptr<PageWriter> makeCsvWriter(const WriterSetup &setup);
 
 // True when a file beginning with `head` is what this export writes in `format` (Markdown, HTML, JSON).
 bool isExportFileStart(ExportFormat format, QByteArrayView head);
@@ -67,6 +69,9 @@ QString markdownOfMarkup(const QString &cellText, const QString &lineBreak, cons
 
 // HTML of a cell's markup, escaped; links only to web and mail addresses and files inside the plan folder.
 QString htmlOfMarkup(const QString &cellText, const QString &planFolder = {});
+
+// Line breaks as "\n", however the cell or its markup wrote them.
+QString withLineFeeds(QString text);
 
 // One CSV field (RFC 4180): quoted when it holds a comma, a quote or a line break; a
 // field that starts as a formula would ("=", "+", "-", "@", a tab or CR) starts with an apostrophe.

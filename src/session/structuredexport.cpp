@@ -247,8 +247,7 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
         return refuse(QStringLiteral("Cannot write the export."), error + QStringLiteral("\r\n") + output);
     }
     // Into place: an earlier export goes only now.
-    if (!pictureFiles.isEmpty() &&
-        !placeExportFolder(setup.pictureFolder, pictureFolder, pictureCheck.verdict, error))
+    if (!pictureFiles.isEmpty() && !placeExportFolder(setup.pictureFolder, pictureFolder, pictureCheck.verdict, error))
         return refuse(error, pictureFolder);
     if (exportsToFolder(request.format)) {
         if (!placeExportFolder(work, output, check.verdict, error))

@@ -50,7 +50,7 @@ struct StructuredExportResult {
     int conflictCopies = 0; // sync tools' conflict copies, left out
     QStringList failedFiles;
     QStringList failedPictures; // "PATH (picture 2: why)": pictures left out of pages that were exported
-    QString message; // the closing message and its detail, as the text export gives them
+    QString message;            // the closing message and its detail, as the text export gives them
     QString detail;
 };
 

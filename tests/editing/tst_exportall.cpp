@@ -297,7 +297,8 @@ private slots:
         QCOMPARE(m_messages.unansweredQuestions(), 0);
         QCOMPARE(test::readFile(m_output), QByteArray("my own notes"));
 
-        const QByteArray earlier = "\r\n------------------- START OF EXPORT -------------------\r\n\r\n\r\nearlier export";
+        const QByteArray earlier =
+            "\r\n------------------- START OF EXPORT -------------------\r\n\r\n\r\nearlier export";
         QVERIFY(test::writeFile(m_output, earlier));
         m_messages.clear();
         // No to the opening question: nothing asked further, nothing written.

@@ -3,6 +3,7 @@
 // against its golden file, and each read back by a reader made for it.
 //
 // DAYLOOM_UPDATE_GOLDEN=1 writes the plan folder and the golden files anew.
+#include <editing/exportall.h>
 #include <editing/pagetable.h>
 #include <editing/rtf.h>
 #include <pages/pagegrid.h>
@@ -11,7 +12,6 @@
 #include <planner/plancatalogue.h>
 #include <session/planfile.h>
 #include <session/structuredexport.h>
-#include <editing/exportall.h>
 #include <support/scriptedmessages.h>
 #include <support/smallfilesystem.h>
 #include <support/testenv.h>
@@ -169,7 +169,6 @@ QList<QStringList> readCsv(const QString &text)
     return records;
 }
 
-
 QByteArray pngOf(const QImage &image)
 {
     QByteArray bytes;
@@ -246,9 +245,9 @@ void verifyNothingLive(const QStringList &reading)
         QVERIFY2(!m.captured(2).startsWith(QLatin1String("on")), qPrintable(line));
         if (m.captured(2) == QLatin1String("href") || m.captured(2) == QLatin1String("src")) {
             const QString scheme = QUrl(m.captured(3)).scheme().toLower();
-            const bool picture = m.captured(2) == QLatin1String("src") &&
-                                 (m.captured(3).startsWith(QLatin1String("data:image/png;base64,")) ||
-                                  scheme.isEmpty());
+            const bool picture =
+                m.captured(2) == QLatin1String("src") &&
+                (m.captured(3).startsWith(QLatin1String("data:image/png;base64,")) || scheme.isEmpty());
             QVERIFY2(picture || scheme == QLatin1String("https") || scheme == QLatin1String("mailto") ||
                          scheme == QLatin1String("file"),
                      qPrintable(line));
@@ -458,8 +457,8 @@ private slots:
             "{\\field{\\*\\fldinst HYPERLINK \"file:///etc/passwd\"}{\\fldrslt outside file}} "
             "<script>alert(3)</script> <img src=x onerror=alert(4)> [md](javascript:alert(5))\\par}");
         writeDiary(folder, rich,
-                   {QStringLiteral("=SUM(1+1)"), QStringLiteral("+1"), QStringLiteral("-2 cm"),
-                    QStringLiteral("@home"), QStringLiteral("<a href=\"javascript:alert(6)\">cell link</a>"),
+                   {QStringLiteral("=SUM(1+1)"), QStringLiteral("+1"), QStringLiteral("-2 cm"), QStringLiteral("@home"),
+                    QStringLiteral("<a href=\"javascript:alert(6)\">cell link</a>"),
                     QStringLiteral("<a href=\"mailto:me@example.org\">mail me</a> &lt;script&gt;")});
         const auto exportAs = [&](ExportFormat format, const QString &output) {
             StructuredExportRequest request;
@@ -555,7 +554,8 @@ private slots:
             for (const QByteArray &bytes : written) {
                 QImage image;
                 QVERIFY(image.loadFromData(bytes));
-                QVERIFY2(bounded(image.size()), qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+                QVERIFY2(bounded(image.size()),
+                         qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
             }
             QVERIFY(written.contains(smallPng));
         }
