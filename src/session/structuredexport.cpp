@@ -249,11 +249,28 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
     // Into place: an earlier export goes only now.
     if (!pictureFiles.isEmpty() && !placeExportFolder(setup.pictureFolder, pictureFolder, pictureCheck.verdict, error))
         return refuse(error, pictureFolder);
+    // The pictures' folder, placed just before, goes again when the document cannot follow.
+    const auto refuseAfterPictures = [&](const QString &message) {
+        if (!pictureFiles.isEmpty())
+            removeExportFolder(pictureFolder);
+        return refuse(message, output);
+    };
     if (exportsToFolder(request.format)) {
         if (!placeExportFolder(work, output, check.verdict, error))
             return refuse(error, output);
-    } else if (std::rename(QFile::encodeName(work).constData(), QFile::encodeName(output).constData()) != 0) {
-        return refuse(QStringLiteral("Cannot put the export in place."), output);
+    } else {
+        // A new target must still be free (QFile::rename never replaces); an earlier
+        // export must still be one, whatever appeared there while the export ran.
+        const bool earlier = check.verdict == ExportTargetCheck::Earlier;
+        if (earlier && checkExportTarget(output, ExportShape::File, [&request](QByteArrayView head) {
+                           return isExportFileStart(request.format, head);
+                       }).verdict != ExportTargetCheck::Earlier)
+            return refuseAfterPictures(QStringLiteral("Cannot put the export in place."));
+        const bool placed =
+            earlier ? std::rename(QFile::encodeName(work).constData(), QFile::encodeName(output).constData()) == 0
+                    : QFile::rename(work, output);
+        if (!placed)
+            return refuseAfterPictures(QStringLiteral("Cannot put the export in place."));
     }
     if (pictureFiles.isEmpty() && pictureCheck.verdict == ExportTargetCheck::Earlier)
         removeExportFolder(pictureFolder); // the pictures of the document just replaced

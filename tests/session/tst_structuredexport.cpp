@@ -508,6 +508,37 @@ private slots:
             QVERIFY2(!QStringLiteral("=+-@\t\r").contains(field.mid(7, 1)), qPrintable(field));
     }
 
+    // Another program puts a file where the export is about to go: it is kept,
+    // and the export fails instead.
+    void whatAppearsAtTheOutputMeanwhileIsKept_data()
+    {
+        QTest::addColumn<ExportFormat>("format");
+        QTest::addColumn<QString>("mine"); // under the output
+        QTest::newRow("markdown") << ExportFormat::Markdown << "";
+        QTest::newRow("json") << ExportFormat::Json << "";
+        QTest::newRow("csv") << ExportFormat::Csv << "/mine.txt";
+    }
+    void whatAppearsAtTheOutputMeanwhileIsKept()
+    {
+        QFETCH(ExportFormat, format);
+        QFETCH(QString, mine);
+        const QString output = m_env.home() + QStringLiteral("/meanwhile/pages");
+        test::removeFolder(m_env.home() + QStringLiteral("/meanwhile"));
+        StructuredExportRequest request;
+        request.sourceFolder = plans();
+        request.format = format;
+        request.output = output;
+        request.today = kToday;
+        request.processed = [&](int processed) {
+            return processed > 1 || test::writeFile(output + mine, "mine");
+        };
+        QCOMPARE(exportPages(request, m_messages).outcome, StructuredExportResult::Failed);
+        QCOMPARE(test::readFile(output + mine), QByteArray("mine"));
+        QCOMPARE(QDir(m_env.home() + QStringLiteral("/meanwhile"))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("pages")});
+    }
+
     // Pictures go out at a bounded size, the small one as its own bytes; one
     // that cannot be read is counted and named in the closing message.
     void picturesAreBoundedOrNamed()
