@@ -1,6 +1,7 @@
 #include "clisupport.h"
 
 #include <editing/exportall.h>
+#include <editing/exporttarget.h>
 #include <planner/messages.h>
 #include <planner/settings.h>
 #include <session/structuredexport.h>
@@ -57,6 +58,12 @@ int usage(const Context &ctx, const QString &problem = {})
         ctx.err << problem << '\n';
     ctx.err << kExportUsage;
     return kExitUsage;
+}
+
+int alreadyExists(const Context &ctx, const QString &output)
+{
+    ctx.err << "Output already exists. Use --force to overwrite it.\n" << output << '\n';
+    return kExitFailure;
 }
 
 // The text export, as the program's Tools command writes it.
@@ -121,12 +128,18 @@ int runExport(const Context &ctx, const QStringList &args)
     if (output.isEmpty())
         output = format == ExportFormat::Text ? DefaultExportPath() : defaultStructuredExportPath(format);
     output = QFileInfo(output).absoluteFilePath();
-    if (QFileInfo::exists(output) && !force) {
-        ctx.err << "Output already exists. Use --force to overwrite it.\n" << output << '\n';
-        return kExitFailure;
-    }
-    if (format == ExportFormat::Text)
+    if (format == ExportFormat::Text) {
+        // --force replaces an earlier export only; anything else at the output is refused.
+        const ExportTargetCheck check =
+            checkExportTarget(output, ExportShape::File, isTextArchiveStart, ctx.planFolder);
+        if (check.verdict == ExportTargetCheck::Refused) {
+            ctx.err << check.message << '\n' << output << '\n';
+            return kExitFailure;
+        }
+        if (check.verdict == ExportTargetCheck::Earlier && !force)
+            return alreadyExists(ctx, output);
         return exportText(ctx, output);
+    }
 
     StreamMessages messages(ctx.err);
     request.sourceFolder = ctx.planFolder;
@@ -135,6 +148,8 @@ int runExport(const Context &ctx, const QStringList &args)
     request.overwrite = force;
     request.dailyDiaryMenu = ReadStoredSettings().dailydiarymenu;
     const StructuredExportResult result = exportPages(request, messages);
+    if (result.outcome == StructuredExportResult::Exists)
+        return alreadyExists(ctx, result.detail);
     ctx.err.flush();
     if (result.outcome != StructuredExportResult::Completed)
         return kExitFailure;

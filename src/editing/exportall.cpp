@@ -1,5 +1,6 @@
 #include "exportall.h"
 
+#include "exporttarget.h"
 #include "filesearch.h"
 #include "rtf.h"
 
@@ -298,6 +299,16 @@ bool EntryExporter::exportEntry(tfileinfo &entry)
 
 } // namespace
 
+bool isTextArchiveStart(QByteArrayView head)
+{
+    // An empty folder gives an empty archive.
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head = head.sliced(3);
+    else if (head.isEmpty())
+        return true;
+    return head.startsWith(kStartBanner);
+}
+
 bool ExportFileToEntry(tfileinfo &entry, Messages &messages, const QLocale &locale)
 {
     return EntryExporter(messages, locale).exportEntry(entry);
@@ -342,18 +353,34 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
         !messages.AskVerify(QStringLiteral(
             "This function will export all data as plain text, into a single file.\r\n\r\nDo you want to proceed?")))
         return result;
-    if (request.askBeforeOverwrite && QFileInfo::exists(output) &&
-        !messages.AskVerify(QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"),
-                            output))
+    // Only an earlier export is replaced, and only when the user says so; No is the default.
+    const ExportTargetCheck target =
+        checkExportTarget(output, ExportShape::File, isTextArchiveStart, request.sourceFolder);
+    if (target.verdict == ExportTargetCheck::Refused) {
+        result.outcome = ExportResult::Failed;
+        messages.ShowInfo(target.message, output);
+        return result;
+    }
+    if (request.askBeforeOverwrite && target.verdict == ExportTargetCheck::Earlier &&
+        !messages.AskVerifyDefaultNo(
+            QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"), output))
         return result;
 
     // Written beside the target and renamed over it at the end, so a failed or
     // cancelled export never leaves an earlier one half overwritten.
     QSaveFile out(output);
     if (!out.open(QIODevice::WriteOnly)) {
-        messages.ShowInfo(QStringLiteral("Cannot create output file"));
+        result.outcome = ExportResult::Failed;
+        messages.ShowInfo(QStringLiteral("Cannot create output file"), writeFailureText(out) + kCrLf + output);
         return result;
     }
+    // The first failed write ends the export: the rest could not land either.
+    QString writeError;
+    const auto put = [&out, &writeError](QByteArrayView bytes) {
+        if (writeError.isEmpty() && out.write(bytes.data(), bytes.size()) != bytes.size())
+            writeError = writeFailureText(out);
+        return writeError.isEmpty();
+    };
 
     // First the list with each page's date, from the names and the first bytes
     // of the files; then one page after another in date order straight into
@@ -398,8 +425,8 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
         if (entries.isEmpty())
             return true;
         if (utf8)
-            out.write("\xEF\xBB\xBF");
-        out.write(kStartBanner);
+            put("\xEF\xBB\xBF");
+        put(kStartBanner);
         QByteArray bytes;
         for (const qsizetype index : order) {
             tfileinfo &entry = entries[index];
@@ -407,14 +434,14 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
                 ++result.exported;
                 if (entry.text.size() > 10) {
                     if (utf8) {
-                        out.write(entry.text.toUtf8());
+                        put(entry.text.toUtf8());
                     } else if (encodeWhenFits(entry.text, bytes)) {
-                        out.write(bytes);
+                        put(bytes);
                     } else {
                         utf8 = true;
                         return false;
                     }
-                    out.write("\r\n");
+                    put("\r\n");
                 }
             } else {
                 ++result.failed;
@@ -422,12 +449,14 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
             }
             entry.text = QString();
             ++result.processed;
+            if (!writeError.isEmpty())
+                return true;
             if (feedback.processed && !feedback.processed(result.processed)) {
                 cancelled = true;
                 return true;
             }
         }
-        out.write(kEndBanner);
+        put(kEndBanner);
         // Named in the walk's order, as the folder lists them.
         std::sort(failed.begin(), failed.end());
         result.failedFiles.clear();
@@ -453,11 +482,14 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
         return result;
     }
     entries.clear();
-    if (!out.commit()) {
+    if (writeError.isEmpty() && !out.commit())
+        writeError = writeFailureText(out);
+    if (!writeError.isEmpty()) {
+        out.cancelWriting();
         result.outcome = ExportResult::Failed;
         if (feedback.status)
             feedback.status(QStringLiteral("Export failed"));
-        messages.ShowInfo(QStringLiteral("Cannot write output file"), output);
+        messages.ShowInfo(QStringLiteral("Cannot write output file"), writeError + kCrLf + output);
         return result;
     }
     result.outcome = ExportResult::Completed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -69,6 +70,9 @@ struct ExportResult {
 // The output is written through a temporary file and replaces an earlier
 // export only when complete.
 ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, const ExportFeedback &feedback = {});
+
+// True when a file beginning with `head` is a text archive this export wrote.
+bool isTextArchiveStart(QByteArrayView head);
 
 // The status text while the export runs: "Processed 1,234".
 QString processedText(int processed, const QLocale &locale = QLocale());

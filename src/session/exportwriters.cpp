@@ -1,22 +1,18 @@
 #include "exportwriters.h"
 
+#include "exportrichtext.h"
+
+#include <editing/exporttarget.h>
 #include <editing/markup.h>
 #include <editing/pagetable.h>
 #include <editing/rtf.h>
-#include <pages/money.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextFragment>
-#include <QTextImageFormat>
 #include <QUrl>
 
 namespace dayloom {
@@ -67,8 +63,9 @@ QList<Run> runsOf(const QString &cellText)
     return runs;
 }
 
-// Line breaks as "\n", however the cell or its markup wrote them.
-QString lines(QString text)
+} // namespace
+
+QString withLineFeeds(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
@@ -76,30 +73,11 @@ QString lines(QString text)
     return text;
 }
 
-QString markdownEscaped(const QString &text)
-{
-    static const QString special = QStringLiteral("\\`*_[]<>|#~");
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        if (special.contains(c))
-            out += u'\\';
-        out += c;
-    }
-    return out;
-}
+namespace {
 
 QString htmlEscaped(const QString &text)
 {
     return text.toHtmlEscaped();
-}
-
-// Links that open something a reader expects: web, mail and file addresses.
-bool isSafeLink(const QString &target)
-{
-    const QString scheme = QUrl(target).scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto") ||
-           scheme == QLatin1String("file");
 }
 
 // The title of a text area: the heading just above it, else "Notes".
@@ -127,49 +105,12 @@ QList<QPoint> textAreas(const PageGrid &grid)
     return areas;
 }
 
-// A rich area's document, its pictures saved as files of `folder` (named
-// from `stem`) and linked by `linkBase` + file name, or embedded as data when
-// no folder is given.
-void prepareRichDocument(QTextDocument &doc, const QString &cellText, const QString &folder, const QString &linkBase,
-                         const QString &stem, int &pictures)
+constexpr char kMarkdownStart[] = "# Dayloom\n";
+
+// "dailydiary 2024-03-13.txt (picture 2: 30000 x 30000 pixels, too large to read)"
+QString pictureName(const QString &pageFile, int number, const QString &why)
 {
-    setDocumentFromCellText(doc, cellText);
-    struct Change {
-        int position;
-        QTextImageFormat format;
-    };
-    QList<Change> changes;
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.charFormat().isImageFormat())
-                continue;
-            QTextImageFormat format = fragment.charFormat().toImageFormat();
-            const QImage image = doc.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
-            if (image.isNull())
-                continue;
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
-            if (folder.isEmpty()) {
-                format.setName(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
-            } else {
-                const QString name = QStringLiteral("%1-%2.png").arg(stem).arg(++pictures);
-                QDir().mkpath(folder);
-                QFile file(QDir(folder).filePath(name));
-                if (file.open(QIODevice::WriteOnly))
-                    file.write(png);
-                format.setName(linkBase + QString::fromUtf8(QUrl::toPercentEncoding(name)));
-            }
-            changes.append({fragment.position(), format});
-        }
-    for (const Change &change : changes) {
-        QTextCursor cursor(&doc);
-        cursor.setPosition(change.position);
-        cursor.setPosition(change.position + 1, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(change.format);
-    }
+    return QStringLiteral("%1 (picture %2: %3)").arg(pageFile).arg(number).arg(why);
 }
 
 QString fileStem(const QString &file)
@@ -181,52 +122,60 @@ QString fileStem(const QString &file)
     return stem;
 }
 
-// A writer of one document file, which ends with `ending`.
+// A writer of one document file, which ends with `ending`. The first failed
+// write is kept as the error; nothing more is written after it.
 class DocumentWriter : public PageWriter {
 public:
-    DocumentWriter(const QString &target, QString ending) : m_file(target), m_ending(std::move(ending))
+    DocumentWriter(const WriterSetup &setup, QString ending) : m_file(setup.target), m_ending(std::move(ending))
     {
-        m_open = m_file.open(QIODevice::WriteOnly);
+        if (!m_file.open(QIODevice::WriteOnly))
+            m_error = writeFailureText(m_file);
     }
 
     bool finish(QString &error) override
     {
         write(m_ending);
-        if (!m_open || !m_file.flush() || m_file.error() != QFile::NoError) {
-            error = m_file.errorString();
-            return false;
-        }
+        if (m_error.isEmpty() && !m_file.flush())
+            m_error = writeFailureText(m_file);
         m_file.close();
-        return true;
+        if (m_error.isEmpty() && m_file.error() != QFileDevice::NoError)
+            m_error = writeFailureText(m_file);
+        error = m_error;
+        return m_error.isEmpty();
     }
 
 protected:
-    void write(const QString &text) { m_file.write(text.toUtf8()); }
+    void write(const QString &text)
+    {
+        if (!m_error.isEmpty())
+            return;
+        const QByteArray bytes = text.toUtf8();
+        if (m_file.write(bytes) != bytes.size())
+            m_error = writeFailureText(m_file);
+    }
 
 private:
     QFile m_file;
     QString m_ending;
-    bool m_open = false;
 };
 
 // ---------------------------------------------------------------- Markdown
 
 class MarkdownWriter final : public DocumentWriter {
 public:
-    MarkdownWriter(const QString &target, const QString &finalPath) : DocumentWriter(target, {})
+    explicit MarkdownWriter(const WriterSetup &setup) : DocumentWriter(setup, {}), m_setup(setup)
     {
-        const QFileInfo final(finalPath);
-        m_pictureFolderName = final.completeBaseName() + QStringLiteral(" files");
-        m_pictureFolder = final.absoluteDir().filePath(m_pictureFolderName);
-        write(QStringLiteral("# Dayloom\n"));
+        write(QString::fromLatin1(kMarkdownStart));
     }
 
     void page(const ExportedPage &page) override
     {
         const PageGrid &grid = *page.grid;
         write(QStringLiteral("\n## ") + markdownEscaped(page.heading) + QStringLiteral("\n\n"));
+        const QString planFolder = m_setup.planFolder;
         const PageTable table = pageTable(
-            grid, [](const QString &text) { return markdownOfMarkup(text, QStringLiteral("<br>")); },
+            grid,
+            [&planFolder](const QString &text) { return markdownOfMarkup(text, QStringLiteral("<br>"), planFolder); },
             [&grid](int column, int row) { return isTextArea(grid, column, row); });
         for (qsizetype r = 0; r < table.cells.size(); ++r) {
             QStringList fields(table.columns.size());
@@ -241,20 +190,50 @@ public:
                   QStringLiteral("\n\n"));
             const QString text = grid.text(area.x(), area.y());
             if (isRtf(text)) {
-                QTextDocument doc;
-                const QString link = QString::fromUtf8(QUrl::toPercentEncoding(m_pictureFolderName)) + u'/';
-                prepareRichDocument(doc, text, m_pictureFolder, link, fileStem(page.file), m_pictures);
-                write(doc.toMarkdown(QTextDocument::MarkdownDialectGitHub).trimmed() + u'\n');
+                int number = 0;
+                write(markdownOfRichText(
+                          text, planFolder,
+                          [&](const rtf::Picture &picture) { return savePicture(page.file, ++number, picture); }) +
+                      u'\n');
             } else {
                 // Each line a line of its own: a hard break at the end of all but the last.
-                write(lines(markdownOfMarkup(text, QStringLiteral("\\\n"))).trimmed() + u'\n');
+                write(withLineFeeds(markdownOfMarkup(text, QStringLiteral("\\\n"), planFolder)).trimmed() + u'\n');
             }
         }
     }
 
 private:
-    QString m_pictureFolderName;
-    QString m_pictureFolder;
+    // The picture as a file of the pictures' folder; its link, or empty when it was left out.
+    QString savePicture(const QString &pageFile, int number, const rtf::Picture &picture)
+    {
+        QString why;
+        const auto bounded = boundedPicture(picture, why);
+        if (!bounded) {
+            m_failedPictures << pictureName(pageFile, number, why);
+            return {};
+        }
+        if (!m_error.isEmpty())
+            return {};
+        const QString name = QStringLiteral("%1-%2.%3")
+                                 .arg(fileStem(pageFile))
+                                 .arg(++m_pictures)
+                                 .arg(bounded->format == "jpeg" ? QStringLiteral("jpg") : QStringLiteral("png"));
+        QDir().mkpath(m_setup.pictureFolder);
+        QFile file(QDir(m_setup.pictureFolder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bounded->bytes) != bounded->bytes.size() || !file.flush()) {
+            m_error = writeFailureText(file);
+            return {};
+        }
+        file.close();
+        if (file.error() != QFileDevice::NoError) {
+            m_error = writeFailureText(file);
+            return {};
+        }
+        m_pictureFiles << name;
+        return m_setup.pictureLink + QString::fromUtf8(QUrl::toPercentEncoding(name));
+    }
+
+    WriterSetup m_setup;
     int m_pictures = 0;
 };
 
@@ -288,7 +267,8 @@ section.page { page-break-inside: avoid; }
 
 class HtmlWriter final : public DocumentWriter {
 public:
-    explicit HtmlWriter(const QString &target) : DocumentWriter(target, QStringLiteral("</body>\n</html>\n"))
+    explicit HtmlWriter(const WriterSetup &setup)
+        : DocumentWriter(setup, QStringLiteral("</body>\n</html>\n")), m_planFolder(setup.planFolder)
     {
         write(QString::fromUtf8(kHtmlHead));
     }
@@ -323,18 +303,23 @@ public:
                   QStringLiteral("</h3>\n"));
             const QString text = grid.text(area.x(), area.y());
             if (isRtf(text)) {
-                QTextDocument doc;
-                int pictures = 0;
-                prepareRichDocument(doc, text, {}, {}, {}, pictures);
-                QString html = doc.toHtml();
-                const qsizetype start = html.indexOf(QLatin1String("<body"));
-                const qsizetype open = start < 0 ? -1 : html.indexOf(u'>', start);
-                const qsizetype end = html.lastIndexOf(QLatin1String("</body>"));
-                if (open >= 0 && end > open)
-                    html = html.mid(open + 1, end - open - 1);
-                write(QStringLiteral("<div class=\"area\">") + html + QStringLiteral("</div>\n"));
+                // Pictures go inside the one page, as data.
+                int number = 0;
+                const auto embed = [&](const rtf::Picture &picture) {
+                    ++number;
+                    QString why;
+                    const auto bounded = boundedPicture(picture, why);
+                    if (!bounded) {
+                        m_failedPictures << pictureName(page.file, number, why);
+                        return QString();
+                    }
+                    return QStringLiteral("data:image/") + QString::fromLatin1(bounded->format) +
+                           QStringLiteral(";base64,") + QString::fromLatin1(bounded->bytes.toBase64());
+                };
+                write(QStringLiteral("<div class=\"area\">\n") + htmlOfRichText(text, m_planFolder, embed) +
+                      QStringLiteral("</div>\n"));
             } else {
-                write(QStringLiteral("<p>") + htmlOfMarkup(text).replace(u'\n', QLatin1String("<br>\n")) +
+                write(QStringLiteral("<p>") + htmlOfMarkup(text, m_planFolder).replace(u'\n', QLatin1String("<br>\n")) +
                       QStringLiteral("</p>\n"));
             }
         }
@@ -369,16 +354,23 @@ private:
         if (!style.isEmpty())
             open += QStringLiteral(" style=\"") + style.join(u';') + u'"';
         return open + u'>' +
-               htmlOfMarkup(grid.text(cell.gridCell.x(), cell.gridCell.y())).replace(u'\n', QLatin1String("<br>")) +
+               htmlOfMarkup(grid.text(cell.gridCell.x(), cell.gridCell.y()), m_planFolder)
+                   .replace(u'\n', QLatin1String("<br>")) +
                QStringLiteral("</td>");
     }
+
+    QString m_planFolder;
 };
 
 // -------------------------------------------------------------------- JSON
 
 class JsonWriter final : public DocumentWriter {
 public:
-    explicit JsonWriter(const QString &target) : DocumentWriter(target, {}) {}
+    // An array of pages, written one page at a time: memory is that of one page.
+    explicit JsonWriter(const WriterSetup &setup) : DocumentWriter(setup, QStringLiteral("\n]\n"))
+    {
+        write(QStringLiteral("["));
+    }
 
     void page(const ExportedPage &page) override
     {
@@ -392,14 +384,14 @@ public:
                 QJsonObject cell{{QStringLiteral("col"), column},
                                  {QStringLiteral("row"), row},
                                  {QStringLiteral("kind"), cellKindName(grid.kind(column, row))},
-                                 {QStringLiteral("text"), lines(cellPlainText(raw))}};
+                                 {QStringLiteral("text"), withLineFeeds(cellPlainText(raw))}};
                 const QSize span = grid.span(column, row);
                 if (span.width() > 1 || span.height() > 1) {
                     cell.insert(QStringLiteral("cols"), span.width());
                     cell.insert(QStringLiteral("rows"), span.height());
                 }
-                if (lines(raw) != cell.value(QStringLiteral("text")).toString())
-                    cell.insert(QStringLiteral("markup"), lines(raw));
+                if (withLineFeeds(raw) != cell.value(QStringLiteral("text")).toString())
+                    cell.insert(QStringLiteral("markup"), withLineFeeds(raw));
                 cells.append(cell);
             }
         QJsonObject object{
@@ -410,98 +402,16 @@ public:
             {QStringLiteral("columns"), grid.columnCount()},
             {QStringLiteral("rows"), grid.rowCount()},
             {QStringLiteral("cells"), cells}};
-        m_pages.append(object);
-    }
-
-    bool finish(QString &error) override
-    {
-        write(QString::fromUtf8(QJsonDocument(m_pages).toJson(QJsonDocument::Indented)));
-        return DocumentWriter::finish(error);
-    }
-
-private:
-    QJsonArray m_pages;
-};
-
-// --------------------------------------------------------------------- CSV
-
-class CsvWriter final : public PageWriter {
-public:
-    explicit CsvWriter(const QString &folder) : m_folder(folder) {}
-
-    void page(const ExportedPage &page) override
-    {
-        const PageGrid &grid = *page.grid;
-        // Amounts of a finance page also as numbers, in a column after the page's
-        // own for each column that holds any.
-        const CellNumberReader reader;
-        QList<int> numberColumns;
-        QHash<int, double> numbers; // by column * rows + row
-        if (isFinance(page.kind)) {
-            for (int column = 0; column < grid.columnCount(); ++column) {
-                bool any = false;
-                for (int row = 0; row < grid.rowCount(); ++row) {
-                    const QString text = grid.text(column, row);
-                    if (grid.isCovered(column, row) || grid.kind(column, row) == CellKind::Heading ||
-                        !std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
-                        continue;
-                    if (const auto value = reader.read(withoutMarkup(text))) {
-                        numbers.insert(column * grid.rowCount() + row, *value);
-                        any = true;
-                    }
-                }
-                if (any)
-                    numberColumns << column;
-            }
-        }
-        int lastRow = grid.rowCount() - 1;
-        while (lastRow >= 0 && rowIsEmpty(grid, lastRow))
-            --lastRow;
-        QString out;
-        for (int row = 0; row <= lastRow; ++row) {
-            QStringList fields;
-            for (int column = 0; column < grid.columnCount(); ++column)
-                fields << (grid.isCovered(column, row) ? QString()
-                                                       : csvField(lines(cellPlainText(grid.text(column, row)))));
-            for (int column : std::as_const(numberColumns)) {
-                const auto found = numbers.constFind(column * grid.rowCount() + row);
-                if (found != numbers.constEnd())
-                    fields << QString::number(*found, 'f', 2);
-                else if (row == 0 && grid.kind(column, 0) == CellKind::Heading && !grid.text(column, 0).isEmpty())
-                    fields << csvField(cellPlainText(grid.text(column, 0)) + QStringLiteral(" (number)"));
-                else
-                    fields << QString();
-            }
-            out += fields.join(u',') + QStringLiteral("\r\n");
-        }
-        QString name = QFileInfo(page.file).completeBaseName();
-        QString unique = name;
-        for (int n = 2; m_names.contains(unique.toLower()); ++n)
-            unique = QStringLiteral("%1 (%2)").arg(name).arg(n);
-        m_names.insert(unique.toLower());
-        QFile file(QDir(m_folder).filePath(unique + QStringLiteral(".csv")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(out.toUtf8()) < 0 || !file.flush())
-            m_error = file.errorString();
-    }
-
-    bool finish(QString &error) override
-    {
-        error = m_error;
-        return m_error.isEmpty();
+        // Indented one step as an element of the array; its own line end goes, the separator follows.
+        QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Indented);
+        json.chop(1);
+        json.replace("\n", "\n    ");
+        write((m_first ? QStringLiteral("\n    ") : QStringLiteral(",\n    ")) + QString::fromUtf8(json));
+        m_first = false;
     }
 
 private:
-    static bool rowIsEmpty(const PageGrid &grid, int row)
-    {
-        for (int column = 0; column < grid.columnCount(); ++column)
-            if (!grid.isCovered(column, row) && !grid.text(column, row).trimmed().isEmpty())
-                return false;
-        return true;
-    }
-
-    QString m_folder;
-    QSet<QString> m_names;
-    QString m_error;
+    bool m_first = true;
 };
 
 } // namespace
@@ -512,7 +422,7 @@ bool isTextArea(const PageGrid &grid, int column, int row)
            (grid.span(column, row).height() > 1 || isRtf(grid.text(column, row)));
 }
 
-QString markdownOfMarkup(const QString &cellText, const QString &lineBreak)
+QString markdownOfMarkup(const QString &cellText, const QString &lineBreak, const QString &planFolder)
 {
     QString out;
     for (const Run &run : runsOf(cellText)) {
@@ -534,22 +444,22 @@ QString markdownOfMarkup(const QString &cellText, const QString &lineBreak)
                 body = u'*' + body + u'*';
             if (run.bold)
                 body = QStringLiteral("**") + body + QStringLiteral("**");
-            if (!run.link.isEmpty() && isSafeLink(run.link))
-                body = u'[' + body + QStringLiteral("](<") + QString(run.link).replace(u'>', QLatin1String("%3E")) +
-                       QStringLiteral(">)");
+            const QString link = exportableLink(run.link, planFolder);
+            if (!link.isEmpty())
+                body = u'[' + body + QStringLiteral("](<") + link + QStringLiteral(">)");
         }
         out += before + body + after;
     }
-    return lines(out).replace(u'\n', lineBreak);
+    return withLineFeeds(out).replace(u'\n', lineBreak);
 }
 
-QString htmlOfMarkup(const QString &cellText)
+QString htmlOfMarkup(const QString &cellText, const QString &planFolder)
 {
     if (isRtf(cellText))
-        return htmlEscaped(lines(cellPlainText(cellText)));
+        return htmlEscaped(withLineFeeds(cellPlainText(cellText)));
     QString out;
     for (const Run &run : runsOf(cellText)) {
-        QString body = htmlEscaped(lines(run.text));
+        QString body = htmlEscaped(withLineFeeds(run.text));
         if (run.highlight)
             body = QStringLiteral("<mark>") + body + QStringLiteral("</mark>");
         if (run.underline)
@@ -560,8 +470,9 @@ QString htmlOfMarkup(const QString &cellText)
             body = QStringLiteral("<i>") + body + QStringLiteral("</i>");
         if (run.bold)
             body = QStringLiteral("<b>") + body + QStringLiteral("</b>");
-        if (!run.link.isEmpty() && isSafeLink(run.link))
-            body = QStringLiteral("<a href=\"") + htmlEscaped(run.link) + QStringLiteral("\">") + body +
+        const QString link = exportableLink(run.link, planFolder);
+        if (!link.isEmpty())
+            body = QStringLiteral("<a href=\"") + htmlEscaped(link) + QStringLiteral("\">") + body +
                    QStringLiteral("</a>");
         out += body;
     }
@@ -570,26 +481,47 @@ QString htmlOfMarkup(const QString &cellText)
 
 QString csvField(const QString &text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    return u'"' + QString(text).replace(u'"', QLatin1String("\"\"")) + u'"';
+    // A spreadsheet runs a field that starts like a formula; an apostrophe before it keeps it text.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    const QString field = !text.isEmpty() && formulaStarts.contains(text.front()) ? u'\'' + text : text;
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') && !field.contains(u'\r'))
+        return field;
+    return u'"' + QString(field).replace(u'"', QLatin1String("\"\"")) + u'"';
 }
 
-std::unique_ptr<PageWriter> makePageWriter(ExportFormat format, const QString &target, const QString &finalPath)
+std::unique_ptr<PageWriter> makePageWriter(ExportFormat format, const WriterSetup &setup)
 {
     switch (format) {
     case ExportFormat::Markdown:
-        return std::make_unique<MarkdownWriter>(target, finalPath);
+        return std::make_unique<MarkdownWriter>(setup);
     case ExportFormat::Html:
-        return std::make_unique<HtmlWriter>(target);
+        return std::make_unique<HtmlWriter>(setup);
     case ExportFormat::Json:
-        return std::make_unique<JsonWriter>(target);
+        return std::make_unique<JsonWriter>(setup);
     case ExportFormat::Csv:
-        return std::make_unique<CsvWriter>(target);
+        return makeCsvWriter(setup);
     case ExportFormat::Text:
         break;
     }
     return nullptr;
+}
+
+bool isExportFileStart(ExportFormat format, QByteArrayView head)
+{
+    switch (format) {
+    case ExportFormat::Markdown:
+        return head.startsWith(kMarkdownStart);
+    case ExportFormat::Html: {
+        const QByteArrayView start(kHtmlHead);
+        return head.startsWith(start.first(start.indexOf("<style>")));
+    }
+    case ExportFormat::Json:
+        return head == "[\n]\n" || head.startsWith("[\n    {\n        \"caption\"");
+    case ExportFormat::Csv:
+    case ExportFormat::Text:
+        break;
+    }
+    return false;
 }
 
 } // namespace dayloom

@@ -4,6 +4,7 @@
 #include "planfile.h"
 
 #include <editing/exportall.h>
+#include <editing/exporttarget.h>
 #include <editing/filesearch.h>
 #include <pages/finance.h>
 #include <pages/pagelayout.h>
@@ -19,8 +20,10 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace dayloom {
 
@@ -119,7 +122,30 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
         return result;
     }
     const QString output = QFileInfo(request.output).absoluteFilePath();
-    if (QFileInfo::exists(output) && !request.overwrite) {
+    const QFileInfo target(output);
+    const auto refuse = [&](const QString &message, const QString &path) {
+        result.message = message;
+        result.detail = path;
+        messages.ShowInfo(message, path);
+        return result;
+    };
+    // Only an earlier export is replaced, and only when asked; anything else is refused untouched.
+    const ExportTargetCheck check = checkExportTarget(
+        output, exportsToFolder(request.format) ? ExportShape::Folder : ExportShape::File,
+        [&request](QByteArrayView head) { return isExportFileStart(request.format, head); }, request.sourceFolder);
+    if (check.verdict == ExportTargetCheck::Refused)
+        return refuse(check.message, output);
+    // A Markdown document's pictures lie in a folder beside it: "pages.md", "pages files".
+    const QString pictureFolderName = target.completeBaseName() + QStringLiteral(" files");
+    const QString pictureFolder = target.absoluteDir().filePath(pictureFolderName);
+    ExportTargetCheck pictureCheck{ExportTargetCheck::New, {}};
+    if (request.format == ExportFormat::Markdown) {
+        pictureCheck = checkExportTarget(pictureFolder, ExportShape::Folder, {}, request.sourceFolder);
+        if (pictureCheck.verdict == ExportTargetCheck::Refused)
+            return refuse(pictureCheck.message, pictureFolder);
+    }
+    if ((check.verdict == ExportTargetCheck::Earlier || pictureCheck.verdict == ExportTargetCheck::Earlier) &&
+        !request.overwrite) {
         result.outcome = StructuredExportResult::Exists;
         result.message = QStringLiteral("Output already exists.");
         result.detail = output;
@@ -170,22 +196,25 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
         return QFileInfo(a.path).fileName().compare(QFileInfo(b.path).fileName(), Qt::CaseInsensitive) < 0;
     });
 
-    // Written under a temporary name beside the output, renamed when complete.
-    const QFileInfo target(output);
-    if (!QDir().mkpath(target.absolutePath())) {
-        messages.ShowInfo(QStringLiteral("Cannot create output file"), output);
-        return result;
-    }
+    // Written in a temporary folder beside the output, moved into place when
+    // complete; the folder goes with whatever is in it on every way out.
+    if (!QDir().mkpath(target.absolutePath()))
+        return refuse(QStringLiteral("Cannot create output file"), output);
     QTemporaryDir workFolder(target.absolutePath() + QStringLiteral("/.dayloom-export-XXXXXX"));
-    if (!workFolder.isValid()) {
-        messages.ShowInfo(QStringLiteral("Cannot create output file"), output);
-        return result;
-    }
+    if (!workFolder.isValid())
+        return refuse(QStringLiteral("Cannot write the export."),
+                      (isDiskFullText(workFolder.errorString()) ? msgDiskFull : workFolder.errorString()) +
+                          QStringLiteral("\r\n") + output);
     const QString work = exportsToFolder(request.format) ? workFolder.filePath(QStringLiteral("pages"))
                                                          : workFolder.filePath(QStringLiteral("export"));
-    if (exportsToFolder(request.format))
-        QDir().mkpath(work);
-    std::unique_ptr<PageWriter> writer = makePageWriter(request.format, work, output);
+    if (exportsToFolder(request.format) && !QDir().mkpath(work))
+        return refuse(QStringLiteral("Cannot write the export."), output);
+    WriterSetup setup;
+    setup.target = work;
+    setup.pictureFolder = workFolder.filePath(QStringLiteral("pictures"));
+    setup.pictureLink = QString::fromUtf8(QUrl::toPercentEncoding(pictureFolderName)) + u'/';
+    setup.planFolder = QFileInfo(request.sourceFolder).absoluteFilePath();
+    std::unique_ptr<PageWriter> writer = makePageWriter(request.format, setup);
     if (!writer)
         return result;
 
@@ -193,6 +222,8 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
     PageGrid grid;
     int processed = 0;
     for (const Candidate &page : std::as_const(pages)) {
+        if (!writer->error().isEmpty())
+            break; // nothing more would land
         if (readPage(page, grid, request, locale)) {
             writer->page({page.kind, page.date, page.path, pageHeading(page, locale), &grid});
             ++result.exported;
@@ -206,23 +237,43 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
         }
     }
     QString error;
-    if (!writer->finish(error)) {
-        messages.ShowInfo(QStringLiteral("Cannot write the export."), error);
-        return result;
-    }
+    const QStringList pictureFiles = writer->pictureFiles();
+    const QStringList failedPictures = writer->failedPictures();
+    const bool written = writer->finish(error) &&
+                         (pictureFiles.isEmpty() || writeExportMarker(setup.pictureFolder, pictureFiles, error));
     writer.reset();
+    if (!written) {
+        result.exported = 0;
+        return refuse(QStringLiteral("Cannot write the export."), error + QStringLiteral("\r\n") + output);
+    }
     // Into place: an earlier export goes only now.
-    if (QFileInfo::exists(output)) {
-        const bool removed = QFileInfo(output).isDir() ? QDir(output).removeRecursively() : QFile::remove(output);
-        if (!removed) {
-            messages.ShowInfo(QStringLiteral("Cannot replace the earlier export."), output);
-            return result;
-        }
+    if (!pictureFiles.isEmpty() && !placeExportFolder(setup.pictureFolder, pictureFolder, pictureCheck.verdict, error))
+        return refuse(error, pictureFolder);
+    // The pictures' folder, placed just before, goes again when the document cannot follow.
+    const auto refuseAfterPictures = [&](const QString &message) {
+        if (!pictureFiles.isEmpty())
+            removeExportFolder(pictureFolder);
+        return refuse(message, output);
+    };
+    if (exportsToFolder(request.format)) {
+        if (!placeExportFolder(work, output, check.verdict, error))
+            return refuse(error, output);
+    } else {
+        // A new target must still be free (QFile::rename never replaces); an earlier
+        // export must still be one, whatever appeared there while the export ran.
+        const bool earlier = check.verdict == ExportTargetCheck::Earlier;
+        if (earlier && checkExportTarget(output, ExportShape::File, [&request](QByteArrayView head) {
+                           return isExportFileStart(request.format, head);
+                       }).verdict != ExportTargetCheck::Earlier)
+            return refuseAfterPictures(QStringLiteral("Cannot put the export in place."));
+        const bool placed =
+            earlier ? std::rename(QFile::encodeName(work).constData(), QFile::encodeName(output).constData()) == 0
+                    : QFile::rename(work, output);
+        if (!placed)
+            return refuseAfterPictures(QStringLiteral("Cannot put the export in place."));
     }
-    if (!QDir().rename(work, output)) {
-        messages.ShowInfo(QStringLiteral("Cannot write the export."), output);
-        return result;
-    }
+    if (pictureFiles.isEmpty() && pictureCheck.verdict == ExportTargetCheck::Earlier)
+        removeExportFolder(pictureFolder); // the pictures of the document just replaced
 
     result.outcome = StructuredExportResult::Completed;
     const auto files = [&locale](int n) {
@@ -232,10 +283,18 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
         QStringLiteral("Exported %1 as %2\r\n (%3 failed)")
             .arg(files(result.exported), QString::fromLatin1(info(request.format).label), files(result.failed)) +
         conflictCopiesLeftOutText(result.conflictCopies, locale);
+    if (!failedPictures.isEmpty())
+        result.message += QStringLiteral("\r\n (%1 %2 failed)")
+                              .arg(locale.toString(failedPictures.size()),
+                                   failedPictures.size() == 1 ? QStringLiteral("picture") : QStringLiteral("pictures"));
+    result.failedPictures = failedPictures;
     result.detail = QStringLiteral("Exported to:\r\n") + output;
     if (!result.failedFiles.isEmpty())
         result.detail += QStringLiteral("\r\n\r\nNot exported:\r\n") +
                          FirstNamesAndCount(result.failedFiles, 5, QStringLiteral("\r\n"));
+    if (!failedPictures.isEmpty())
+        result.detail += QStringLiteral("\r\n\r\nPictures not exported:\r\n") +
+                         FirstNamesAndCount(failedPictures, 5, QStringLiteral("\r\n"));
     return result;
 }
 

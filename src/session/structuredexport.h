@@ -49,15 +49,18 @@ struct StructuredExportResult {
     int failed = 0;
     int conflictCopies = 0; // sync tools' conflict copies, left out
     QStringList failedFiles;
-    QString message; // the closing message and its detail, as the text export gives them
+    QStringList failedPictures; // "PATH (picture 2: why)": pictures left out of pages that were exported
+    QString message;            // the closing message and its detail, as the text export gives them
     QString detail;
 };
 
 // Reads every plan file under the source folder that the request selects,
 // dated pages by date and then the others by name, and writes them in the
-// format. The output appears only when complete: a file is written under a
-// temporary name and renamed, a CSV folder is filled under a temporary name
-// and renamed; an existing output is replaced only with `overwrite`.
+// format. The output appears only when complete: it is written in a temporary
+// folder beside it and moved into place, and the temporary folder never stays.
+// A new file or folder is written, an empty folder filled; an earlier export
+// (see exporttarget.h) is replaced only with `overwrite` (else Exists); anything
+// else is refused with a message, and so is a failed write, naming the cause.
 // Files that cannot be read are counted and named; the rest go on.
 StructuredExportResult exportPages(const StructuredExportRequest &request, Messages &messages);
 

@@ -156,20 +156,26 @@ void MainWindow::exportPages()
     request.sourceFolder = m_session.plandir;
     request.output = output;
     request.dailyDiaryMenu = m_session.dailydiarymenu;
-    if (QFileInfo::exists(output)) {
-        if (!m_messages.AskVerify(QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"),
-                                  output))
-            return;
-        request.overwrite = true;
-    }
     request.processed = [this](int processed) {
         sbstatus(processedText(processed));
         return true;
     };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const StructuredExportResult result = dayloom::exportPages(request, m_messages);
-    QApplication::restoreOverrideCursor();
-    sbstatus(QString());
+    const auto run = [&] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const StructuredExportResult result = dayloom::exportPages(request, m_messages);
+        QApplication::restoreOverrideCursor();
+        sbstatus(QString());
+        return result;
+    };
+    StructuredExportResult result = run();
+    // Only an earlier export is offered for replacing (anything else was refused), and No is the default.
+    if (result.outcome == StructuredExportResult::Exists) {
+        if (!m_messages.AskVerifyDefaultNo(
+                QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"), output))
+            return;
+        request.overwrite = true;
+        result = run();
+    }
     if (result.outcome == StructuredExportResult::Completed)
         m_messages.ShowInfo(result.message, result.detail);
 }

@@ -1,6 +1,7 @@
 #include <support/clirun.h>
 #include <support/testenv.h>
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QtTest>
 
@@ -92,14 +93,20 @@ private slots:
                                 QStringLiteral("/stray.txt\n"));
         QVERIFY(test::readFile(output).contains("\r\nCall the dentist\r\n"));
 
+        const QByteArray exported = test::readFile(output);
+        const Run again = cli({QStringLiteral("export")});
+        QCOMPARE(again.exitCode, 1);
+        QCOMPARE(again.err, QStringLiteral("Output already exists. Use --force to overwrite it.\n") + output + u'\n');
+        // Not even --force replaces a file no export wrote.
         QVERIFY(test::writeFile(output, "kept"));
-        const Run refused = cli({QStringLiteral("export")});
+        const Run refused = cli({QStringLiteral("export"), QStringLiteral("--force")});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY(refused.err.contains(output));
         QCOMPARE(test::readFile(output), QByteArray("kept"));
 
         const QString other = m_env.home() + QStringLiteral("/other.txt");
         QCOMPARE(cli({QStringLiteral("export"), QStringLiteral("--output"), other}).exitCode, 0);
+        QVERIFY(test::writeFile(output, exported));
         QCOMPARE(cli({QStringLiteral("export"), QStringLiteral("--force")}).exitCode, 0);
         QCOMPARE(test::readFile(output), test::readFile(other));
 
@@ -157,6 +164,143 @@ private slots:
         QCOMPARE(again.exitCode, 1);
         QVERIFY(again.err.startsWith(QStringLiteral("Output already exists.")));
         QCOMPARE(cli(QStringList{QStringLiteral("export")} + args + QStringList{QStringLiteral("--force")}).exitCode, 0);
+    }
+
+    // --force replaces only what an earlier export wrote; whatever else lies at
+    // the output is refused and stays exactly as it was.
+    void exportNeverReplacesWhatNoExportWrote_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("refusal"); // the start of the message; empty when the export is written
+        const QString otherFiles = QStringLiteral("That folder holds files no export wrote");
+        const QString aFolder = QStringLiteral("That is a folder; this export writes one file.");
+        const QString planFolder = QStringLiteral("That is the plan folder");
+        const QString link = QStringLiteral("That is a link");
+        const QString otherFile = QStringLiteral("That file was not written by an export");
+        QTest::newRow("csv, folder with files") << "csv" << "folder with files" << otherFiles;
+        QTest::newRow("csv, plan folder") << "csv" << "plan folder" << planFolder;
+        QTest::newRow("csv, link to a folder") << "csv" << "link to a folder" << link;
+        QTest::newRow("csv, earlier export") << "csv" << "earlier export" << "";
+        QTest::newRow("csv, earlier export with a file added") << "csv" << "earlier export with a file added"
+                                                               << otherFiles;
+        QTest::newRow("csv, empty folder") << "csv" << "empty folder" << "";
+        QTest::newRow("csv, new folder") << "csv" << "new folder" << "";
+        QTest::newRow("csv, a file") << "csv" << "a file" << "That is a file; this export writes a folder.";
+        QTest::newRow("html, folder with files") << "html" << "folder with files" << aFolder;
+        QTest::newRow("html, plan folder") << "html" << "plan folder" << planFolder;
+        QTest::newRow("html, link to a folder") << "html" << "link to a folder" << link;
+        QTest::newRow("html, earlier export") << "html" << "earlier export" << "";
+        QTest::newRow("html, empty folder") << "html" << "empty folder" << aFolder;
+        QTest::newRow("html, new folder") << "html" << "new folder" << "";
+        QTest::newRow("html, a file") << "html" << "a file" << otherFile;
+        QTest::newRow("markdown, a file") << "markdown" << "a file" << otherFile;
+        QTest::newRow("markdown, earlier export") << "markdown" << "earlier export" << "";
+        QTest::newRow("markdown, its pictures' folder holds other files")
+            << "markdown" << "pictures' folder with files" << otherFiles;
+        QTest::newRow("json, a file") << "json" << "a file" << otherFile;
+        QTest::newRow("json, earlier export") << "json" << "earlier export" << "";
+        QTest::newRow("text, folder with files") << "text" << "folder with files" << aFolder;
+        QTest::newRow("text, plan folder") << "text" << "plan folder" << planFolder;
+        QTest::newRow("text, a file") << "text" << "a file" << otherFile;
+        QTest::newRow("text, earlier export") << "text" << "earlier export" << "";
+    }
+    void exportNeverReplacesWhatNoExportWrote()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, place);
+        QFETCH(QString, refusal);
+        const QString home = m_env.home();
+        const QString plans = m_env.planFolder();
+        const QString diary = plans + QStringLiteral("/daily/dailydiary 2024-03-13.txt");
+        QVERIFY(test::writeFile(diary, planFile("dailydiary", "\r\nCall the dentist\r\n")));
+        const QString work = home + QStringLiteral("/places");
+        QVERIFY(QDir(work).removeRecursively());
+        QVERIFY(QDir().mkpath(work));
+        // What must still be there afterwards, and with what in it.
+        QHash<QString, QByteArray> kept{{diary, test::readFile(diary)}};
+        QString output = work + QStringLiteral("/out");
+        if (place == QLatin1String("folder with files")) {
+            kept.insert(output + QStringLiteral("/return.pdf"), "%PDF tax");
+            kept.insert(output + QStringLiteral("/2024/receipt.txt"), "receipt");
+        } else if (place == QLatin1String("plan folder")) {
+            output = plans;
+        } else if (place == QLatin1String("link to a folder")) {
+            kept.insert(work + QStringLiteral("/target/mine.txt"), "mine");
+            QVERIFY(QFile::link(work + QStringLiteral("/target"), output));
+        } else if (place == QLatin1String("empty folder")) {
+            QVERIFY(QDir().mkpath(output));
+        } else if (place == QLatin1String("new folder")) {
+            output = work + QStringLiteral("/new/deeper/out");
+        } else if (place == QLatin1String("a file")) {
+            kept.insert(output, "my own notes");
+        } else if (place == QLatin1String("pictures' folder with files")) {
+            kept.insert(output + QStringLiteral(" files/holiday.jpg"), "JFIF");
+        }
+        for (auto it = kept.constBegin(); it != kept.constEnd(); ++it)
+            QVERIFY(test::writeFile(it.key(), it.value()));
+        const QStringList args{QStringLiteral("export"), QStringLiteral("--format"), format, QStringLiteral("--output"),
+                               output, QStringLiteral("--force")};
+        if (place.startsWith(QLatin1String("earlier export"))) {
+            QCOMPARE(cli(args.mid(0, 5)).exitCode, 0);
+            if (place.endsWith(QLatin1String("added")))
+                kept.insert(output + QStringLiteral("/mine.txt"), "mine");
+            for (auto it = kept.constBegin(); it != kept.constEnd(); ++it)
+                QVERIFY(test::writeFile(it.key(), it.value()));
+        }
+
+        const Run run = cli(args);
+        if (refusal.isEmpty()) {
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY2(run.out.startsWith(QStringLiteral("Exported ")), qPrintable(run.err));
+            const QString written = format == QLatin1String("csv")
+                                        ? output + QStringLiteral("/dailydiary 2024-03-13.csv")
+                                        : output;
+            QVERIFY(test::readFile(written).contains("Call the dentist"));
+        } else {
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.startsWith(refusal), qPrintable(run.err));
+            QVERIFY(run.err.contains(output));
+            QCOMPARE(run.out, QString());
+        }
+        for (auto it = kept.constBegin(); it != kept.constEnd(); ++it)
+            QCOMPARE(test::readFile(it.key()), it.value());
+        if (place == QLatin1String("link to a folder"))
+            QVERIFY(QFileInfo(output).isSymLink());
+        // No temporary or earlier export's folder is left beside the output.
+        QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = it.next();
+            QVERIFY2(!it.fileName().startsWith(QLatin1String(".dayloom-export-")), qPrintable(name));
+        }
+    }
+
+    // The command-line tool has no display: rich diary text (with a picture)
+    // goes to Markdown and HTML all the same, and nothing temporary stays.
+    void richDiaryExportsWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("holds");
+        QTest::newRow("markdown") << "markdown" << "A **good** day.";
+        QTest::newRow("html") << "html" << "A <b>good</b> day.";
+    }
+    void richDiaryExportsWithoutADisplay()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, holds);
+        const QString source = qEnvironmentVariable("DAYLOOM_TEST_SOURCE") +
+                               QStringLiteral("/data/export/plans/daily/dailydiary 2024-03-13.txt");
+        QVERIFY(test::writeFile(m_env.planFolder() + QStringLiteral("/dailydiary 2024-03-13.txt"),
+                                test::readFile(source)));
+        const QString out = m_env.home() + QStringLiteral("/rich/diary.") + format;
+        const Run run = cli({QStringLiteral("export"), QStringLiteral("--format"), format, QStringLiteral("--output"),
+                             out});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(QString::fromUtf8(test::readFile(out)).contains(holds), qPrintable(out));
+        const QStringList left = QDir(m_env.home() + QStringLiteral("/rich"))
+                                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString &name : left)
+            QVERIFY2(!name.startsWith(QLatin1String(".dayloom-export")), qPrintable(name));
     }
 };
 

@@ -287,7 +287,20 @@ private slots:
 
     void questionsAndRefusals()
     {
-        QVERIFY(test::writeFile(m_output, "earlier export"));
+        // A file no export wrote is refused without a question and kept.
+        QVERIFY(test::writeFile(m_output, "my own notes"));
+        m_messages.setNextAnswer(true);
+        QCOMPARE(exportAll().outcome, ExportResult::Failed);
+        QCOMPARE(m_messages.texts().last(),
+                 QStringLiteral("That file was not written by an export; an export replaces only an earlier export. "
+                                "Nothing was changed."));
+        QCOMPARE(m_messages.unansweredQuestions(), 0);
+        QCOMPARE(test::readFile(m_output), QByteArray("my own notes"));
+
+        const QByteArray earlier =
+            "\r\n------------------- START OF EXPORT -------------------\r\n\r\n\r\nearlier export";
+        QVERIFY(test::writeFile(m_output, earlier));
+        m_messages.clear();
         // No to the opening question: nothing asked further, nothing written.
         m_messages.setNextAnswer(false);
         QCOMPARE(exportAll().outcome, ExportResult::NotStarted);
@@ -300,7 +313,7 @@ private slots:
         QCOMPARE(m_messages.shown().last().message,
                  QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"));
         QCOMPARE(m_messages.shown().last().detail, m_output);
-        QCOMPARE(test::readFile(m_output), QByteArray("earlier export"));
+        QCOMPARE(test::readFile(m_output), earlier);
         // Cancelled half way: the earlier output stays.
         addPage(QStringLiteral("a.txt"), planFile("todolist", 1, "x\r\n"));
         addPage(QStringLiteral("b.txt"), planFile("todolist", 1, "y\r\n"));
@@ -313,7 +326,7 @@ private slots:
         QCOMPARE(cancelled.outcome, ExportResult::Cancelled);
         QCOMPARE(cancelled.processed, 1);
         QCOMPARE(status, QStringList{QStringLiteral("Export cancelled")});
-        QCOMPARE(test::readFile(m_output), QByteArray("earlier export"));
+        QCOMPARE(test::readFile(m_output), earlier);
         // Yes replaces it.
         m_messages.clear();
         m_messages.setNextAnswer(true);
@@ -333,7 +346,7 @@ private slots:
         m_output = m_env.home() + QStringLiteral("/no such folder/out.txt");
         m_messages.clear();
         m_messages.setNextAnswer(true);
-        QCOMPARE(exportAll().outcome, ExportResult::NotStarted);
+        QCOMPARE(exportAll().outcome, ExportResult::Failed);
         QCOMPARE(m_messages.texts().last(), QStringLiteral("Cannot create output file"));
     }
 };

@@ -10,6 +10,7 @@
 #include <support/testenv.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 
 using namespace dayloom;
@@ -57,15 +58,63 @@ private slots:
         const QString written = QString::fromUtf8(test::readFile(target));
         QVERIFY2(written.contains(QStringLiteral("| **Swim** at nine |")), qPrintable(written));
 
+        // The same export again asks first, and Enter keeps the first one: No is the default.
+        const QByteArray first = test::readFile(target);
+        QVERIFY(test::writeFile(target, first + "<!-- kept -->"));
+        {
+            Dialogs again;
+            exportAsMarkdown(again, target);
+            again.key(Qt::Key_Return);
+            window.actions().exportPages->trigger();
+            QVERIFY(again.finished());
+            QCOMPARE(again.texts().value(1),
+                     QStringLiteral("Output file already exists. Are you sure you want to overwrite it?\n\n") + target);
+        }
+        QCOMPARE(test::readFile(target), first + "<!-- kept -->");
+
+        // A file no export wrote is never offered for overwriting.
         QVERIFY(test::writeFile(target, "kept"));
-        Dialogs again;
-        exportAsMarkdown(again, target);
-        again.click(QMessageBox::No);
+        Dialogs refused;
+        exportAsMarkdown(refused, target);
+        refused.key(Qt::Key_Return);
         window.actions().exportPages->trigger();
-        QVERIFY(again.finished());
-        QCOMPARE(again.texts().value(1),
-                 QStringLiteral("Output file already exists. Are you sure you want to overwrite it?\n\n") + target);
+        QVERIFY(refused.finished());
+        QVERIFY2(refused.texts().value(1).startsWith(QStringLiteral("That file was not written by an export")),
+                 qPrintable(refused.texts().join(u'|')));
         QCOMPARE(test::readFile(target), QByteArray("kept"));
+    }
+
+    // CSV into a folder of a person's own files: refused, every file kept.
+    void aFolderOfOtherFilesIsNeverReplaced()
+    {
+        const QDate day(2024, 3, 13);
+        PageGrid grid;
+        LayoutOptions options;
+        BuildLayout(grid, dailydiary, day, options);
+        grid.setText(1, 1, QStringLiteral("Swim"));
+        QVERIFY(test::writeFile(MakeFname(m_env.planFolder(), dailydiary, day), serializePlan(grid, dailydiary, false)));
+        const QString papers = m_env.home() + QStringLiteral("/tax papers");
+        QVERIFY(test::writeFile(papers + QStringLiteral("/2025 return.pdf"), "%PDF return"));
+        MainWindow window;
+        QVERIFY(started(window));
+
+        Dialogs dialogs;
+        dialogs.then([papers](QWidget *dialog) {
+            QTest::keyClick(focused(), Qt::Key_Down);
+            QTest::keyClick(focused(), Qt::Key_Down); // CSV
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("targetedit"));
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(focused(), papers);
+            QTest::keyClick(focused(), Qt::Key_Return);
+        });
+        dialogs.key(Qt::Key_Return); // the message; Enter would have said Yes to a question
+        window.actions().exportPages->trigger();
+        QVERIFY(dialogs.finished());
+        QVERIFY2(dialogs.texts().value(1).startsWith(QStringLiteral("That folder holds files no export wrote")),
+                 qPrintable(dialogs.texts().join(u'|')));
+        QCOMPARE(QDir(papers).entryList(QDir::Files), QStringList{QStringLiteral("2025 return.pdf")});
+        QCOMPARE(test::readFile(papers + QStringLiteral("/2025 return.pdf")), QByteArray("%PDF return"));
     }
 };
 

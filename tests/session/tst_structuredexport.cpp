@@ -3,6 +3,7 @@
 // against its golden file, and each read back by a reader made for it.
 //
 // DAYLOOM_UPDATE_GOLDEN=1 writes the plan folder and the golden files anew.
+#include <editing/exportall.h>
 #include <editing/pagetable.h>
 #include <editing/rtf.h>
 #include <pages/pagegrid.h>
@@ -12,10 +13,13 @@
 #include <session/planfile.h>
 #include <session/structuredexport.h>
 #include <support/scriptedmessages.h>
+#include <support/smallfilesystem.h>
 #include <support/testenv.h>
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -165,6 +169,91 @@ QList<QStringList> readCsv(const QString &text)
     return records;
 }
 
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Rich text holding the pictures' bytes as an RTF writer stores them.
+QString rtfWithPictures(const QList<QByteArray> &pictures)
+{
+    QString rtf = QStringLiteral("{\\rtf1\\ansi Pictures:");
+    for (const QByteArray &bytes : pictures)
+        rtf += QStringLiteral("{\\pict\\pngblip ") + QString::fromLatin1(bytes.toHex()) + u'}';
+    return rtf + QStringLiteral("\\par}");
+}
+
+// A plan folder of one daily diary with the diary text and the cells given.
+void writeDiary(const QString &folder, const QString &diaryText, const QStringList &cells = {})
+{
+    PageGrid grid;
+    LayoutOptions options;
+    options.today = kToday;
+    BuildLayout(grid, dailydiary, kToday, options);
+    grid.setText(kStoredDiaryCell.x(), kStoredDiaryCell.y(), diaryText);
+    for (int i = 0; i < cells.size(); ++i) {
+        const QPoint cell = freeCell(grid, i);
+        grid.setText(cell.x(), cell.y(), cells.at(i));
+    }
+    QVERIFY(test::writeFile(MakeFname(folder, dailydiary, kToday), serializePlan(grid, dailydiary, false)));
+}
+
+// What Python's own readers make of a file: `kind` "html" prints every tag and
+// attribute and the text, "csv" every field, one a line.
+QStringList pythonReads(const QString &kind, const QString &file)
+{
+    static const char script[] = R"(
+import csv, sys, html.parser
+kind, path = sys.argv[1], sys.argv[2]
+out = []
+if kind == 'csv':
+    with open(path, newline='', encoding='utf-8') as f:
+        for record in csv.reader(f):
+            out += ['field ' + repr(v) for v in record]
+else:
+    class P(html.parser.HTMLParser):
+        def handle_starttag(self, tag, attrs):
+            out.append('tag ' + tag)
+            out.extend('attr %s %s %s' % (tag, k, repr(v)) for k, v in attrs)
+        def handle_data(self, data):
+            out.append('text ' + repr(data))
+    P(convert_charrefs=True).feed(open(path, encoding='utf-8').read())
+print('\n'.join(out))
+)";
+    QProcess process;
+    process.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), kind, file});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {QStringLiteral("python3 failed: ") + QString::fromUtf8(process.readAllStandardError())};
+    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Every live part of an HTML reading: no script, no handler, links only to the schemes allowed.
+void verifyNothingLive(const QStringList &reading)
+{
+    QVERIFY(!reading.isEmpty());
+    QVERIFY2(!reading.first().startsWith(QLatin1String("python3 failed")), qPrintable(reading.first()));
+    static const QRegularExpression attr(QStringLiteral("^attr (\\w+) (\\S+) '(.*)'$"));
+    for (const QString &line : reading) {
+        QVERIFY2(line != QLatin1String("tag script"), qPrintable(line));
+        const QRegularExpressionMatch m = attr.match(line);
+        if (!m.hasMatch())
+            continue;
+        QVERIFY2(!m.captured(2).startsWith(QLatin1String("on")), qPrintable(line));
+        if (m.captured(2) == QLatin1String("href") || m.captured(2) == QLatin1String("src")) {
+            const QString scheme = QUrl(m.captured(3)).scheme().toLower();
+            const bool picture =
+                m.captured(2) == QLatin1String("src") &&
+                (m.captured(3).startsWith(QLatin1String("data:image/png;base64,")) || scheme.isEmpty());
+            QVERIFY2(picture || scheme == QLatin1String("https") || scheme == QLatin1String("mailto") ||
+                         scheme == QLatin1String("file"),
+                     qPrintable(line));
+        }
+    }
+}
 } // namespace
 
 class TestStructuredExport : public QObject {
@@ -195,6 +284,9 @@ class TestStructuredExport : public QObject {
             QVERIFY(test::writeFile(path, portable(output)));
         QCOMPARE(QString::fromUtf8(portable(output)), QString::fromUtf8(test::readFile(path)));
     }
+
+public:
+    static void initMain() { test::enterPrivateMountNamespace(); }
 
 private slots:
     void initTestCase()
@@ -279,6 +371,13 @@ private slots:
         QVERIFY(std::any_of(book.begin(), book.end(), [](const QStringList &record) {
             return record.contains(QStringLiteral("site, \"quoted\", comma"));
         }));
+        // Only amounts give numbers: the budget's labels ("Job 1") stay text.
+        const QList<QStringList> budget =
+            readCsv(QString::fromUtf8(test::readFile(output + QStringLiteral("/monthlybudget sample.csv"))));
+        QVERIFY(!budget.first().contains(QStringLiteral("INCOME (number)")));
+        QCOMPARE(budget.at(1).first(), QStringLiteral("Job 1"));
+        QVERIFY(budget.at(1).contains(QStringLiteral("2000.00")));
+        QVERIFY(!budget.at(1).contains(QStringLiteral("1.00")));
     }
 
     void htmlAndJsonReadBack()
@@ -342,6 +441,201 @@ private slots:
         QCOMPARE(QDir(m_env.home() + QStringLiteral("/selected"))
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("some.json")});
+    }
+
+    // Hostile text in a diary and its cells: every format writes it as text.
+    // Links keep only web, mail and plan-folder file addresses; CSV fields that
+    // a spreadsheet would run as formulas start with an apostrophe.
+    void everyFormatWritesTextAsText()
+    {
+        const QString folder = m_env.home() + QStringLiteral("/hostile");
+        test::removeFolder(folder);
+        const QString rich = QStringLiteral(
+            "{\\rtf1\\ansi {\\field{\\*\\fldinst HYPERLINK \"javascript:alert(1)\"}{\\fldrslt script link}} "
+            "{\\field{\\*\\fldinst HYPERLINK \"data:text/html,<b>x</b>\"}{\\fldrslt data link}} "
+            "{\\field{\\*\\fldinst HYPERLINK \"https://example.org/?a=1&b=2\"}{\\fldrslt web link}} "
+            "{\\field{\\*\\fldinst HYPERLINK \"file:///etc/passwd\"}{\\fldrslt outside file}} "
+            "<script>alert(3)</script> <img src=x onerror=alert(4)> [md](javascript:alert(5))\\par}");
+        writeDiary(folder, rich,
+                   {QStringLiteral("=SUM(1+1)"), QStringLiteral("+1"), QStringLiteral("-2 cm"), QStringLiteral("@home"),
+                    QStringLiteral("<a href=\"javascript:alert(6)\">cell link</a>"),
+                    QStringLiteral("<a href=\"mailto:me@example.org\">mail me</a> &lt;script&gt;")});
+        const auto exportAs = [&](ExportFormat format, const QString &output) {
+            StructuredExportRequest request;
+            request.sourceFolder = folder;
+            request.format = format;
+            request.output = output;
+            request.today = kToday;
+            return exportPages(request, m_messages).outcome;
+        };
+        if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+            QSKIP("python3 is not installed");
+
+        const QString html = m_env.home() + QStringLiteral("/hostile-out/pages.html");
+        QCOMPARE(exportAs(ExportFormat::Html, html), StructuredExportResult::Completed);
+        const QStringList htmlReading = pythonReads(QStringLiteral("html"), html);
+        verifyNothingLive(htmlReading);
+        QVERIFY(htmlReading.contains(QStringLiteral("attr a href 'https://example.org/?a=1&b=2'")));
+        QVERIFY(htmlReading.contains(QStringLiteral("attr a href 'mailto:me@example.org'")));
+        QVERIFY2(htmlReading.join(u'\n').contains(QStringLiteral("<script>alert(3)</script>")),
+                 qPrintable(htmlReading.join(u'\n')));
+
+        const QString markdown = m_env.home() + QStringLiteral("/hostile-out/pages.md");
+        QCOMPARE(exportAs(ExportFormat::Markdown, markdown), StructuredExportResult::Completed);
+        const QString cmark = QStandardPaths::findExecutable(QStringLiteral("cmark-gfm"));
+        if (!cmark.isEmpty()) {
+            QProcess process;
+            // --unsafe: cmark passes raw HTML on as it is, so whatever the export let through would show here.
+            process.start(cmark, {QStringLiteral("--unsafe"), QStringLiteral("--extension"), QStringLiteral("table"),
+                                  QStringLiteral("--extension"), QStringLiteral("autolink"), markdown});
+            QVERIFY(process.waitForFinished());
+            const QString rendered = m_env.home() + QStringLiteral("/hostile-out/rendered.html");
+            QVERIFY(test::writeFile(rendered, process.readAllStandardOutput()));
+            const QStringList reading = pythonReads(QStringLiteral("html"), rendered);
+            verifyNothingLive(reading);
+            QVERIFY(reading.contains(QStringLiteral("attr a href 'https://example.org/?a=1&b=2'")));
+            QVERIFY2(reading.join(u'\n').contains(QStringLiteral("<img src=x onerror=alert(4)>")),
+                     qPrintable(reading.join(u'\n')));
+        }
+
+        const QString csv = m_env.home() + QStringLiteral("/hostile-out/pages");
+        QCOMPARE(exportAs(ExportFormat::Csv, csv), StructuredExportResult::Completed);
+        const QStringList fields =
+            pythonReads(QStringLiteral("csv"), csv + QStringLiteral("/dailydiary 2024-03-13.csv"));
+        for (const QString &formula : {"=SUM(1+1)", "+1", "-2 cm", "@home"})
+            QVERIFY2(fields.contains(QStringLiteral("field \"'") + formula + u'"'), qPrintable(fields.join(u'\n')));
+        for (const QString &field : fields)
+            QVERIFY2(!QStringLiteral("=+-@\t\r").contains(field.mid(7, 1)), qPrintable(field));
+    }
+
+    // Another program puts a file where the export is about to go: it is kept,
+    // and the export fails instead.
+    void whatAppearsAtTheOutputMeanwhileIsKept_data()
+    {
+        QTest::addColumn<ExportFormat>("format");
+        QTest::addColumn<QString>("mine"); // under the output
+        QTest::newRow("markdown") << ExportFormat::Markdown << "";
+        QTest::newRow("json") << ExportFormat::Json << "";
+        QTest::newRow("csv") << ExportFormat::Csv << "/mine.txt";
+    }
+    void whatAppearsAtTheOutputMeanwhileIsKept()
+    {
+        QFETCH(ExportFormat, format);
+        QFETCH(QString, mine);
+        const QString output = m_env.home() + QStringLiteral("/meanwhile/pages");
+        test::removeFolder(m_env.home() + QStringLiteral("/meanwhile"));
+        StructuredExportRequest request;
+        request.sourceFolder = plans();
+        request.format = format;
+        request.output = output;
+        request.today = kToday;
+        request.processed = [&](int processed) {
+            return processed > 1 || test::writeFile(output + mine, "mine");
+        };
+        QCOMPARE(exportPages(request, m_messages).outcome, StructuredExportResult::Failed);
+        QCOMPARE(test::readFile(output + mine), QByteArray("mine"));
+        QCOMPARE(QDir(m_env.home() + QStringLiteral("/meanwhile"))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("pages")});
+    }
+
+    // Pictures go out at a bounded size, the small one as its own bytes; one
+    // that cannot be read is counted and named in the closing message.
+    void picturesAreBoundedOrNamed()
+    {
+        const QString folder = m_env.home() + QStringLiteral("/pictures");
+        test::removeFolder(folder);
+        QImage huge(7000, 7000, QImage::Format_Mono);
+        huge.fill(1);
+        QImage small(40, 30, QImage::Format_RGB32);
+        small.fill(Qt::darkGreen);
+        const QByteArray smallPng = pngOf(small);
+        const QByteArray broken = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(64, 'x');
+        writeDiary(folder, rtfWithPictures({pngOf(huge), smallPng, broken}));
+        const QString diary = MakeFname(folder, dailydiary, kToday);
+        const auto bounded = [](const QSize &size) {
+            return size.isValid() && size.width() <= 2048 && size.height() <= 2048;
+        };
+        for (const ExportFormat format : {ExportFormat::Markdown, ExportFormat::Html}) {
+            const QString output = m_env.home() + QStringLiteral("/pictures-out/pages") +
+                                   (format == ExportFormat::Html ? QStringLiteral(".html") : QStringLiteral(".md"));
+            StructuredExportRequest request;
+            request.sourceFolder = folder;
+            request.format = format;
+            request.output = output;
+            request.today = kToday;
+            const StructuredExportResult result = exportPages(request, m_messages);
+            QCOMPARE(result.outcome, StructuredExportResult::Completed);
+            QCOMPARE(result.failedPictures.size(), 1);
+            QVERIFY2(result.failedPictures.first().startsWith(diary + QStringLiteral(" (picture 3: ")),
+                     qPrintable(result.failedPictures.first()));
+            QVERIFY2(result.message.endsWith(QStringLiteral("\r\n (1 picture failed)")), qPrintable(result.message));
+            QVERIFY(result.detail.contains(QStringLiteral("Pictures not exported:\r\n") + diary));
+            QList<QByteArray> written;
+            if (format == ExportFormat::Markdown) {
+                const QDir pictures(m_env.home() + QStringLiteral("/pictures-out/pages files"));
+                for (const QString &name : pictures.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+                    written << test::readFile(pictures.filePath(name));
+            } else {
+                static const QRegularExpression data(QStringLiteral("data:image/png;base64,([A-Za-z0-9+/=]+)"));
+                for (const QRegularExpressionMatch &m : data.globalMatch(QString::fromUtf8(test::readFile(output))))
+                    written << QByteArray::fromBase64(m.captured(1).toLatin1());
+            }
+            QCOMPARE(written.size(), 2);
+            for (const QByteArray &bytes : written) {
+                QImage image;
+                QVERIFY(image.loadFromData(bytes));
+                QVERIFY2(bounded(image.size()),
+                         qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
+            }
+            QVERIFY(written.contains(smallPng));
+        }
+    }
+
+    // On a full disk every format fails, says why, and leaves nothing behind:
+    // no output that looks complete, no temporary file or folder.
+    void fullDiskFailsEveryFormatAndLeavesNothing_data()
+    {
+        QTest::addColumn<ExportFormat>("format");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("text") << ExportFormat::Text << "pages.txt";
+        QTest::newRow("markdown") << ExportFormat::Markdown << "pages.md";
+        QTest::newRow("csv") << ExportFormat::Csv << "pages";
+        QTest::newRow("html") << ExportFormat::Html << "pages.html";
+        QTest::newRow("json") << ExportFormat::Json << "pages.json";
+    }
+    void fullDiskFailsEveryFormatAndLeavesNothing()
+    {
+        QFETCH(ExportFormat, format);
+        QFETCH(QString, output);
+        test::SmallFileSystem fs(256 * 1024);
+        DAYLOOM_REQUIRE_SMALL_FILESYSTEM(fs);
+        const auto entries = [&fs] {
+            QStringList all;
+            QDirIterator it(fs.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                all << it.next();
+            return all;
+        };
+        QVERIFY(fs.fill(12 * 1024));
+        const QStringList before = entries();
+        const QString path = fs.path() + u'/' + output;
+        if (format == ExportFormat::Text) {
+            ExportRequest request;
+            request.sourceFolder = plans();
+            request.outputPath = path;
+            request.askToProceed = false;
+            request.announce = false;
+            QCOMPARE(ExportAllToText(request, m_messages).outcome, ExportResult::Failed);
+        } else {
+            QCOMPARE(run(format, path).outcome, StructuredExportResult::Failed);
+        }
+        QCOMPARE(entries(), before);
+        QVERIFY(!m_messages.shown().isEmpty());
+        const test::ScriptedMessages::Shown last = m_messages.shown().last();
+        QVERIFY2(last.detail.startsWith(QStringLiteral("The disk is full.\r\n")), qPrintable(last.detail));
+        QVERIFY(last.detail.endsWith(path));
     }
 };
 
