@@ -1,6 +1,7 @@
 // Money as a person types it: amounts with cents into the finance pages, the
 // totals they give, and what the status line says of a key the cell refuses;
-// budgets carried between computers in other languages.
+// budgets carried between computers in other languages; the savings page's
+// "Draw Graph" button however the page comes to show.
 #include "journey.h"
 
 #include <support/testenv.h>
@@ -61,6 +62,18 @@ void openWithTheDialog(const QString &path)
     press(Qt::Key_O, Qt::ControlModifier);
     QVERIFY(dialogs.finished());
     QCOMPARE(dialogs.texts().size(), 1); // the file dialog, and no message after it
+}
+
+// The savings page's "Draw Graph" button as the page shows it: in cell (3, 2) and visible; none otherwise.
+QPushButton *drawGraphButton(GridView &view)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget *holder = view.indexWidget(view.model()->index(2, 3));
+    auto *button = holder ? holder->findChild<QPushButton *>() : nullptr;
+    if (!button || !button->isVisibleTo(&view) || !view.isVisible())
+        return nullptr;
+    return button->text() == QStringLiteral("Draw Graph") ? button : nullptr;
 }
 
 } // namespace
@@ -190,6 +203,49 @@ private slots:
         QCOMPARE(window.session().grid().text(1, 1), QStringLiteral("1350.50"));
         QCOMPARE(view.model()->index(1, 1).data(Qt::DisplayRole).toString(), QStringLiteral("$1,350.50"));
         window.session().grid().setModified(false);
+    }
+
+    // "Draw Graph" shows on a savings page opened from its file with File >
+    // Open, also one Dayloom saved itself, and stays through F5 and a resize;
+    // it once vanished after every load. Leaving the page takes it away.
+    void anOpenedSavingsPageShowsDrawGraph()
+    {
+        const QString path = m_env.planFolder() + QStringLiteral("/my savings.txt");
+        MainWindow window;
+        QVERIFY(started(window));
+        GridView &view = grid(window);
+        QVERIFY(!drawGraphButton(view));
+        window.actions().plans[savings]->trigger();
+        QVERIFY(drawGraphButton(view));
+        typeAmount(view, 1, 1, QStringLiteral("1350.50"));
+        QVERIFY(window.session().writeplan(path));
+
+        window.actions().plans[dailydiary]->trigger();
+        QVERIFY(!drawGraphButton(view));
+        openWithTheDialog(path);
+        QCOMPARE(window.session().currentplan, savings);
+        QCOMPARE(window.session().currentfile, path);
+        QCOMPARE(window.session().grid().text(1, 1), QStringLiteral("1350.50"));
+        QVERIFY(drawGraphButton(view));
+
+        // F5 reads the page again from its file, and again: it keeps its
+        // file (a reload once lost it, and the next one showed an empty page).
+        for (int reload = 0; reload < 2; ++reload) {
+            press(Qt::Key_F5);
+            QCOMPARE(window.session().currentfile, path);
+            QCOMPARE(window.session().grid().text(1, 1), QStringLiteral("1350.50"));
+            QVERIFY(drawGraphButton(view));
+        }
+        window.resize(window.size() + QSize(40, 30));
+        QVERIFY(drawGraphButton(view));
+
+        // Opened again while on show: the same page kind loaded over itself.
+        openWithTheDialog(path);
+        QVERIFY(drawGraphButton(view));
+
+        window.actions().plans[cashbook]->trigger();
+        QVERIFY(!drawGraphButton(view));
+        QVERIFY(view.findChildren<QPushButton *>(QStringLiteral("cellButton")).isEmpty());
     }
 };
 
