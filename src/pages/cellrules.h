@@ -12,13 +12,13 @@ namespace dayloom {
 
 // The editor a cell gets when an edit starts.
 enum class EditorKind {
-    None,              // not editable (heading, check mark, read-only, covered)
-    Plain,             // one line; Enter ends the edit
-    Rich,              // several lines with character formatting; Enter breaks the line
-    Date,              // drop-down calendar writing the locale's short date
-    WholeNumber,       // digits only
-    Amount,            // money: digits, one "." or "," as the decimal separator, at most the locale's currency decimals
-    SignedAmount,      // an amount with one leading minus
+    None,         // not editable (heading, check mark, read-only, covered)
+    Plain,        // one line; Enter ends the edit
+    Rich,         // several lines with character formatting; Enter breaks the line
+    Date,         // drop-down calendar writing the locale's short date
+    WholeNumber,  // digits only
+    Amount,       // money: digits, one "." or "," as the decimal separator, at most the locale's currency decimals
+    SignedAmount, // an amount with one leading minus
 };
 
 // What a number cell takes as it is typed (NumberRule::forKind gives the rule

@@ -115,8 +115,8 @@ qsizetype decimalMark(const QString &number, const QList<PointMark> &marks, char
     if (digits != 3)
         return marks.size() - 1;
     if (marks.size() > 1) {
-        const bool sameMark = std::all_of(marks.cbegin(), marks.cend() - 1,
-                                          [&](const PointMark &m) { return m.mark == last.mark; });
+        const bool sameMark =
+            std::all_of(marks.cbegin(), marks.cend() - 1, [&](const PointMark &m) { return m.mark == last.mark; });
         return sameMark ? -1 : marks.size() - 1;
     }
     if (last.mark == decimal)
@@ -199,8 +199,8 @@ std::optional<double> CellNumberReader::parse(const QString &cellText, bool whol
         const char32_t ch = text[end];
         if (isGroupingMark(ch, group)) {
             // Only between digits: "12 kg" ends at the blank.
-            const bool between = end + 1 < text.size() && isDigit(text[end + 1]) && !number.isEmpty() &&
-                                 number.back().isDigit();
+            const bool between =
+                end + 1 < text.size() && isDigit(text[end + 1]) && !number.isEmpty() && number.back().isDigit();
             if (between)
                 continue;
             break;
