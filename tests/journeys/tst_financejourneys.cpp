@@ -243,6 +243,17 @@ private slots:
         openWithTheDialog(path);
         QVERIFY(drawGraphButton(view));
 
+        // Cleared, the page is built again over itself.
+        {
+            Dialogs dialogs;
+            dialogs.click(QMessageBox::Yes);
+            window.actions().clear->trigger();
+            QVERIFY(dialogs.finished());
+        }
+        QCOMPARE(window.session().grid().text(1, 1), QString());
+        QVERIFY(drawGraphButton(view));
+        window.session().grid().setModified(false);
+
         window.actions().plans[cashbook]->trigger();
         QVERIFY(!drawGraphButton(view));
         QVERIFY(view.findChildren<QPushButton *>(QStringLiteral("cellButton")).isEmpty());
