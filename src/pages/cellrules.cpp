@@ -2,6 +2,8 @@
 
 #include "money.h"
 
+#include <algorithm>
+
 namespace dayloom {
 
 QString drawGraphHint()
@@ -69,8 +71,6 @@ NumberRule NumberRule::forKind(EditorKind kind, const QLocale &locale)
     if (kind == EditorKind::Amount || kind == EditorKind::SignedAmount) {
         rule.minus = kind == EditorKind::SignedAmount;
         rule.decimals = currencyDecimals(locale);
-        if (rule.decimals > 0)
-            rule.point = locale.decimalPoint().front();
     }
     return rule;
 }
@@ -84,7 +84,9 @@ QString NumberRule::refusal(QStringView typed, QStringView current, int caret) c
     // Backspace, Tab, Enter and Esc arrive with their control characters.
     if (oneKey && (c == u'\b' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0x1b)))
         return {};
-    const qsizetype pointAt = point.isNull() ? -1 : current.indexOf(point);
+    const auto isPoint = [](QChar ch) { return ch == u'.' || ch == u','; };
+    const auto pointIt = std::find_if(current.begin(), current.end(), isPoint);
+    const qsizetype pointAt = decimals > 0 && pointIt != current.end() ? pointIt - current.begin() : -1;
     const QString tooManyDecimals = decimals == 1 ? QStringLiteral("Amounts take one decimal at most")
                                                   : QStringLiteral("Amounts take %1 decimals at most").arg(decimals);
     if (oneKey && c >= u'0' && c <= u'9') {
@@ -93,19 +95,15 @@ QString NumberRule::refusal(QStringView typed, QStringView current, int caret) c
     }
     if (oneKey && c == u'-' && minus && caret == 0 && !current.contains(u'-'))
         return {};
-    // The separator once, after any minus, with no more decimals behind it than the locale writes.
-    if (oneKey && !point.isNull() && c == point && pointAt < 0 && !(caret == 0 && current.startsWith(u'-')))
+    // One separator, after any minus, with no more decimals behind it than the locale writes.
+    if (oneKey && decimals > 0 && isPoint(c) && pointAt < 0 && !(caret == 0 && current.startsWith(u'-')))
         return current.size() - caret <= decimals ? QString() : tooManyDecimals;
 
-    if (point.isNull())
+    if (decimals == 0)
         return minus ? QStringLiteral("Numbers only: digits and a minus in front")
                      : QStringLiteral("Whole numbers only: digits");
-    const QString separator = point == u'.'   ? QStringLiteral("decimal point")
-                              : point == u',' ? QStringLiteral("decimal comma")
-                                              : QStringLiteral("\"%1\"").arg(point);
-    return (minus ? QStringLiteral("Amounts only: a minus in front, digits and one ")
-                  : QStringLiteral("Amounts only: digits and one ")) +
-           separator;
+    return minus ? QStringLiteral("Amounts only: a minus in front, digits and one decimal point or comma")
+                 : QStringLiteral("Amounts only: digits and one decimal point or comma");
 }
 
 EditorKind editorFor(const PageGrid &grid, tplantype kind, int column, int row, bool dailyDiaryMenu)
@@ -181,16 +179,8 @@ QString displayText(tplantype kind, int column, int row, const QString &text, co
         return text;
     }
     // Only a text that is a number as a whole is shown as money.
-    bool ok = false;
-    const double value = locale.toDouble(withoutMarkup(text).trimmed(), &ok);
-    if (!ok) {
-        const double plain = withoutMarkup(text).trimmed().toDouble(&ok);
-        if (!ok) {
-            return text;
-        }
-        return formatMoney(plain, locale, 0);
-    }
-    return formatMoney(value, locale, 0);
+    const auto value = readWholeAmount(text, locale);
+    return value ? formatMoney(*value, locale) : text;
 }
 
 bool ToggleCheckMark(PageGrid &grid, tplantype kind, int column, int row)

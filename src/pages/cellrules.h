@@ -12,22 +12,22 @@ namespace dayloom {
 
 // The editor a cell gets when an edit starts.
 enum class EditorKind {
-    None,              // not editable (heading, check mark, read-only, covered)
-    Plain,             // one line; Enter ends the edit
-    Rich,              // several lines with character formatting; Enter breaks the line
-    Date,              // drop-down calendar writing the locale's short date
-    WholeNumber,       // digits only
-    Amount,            // money: digits, the locale's decimal separator once, at most its currency decimals
-    SignedAmount,      // an amount with one leading minus
+    None,         // not editable (heading, check mark, read-only, covered)
+    Plain,        // one line; Enter ends the edit
+    Rich,         // several lines with character formatting; Enter breaks the line
+    Date,         // drop-down calendar writing the locale's short date
+    WholeNumber,  // digits only
+    Amount,       // money: digits, one "." or "," as the decimal separator, at most the locale's currency decimals
+    SignedAmount, // an amount with one leading minus
 };
 
 // What a number cell takes as it is typed (NumberRule::forKind gives the rule
-// of each number editor). Pasted text is not checked: whatever a cell holds is
-// read by the locale's rules when the page counts.
+// of each number editor). Either "." or "," separates the decimals in every
+// locale, so an amount reads the same on every computer. Pasted text is not
+// checked: whatever a cell holds is read when the page counts.
 struct NumberRule {
     bool minus = false; // one leading minus
-    QChar point;        // the decimal separator; null: whole numbers only
-    int decimals = 0;   // digits after it, at most
+    int decimals = 0;   // digits after the decimal separator, at most; 0: whole numbers only
 
     static NumberRule forKind(EditorKind kind, const QLocale &locale = QLocale());
 
@@ -75,8 +75,8 @@ Balloon cellBalloon(tplantype kind, int column, int row);
 // is never shown, and the savings button has its own.
 QString cellHint(tplantype kind, int column, int row, const QString &proposed);
 
-// The savings column shows amounts as money without decimals; the stored text
-// stays as typed. Anything that does not read as a number is shown unchanged.
+// The savings column shows amounts as money with the locale's cents; the stored
+// text stays as typed. Anything that is not a number as a whole is shown unchanged.
 QString displayText(tplantype kind, int column, int row, const QString &text, const QLocale &locale = QLocale());
 
 // A left click on a check-mark cell: "✓" goes, otherwise "✓" comes in black.

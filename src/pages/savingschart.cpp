@@ -96,6 +96,19 @@ std::optional<CellValue> readValue(const QString &text, const QLocale &locale)
     return std::nullopt;
 }
 
+// An amount of the chart: as readValue, and also as the amount cell took it
+// with a decimal comma ("1350,50" typed on a German computer).
+std::optional<CellValue> readAmountValue(const QString &text, const QLocale &locale)
+{
+    if (const auto number = readPlainNumber(text))
+        return CellValue{*number, false};
+    if (const auto amount = readTypedAmount(text))
+        return CellValue{*amount, false};
+    if (const auto date = TryReadDate(text, locale))
+        return CellValue{dateSerial(*date), true};
+    return std::nullopt;
+}
+
 QString countText(qsizetype count, const char *noun)
 {
     return QString::number(count) + u' ' + QLatin1String(noun) + (count == 1 ? QString() : QStringLiteral("s"));
@@ -230,7 +243,7 @@ ChartData BuildChartData(const PageGrid &grid, const ChartFields &fields, const 
                 series.points << point;
                 continue;
             }
-            const auto value = readValue(amount, locale);
+            const auto value = readAmountValue(amount, locale);
             if (!value) {
                 data.errors << QStringLiteral("Error in input at cell ") + chartCellName(grid, column, row) +
                                    QStringLiteral(":\n\n \"") + amount + u'"';

@@ -192,7 +192,12 @@ LayoutOptions Session::layoutOptions() const
     return options;
 }
 
-bool Session::loadplan(const QString &fileName, const QDate &date) { return loadInto(fileName, date, true); }
+bool Session::loadplan(const QString &fileName, const QDate &date)
+{
+    // A copy: the build clears currentfile, which a reload passes in here.
+    const QString name = fileName;
+    return loadInto(name, date, true);
+}
 
 bool Session::loadInto(const QString &fileName, const QDate &date, bool rebuild)
 {

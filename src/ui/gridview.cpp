@@ -317,8 +317,9 @@ void GridView::applyCellButton()
     const CellButton &wanted = m_session.grid().cellButton();
     const QModelIndex index = wanted.isSet() ? modelIndex(wanted.column, wanted.row) : QModelIndex();
     if (m_button) {
-        const QModelIndex old = m_button->property("cell").toModelIndex();
-        if (index.isValid() && old == index)
+        // Only a button still in its cell stays: a reset of the model (a file
+        // loaded over the built page, a reload) takes it out and deletes it later.
+        if (index.isValid() && indexWidget(index) == m_button)
             return;
         m_button->deleteLater();
         m_button = nullptr;
@@ -326,7 +327,6 @@ void GridView::applyCellButton()
     if (!index.isValid())
         return;
     auto *holder = new QWidget;
-    holder->setProperty("cell", QVariant::fromValue(QModelIndex(index)));
     auto *layout = new QHBoxLayout(holder);
     layout->setContentsMargins(1, 0, 1, 0);
     auto *button = new QPushButton(wanted.caption, holder);

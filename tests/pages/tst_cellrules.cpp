@@ -72,31 +72,37 @@ private slots:
         const int amount = int(EditorKind::Amount);
         const int signedAmount = int(EditorKind::SignedAmount);
         const int whole = int(EditorKind::WholeNumber);
-        const QString points = QStringLiteral("Amounts only: digits and one decimal point");
-        const QString commas = QStringLiteral("Amounts only: digits and one decimal comma");
+        const QString refused = QStringLiteral("Amounts only: digits and one decimal point or comma");
+        const QString refusedSigned = QStringLiteral("Amounts only: a minus in front, digits and one decimal point or comma");
         const QString twoDecimals = QStringLiteral("Amounts take 2 decimals at most");
         QTest::newRow("digit") << "en_US" << amount << "7" << "12" << 2 << "";
         QTest::newRow("point") << "en_US" << amount << "." << "12" << 2 << "";
         QTest::newRow("point before two digits") << "en_US" << amount << "." << "1234" << 2 << "";
         QTest::newRow("point before three digits") << "en_US" << amount << "." << "1234" << 1 << twoDecimals;
-        QTest::newRow("second point") << "en_US" << amount << "." << "1.2" << 3 << points;
+        QTest::newRow("second point") << "en_US" << amount << "." << "1.2" << 3 << refused;
+        QTest::newRow("comma after a point") << "en_US" << amount << "," << "1.2" << 3 << refused;
+        QTest::newRow("point after a comma") << "de_DE" << amount << "." << "1,2" << 1 << refused;
         QTest::newRow("third decimal") << "en_US" << amount << "9" << "1.25" << 4 << twoDecimals;
+        QTest::newRow("third decimal after a comma") << "en_US" << amount << "9" << "1,25" << 4 << twoDecimals;
         QTest::newRow("digit before the point") << "en_US" << amount << "9" << "1.25" << 0 << "";
-        QTest::newRow("comma in en_US") << "en_US" << amount << "," << "12" << 2 << points;
-        QTest::newRow("comma in en_GB") << "en_GB" << amount << "," << "12" << 2 << "Amounts only: digits and one decimal point";
+        // Either separator in every locale: the amount reads the same everywhere.
+        QTest::newRow("comma in en_US") << "en_US" << amount << "," << "12" << 2 << "";
+        QTest::newRow("comma in en_GB") << "en_GB" << amount << "," << "12" << 2 << "";
         QTest::newRow("comma in de_DE") << "de_DE" << amount << "," << "12" << 2 << "";
-        QTest::newRow("point in de_DE") << "de_DE" << amount << "." << "12" << 2 << commas;
+        QTest::newRow("point in de_DE") << "de_DE" << amount << "." << "3" << 1 << "";
         QTest::newRow("comma in fr_FR") << "fr_FR" << amount << "," << "3" << 1 << "";
-        QTest::newRow("letter") << "en_US" << amount << "e" << "" << 0 << points;
-        QTest::newRow("non-ASCII digit") << "en_US" << amount << QString(QChar(0x0663)) << "" << 0 << points;
+        QTest::newRow("point in fr_FR") << "fr_FR" << amount << "." << "3" << 1 << "";
+        QTest::newRow("comma in ja_JP, a currency without cents")
+            << "ja_JP" << amount << "," << "3" << 1 << "Whole numbers only: digits";
+        QTest::newRow("letter") << "en_US" << amount << "e" << "" << 0 << refused;
+        QTest::newRow("non-ASCII digit") << "en_US" << amount << QString(QChar(0x0663)) << "" << 0 << refused;
         QTest::newRow("backspace") << "en_US" << amount << "\b" << "12" << 2 << "";
         QTest::newRow("no text (arrow keys)") << "en_US" << amount << "" << "12" << 1 << "";
-        QTest::newRow("minus where not allowed") << "en_US" << amount << "-" << "" << 0 << points;
+        QTest::newRow("minus where not allowed") << "en_US" << amount << "-" << "" << 0 << refused;
         QTest::newRow("minus at the start") << "en_US" << signedAmount << "-" << "12" << 0 << "";
-        QTest::newRow("minus after the start") << "en_US" << signedAmount << "-" << "12" << 1
-                                               << "Amounts only: a minus in front, digits and one decimal point";
-        QTest::newRow("point before the minus") << "en_US" << signedAmount << "." << "-12" << 0
-                                                << "Amounts only: a minus in front, digits and one decimal point";
+        QTest::newRow("minus after the start") << "en_US" << signedAmount << "-" << "12" << 1 << refusedSigned;
+        QTest::newRow("point before the minus") << "en_US" << signedAmount << "." << "-12" << 0 << refusedSigned;
+        QTest::newRow("comma after the minus in de_DE") << "de_DE" << signedAmount << "," << "-12" << 3 << "";
         QTest::newRow("whole number point") << "en_US" << whole << "." << "12" << 2 << "Whole numbers only: digits";
         QTest::newRow("whole number digit") << "de_DE" << whole << "0" << "12" << 2 << "";
     }
@@ -176,31 +182,44 @@ private slots:
         QCOMPARE(cellHint(notespage, 0, 3, QStringLiteral("a long note")), QStringLiteral("a long note"));
     }
 
-    void savingsColumnShowsWholeMoney_data()
+    // The savings column shows its amounts as money with their cents (1350.50
+    // once showed as $1,351), in the locale's own money, whichever separator
+    // the amount was typed with.
+    void savingsColumnShowsMoneyWithCents_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QPoint>("cell");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("amount") << QPoint(1, 3) << "1500"
-                                << "$1,500";
-        QTest::newRow("debt") << QPoint(1, 3) << "-500"
-                              << "($500)"; // the locale's negative money form
-        QTest::newRow("not a number") << QPoint(1, 3) << "n/a"
+        const QString euro = QString::fromUtf8("\u00a0\u20ac");
+        QTest::newRow("amount") << "en_US" << QPoint(1, 3) << "1500" << "$1,500.00";
+        QTest::newRow("cents") << "en_US" << QPoint(1, 3) << "1350.50" << "$1,350.50";
+        QTest::newRow("cents after a comma") << "en_US" << QPoint(1, 3) << "1350,5" << "$1,350.50";
+        QTest::newRow("de_DE cents") << "de_DE" << QPoint(1, 3) << "1350.50" << "1.350,50" + euro;
+        QTest::newRow("de_DE cents after a comma") << "de_DE" << QPoint(1, 3) << "1350,50" << "1.350,50" + euro;
+        QTest::newRow("fr_FR debt") << "fr_FR" << QPoint(1, 3) << "-20,05"
+                                    << "(20,05" + euro + ")"; // the locale's negative money form
+        QTest::newRow("debt") << "en_US" << QPoint(1, 3) << "-500"
+                              << "($500.00)"; // the locale's negative money form
+        QTest::newRow("not a number") << "en_US" << QPoint(1, 3) << "n/a"
                                       << "n/a";
-        QTest::newRow("empty") << QPoint(1, 3) << ""
+        QTest::newRow("number and words") << "en_US" << QPoint(1, 3) << "500 or so"
+                                          << "500 or so";
+        QTest::newRow("empty") << "en_US" << QPoint(1, 3) << ""
                                << "";
-        QTest::newRow("heading") << QPoint(1, 0) << "SAVINGS"
+        QTest::newRow("heading") << "en_US" << QPoint(1, 0) << "SAVINGS"
                                  << "SAVINGS";
-        QTest::newRow("other column") << QPoint(2, 3) << "1500"
+        QTest::newRow("other column") << "en_US" << QPoint(2, 3) << "1500"
                                       << "1500";
     }
-    void savingsColumnShowsWholeMoney()
+    void savingsColumnShowsMoneyWithCents()
     {
+        QFETCH(QString, locale);
         QFETCH(QPoint, cell);
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        QCOMPARE(displayText(savings, cell.x(), cell.y(), text), shown);
-        QCOMPARE(displayText(cashbook, cell.x(), cell.y(), text), text);
+        QCOMPARE(displayText(savings, cell.x(), cell.y(), text, QLocale(locale)), shown);
+        QCOMPARE(displayText(cashbook, cell.x(), cell.y(), text, QLocale(locale)), text);
     }
 
     void checkMarksToggleAndSetTheModifiedFlag()

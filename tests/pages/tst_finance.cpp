@@ -116,6 +116,124 @@ private slots:
         }
     }
 
+    // An amount reads the same on every computer: the text a person typed in
+    // one language is the same money in every other, and so is the money text
+    // another locale wrote.
+    void amountsReadTheSameInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("cents after a point") << "12.35" << 12.35;
+        QTest::newRow("cents after a comma") << "12,35" << 12.35;
+        QTest::newRow("ten cents after a point") << "3.10" << 3.10;
+        QTest::newRow("one decimal after a comma") << "3,1" << 3.1;
+        QTest::newRow("debt with a comma") << "-20,5" << -20.5;
+        QTest::newRow("savings with cents") << "1350.50" << 1350.5;
+        QTest::newRow("cents only") << ",5" << 0.5;
+        QTest::newRow("whole") << "2450" << 2450.0;
+        QTest::newRow("point with nothing after") << "12." << 12.0;
+        QTest::newRow("en grouping") << "1,234.56" << 1234.56;
+        QTest::newRow("de grouping") << "1.234,56" << 1234.56;
+        QTest::newRow("fr narrow no-break space") << QString::fromUtf8("1\u202f234,56") << 1234.56;
+        QTest::newRow("no-break space and point") << QString::fromUtf8("1\u00a0234.56") << 1234.56;
+        QTest::newRow("groups of three, commas") << "1,234,567" << 1234567.0;
+        QTest::newRow("groups of three, points") << "1.234.567" << 1234567.0;
+        QTest::newRow("en_US money") << "$1,234.56" << 1234.56;
+        QTest::newRow("en_US debt") << "($1,234.56)" << -1234.56;
+        QTest::newRow("de_DE money") << QString::fromUtf8("1.234,56\u00a0\u20ac") << 1234.56;
+        QTest::newRow("fr_FR money") << QString::fromUtf8("-1\u202f234,56\u00a0\u20ac") << -1234.56;
+        QTest::newRow("en_GB money") << QString::fromUtf8("\u00a31,234.56") << 1234.56;
+        QTest::newRow("amount and words") << "12,35 for the gas" << 12.35;
+    }
+    void amountsReadTheSameInEveryLocale()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        for (const char *name : {"en_US", "de_DE", "fr_FR", "en_GB", "hi_IN", "ar_EG", "ja_JP"}) {
+            const QLocale locale(QString::fromLatin1(name));
+            const auto read = readCellNumber(text, locale);
+            QVERIFY2(read.has_value(), name);
+            QVERIFY2(qFuzzyCompare(*read, value), qPrintable(QStringLiteral("%1: %2").arg(name).arg(*read, 0, 'g', 12)));
+        }
+    }
+
+    // A lone separator before three digits was never typed into an amount cell
+    // (two decimals at most, no grouping): it keeps the reading it always had
+    // on this computer, a thousands group or decimals by the locale.
+    void aLoneSeparatorBeforeThreeDigitsReadsAsItDid_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale fr(QLocale::French, QLocale::France);
+        QTest::newRow("en_US comma") << kUs << "1,235" << 1235.0;
+        QTest::newRow("en_US point") << kUs << "1.235" << 1.235;
+        QTest::newRow("de_DE comma") << de << "1,235" << 1.235;
+        QTest::newRow("de_DE point") << de << "1.235" << 1235.0;
+        QTest::newRow("fr_FR point") << fr << "1.235" << 1.235;
+        QTest::newRow("fr_FR comma") << fr << "1,235" << 1.235;
+    }
+    void aLoneSeparatorBeforeThreeDigitsReadsAsItDid()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(readCellNumber(text, locale), std::optional<double>(value));
+    }
+
+    void amountsThatAreNoNumbers()
+    {
+        for (const QLocale &locale : {kUs, QLocale(QLocale::German, QLocale::Germany)}) {
+            QVERIFY(!readCellNumber(QStringLiteral("1.2.35"), locale)); // a group mark cannot also be the decimal one
+            QVERIFY(!readCellNumber(QStringLiteral("1,2,35"), locale));
+            QCOMPARE(readWholeAmount(QStringLiteral("1350,50"), locale), std::optional<double>(1350.5));
+            QVERIFY(!readWholeAmount(QStringLiteral("about 50"), locale));
+            QVERIFY(!readWholeAmount(QStringLiteral("50 or so"), locale));
+            QVERIFY(!readWholeAmount(QStringLiteral("$5"), locale));
+        }
+        QCOMPARE(readTypedAmount(QStringLiteral(" -3,10 ")), std::optional<double>(-3.1));
+        QVERIFY(!readTypedAmount(QStringLiteral("1,000")));
+        QVERIFY(!readTypedAmount(QStringLiteral("1.2.3")));
+    }
+
+    // A budget typed on one computer totals the same on another: the texts
+    // stay as typed, the totals are written in the computer's own money.
+    void aBudgetTotalsTheSameInAnotherLocale_data()
+    {
+        QTest::addColumn<QString>("typedIn");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QString>("totalledIn");
+        QTest::addColumn<QString>("income");
+        QTest::addColumn<QString>("disposable");
+        const QString euro = QString::fromUtf8("\u00a0\u20ac");
+        QTest::newRow("en_US to de_DE") << "en_US" << QStringList{"2450.00", "12.35", "3.99"} << "de_DE"
+                                        << "2.462,35" + euro << "2.458,36" + euro;
+        QTest::newRow("de_DE to en_US") << "de_DE" << QStringList{"2450,00", "12,35", "3,99"} << "en_US"
+                                        << "$2,462.35"
+                                        << "$2,458.36";
+        QTest::newRow("de_DE to fr_FR") << "de_DE" << QStringList{"2450,00", "12,35", "3,99"} << "fr_FR"
+                                        << QString::fromUtf8("2\u202f462,35") + euro
+                                        << QString::fromUtf8("2\u202f458,36") + euro;
+    }
+    void aBudgetTotalsTheSameInAnotherLocale()
+    {
+        QFETCH(QString, typedIn);
+        QFETCH(QStringList, amounts);
+        QFETCH(QString, totalledIn);
+        QFETCH(QString, income);
+        QFETCH(QString, disposable);
+        PageGrid *grid = newPage(monthlybudget, this);
+        grid->setText(1, 1, amounts[0]);
+        grid->setText(1, 2, amounts[1]);
+        grid->setText(4, 1, amounts[2]);
+        Recalculate(*grid, monthlybudget, QLocale(typedIn)); // the totals the file carries
+        Recalculate(*grid, monthlybudget, QLocale(totalledIn));
+        QCOMPARE(grid->text(4, 22), income);
+        QCOMPARE(grid->text(4, 28), disposable);
+        QCOMPARE(grid->text(1, 2), amounts[1]);
+    }
+
     void cashBookRunsTheBalance_data()
     {
         QTest::addColumn<QStringList>("entries");  // "row:income:expense"

@@ -172,6 +172,22 @@ private slots:
         QVERIFY(data.errors.isEmpty());
     }
 
+    // Savings typed with a decimal comma (as a German computer's editor took
+    // them) are charted with their cents, not stopped as no number.
+    void amountsWithADecimalCommaAreCharted()
+    {
+        PageGrid grid;
+        buildSavings(grid);
+        fillSavings(grid, 1, {"1350,50", "-20,5", "1350.50"});
+        const ChartData data = chartOf(grid);
+        QVERIFY(data.errors.isEmpty());
+        const auto &points = data.series[0].points;
+        QCOMPARE(points.size(), 3);
+        QCOMPARE(points[0].y, 1350.5);
+        QCOMPARE(points[1].y, -20.5);
+        QCOMPARE(points[2].y, 1350.5);
+    }
+
     void pieLegendNamesTheRows()
     {
         PageGrid grid;

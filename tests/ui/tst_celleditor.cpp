@@ -26,12 +26,14 @@ private slots:
         const int signedAmount = int(EditorKind::SignedAmount);
         const int whole = int(EditorKind::WholeNumber);
         QTest::newRow("en_US cents") << "en_US" << amount << "2450.00" << "2450.00" << 0;
-        QTest::newRow("en_US comma refused") << "en_US" << amount << "12,35" << "1235" << 1;
+        QTest::newRow("en_US comma for cents") << "en_US" << amount << "12,35" << "12,35" << 0;
         QTest::newRow("en_US third decimal refused") << "en_US" << amount << "3.999" << "3.99" << 1;
         QTest::newRow("en_US second point refused") << "en_US" << amount << "1.2.3" << "1.23" << 1;
         QTest::newRow("en_GB pence") << "en_GB" << amount << "12.35" << "12.35" << 0;
         QTest::newRow("de_DE cents") << "de_DE" << amount << "12,35" << "12,35" << 0;
-        QTest::newRow("de_DE point refused") << "de_DE" << amount << "12.35" << "1235" << 1;
+        QTest::newRow("de_DE point for cents") << "de_DE" << amount << "3.10" << "3.10" << 0;
+        QTest::newRow("de_DE second separator refused") << "de_DE" << amount << "1.2,3" << "1.23" << 1;
+        QTest::newRow("fr_FR point for cents") << "fr_FR" << amount << "3.99" << "3.99" << 0;
         QTest::newRow("fr_FR cents") << "fr_FR" << amount << "3,99" << "3,99" << 0;
         QTest::newRow("savings minus and cents") << "en_US" << signedAmount << "-20.5" << "-20.5" << 0;
         QTest::newRow("savings second minus") << "en_US" << signedAmount << "--5" << "-5" << 1;
@@ -71,9 +73,10 @@ private slots:
         QCOMPARE(editor.selectedText(), QStringLiteral("42"));
         QCOMPARE(refused.count(), 0);
         QTest::keyClick(&editor, Qt::Key_End);
-        QTest::keyClick(&editor, Qt::Key_Comma);
+        QTest::keyClick(&editor, Qt::Key_Slash);
         QCOMPARE(refused.count(), 1);
-        QCOMPARE(refused.first().first().toString(), QStringLiteral("Amounts only: a minus in front, digits and one decimal point"));
+        QCOMPARE(refused.first().first().toString(),
+                 QStringLiteral("Amounts only: a minus in front, digits and one decimal point or comma"));
         QCOMPARE(editor.text(), QStringLiteral("42"));
     }
 

@@ -271,8 +271,10 @@ private slots:
         QTest::addColumn<int>("refused");
         QTest::newRow("income takes digits") << cashbook << 3 << "1234"
                                              << "1234" << 0;
-        QTest::newRow("income refuses a comma") << cashbook << 3 << "12,50"
-                                                << "1250" << 1;
+        QTest::newRow("income takes a comma for its cents") << cashbook << 3 << "12,50"
+                                                            << "12,50" << 0;
+        QTest::newRow("income refuses a second separator") << cashbook << 3 << "1.2,5"
+                                                           << "1.25" << 1;
         QTest::newRow("income refuses a minus") << cashbook << 3 << "-5"
                                                 << "5" << 1;
         QTest::newRow("savings takes a leading minus") << savings << 1 << "-500"
