@@ -6,6 +6,7 @@
 #include <editing/links.h>
 #include <editing/markup.h>
 #include <planner/helpers.h>
+#include <planner/plaintext.h>
 #include <session/session.h>
 
 #include <QDesktopServices>
@@ -220,7 +221,7 @@ QString GridView::toolTipAt(const QPoint &viewportPos) const
         return {};
     const QString link = linkAt(viewportPos);
     if (!link.isEmpty())
-        return ShortForDisplay(link);
+        return plainToolTip(ShortForDisplay(link));
     const tplantype kind = m_model->pageKind();
     const Balloon balloon = cellBalloon(kind, index.column(), index.row());
     if (!balloon.isEmpty()) {
