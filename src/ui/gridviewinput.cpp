@@ -79,7 +79,7 @@ void GridView::keyPressEvent(QKeyEvent *event)
 {
     const bool editing = state() == QAbstractItemView::EditingState;
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && !editing) {
-        clearCurrentCell();
+        clearSelectedCells();
         event->accept();
         return;
     }

@@ -8,6 +8,8 @@
 #include <support/pagehelpers.h>
 #include <support/testenv.h>
 
+#include <QLabel>
+
 using namespace dayloom;
 using namespace dayloom::journey;
 
@@ -259,6 +261,62 @@ private slots:
         }
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(page.text(cells[i].x(), cells[i].y()), items[i]);
+        window.session().grid().setModified(false);
+    }
+
+    // Del on a block of cells cleared only the current one, and no Undo brought
+    // it back. Del and Edit > Delete clear every cell of the block that takes
+    // typing, the totals count again, and one Ctrl+Z brings all back.
+    void deleteClearsTheBlockAsOneStep_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("Del key") << false;
+        QTest::newRow("Edit > Delete") << true;
+    }
+    void deleteClearsTheBlockAsOneStep()
+    {
+        QFETCH(bool, menu);
+        MainWindow window;
+        QVERIFY(started(window));
+        window.actions().plans[monthlybudget]->trigger();
+        GridView &view = grid(window);
+        const PageGrid &page = window.session().grid();
+        const QPoint income(4, 22); // the income total
+        clickCell(view, 1, 1);
+        for (const QString &amount : {QStringLiteral("100"), QStringLiteral("250")}) {
+            type(amount);
+            press(Qt::Key_Return);
+        }
+        press(Qt::Key_Escape);
+        QVERIFY(page.text(income.x(), income.y()).contains(QStringLiteral("350")));
+        const QString totalBefore = page.text(income.x(), income.y());
+        const QStringList names{page.text(0, 1), page.text(0, 2)};
+        QVERIFY(!names[0].isEmpty() && !names[1].isEmpty());
+
+        // The names and amounts of two rows, and the heading above them.
+        clickCell(view, 0, 0);
+        clickCell(view, 1, 2, Qt::ShiftModifier);
+        if (menu)
+            window.actions().deleteCell->trigger();
+        else
+            press(Qt::Key_Delete);
+        QCOMPARE(page.text(0, 0), QStringLiteral("INCOME"));
+        for (int row = 1; row <= 2; ++row) {
+            QVERIFY(page.text(0, row).isEmpty());
+            QVERIFY(page.text(1, row).isEmpty());
+        }
+        QVERIFY(!page.text(income.x(), income.y()).contains(QStringLiteral("350")));
+        QVERIFY(page.isModified());
+
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE((QStringList{page.text(0, 1), page.text(0, 2)}), names);
+        QCOMPARE(page.text(1, 1), QStringLiteral("100"));
+        QCOMPARE(page.text(1, 2), QStringLiteral("250"));
+        QCOMPARE(page.text(income.x(), income.y()), totalBefore);
+        // One step: the next Undo takes back the typing, the last amount first.
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(page.text(1, 2).isEmpty());
+        QCOMPARE(page.text(1, 1), QStringLiteral("100"));
         window.session().grid().setModified(false);
     }
 

@@ -218,7 +218,7 @@ private slots:
         QTest::addColumn<bool>("cleared");
         QTest::newRow("heading stays") << actionplan << 0 << CellKind::Heading << false;
         QTest::newRow("check mark goes") << actionplan << 1 << CellKind::Check << true;
-        QTest::newRow("read-only label goes") << cashbook << 1 << CellKind::ReadOnly << true;
+        QTest::newRow("read-only label stays") << cashbook << 1 << CellKind::ReadOnly << false;
         QTest::newRow("typed text goes") << todolist << 0 << CellKind::Editable << true;
     }
     void deleteKeyClearsByCellKind()
@@ -235,16 +235,19 @@ private slots:
             f->grid().setText(column, row, cellKind == CellKind::Check ? checkMarkText() : QStringLiteral("x"));
         const QString before = f->grid().text(column, row);
         QVERIFY(!before.isEmpty());
+        // Two cells selected: each is cleared by its own kind; a text the
+        // page's own code wrote beside them stays.
+        const CellKind belowKind = f->grid().kind(column, row + 1);
+        const bool belowCleared = belowKind == CellKind::Editable || belowKind == CellKind::Check;
+        f->grid().setText(column, row + 1, QStringLiteral("below"));
         f->grid().setModified(false);
-        // Two cells selected: only the current one is cleared.
         f->makeCurrent(column, row);
         f->view->selectionModel()->select(QItemSelection(f->index(column, row), f->index(column, row + 1)),
                                           QItemSelectionModel::Select);
-        const QString below = f->grid().text(column, row + 1);
         QTest::keyClick(f->view.get(), Qt::Key_Delete);
         QCOMPARE(f->grid().text(column, row), cleared ? QString() : before);
-        QCOMPARE(f->grid().isModified(), cleared);
-        QCOMPARE(f->grid().text(column, row + 1), below);
+        QCOMPARE(f->grid().text(column, row + 1), belowCleared ? QString() : QStringLiteral("below"));
+        QCOMPARE(f->grid().isModified(), cleared || belowCleared);
     }
 
     void deleteKeyInsideAnEditorEditsTheText()
