@@ -123,9 +123,9 @@ private slots:
         const QString diary = test::richText(QStringLiteral("<b>big</b> plans"));
         QVERIFY(test::writeFile(page, dailyPage(QStringLiteral("<b>big</b> day"), diary)));
         const QString device = QStringLiteral("<font color=red size=7>ann");
-        const QString copy = QFileInfo(page).dir().filePath(QFileInfo(page).completeBaseName() +
-                                                            QStringLiteral(" (conflicted copy ") + device +
-                                                            QStringLiteral(" 2024-03-13 181500).txt"));
+        const QString copy =
+            QFileInfo(page).dir().filePath(QFileInfo(page).completeBaseName() + QStringLiteral(" (conflicted copy ") +
+                                           device + QStringLiteral(" 2024-03-13 181500).txt"));
         QVERIFY(test::writeFile(copy, dailyPage(QStringLiteral("small day"), diary)));
 
         MainWindow window(kDay.toString(Qt::ISODate));

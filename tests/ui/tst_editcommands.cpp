@@ -430,7 +430,7 @@ private slots:
             const CellKind cellKind = p->grid().kind(cell.x(), cell.y());
             QVERIFY(cellKind == CellKind::Editable || cellKind == CellKind::Check);
             p->grid().setText(cell.x(), cell.y(),
-                              cellKind == CellKind::Check                   ? checkMarkText()
+                              cellKind == CellKind::Check ? checkMarkText()
                               : isRichTextCell(tplantype(kind), cell.x(), cell.y(), false)
                                   ? test::richText(QStringLiteral("notes\nkept"))
                                   : QStringLiteral("text %1").arg(cell.y()));
@@ -451,7 +451,8 @@ private slots:
         p->select(block.left(), block.top(), block.right(), block.bottom());
         p->commands.D1Click();
         for (const QPoint &cell : std::as_const(cleared))
-            QVERIFY2(p->grid().text(cell.x(), cell.y()).isEmpty(), qPrintable(QStringLiteral("%1,%2").arg(cell.x()).arg(cell.y())));
+            QVERIFY2(p->grid().text(cell.x(), cell.y()).isEmpty(),
+                     qPrintable(QStringLiteral("%1,%2").arg(cell.x()).arg(cell.y())));
         QStringList keptAfter;
         for (const QPoint &cell : std::as_const(kept))
             keptAfter << p->grid().text(cell.x(), cell.y());
