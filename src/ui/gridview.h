@@ -78,7 +78,8 @@ signals:
     void drawGraphRequested();
     // A cell editor was made for a cell, before it shows the cell's text (the Edit commands follow it).
     void editorOpened(QWidget *editor);
-    // A number cell's editor refused a key: why, for the status line.
+    // A number cell's editor refused a key, or a key was typed on a cell that takes no typing: why, for
+    // the status line.
     void keyRefused(const QString &why);
 
 protected:
@@ -108,6 +109,8 @@ private:
     void placeFixedView();
     void pageShown(bool focus);
     bool leftPress(const QModelIndex &index);
+    // Typing on a cell that takes no typing: a beep and the reason; true when the key was such.
+    bool refuseTyping(const QKeyEvent *event);
     void openLink(const QString &target);
     bool userMayAct() const;
     QModelIndex modelIndex(int column, int row) const;

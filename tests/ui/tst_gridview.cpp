@@ -321,7 +321,11 @@ private slots:
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
         QTest::newRow("down the column") << todolist << QPoint(0, 3) << QPoint(0, 4);
-        QTest::newRow("bottom to the next column") << actionplan << QPoint(0, 36) << QPoint(1, 0);
+        // Tab goes on to the next cell that takes typing: headings, check marks and spacers are passed over.
+        QTest::newRow("bottom to the next column, past its heading") << shoppinglist << QPoint(0, 38) << QPoint(1, 1);
+        QTest::newRow("past check marks and a spacer") << travelchecklist << QPoint(0, 36) << QPoint(3, 1);
+        QTest::newRow("past the last check mark to the top") << actionplan << QPoint(0, 36) << QPoint(0, 1);
+        QTest::newRow("past a heading within the column") << shoppinglist << QPoint(2, 7) << QPoint(2, 9);
         QTest::newRow("along the row in the cash book") << cashbook << QPoint(1, 3) << QPoint(2, 3);
     }
     void tabFollowsThePageDirection()
