@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace dayloom;
@@ -519,6 +520,16 @@ private slots:
         QCOMPARE(f->view->linkAt(onText), QStringLiteral("https://example.org"));
         QCOMPARE(f->view->toolTipAt(onText), QStringLiteral("https://example.org"));
         QVERIFY(f->view->linkAt(QPoint(cell.right() - 2, cell.center().y())).isEmpty());
+        // A target that looks like HTML shows in the hint as it is written.
+        f->grid().setText(0, 5, QStringLiteral("<a href=\"https://example.org/&lt;b&gt;big\">odd</a>"));
+        const QRect odd = f->view->visualRect(f->index(0, 5));
+        const QPoint onOdd(odd.left() + GridDelegate::kTextMargin + 4, odd.center().y());
+        const QString target = f->view->linkAt(onOdd);
+        QVERIFY(target.endsWith(QStringLiteral("big")));
+        QTextDocument hint;
+        hint.setHtml(f->view->toolTipAt(onOdd));
+        QVERIFY(Qt::mightBeRichText(f->view->toolTipAt(onOdd)));
+        QCOMPARE(hint.toPlainText(), target);
         QTest::mouseClick(f->view->viewport(), Qt::LeftButton, {}, onText);
         const QRect other = f->view->visualRect(f->index(0, 4));
         QTest::mouseClick(f->view->viewport(), Qt::LeftButton, {},
