@@ -6,6 +6,7 @@
 #include <editing/rtf.h>
 #include <pages/cellrules.h>
 #include <pages/pagetablemodel.h>
+#include <planner/helpers.h>
 #include <planner/plaintext.h>
 #include <planner/syncfiles.h>
 #include <session/session.h>
@@ -25,7 +26,7 @@
 
 namespace dayloom {
 
-// A page model with the differing cells coloured and their whole text as the tooltip, shown as plain text.
+// A page model with the differing cells coloured and their text as the tooltip (a long one cut), shown as plain text.
 class DifferenceModel final : public QIdentityProxyModel {
 public:
     using Colour = std::function<QColor(int column, int row)>;
@@ -42,7 +43,7 @@ public:
             if (colour.isValid()) {
                 if (role == Qt::BackgroundRole)
                     return QBrush(colour);
-                return plainToolTip(richCellPlainText(index.data(Qt::EditRole).toString()));
+                return plainToolTip(ShortForDisplay(richCellPlainText(index.data(Qt::EditRole).toString()), 2000));
             }
         }
         return QIdentityProxyModel::data(index, role);
