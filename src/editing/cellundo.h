@@ -19,7 +19,8 @@ struct CellChange {
 };
 
 // The grid's undo history on a QUndoStack. It records finished editor edits, a grid cut (one step), a grid
-// paste, the formatting and links of whole cells and Delete; building and loading are not recorded. Steps name cell positions only, so
+// paste, the formatting and links of whole cells and Delete (one step for all the cells it cleared);
+// building and loading are not recorded. Steps name cell positions only, so
 // the history must be cleared whenever another page is built or loaded: then undo can never write one page's
 // texts into another page.
 class CellUndoHistory final {

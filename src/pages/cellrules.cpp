@@ -16,6 +16,20 @@ bool canEditCell(const PageGrid &grid, int column, int row)
     return grid.contains(column, row) && !grid.isCovered(column, row) && grid.kind(column, row) == CellKind::Editable;
 }
 
+QString typingRefusal(CellKind kind)
+{
+    switch (kind) {
+    case CellKind::Heading:
+        return QStringLiteral("A heading cannot be typed into: nothing was entered");
+    case CellKind::Check:
+        return QStringLiteral("A check-mark cell is ticked with a click or Space: nothing was entered");
+    case CellKind::Editable:
+    case CellKind::ReadOnly:
+        break;
+    }
+    return QStringLiteral("This cell cannot be typed into: nothing was entered");
+}
+
 bool isRichTextCell(tplantype kind, int column, int row, bool dailyDiaryMenu)
 {
     if (kind != dailydiary) {

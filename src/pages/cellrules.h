@@ -53,6 +53,9 @@ QString drawGraphHint();
 // Only editable cells can be typed into; cells hidden under a merge are reached through their top-left cell.
 bool canEditCell(const PageGrid &grid, int column, int row);
 
+// The status line's words for a key typed on a cell that takes no typing, by its kind.
+QString typingRefusal(CellKind kind);
+
 // The daily diary's two rich-text areas: the notes cell and the diary cell,
 // which moves with the menu option.
 bool isRichTextCell(tplantype kind, int column, int row, bool dailyDiaryMenu);

@@ -50,6 +50,11 @@ EditCommands::EditCommands(GridView &view, Session &session, Messages &messages,
                 if (!m_session.building && !m_session.loading)
                     m_history->recordEdit(column, row, before, after);
             });
+    // Delete clears a whole selection as one step: one Undo brings every cell back.
+    connect(&view, &GridView::cellsCleared, this, [this](const QList<CellChange> &changes) {
+        if (!m_session.building && !m_session.loading)
+            m_history->record(QStringLiteral("Delete"), changes);
+    });
     connect(&view, &GridView::editorOpened, this, &EditCommands::editorOpened);
 }
 

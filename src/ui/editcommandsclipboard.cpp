@@ -84,8 +84,8 @@ void EditCommands::D1Click()
             return;
         }
     }
-    // Clears the current cell only; the view refuses while an editor is open.
-    m_view.clearCurrentCell();
+    // Clears the selected cells as the Del key does; the view refuses while an editor is open.
+    m_view.clearSelectedCells();
 }
 
 void EditCommands::SelectAll1Click()

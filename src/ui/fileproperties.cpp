@@ -1,6 +1,7 @@
 #include "fileproperties.h"
 
 #include <planner/messages.h>
+#include <planner/plaintext.h>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -40,7 +41,9 @@ QString permissionText(const QFileInfo &info)
 
 QLabel *valueLabel(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setMinimumWidth(300);
     return label;
@@ -53,7 +56,7 @@ FilePropertiesDialog::FilePropertiesDialog(const QString &path, QWidget *parent)
     setObjectName(QStringLiteral("filepropertiesdialog"));
     const QFileInfo info(path);
     const QLocale locale;
-    setWindowTitle(info.fileName() + QStringLiteral(" - Properties"));
+    setWindowTitle(plainWindowTitle(info.fileName() + QStringLiteral(" - Properties")));
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Name:"), valueLabel(info.fileName(), this));

@@ -3,6 +3,7 @@
 #include <editing/filesearchthread.h>
 #include <planner/filenaming.h>
 #include <planner/messages.h>
+#include <planner/plaintext.h>
 #include <planner/syncfiles.h>
 #include <session/findsnippet.h>
 
@@ -300,7 +301,7 @@ void FindWindow::FileScannerUpdate(const FileSearchHit &hit)
         QFont italic = name->font();
         italic.setItalic(true);
         name->setFont(italic);
-        name->setToolTip(QStringLiteral("A conflict copy of ") + copy->originalName);
+        name->setToolTip(plainToolTip(QStringLiteral("A conflict copy of ") + copy->originalName));
     }
     m_sg->setItem(row, NameColumn, name);
     m_sg->setItem(row, FolderColumn, new SortItem(hit.currpath));
@@ -317,7 +318,7 @@ void FindWindow::FileScannerUpdate(const FileSearchHit &hit)
         found->setData(HitLengthRole, hit.snippet.hitLength);
         found->setData(HitCountRole, hit.snippet.hits);
         found->setData(Qt::UserRole, hit.snippet.hits);
-        found->setToolTip(hit.snippet.text + QStringLiteral(" (") + hitsText(hit.snippet.hits) + u')');
+        found->setToolTip(plainToolTip(hit.snippet.text + QStringLiteral(" (") + hitsText(hit.snippet.hits) + u')'));
         m_sg->setItem(row, FoundColumn, found);
     }
     if (m_hits == 1)

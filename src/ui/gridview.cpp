@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace dayloom {
 
 namespace {
@@ -424,24 +426,40 @@ void GridView::commitData(QWidget *editor)
         emit editFinished(index.column(), index.row());
 }
 
-bool GridView::clearCurrentCell()
+bool GridView::clearSelectedCells()
 {
     if (openEditor() || !userMayAct())
         return false;
-    const QModelIndex current = currentIndex();
-    if (!current.isValid())
-        return false;
     PageGrid &grid = m_session.grid();
-    const QPoint cell = grid.mergeOwner(current.column(), current.row());
-    if (grid.kind(cell.x(), cell.y()) == CellKind::Heading)
-        return false;
-    const QString before = grid.text(cell.x(), cell.y());
-    if (before.isEmpty())
+    QModelIndexList chosen = selectionModel()->selectedIndexes();
+    if (chosen.isEmpty() && currentIndex().isValid())
+        chosen.append(currentIndex());
+    // Column by column, as the page is read; a merged cell counts once.
+    QList<QPoint> cells;
+    for (const QModelIndex &index : std::as_const(chosen)) {
+        const QPoint owner = grid.mergeOwner(index.column(), index.row());
+        if (!cells.contains(owner))
+            cells.append(owner);
+    }
+    std::sort(cells.begin(), cells.end(),
+              [](const QPoint &a, const QPoint &b) { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); });
+    QList<CellChange> changes;
+    for (const QPoint &cell : std::as_const(cells)) {
+        const CellKind kind = grid.kind(cell.x(), cell.y());
+        if (kind != CellKind::Editable && kind != CellKind::Check)
+            continue;
+        const QString before = grid.text(cell.x(), cell.y());
+        if (before.isEmpty())
+            continue;
+        grid.setText(cell.x(), cell.y(), QString());
+        changes.append({cell.x(), cell.y(), before, QString()});
+    }
+    if (changes.isEmpty())
         return false; // nothing to clear, and no save prompt to follow
-    grid.setText(cell.x(), cell.y(), QString());
     grid.setModified(true);
-    emit cellTextEdited(cell.x(), cell.y(), before, QString());
-    emit editFinished(cell.x(), cell.y());
+    emit cellsCleared(changes);
+    const QPoint current = grid.mergeOwner(grid.currentCell().x(), grid.currentCell().y());
+    emit editFinished(current.x(), current.y());
     return true;
 }
 

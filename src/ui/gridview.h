@@ -1,5 +1,6 @@
 #pragma once
 
+#include <editing/cellundo.h>
 #include <pages/cellrules.h>
 #include <pages/pagetablemodel.h>
 #include <session/sessioninterfaces.h>
@@ -51,9 +52,11 @@ public:
     // Opens a link target; QDesktopServices by default.
     void setLinkOpener(std::function<void(const QString &target)> opener) { m_linkOpener = std::move(opener); }
 
-    // Clears the current cell unless it is a heading or an editor is open;
-    // sets the modified flag when it held text. True when the cell was cleared.
-    bool clearCurrentCell();
+    // Clears every selected cell that takes typing or a check mark (the current cell when none is
+    // selected; a merged cell once, through its top-left cell), unless an editor is open. Headings and
+    // read-only cells keep their text. Sets the modified flag and reports one cellsCleared when a cell
+    // held text. True when a cell was cleared.
+    bool clearSelectedCells();
 
     // Spreads the columns over the width by the page's fractions, or its pixel widths.
     void applyColumnWidths();
@@ -65,15 +68,18 @@ public:
 
 signals:
     // An edit in a cell editor has ended and its text was stored (finance pages recalculate).
-    // The Delete key clearing a cell reports the same way, so totals never lag behind.
+    // The Delete key clearing cells reports the same way, once, so totals never lag behind.
     void editFinished(int column, int row);
-    // A cell editor or Delete changed a cell's text (for the undo history; formatting and loading do not report here).
+    // A cell editor changed a cell's text (for the undo history; formatting and loading do not report here).
     void cellTextEdited(int column, int row, const QString &before, const QString &after);
+    // Delete cleared these cells, in one go (one step of the undo history).
+    void cellsCleared(const QList<CellChange> &changes);
     // The savings page's "Draw Graph" button.
     void drawGraphRequested();
     // A cell editor was made for a cell, before it shows the cell's text (the Edit commands follow it).
     void editorOpened(QWidget *editor);
-    // A number cell's editor refused a key: why, for the status line.
+    // A number cell's editor refused a key, or a key was typed on a cell that takes no typing: why, for
+    // the status line.
     void keyRefused(const QString &why);
 
 protected:
@@ -103,6 +109,8 @@ private:
     void placeFixedView();
     void pageShown(bool focus);
     bool leftPress(const QModelIndex &index);
+    // Typing on a cell that takes no typing: a beep and the reason; true when the key was such.
+    bool refuseTyping(const QKeyEvent *event);
     void openLink(const QString &target);
     bool userMayAct() const;
     QModelIndex modelIndex(int column, int row) const;

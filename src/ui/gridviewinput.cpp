@@ -6,8 +6,10 @@
 #include <editing/links.h>
 #include <editing/markup.h>
 #include <planner/helpers.h>
+#include <planner/plaintext.h>
 #include <session/session.h>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -48,25 +50,34 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     const PageGrid &grid = m_session.grid();
     const QModelIndex current = currentIndex();
     const bool tab = action == MoveNext || action == MovePrevious;
-    if (!tab || grid.tabDirection() != TabDirection::Down || !current.isValid())
+    if (!tab || !current.isValid())
         return QTableView::moveCursor(action, modifiers);
-    // Down the column, then on to the top of the next one; merged and fixed cells are passed over.
+    // Tab and Enter go on to the next cell that takes typing, in the page's
+    // direction: down the column and on to the top of the next one, or along
+    // the row and on to the next row. Headings, check marks, read-only,
+    // merged and fixed cells are passed over, so the next item typed after a
+    // section's last row goes into the next section, never onto its heading.
+    const bool down = grid.tabDirection() == TabDirection::Down;
     const int rows = m_model->rowCount();
     const int columns = m_model->columnCount();
     const QPoint start = grid.mergeOwner(current.column(), current.row());
     int column = current.column();
     int row = current.row();
+    int &inner = down ? row : column;
+    int &outer = down ? column : row;
+    const int innerCount = down ? rows : columns;
+    const int outerCount = down ? columns : rows;
     for (int step = 0; step < rows * columns; ++step) {
         if (action == MoveNext) {
-            if (++row >= rows) {
-                row = 0;
-                column = (column + 1) % columns;
+            if (++inner >= innerCount) {
+                inner = 0;
+                outer = (outer + 1) % outerCount;
             }
-        } else if (--row < 0) {
-            row = rows - 1;
-            column = (column + columns - 1) % columns;
+        } else if (--inner < 0) {
+            inner = innerCount - 1;
+            outer = (outer + outerCount - 1) % outerCount;
         }
-        if (isRowHidden(row) || isColumnHidden(column) || grid.isCovered(column, row))
+        if (isRowHidden(row) || isColumnHidden(column) || !canEditCell(grid, column, row))
             continue;
         if (QPoint(column, row) != start)
             return modelIndex(column, row);
@@ -78,7 +89,7 @@ void GridView::keyPressEvent(QKeyEvent *event)
 {
     const bool editing = state() == QAbstractItemView::EditingState;
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && !editing) {
-        clearCurrentCell();
+        clearSelectedCells();
         event->accept();
         return;
     }
@@ -96,6 +107,11 @@ void GridView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // A letter typed on a cell that takes none would be dropped without a word: it beeps and says why.
+    if (!editing && refuseTyping(event)) {
+        event->accept();
+        return;
+    }
     // The grid's own clipboard keys are off: the window's Edit commands handle them.
     if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
         event->matches(QKeySequence::Paste)) {
@@ -103,6 +119,20 @@ void GridView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool GridView::refuseTyping(const QKeyEvent *event)
+{
+    const QModelIndex current = currentIndex();
+    const QString typed = event->text();
+    if (!current.isValid() || (current.flags() & Qt::ItemIsEditable) || typed.isEmpty() || !typed.front().isPrint() ||
+        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier)))
+        return false;
+    const PageGrid &grid = m_session.grid();
+    const QPoint cell = grid.mergeOwner(current.column(), current.row());
+    QApplication::beep();
+    emit keyRefused(typingRefusal(grid.kind(cell.x(), cell.y())));
+    return true;
 }
 
 bool GridView::leftPress(const QModelIndex &index)
@@ -220,7 +250,7 @@ QString GridView::toolTipAt(const QPoint &viewportPos) const
         return {};
     const QString link = linkAt(viewportPos);
     if (!link.isEmpty())
-        return ShortForDisplay(link);
+        return plainToolTip(ShortForDisplay(link));
     const tplantype kind = m_model->pageKind();
     const Balloon balloon = cellBalloon(kind, index.column(), index.row());
     if (!balloon.isEmpty()) {

@@ -34,6 +34,7 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
     QFont bold = m_dateLabel->font();
     bold.setBold(true);
     m_dateLabel->setFont(bold);
+    m_dateLabel->setTextFormat(Qt::PlainText);
     m_dateLabel->setText(session.dateLabel());
 
     m_layout->setContentsMargins(0, 0, 0, kBottomGap);

@@ -16,6 +16,7 @@
 #include <pages/finance.h>
 #include <planner/datapaths.h>
 #include <planner/helpers.h>
+#include <planner/plaintext.h>
 #include <planner/plandates.h>
 #include <planner/windowplacement.h>
 
@@ -139,6 +140,8 @@ void MainWindow::createWidgets()
     auto *header = new QHBoxLayout;
     m_titleLabel = new QLabel(central);
     m_titleLabel->setObjectName(QStringLiteral("plantitlelabel"));
+    // The title and the status line show names from files: never read as HTML.
+    m_titleLabel->setTextFormat(Qt::PlainText);
     QFont titleFont(QStringLiteral("Tahoma"));
     titleFont.setPointSize(12);
     m_titleLabel->setFont(titleFont);
@@ -170,6 +173,8 @@ void MainWindow::createWidgets()
     m_statusPanel0 = new QLabel(this);
     m_statusPanel1 = new QLabel(QStringLiteral(" "), this);
     m_statusPanel1->setObjectName(QStringLiteral("statuspanel1"));
+    m_statusPanel0->setTextFormat(Qt::PlainText);
+    m_statusPanel1->setTextFormat(Qt::PlainText);
     // At least its designed width, and as wide as a longer message needs, so none is cut.
     m_statusPanel1->setMinimumWidth(kStatusPanelWidth);
     statusBar()->addWidget(m_statusPanel0, 1);
@@ -212,7 +217,8 @@ void MainWindow::connectSession()
 {
     Session &s = m_session;
     connect(&s, &Session::statusMessage, this, &MainWindow::sbstatus);
-    connect(&s, &Session::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&s, &Session::captionChanged, this,
+            [this](const QString &caption) { setWindowTitle(plainWindowTitle(caption)); });
     connect(&s, &Session::planTitleChanged, m_titleLabel, &QLabel::setText);
     connect(&s, &Session::busyStatusChanged, m_statusPanel0, &QLabel::setText);
     connect(&s, &Session::pageKindShown, this, &MainWindow::onPageKindShown);

@@ -170,7 +170,10 @@ QWidget *PrintSettingsDialog::titlePage(const QString &title)
     QFormLayout *form = nullptr;
     QWidget *page = formPage(form);
     m_titlePosition = positionBox("titleposition", m_settings.titlePosition);
-    form->addRow(QStringLiteral("Title:"), new QLabel(title));
+    auto *titleLabel = new QLabel;
+    titleLabel->setTextFormat(Qt::PlainText); // the page's title may name a file
+    titleLabel->setText(title);
+    form->addRow(QStringLiteral("Title:"), titleLabel);
     form->addRow(QStringLiteral("Position:"), m_titlePosition);
     return page;
 }

@@ -1,6 +1,7 @@
 #include "qtmessages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,13 +19,23 @@ QString displayText(const QString &text)
     return out;
 }
 
+// Messages and their details name files and quote cells, never meant as HTML. The box's text format
+// covers its main text only; the detail's label would still guess, so it is told too.
+void setTexts(QMessageBox &box, const QString &message, const QString &detail)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(message));
+    box.setInformativeText(displayText(detail));
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+}
+
 QMessageBox::StandardButton ask(QWidget *parent, const QString &question, const QString &detail,
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), displayText(question), buttons, parent);
-    box.setInformativeText(displayText(detail));
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), QString(), buttons, parent);
+    setTexts(box, question, detail);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -34,9 +45,8 @@ QMessageBox::StandardButton ask(QWidget *parent, const QString &question, const 
 
 void QtMessages::ShowInfo(const QString &message, const QString &detail)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Dayloom"), displayText(message), QMessageBox::Ok, m_parent);
-    box.setInformativeText(displayText(detail));
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Dayloom"), QString(), QMessageBox::Ok, m_parent);
+    setTexts(box, message, detail);
     box.exec();
 }
 
@@ -65,10 +75,8 @@ int QtMessages::AskVerifyCancel(const QString &question, const QString &detail)
 int QtMessages::AskChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
                           int cancelButton)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), displayText(question), QMessageBox::NoButton,
-                    m_parent);
-    box.setInformativeText(displayText(detail));
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), QString(), QMessageBox::NoButton, m_parent);
+    setTexts(box, question, detail);
     QList<QAbstractButton *> added;
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         QPushButton *button =

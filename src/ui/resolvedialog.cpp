@@ -6,6 +6,8 @@
 #include <editing/rtf.h>
 #include <pages/cellrules.h>
 #include <pages/pagetablemodel.h>
+#include <planner/helpers.h>
+#include <planner/plaintext.h>
 #include <planner/syncfiles.h>
 #include <session/session.h>
 
@@ -24,7 +26,7 @@
 
 namespace dayloom {
 
-// A page model with the differing cells coloured and their whole text as the tooltip.
+// A page model with the differing cells coloured and their text as the tooltip (a long one cut), shown as plain text.
 class DifferenceModel final : public QIdentityProxyModel {
 public:
     using Colour = std::function<QColor(int column, int row)>;
@@ -41,7 +43,7 @@ public:
             if (colour.isValid()) {
                 if (role == Qt::BackgroundRole)
                     return QBrush(colour);
-                return richCellPlainText(index.data(Qt::EditRole).toString());
+                return plainToolTip(ShortForDisplay(richCellPlainText(index.data(Qt::EditRole).toString()), 2000));
             }
         }
         return QIdentityProxyModel::data(index, role);
@@ -111,7 +113,7 @@ ResolveDialog::ResolveDialog(Session &session, const QString &copy, QWidget *par
     : QDialog(parent), m_session(session), m_copy(copy)
 {
     setObjectName(QStringLiteral("ResolveDialog"));
-    setWindowTitle(tr("Resolve conflict - %1").arg(QFileInfo(session.currentfile).fileName()));
+    setWindowTitle(plainWindowTitle(tr("Resolve conflict - %1").arg(QFileInfo(session.currentfile).fileName())));
 }
 
 bool ResolveDialog::read()
@@ -160,7 +162,11 @@ void ResolveDialog::build()
         auto *pane = new QWidget(this);
         auto *layout = new QVBoxLayout(pane);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto *label = new QLabel(title, pane);
+        // The copy's title names the device its file name gives.
+        auto *label = new QLabel(pane);
+        label->setObjectName(view->objectName() + QStringLiteral("Title"));
+        label->setTextFormat(Qt::PlainText);
+        label->setText(title);
         label->setBuddy(view);
         layout->addWidget(label);
         layout->addWidget(view, 1);

@@ -8,6 +8,8 @@
 #include <support/pagehelpers.h>
 #include <support/testenv.h>
 
+#include <QLabel>
+
 using namespace dayloom;
 using namespace dayloom::journey;
 
@@ -259,6 +261,133 @@ private slots:
         }
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(page.text(cells[i].x(), cells[i].y()), items[i]);
+        window.session().grid().setModified(false);
+    }
+
+    // A shopping list typed item by item with Enter: the Enter after the
+    // Frozen section's seventh row once landed on the "Drink" heading and the
+    // eighth item vanished. Every item is kept, the eighth goes into the next
+    // section, and no heading takes a letter.
+    void aListTypedPastTheEndOfASectionKeepsEveryItem()
+    {
+        MainWindow window;
+        QVERIFY(started(window));
+        window.actions().plans[shoppinglist]->trigger();
+        GridView &view = grid(window);
+        const PageGrid &page = window.session().grid();
+        QCOMPARE(page.text(2, 0), QStringLiteral("Frozen"));
+        QCOMPARE(page.text(2, 8), QStringLiteral("Drink"));
+        clickCell(view, 2, 1);
+        const QStringList items{"Peas",      "Chips",   "Ice cream", "Fish fingers", "Pizza",
+                                "Sweetcorn", "Berries", "Lollies",   "Orange juice"};
+        for (const QString &item : items) {
+            type(item);
+            press(Qt::Key_Return);
+        }
+        QCOMPARE(page.text(2, 8), QStringLiteral("Drink"));
+        QStringList kept;
+        for (int row = 1; row <= 10; ++row)
+            if (row != 8)
+                kept << page.text(2, row);
+        QCOMPARE(kept, items);
+        QCOMPARE(view.currentIndex(), view.model()->index(11, 2));
+
+        // Tab back from there passes the heading the same way.
+        press(Qt::Key_Escape);
+        clickCell(view, 2, 9);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(view.currentIndex(), view.model()->index(7, 2));
+        window.session().grid().setModified(false);
+    }
+
+    // Typing on a cell that takes no typing says so in the status line and
+    // changes nothing; the next click on a cell that takes it goes on as usual.
+    void typingOnAHeadingSaysSoAndLosesNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("shopping list heading") << int(shoppinglist) << QPoint(2, 8) << "A heading cannot be typed into";
+        QTest::newRow("monthly budget total")
+            << int(monthlybudget) << QPoint(4, 22) << "This cell cannot be typed into";
+        QTest::newRow("action plan check mark") << int(actionplan) << QPoint(1, 2) << "A check-mark cell is ticked";
+    }
+    void typingOnAHeadingSaysSoAndLosesNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(QPoint, cell);
+        QFETCH(QString, said);
+        MainWindow window;
+        QVERIFY(started(window));
+        window.actions().plans[kind]->trigger();
+        GridView &view = grid(window);
+        const PageGrid &page = window.session().grid();
+        const QStringList before = pageTexts(page);
+        const auto *status = window.findChild<QLabel *>(QStringLiteral("statuspanel1"));
+        QVERIFY(status);
+        view.scrollTo(view.model()->index(cell.y(), cell.x()));
+        view.setCurrentIndex(view.model()->index(cell.y(), cell.x()));
+        type(QStringLiteral("Milk"));
+        QVERIFY2(status->text().contains(said), qPrintable(status->text()));
+        QVERIFY(status->text().contains(QStringLiteral("nothing was entered")));
+        QCOMPARE(pageTexts(page), before);
+        QVERIFY(!page.isModified());
+        QCOMPARE(view.currentIndex(), view.model()->index(cell.y(), cell.x()));
+    }
+
+    // Del on a block of cells cleared only the current one, and no Undo brought
+    // it back. Del and Edit > Delete clear every cell of the block that takes
+    // typing, the totals count again, and one Ctrl+Z brings all back.
+    void deleteClearsTheBlockAsOneStep_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("Del key") << false;
+        QTest::newRow("Edit > Delete") << true;
+    }
+    void deleteClearsTheBlockAsOneStep()
+    {
+        QFETCH(bool, menu);
+        MainWindow window;
+        QVERIFY(started(window));
+        window.actions().plans[monthlybudget]->trigger();
+        GridView &view = grid(window);
+        const PageGrid &page = window.session().grid();
+        const QPoint income(4, 22); // the income total
+        clickCell(view, 1, 1);
+        for (const QString &amount : {QStringLiteral("100"), QStringLiteral("250")}) {
+            type(amount);
+            press(Qt::Key_Return);
+        }
+        press(Qt::Key_Escape);
+        QVERIFY(page.text(income.x(), income.y()).contains(QStringLiteral("350")));
+        const QString totalBefore = page.text(income.x(), income.y());
+        const QStringList names{page.text(0, 1), page.text(0, 2)};
+        QVERIFY(!names[0].isEmpty() && !names[1].isEmpty());
+
+        // The names and amounts of two rows, and the heading above them.
+        clickCell(view, 0, 0);
+        clickCell(view, 1, 2, Qt::ShiftModifier);
+        if (menu)
+            window.actions().deleteCell->trigger();
+        else
+            press(Qt::Key_Delete);
+        QCOMPARE(page.text(0, 0), QStringLiteral("INCOME"));
+        for (int row = 1; row <= 2; ++row) {
+            QVERIFY(page.text(0, row).isEmpty());
+            QVERIFY(page.text(1, row).isEmpty());
+        }
+        QVERIFY(!page.text(income.x(), income.y()).contains(QStringLiteral("350")));
+        QVERIFY(page.isModified());
+
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE((QStringList{page.text(0, 1), page.text(0, 2)}), names);
+        QCOMPARE(page.text(1, 1), QStringLiteral("100"));
+        QCOMPARE(page.text(1, 2), QStringLiteral("250"));
+        QCOMPARE(page.text(income.x(), income.y()), totalBefore);
+        // One step: the next Undo takes back the typing, the last amount first.
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(page.text(1, 2).isEmpty());
+        QCOMPARE(page.text(1, 1), QStringLiteral("100"));
         window.session().grid().setModified(false);
     }
 

@@ -10,11 +10,20 @@
 #include <planner/filenaming.h>
 #include <planner/regularfile.h>
 #include <session/planfile.h>
+#include <support/pagehelpers.h>
 #include <support/testenv.h>
 #include <support/urlcatcher.h>
 
+#include <ui/findwindow.h>
+
 #include <QDesktopServices>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QToolTip>
 
 using namespace dayloom;
 using namespace dayloom::journey;
@@ -33,6 +42,30 @@ QByteArray dailyPage(const QString &first, const QString &diary)
     grid.setText(1, 1, first);
     grid.setText(kStoredDiaryCell.x(), kStoredDiaryCell.y(), diary);
     return serializePlan(grid, dailydiary, false);
+}
+
+// A text as a label or tooltip in this format draws it: HTML taken as markup, anything else as it stands.
+QString drawnText(const QString &text, Qt::TextFormat format = Qt::AutoText)
+{
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    QTextDocument drawn;
+    drawn.setHtml(text);
+    return drawn.toPlainText();
+}
+
+QString drawnText(const QLabel *label)
+{
+    return label ? drawnText(label->text(), label->textFormat()) : QStringLiteral("(no label)");
+}
+
+// The tooltip a view shows with the mouse resting on a point of its viewport, as it is drawn.
+QString restingTip(QAbstractItemView *view, const QPoint &at)
+{
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &help);
+    return QToolTip::isVisible() ? drawnText(QToolTip::text()) : QString();
 }
 
 } // namespace
@@ -75,6 +108,69 @@ private slots:
         QVERIFY(qobject_cast<QTextEdit *>(focused())->toPlainText().startsWith(QStringLiteral("bold plain bold")));
         press(Qt::Key_Escape);
         QCOMPARE(page.text(diary.x(), diary.y()).size() > 100000, true);
+        window.session().grid().setModified(false);
+    }
+
+    // A cell holding `<img src="/dev/zero">` made the Resolve window's
+    // tooltip read /dev/zero until memory ran out, and a conflict copy's name
+    // showed as a big red message in its title. Every text from a file or a
+    // file name shows as it is written: the cells' tooltips in the Resolve
+    // and Find windows, the copy's title, the window's own labels. (A
+    // harmless `<b>` stands for the picture here.)
+    void textFromFilesShowsAsItIsWritten()
+    {
+        const QString page = MakeFname(m_env.planFolder(), dailydiary, kDay);
+        const QString diary = test::richText(QStringLiteral("<b>big</b> plans"));
+        QVERIFY(test::writeFile(page, dailyPage(QStringLiteral("<b>big</b> day"), diary)));
+        const QString device = QStringLiteral("<font color=red size=7>ann");
+        const QString copy =
+            QFileInfo(page).dir().filePath(QFileInfo(page).completeBaseName() + QStringLiteral(" (conflicted copy ") +
+                                           device + QStringLiteral(" 2024-03-13 181500).txt"));
+        QVERIFY(test::writeFile(copy, dailyPage(QStringLiteral("small day"), diary)));
+
+        MainWindow window(kDay.toString(Qt::ISODate));
+        QVERIFY(started(window));
+        QTRY_COMPARE(window.session().pagedate, kDay);
+        auto *offer = window.findChild<QPushButton *>(QStringLiteral("resolveButton"));
+        QVERIFY(offer);
+        QTRY_VERIFY(offer->isVisible());
+        for (const char *name : {"plantitlelabel", "statuspanel1"}) {
+            const auto *label = window.findChild<QLabel *>(QLatin1String(name));
+            QVERIFY(label);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+
+        QString copyTitle;
+        QString cellTip;
+        Dialogs dialogs;
+        dialogs.then([&](QWidget *dialog) {
+            copyTitle = drawnText(dialog->findChild<QLabel *>(QStringLiteral("otherPageTitle")));
+            auto *result = dialog->findChild<QTableView *>(QStringLiteral("resultPage"));
+            if (result)
+                cellTip = restingTip(result, result->visualRect(result->model()->index(1, 1)).center());
+            QTest::keyClick(focused(), Qt::Key_Escape);
+        });
+        Dialogs::clickLater(offer);
+        QVERIFY(dialogs.finished());
+        QVERIFY2(copyTitle.contains(QStringLiteral("from ") + device + u','), qPrintable(copyTitle));
+        QCOMPARE(cellTip, QStringLiteral("<b>big</b> day"));
+
+        press(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitFor([] { return qobject_cast<FindWindow *>(QApplication::activeWindow()); }));
+        auto *find = qobject_cast<FindWindow *>(QApplication::activeWindow());
+        type(QStringLiteral("plans"));
+        press(Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([find] { return !find->isSearching(); }));
+        auto *results = find->findChild<QTableWidget *>(QStringLiteral("sg"));
+        QCOMPARE(results->rowCount(), 2); // the page and its copy
+        for (int row = 0; row < results->rowCount(); ++row) {
+            QTableWidgetItem *found = results->item(row, results->columnCount() - 1);
+            QVERIFY(found);
+            results->scrollToItem(found);
+            const QString tip = restingTip(results, results->visualItemRect(found).center());
+            QVERIFY2(tip.startsWith(QStringLiteral("<b>big</b> plans")), qPrintable(tip));
+        }
+        find->close();
         window.session().grid().setModified(false);
     }
 

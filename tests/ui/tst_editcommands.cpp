@@ -8,6 +8,7 @@
 #include <editing/rtf.h>
 #include <pages/pagetablemodel.h>
 #include <planner/plandates.h>
+#include <support/pagehelpers.h>
 #include <support/testenv.h>
 #include <ui/celleditor.h>
 #include <ui/editcommands.h>
@@ -389,11 +390,78 @@ private slots:
         p->commands.Redo1Click();
         QCOMPARE(p->grid().text(0, 2), QStringLiteral("second"));
 
-        // Delete clears the current cell only and is no step.
+        // Delete clears every selected cell, as one step.
         p->select(0, 1, 0, 2);
         p->commands.D1Click();
         QVERIFY(p->grid().text(0, 1).isEmpty());
+        QVERIFY(p->grid().text(0, 2).isEmpty());
+        p->commands.Undo1Click();
+        QCOMPARE(p->grid().text(0, 1), QStringLiteral("first"));
         QCOMPARE(p->grid().text(0, 2), QStringLiteral("second"));
+    }
+
+    // Delete on a block clears every cell in it that takes typing or a check
+    // mark, a merged cell once, and keeps headings and read-only cells; one
+    // Undo brings every cell back as it was, rich notes included.
+    void deleteClearsTheBlockByKindAsOneStep_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QRect>("block");
+        QTest::addColumn<QList<QPoint>>("cleared");
+        QTest::addColumn<QList<QPoint>>("kept");
+        QTest::newRow("check marks") << int(actionplan) << QRect(QPoint(0, 0), QPoint(1, 2))
+                                     << QList<QPoint>{{0, 1}, {0, 2}, {1, 1}, {1, 2}} << QList<QPoint>{{0, 0}, {1, 0}};
+        QTest::newRow("rich diary notes") << int(dailydiary) << QRect(QPoint(0, 29), QPoint(0, 30))
+                                          << QList<QPoint>{{0, 30}} << QList<QPoint>{{0, 29}};
+        QTest::newRow("merged dish") << int(entertainingplanner) << QRect(QPoint(0, 5), QPoint(5, 6))
+                                     << QList<QPoint>{{0, 5}, {4, 5}, {5, 5}, {0, 6}} << QList<QPoint>{};
+        QTest::newRow("budget totals stay")
+            << int(monthlybudget) << QRect(QPoint(3, 21), QPoint(4, 23)) << QList<QPoint>{}
+            << QList<QPoint>{{3, 21}, {3, 22}, {4, 22}, {3, 23}, {4, 23}};
+    }
+    void deleteClearsTheBlockByKindAsOneStep()
+    {
+        QFETCH(int, kind);
+        QFETCH(QRect, block);
+        QFETCH(QList<QPoint>, cleared);
+        QFETCH(QList<QPoint>, kept);
+        auto p = page(tplantype(kind));
+        for (const QPoint &cell : std::as_const(cleared)) {
+            const CellKind cellKind = p->grid().kind(cell.x(), cell.y());
+            QVERIFY(cellKind == CellKind::Editable || cellKind == CellKind::Check);
+            p->grid().setText(cell.x(), cell.y(),
+                              cellKind == CellKind::Check ? checkMarkText()
+                              : isRichTextCell(tplantype(kind), cell.x(), cell.y(), false)
+                                  ? test::richText(QStringLiteral("notes\nkept"))
+                                  : QStringLiteral("text %1").arg(cell.y()));
+        }
+        const auto texts = [&p] {
+            QStringList all;
+            for (int column = 0; column < p->grid().columnCount(); ++column)
+                for (int row = 0; row < p->grid().rowCount(); ++row)
+                    all << p->grid().text(column, row);
+            return all;
+        };
+        const QStringList before = texts();
+        QStringList keptTexts;
+        for (const QPoint &cell : std::as_const(kept))
+            keptTexts << p->grid().text(cell.x(), cell.y());
+        p->grid().setModified(false);
+
+        p->select(block.left(), block.top(), block.right(), block.bottom());
+        p->commands.D1Click();
+        for (const QPoint &cell : std::as_const(cleared))
+            QVERIFY2(p->grid().text(cell.x(), cell.y()).isEmpty(),
+                     qPrintable(QStringLiteral("%1,%2").arg(cell.x()).arg(cell.y())));
+        QStringList keptAfter;
+        for (const QPoint &cell : std::as_const(kept))
+            keptAfter << p->grid().text(cell.x(), cell.y());
+        QCOMPARE(keptAfter, keptTexts);
+        QCOMPARE(p->grid().isModified(), !cleared.isEmpty());
+        QCOMPARE(p->commands.undoHistory().stack().count(), cleared.isEmpty() ? 0 : 1);
+
+        p->commands.Undo1Click();
+        QCOMPARE(texts(), before);
     }
 
     void undoAfterAPageChangeDoesNothing()

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace dayloom;
@@ -218,7 +219,7 @@ private slots:
         QTest::addColumn<bool>("cleared");
         QTest::newRow("heading stays") << actionplan << 0 << CellKind::Heading << false;
         QTest::newRow("check mark goes") << actionplan << 1 << CellKind::Check << true;
-        QTest::newRow("read-only label goes") << cashbook << 1 << CellKind::ReadOnly << true;
+        QTest::newRow("read-only label stays") << cashbook << 1 << CellKind::ReadOnly << false;
         QTest::newRow("typed text goes") << todolist << 0 << CellKind::Editable << true;
     }
     void deleteKeyClearsByCellKind()
@@ -235,16 +236,19 @@ private slots:
             f->grid().setText(column, row, cellKind == CellKind::Check ? checkMarkText() : QStringLiteral("x"));
         const QString before = f->grid().text(column, row);
         QVERIFY(!before.isEmpty());
+        // Two cells selected: each is cleared by its own kind; a text the
+        // page's own code wrote beside them stays.
+        const CellKind belowKind = f->grid().kind(column, row + 1);
+        const bool belowCleared = belowKind == CellKind::Editable || belowKind == CellKind::Check;
+        f->grid().setText(column, row + 1, QStringLiteral("below"));
         f->grid().setModified(false);
-        // Two cells selected: only the current one is cleared.
         f->makeCurrent(column, row);
         f->view->selectionModel()->select(QItemSelection(f->index(column, row), f->index(column, row + 1)),
                                           QItemSelectionModel::Select);
-        const QString below = f->grid().text(column, row + 1);
         QTest::keyClick(f->view.get(), Qt::Key_Delete);
         QCOMPARE(f->grid().text(column, row), cleared ? QString() : before);
-        QCOMPARE(f->grid().isModified(), cleared);
-        QCOMPARE(f->grid().text(column, row + 1), below);
+        QCOMPARE(f->grid().text(column, row + 1), belowCleared ? QString() : QStringLiteral("below"));
+        QCOMPARE(f->grid().isModified(), cleared || belowCleared);
     }
 
     void deleteKeyInsideAnEditorEditsTheText()
@@ -320,7 +324,11 @@ private slots:
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
         QTest::newRow("down the column") << todolist << QPoint(0, 3) << QPoint(0, 4);
-        QTest::newRow("bottom to the next column") << actionplan << QPoint(0, 36) << QPoint(1, 0);
+        // Tab goes on to the next cell that takes typing: headings, check marks and spacers are passed over.
+        QTest::newRow("bottom to the next column, past its heading") << shoppinglist << QPoint(0, 38) << QPoint(1, 1);
+        QTest::newRow("past check marks and a spacer") << travelchecklist << QPoint(0, 36) << QPoint(3, 1);
+        QTest::newRow("past the last check mark to the top") << actionplan << QPoint(0, 36) << QPoint(0, 1);
+        QTest::newRow("past a heading within the column") << shoppinglist << QPoint(2, 7) << QPoint(2, 9);
         QTest::newRow("along the row in the cash book") << cashbook << QPoint(1, 3) << QPoint(2, 3);
     }
     void tabFollowsThePageDirection()
@@ -514,6 +522,16 @@ private slots:
         QCOMPARE(f->view->linkAt(onText), QStringLiteral("https://example.org"));
         QCOMPARE(f->view->toolTipAt(onText), QStringLiteral("https://example.org"));
         QVERIFY(f->view->linkAt(QPoint(cell.right() - 2, cell.center().y())).isEmpty());
+        // A target that looks like HTML shows in the hint as it is written.
+        f->grid().setText(0, 5, QStringLiteral("<a href=\"https://example.org/&lt;b&gt;big\">odd</a>"));
+        const QRect odd = f->view->visualRect(f->index(0, 5));
+        const QPoint onOdd(odd.left() + GridDelegate::kTextMargin + 4, odd.center().y());
+        const QString target = f->view->linkAt(onOdd);
+        QVERIFY(target.endsWith(QStringLiteral("big")));
+        QTextDocument hint;
+        hint.setHtml(f->view->toolTipAt(onOdd));
+        QVERIFY(Qt::mightBeRichText(f->view->toolTipAt(onOdd)));
+        QCOMPARE(hint.toPlainText(), target);
         QTest::mouseClick(f->view->viewport(), Qt::LeftButton, {}, onText);
         const QRect other = f->view->visualRect(f->index(0, 4));
         QTest::mouseClick(f->view->viewport(), Qt::LeftButton, {},

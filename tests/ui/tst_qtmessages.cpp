@@ -3,7 +3,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -13,6 +15,8 @@ using namespace dayloom;
 // what the box showed.
 struct BoxAnswer {
     QString title, text, detail;
+    // Each label's text as the box draws it: HTML taken as markup, anything else as it stands.
+    QStringList shown;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
 
@@ -25,6 +29,17 @@ struct BoxAnswer {
             text = box->text();
             detail = box->informativeText();
             icon = box->icon();
+            for (const QLabel *label : box->findChildren<QLabel *>()) {
+                const bool rich = label->textFormat() == Qt::RichText ||
+                                  (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+                QTextDocument drawn;
+                if (rich)
+                    drawn.setHtml(label->text());
+                else
+                    drawn.setPlainText(label->text());
+                if (!label->text().isEmpty())
+                    shown << drawn.toPlainText();
+            }
             for (QAbstractButton *b : box->buttons())
                 buttons << box->standardButton(b);
             if (button == QMessageBox::NoButton)
@@ -80,6 +95,31 @@ private slots:
         yesNo.pressWhenShown(QMessageBox::StandardButton(press));
         QCOMPARE(messages.AskVerify(QStringLiteral("Delete?")), result == mrYes);
         QCOMPARE(yesNo.buttons.size(), 2);
+    }
+
+    // Messages name files and quote cells: a name that looks like HTML shows
+    // as it is written, in the message and in its detail, never as markup.
+    void textsFromFilesShowAsWritten_data()
+    {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("ShowInfo") << false;
+        QTest::newRow("AskVerify") << true;
+    }
+    void textsFromFilesShowAsWritten()
+    {
+        QFETCH(bool, question);
+        const QString name = QStringLiteral("<font color=red size=7>DELETED</font> <b>big</b>.txt");
+        QtMessages messages;
+        BoxAnswer box;
+        box.pressWhenShown(question ? QMessageBox::No : QMessageBox::Ok);
+        if (question)
+            messages.AskVerify(QStringLiteral("Open ") + name + u'?', name);
+        else
+            messages.ShowInfo(QStringLiteral("Cannot read ") + name, name);
+        QVERIFY2(box.shown.contains(question ? QStringLiteral("Open ") + name + u'?'
+                                             : QStringLiteral("Cannot read ") + name),
+                 qPrintable(box.shown.join(u'|')));
+        QVERIFY2(box.shown.contains(name), qPrintable(box.shown.join(u'|')));
     }
 };
 

@@ -83,6 +83,28 @@ private slots:
         // The page on show is left alone until the session saves the merge.
         QCOMPARE(session.grid().text(1, 3), QStringLiteral("Dentist"));
     }
+
+    // A differing cell of a megabyte hints with its beginning only: laying
+    // out the whole text froze the window while the tooltip was made.
+    void aCellOfMegabytesHintsWithItsBeginning()
+    {
+        const QString huge(1 << 20, u'x');
+        QVERIFY(test::savePage(m_env.planFolder(), dailydiary, kDay, {{{1, 3}, huge}}));
+        const QString copy = m_env.planFolder() + QStringLiteral("/long copy.txt");
+        QVERIFY(test::savePage(m_env.planFolder() + QStringLiteral("/other"), dailydiary, kDay, {{{1, 3}, "short"}}));
+        QVERIFY(QFile::rename(MakeFname(m_env.planFolder() + QStringLiteral("/other"), dailydiary, kDay), copy));
+        Session session(m_messages, m_files);
+        session.plandir = m_env.planFolder();
+        session.setClock([] { return QDateTime(kDay, QTime(10, 0)); });
+        session.SwitchPlan(dailydiary);
+        ResolveDialog dialog(session, copy);
+        QVERIFY(dialog.read());
+        auto *result = dialog.findChild<QTableView *>(QStringLiteral("resultPage"));
+        QVERIFY(result);
+        const QString hint = result->model()->index(3, 1).data(Qt::ToolTipRole).toString();
+        QVERIFY(hint.startsWith(QStringLiteral("xxxx")));
+        QVERIFY(hint.size() < 3000);
+    }
 };
 
 QTEST_MAIN(TestResolveDialog)
