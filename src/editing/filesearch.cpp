@@ -322,7 +322,9 @@ struct FileSearch::WalkBase {
     bool stopped() const { return stop.load(std::memory_order_relaxed); }
 
     // A file too large to be a plan file is not read: a huge log or a sparse
-    // disk image named "*.txt" would keep the search busy for minutes.
+    // disk image named "*.txt" would keep the search busy for minutes. (An
+    // empty search text reads nothing and lists every file; the exports walk
+    // that way and name such a file as not exported.)
     bool passedOver(qint64 size) const
     {
         if (size <= kPlanFileLimit)
@@ -399,7 +401,7 @@ struct FileSearch::PortableWalk : WalkBase {
         if (pattern.isEmpty()) {
             // An empty search text lists every file, empty ones included.
             const QFileInfo info(folder + name);
-            if (info.isFile() && !passedOver(info.size()))
+            if (info.isFile())
                 return hitOf(folder, name, info.lastModified(), info.size());
             return std::nullopt;
         }
@@ -462,7 +464,7 @@ struct FileSearch::Walk : WalkBase {
         if (pattern.isEmpty()) {
             // An empty search text lists every file, empty ones included.
             struct stat st {};
-            if (::fstatat(dirFd, name.constData(), &st, 0) == 0 && S_ISREG(st.st_mode) && !passedOver(st.st_size))
+            if (::fstatat(dirFd, name.constData(), &st, 0) == 0 && S_ISREG(st.st_mode))
                 return hitOf(folder, QFile::decodeName(name), modifiedTime(st), st.st_size);
             return std::nullopt;
         }

@@ -135,8 +135,9 @@ bool FileContains(const QString &path, const SearchPattern &pattern, const std::
 // The folder walk. Each folder's own "*.txt" files (hidden ones included) come
 // before its sub-folders, read side by side but reported in name order; sub-folders whose names begin with "." are
 // skipped, and symbolic links to folders are not followed so a link loop cannot trap the walk. The stop flag is looked
-// at between files and between chunks. Files too large to be plan files
-// (kPlanFileLimit) are neither read nor listed, only counted.
+// at between files and between chunks. When there is a text to look for, files
+// too large to be plan files (kPlanFileLimit) are neither read nor listed, only
+// counted; an empty text lists every file unread.
 class FileSearch {
 public:
     // The caption of the file being examined: "Current : " + folder + name.

@@ -215,7 +215,8 @@ private slots:
     }
 
     // A file too large to be a plan file is neither read nor listed, only
-    // counted: a sparse file of some gigabytes with the text at its end.
+    // counted: a sparse file of some gigabytes with the text at its end. An
+    // empty text reads nothing and still lists every file (the exports walk so).
     void skipsFilesTooLargeForPlans_data()
     {
         QTest::addColumn<QString>("text");
@@ -256,6 +257,11 @@ private slots:
         FileSearch search(settings);
         search.setPortableWalk(portable);
         QVERIFY(search.run(stop, [&](const FileSearchHit &hit) { found << hit.fullPath().mid(m_folder.size() + 1); }));
+        if (text.isEmpty()) {
+            QCOMPARE(found, (QStringList{"page.txt", "sub/huge.txt", "sub/limit.txt", "sub/over.txt"}));
+            QCOMPARE(search.tooLargeCount(), 0);
+            return;
+        }
         QCOMPARE(found, (QStringList{QStringLiteral("page.txt"), QStringLiteral("sub/limit.txt")}));
         QCOMPARE(search.tooLargeCount(), 2);
         QCOMPARE(tooLargeFilesText(search.tooLargeCount()), QStringLiteral("2 files over 64 MB skipped"));
