@@ -10,15 +10,29 @@
 
 namespace dayloom::cli {
 
+// How text from plan files and file names is written out. A terminal takes
+// control characters as commands (ESC starts sequences that move the cursor,
+// clear the screen or write the clipboard), and a line break inside a name
+// would fake a line of output; such characters are written as escapes:
+// "\t", "\n", "\r" and "\x1b" for the others below 0x20, DEL and 0x80 to
+// 0x9F, "\u202e" for the marks that reorder or break lines.
+enum class Escape {
+    Line,      // one line of output: every control character escaped
+    CellLines, // a cell in a table: its line breaks and tabs kept, the table lays them out
+    Field,     // a field of a record (find, list, show --tsv): as Line, and "\\" for a backslash
+};
+QString escapedText(QStringView text, Escape how);
+
 // The program's own messages go to stderr, one per line; questions answer No.
 class StderrMessages final : public Messages {
 public:
     explicit StderrMessages(QTextStream &err) : m_err(err) {}
     void ShowInfo(const QString &message, const QString &detail = {}) override
     {
-        m_err << QString(message).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified() << '\n';
+        m_err << escapedText(QString(message).replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified(), Escape::Line)
+              << '\n';
         if (!detail.isEmpty())
-            m_err << detail << '\n';
+            m_err << escapedText(detail, Escape::Line) << '\n';
     }
     bool AskVerify(const QString &question, const QString &detail = {}) override
     {

@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "clisupport.h"
 
 #include <editing/filesearch.h>
 #include <session/findsnippet.h>
@@ -8,9 +8,10 @@
 namespace dayloom::cli {
 
 // The Find window's search without the window: every "*.txt" under the plan
-// folder whose raw bytes hold the text (A-Z ignoring case, accents too when
-// asked). With --snippets each path is followed by a tab, the number of hits,
-// a tab and the line around the first hit, as the Find window shows them.
+// folder that holds the text (A-Z ignoring case, accents too when asked; rich
+// cells as their text). With --snippets each path is followed by a tab, the
+// number of hits, a tab and the line around the first hit, as the Find window
+// shows them. Paths and snippets are written escaped, one hit a line.
 int runFind(const Context &ctx, const QStringList &args)
 {
     QStringList texts;
@@ -35,7 +36,8 @@ int runFind(const Context &ctx, const QStringList &args)
 
     QList<FileSearchHit> hits;
     std::atomic_bool stop{false};
-    FileSearch(settings).run(stop, [&hits](const FileSearchHit &hit) { hits.append(hit); });
+    FileSearch search(settings);
+    search.run(stop, [&hits](const FileSearchHit &hit) { hits.append(hit); });
 
     std::stable_sort(hits.begin(), hits.end(), [](const FileSearchHit &a, const FileSearchHit &b) {
         const int byName = a.currfname.compare(b.currfname, Qt::CaseInsensitive);
@@ -43,15 +45,18 @@ int runFind(const Context &ctx, const QStringList &args)
     });
     const TextFinder finder(settings.strtofind, ignoreAccents);
     for (const FileSearchHit &hit : hits) {
-        ctx.out << hit.fullPath();
+        ctx.out << escapedText(hit.fullPath(), Escape::Field);
         if (snippets) {
             const FindSnippet snippet = findSnippet(hit.fullPath(), finder);
-            ctx.out << '\t' << snippet.hits << '\t' << QString(snippet.text).replace(u'\t', u' ');
+            ctx.out << '\t' << snippet.hits << '\t'
+                    << escapedText(QString(snippet.text).replace(u'\t', u' '), Escape::Field);
         }
         ctx.out << '\n';
     }
     ctx.out.flush();
     ctx.err << matchingFilesText(hits.size(), QLocale::system()) << '\n';
+    if (search.tooLargeCount() > 0)
+        ctx.err << tooLargeFilesText(search.tooLargeCount(), QLocale::system()) << '\n';
     return kExitOk;
 }
 

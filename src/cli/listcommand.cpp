@@ -4,6 +4,7 @@
 #include <planner/helpers.h>
 #include <planner/plandates.h>
 #include <planner/regularfile.h>
+#include <planner/syncfiles.h>
 
 #include <QDir>
 
@@ -47,6 +48,9 @@ int runList(const Context &ctx, const QStringList &args)
     for (const QString &name : listFileNames(folder.path())) {
         if (!name.startsWith(prefix, Qt::CaseInsensitive) || !name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
             continue;
+        // A sync tool's conflict copy belongs to its page; it is no entry of its own.
+        if (isConflictCopyName(name) || isSyncTemporaryName(name))
+            continue;
         const QString path = folder.absoluteFilePath(name);
         if (isUnreachableName(path)) {
             messages.ShowInfo(msgUnreachableName, path);
@@ -58,7 +62,8 @@ int runList(const Context &ctx, const QStringList &args)
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.date > b.date; });
     for (const Entry &e : entries)
-        ctx.out << DateToFileDate(e.date) << '\t' << e.name << '\t' << e.path << '\n';
+        ctx.out << DateToFileDate(e.date) << '\t' << escapedText(e.name, Escape::Field) << '\t'
+                << escapedText(e.path, Escape::Field) << '\n';
     return kExitOk;
 }
 

@@ -1,11 +1,13 @@
 #include "clisupport.h"
 
+#include <editing/markup.h>
 #include <editing/pagetable.h>
 #include <pages/pagelayout.h>
 #include <planner/plandates.h>
 #include <planner/settings.h>
 #include <session/session.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -21,38 +23,13 @@ namespace dayloom::cli {
 
 namespace {
 
-QString escapeTsv(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\':
-            out += QStringLiteral("\\\\");
-            break;
-        case u'\t':
-            out += QStringLiteral("\\t");
-            break;
-        case u'\r':
-            out += QStringLiteral("\\r");
-            break;
-        case u'\n':
-            out += QStringLiteral("\\n");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 void printTsv(const PageGrid &grid, QTextStream &out)
 {
     for (int c = 0; c < grid.columnCount(); ++c)
         for (int r = 0; r < grid.rowCount(); ++r)
             if (!grid.isCovered(c, r) && !grid.text(c, r).isEmpty())
-                out << c << '\t' << r << '\t' << cellKindName(grid.kind(c, r)) << '\t' << escapeTsv(grid.text(c, r))
-                    << '\n';
+                out << c << '\t' << r << '\t' << cellKindName(grid.kind(c, r)) << '\t'
+                    << escapedText(grid.text(c, r), Escape::Field) << '\n';
 }
 
 // The width of the terminal stdout goes to; 0 when it goes elsewhere (a file,
@@ -77,12 +54,18 @@ int terminalWidth()
 void printPage(const Session &session, QTextStream &out)
 {
     // Under the title, the date of a dated page, the file of any other.
-    out << session.plantitle << '\n';
+    // The title of some pages holds the file's name.
+    out << escapedText(session.plantitle, Escape::Line) << '\n';
     if (isDated(session.currentplan))
         out << QLocale().toString(session.pagedate, QLocale::LongFormat) << '\n';
     else if (QFileInfo(session.currentfile).isFile())
-        out << QFileInfo(session.currentfile).fileName() << '\n';
-    out << formatTextTable(pageTable(session.grid()), terminalWidth());
+        out << escapedText(QFileInfo(session.currentfile).fileName(), Escape::Line) << '\n';
+    const auto cellText = [](const QString &text) {
+        QString plain = cellPlainText(text);
+        plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        return escapedText(plain, Escape::CellLines);
+    };
+    out << formatTextTable(pageTable(session.grid(), cellText), terminalWidth());
 }
 
 } // namespace
@@ -118,12 +101,20 @@ int runShow(const Context &ctx, const QStringList &args)
     const QDate today = QDate::currentDate();
     session.setCalendarDate(today);
 
-    if (const auto kind = planTypeFromName(words.first())) {
+    // A word with a folder in it, or a file's extension, names a file even when
+    // there is none (kinds have neither): it is answered as any file that
+    // cannot be loaded.
+    const QString &word = words.first();
+    const auto kind = planTypeFromName(word);
+    const bool namesFile = word.contains(u'/') || word.contains(QDir::separator()) ||
+                           word.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) || QFileInfo(word).isFile();
+    if (kind) {
         QDate date = today;
         if (words.size() == 2) {
             const auto parsed = parseDateArgument(words.at(1));
             if (!parsed) {
-                ctx.err << "Not a date: " << words.at(1) << " (use YYYY-MM-DD or YYYYMMDD)\n";
+                ctx.err << "Not a date: " << escapedText(words.at(1), Escape::Line)
+                        << " (use YYYY-MM-DD or YYYYMMDD)\n";
                 return kExitUsage;
             }
             date = *parsed;
@@ -132,11 +123,15 @@ int runShow(const Context &ctx, const QStringList &args)
         session.currentplan = *kind;
         session.BuildPage(*kind, date, false, true);
     } else {
-        if (words.size() != 1 || !QFileInfo(words.first()).isFile()) {
-            ctx.err << "Not a kind of page or a file: " << words.first() << "\n\n" << kindList();
+        if (!namesFile) {
+            ctx.err << "Not a kind of page or a file: " << escapedText(word, Escape::Line) << "\n\n" << kindList();
             return kExitUsage;
         }
-        const QString file = QFileInfo(words.first()).absoluteFilePath();
+        if (words.size() != 1) {
+            ctx.err << "usage: dayloom-cli show FILE|KIND [DATE] [--tsv]\n";
+            return kExitUsage;
+        }
+        const QString file = QFileInfo(word).absoluteFilePath();
         if (!session.loadplan(file, GetDateFromFilename(file, messages)))
             return kExitFailure;
     }

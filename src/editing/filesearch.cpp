@@ -1,6 +1,7 @@
 #include "filesearch.h"
 
 #include "orderedwork.h"
+#include "rtf.h"
 
 #include <planner/cp1252.h>
 #include <planner/helpers.h>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -92,18 +94,13 @@ QList<TextFinder::Hit> TextFinder::findAll(QStringView text, qsizetype limit) co
 }
 
 SearchPattern::SearchPattern(const QString &text, bool caseSensitive, bool ignoreAccents)
-    : m_caseSensitive(caseSensitive)
+    : m_caseSensitive(caseSensitive), m_ignoreAccents(ignoreAccents)
 {
     if (text.isEmpty())
         return;
-    if (ignoreAccents) {
-        // A base letter may stand for up to four bytes of UTF-8, or a letter
-        // and its marks: the chunks overlap by as much.
-        m_folded = foldForFind(text, true);
-        m_needles.append(m_folded.toUtf8());
-        m_longest = std::min<qsizetype>(m_folded.size() * 8, kSearchChunkSize / 2);
-        return;
-    }
+    m_text = fold(text);
+    if (ignoreAccents)
+        return; // compared as decoded text, never as bytes
     auto add = [this](QByteArray needle) {
         if (!m_caseSensitive)
             foldAsciiUpper(needle.data(), needle.size());
@@ -117,13 +114,24 @@ SearchPattern::SearchPattern(const QString &text, bool caseSensitive, bool ignor
     add(text.toUtf8());
 }
 
+QString SearchPattern::fold(QStringView text) const
+{
+    if (m_caseSensitive && !m_ignoreAccents)
+        return text.toString();
+    return foldForFind(text, m_ignoreAccents);
+}
+
+bool SearchPattern::matchText(QStringView text) const
+{
+    return !m_text.isEmpty() && fold(text).contains(m_text);
+}
+
 bool SearchPattern::matchIn(char *chunk, qsizetype length) const
 {
-    if (!m_folded.isEmpty()) {
+    if (m_ignoreAccents) {
         // The file's encoding is not known here: its bytes are read both ways.
         const QByteArrayView bytes(chunk, length);
-        return foldForFind(decodeCp1252(bytes), true).contains(m_folded) ||
-               foldForFind(QString::fromUtf8(bytes), true).contains(m_folded);
+        return matchText(decodeCp1252(bytes)) || matchText(QString::fromUtf8(bytes));
     }
     if (!m_caseSensitive)
         foldAsciiUpper(chunk, length);
@@ -142,25 +150,140 @@ bool SearchPattern::matchIn(char *chunk, qsizetype length) const
     return false;
 }
 
+bool holdsRichText(QByteArrayView bytes)
+{
+    constexpr qsizetype length = sizeof(kRichTextMark) - 1;
+#ifdef Q_OS_UNIX
+    return ::memmem(bytes.data(), size_t(bytes.size()), kRichTextMark, size_t(length)) != nullptr;
+#else
+    return std::string_view(bytes.data(), size_t(bytes.size())).find(std::string_view(kRichTextMark, length)) !=
+           std::string_view::npos;
+#endif
+}
+
+QString planFileSearchText(QByteArrayView bytes)
+{
+    // Line 2 says "UTF-8" in a file written in it; the others are Windows-1252.
+    const qsizetype secondLine = bytes.indexOf('\n') + 1;
+    const bool utf8 = secondLine > 0 && bytes.sliced(secondLine).startsWith("UTF-8");
+    const QString text = utf8 ? QString::fromUtf8(bytes) : decodeCp1252(bytes);
+    if (!holdsRichText(bytes))
+        return text;
+    QString seen;
+    seen.reserve(text.size());
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), from);
+        end = end < 0 ? text.size() : end + 1;
+        const QStringView line = QStringView(text).sliced(from, end - from);
+        if (isRtf(line)) {
+            // The line breaks of the RTF source were stored as markers; RTF takes them as nothing.
+            QString rtf = line.toString();
+            rtf.replace(QLatin1String("-_CRLF_-"), QLatin1String("\r\n"));
+            seen += rtfToPlainText(rtf);
+            seen += QLatin1Char('\n');
+        } else {
+            seen += line;
+        }
+        from = end;
+    }
+    return seen;
+}
+
 namespace {
 
-bool fileContains(RegularFile &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop)
+constexpr qsizetype kRichTextMarkLength = sizeof(kRichTextMark) - 1;
+
+// A file with rich cells is searched in the text a person sees; it is read
+// whole, which a file of a plan file's size allows.
+bool richFileContains(RegularFile &file, const SearchPattern &pattern)
 {
-    if (!file.isOpen() || pattern.longest() > kSearchChunkSize)
-        return false; // nothing to read, or cannot fit in any chunk
+    QByteArray bytes(qsizetype(std::min(file.size(), kPlanFileLimit)), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const qsizetype n = file.readAt(got, bytes.data() + got, bytes.size() - got);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    return pattern.matchText(planFileSearchText(bytes));
+}
+
+// Bytes compared with bytes: the needles are found in the chunks as they are.
+bool bytesContain(RegularFile &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop)
+{
+    if (pattern.longest() > kSearchChunkSize)
+        return false; // cannot fit in any chunk
+    // The chunks overlap by enough for the rich-text mark too, so it is seen across a border.
+    const qsizetype overlap = std::max(pattern.overlap(), kRichTextMarkLength - 1);
     qint64 position = 0;
     for (;;) {
         // A chunk that is not full ends the file.
         const qsizetype got = file.readAt(position, buffer, kSearchChunkSize);
         if (got < 0)
             return false;
+        if (holdsRichText(QByteArrayView(buffer, got)))
+            return richFileContains(file, pattern);
         if (pattern.matchIn(buffer, got))
             return true;
-        if (got < kSearchChunkSize || stop.load(std::memory_order_relaxed))
+        if (got < kSearchChunkSize || stop.load(std::memory_order_relaxed) || position + got >= kPlanFileLimit)
             return false;
         // Step back so a match straddling the border lies whole in the next chunk.
-        position += got - pattern.overlap();
+        position += got - overlap;
     }
+}
+
+// Folds the decoded text of one chunk after the end of the previous ones and
+// looks for the needle; `tail` keeps as many folded characters as a match
+// may take from before the border. The fold drops marks one by one, so a
+// letter and its marks may fall on either side of the border.
+bool foldedContains(QString &tail, const QString &chunk, const QString &needle)
+{
+    QString folded = tail + foldForFind(chunk, true);
+    if (folded.contains(needle))
+        return true;
+    tail = folded.right(needle.size() - 1);
+    return false;
+}
+
+// With accents ignored the file is decoded as it streams by, both as UTF-8
+// and as Windows-1252 (its encoding is not known here), and the folded texts
+// are searched: a letter may carry any number of marks, so no byte overlap
+// would do.
+bool foldedTextContains(RegularFile &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop)
+{
+    const QString &needle = pattern.foldedText();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString utf8Tail;
+    QString cp1252Tail;
+    QByteArray border; // the last bytes of the previous chunk, where a rich-text mark may begin
+    qint64 position = 0;
+    for (;;) {
+        const qsizetype got = file.readAt(position, buffer, kSearchChunkSize);
+        if (got < 0)
+            return false;
+        const QByteArrayView bytes(buffer, got);
+        border.append(bytes.first(std::min(got, kRichTextMarkLength - 1)));
+        if (holdsRichText(bytes) || holdsRichText(border))
+            return richFileContains(file, pattern);
+        if (foldedContains(utf8Tail, utf8.decode(bytes), needle) ||
+            foldedContains(cp1252Tail, decodeCp1252(bytes), needle))
+            return true;
+        if (got < kSearchChunkSize || stop.load(std::memory_order_relaxed) || position + got >= kPlanFileLimit)
+            return false;
+        border = bytes.last(kRichTextMarkLength - 1).toByteArray();
+        position += got;
+    }
+}
+
+bool fileContains(RegularFile &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop)
+{
+    if (!file.isOpen() || pattern.isEmpty() || file.size() > kPlanFileLimit)
+        return false;
+    return pattern.ignoresAccents() ? foldedTextContains(file, pattern, buffer, stop)
+                                    : bytesContain(file, pattern, buffer, stop);
 }
 
 #ifdef Q_OS_UNIX
@@ -193,9 +316,22 @@ struct FileSearch::WalkBase {
     const DetailFn &detail;
     bool subfolders;
     int threads;
+    std::atomic<qint64> &tooLarge; // files passed over for their size
     std::vector<std::vector<char>> buffers = std::vector<std::vector<char>>(size_t(threads));
 
     bool stopped() const { return stop.load(std::memory_order_relaxed); }
+
+    // A file too large to be a plan file is not read: a huge log or a sparse
+    // disk image named "*.txt" would keep the search busy for minutes. (An
+    // empty search text reads nothing and lists every file; the exports walk
+    // that way and name such a file as not exported.)
+    bool passedOver(qint64 size) const
+    {
+        if (size <= kPlanFileLimit)
+            return false;
+        tooLarge.fetch_add(1, std::memory_order_relaxed);
+        return true;
+    }
 
     static FileSearchHit hitOf(const QString &folder, const QString &name, const QDateTime &time, qint64 size)
     {
@@ -270,7 +406,7 @@ struct FileSearch::PortableWalk : WalkBase {
             return std::nullopt;
         }
         RegularFile file(folder + name);
-        if (file.isOpen() && file.size() > 0 && fileContains(file, pattern, buffer, stop))
+        if (file.isOpen() && file.size() > 0 && !passedOver(file.size()) && fileContains(file, pattern, buffer, stop))
             return hitOf(folder, name, file.modified(), file.size());
         return std::nullopt;
     }
@@ -333,7 +469,7 @@ struct FileSearch::Walk : WalkBase {
             return std::nullopt;
         }
         RegularFile file(dirFd, name.constData());
-        if (file.isOpen() && file.size() > 0 && fileContains(file, pattern, buffer, stop))
+        if (file.isOpen() && file.size() > 0 && !passedOver(file.size()) && fileContains(file, pattern, buffer, stop))
             return hitOf(folder, QFile::decodeName(name), file.modified(), file.size());
         return std::nullopt;
     }
@@ -348,9 +484,11 @@ FileSearch::FileSearch(const tfilesearchsettings &settings)
 
 bool FileSearch::run(const std::atomic_bool &stop, const HitFn &onHit, const ProgressFn &onProgress)
 {
+    m_tooLarge = 0;
     if (m_settings.pathname.isEmpty())
         return !stop;
-    const WalkBase base{m_pattern, stop, onHit, onProgress, m_detail, m_settings.dosubfolders, m_threads};
+    std::atomic<qint64> tooLarge{0};
+    const WalkBase base{m_pattern, stop, onHit, onProgress, m_detail, m_settings.dosubfolders, m_threads, tooLarge};
 #ifdef Q_OS_UNIX
     if (!m_portableWalk) {
         QByteArray root = QFile::encodeName(m_settings.pathname);
@@ -360,6 +498,7 @@ bool FileSearch::run(const std::atomic_bool &stop, const HitFn &onHit, const Pro
         const int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd >= 0)
             Walk{base}.searchFolder(fd, root);
+        m_tooLarge = tooLarge.load();
         return !stop.load();
     }
 #endif
@@ -368,6 +507,7 @@ bool FileSearch::run(const std::atomic_bool &stop, const HitFn &onHit, const Pro
         root += QLatin1Char('/');
     if (QFileInfo(root).isDir())
         PortableWalk{base}.searchFolder(root);
+    m_tooLarge = tooLarge.load();
     return !stop.load();
 }
 
@@ -394,6 +534,16 @@ QString filesFoundText(qint64 count, const QLocale &locale)
 {
     return FormatNumber(double(count), 0, locale) +
            (count == 1 ? QStringLiteral(" file found") : QStringLiteral(" files found"));
+}
+
+QString tooLargeFilesText(qint64 count, const QLocale &locale)
+{
+    if (count <= 0)
+        return {};
+    const QString size = QString::number(kPlanFileLimit >> 20) + QStringLiteral(" MB skipped");
+    if (count == 1)
+        return QStringLiteral("1 file over ") + size;
+    return FormatNumber(double(count), 0, locale) + QStringLiteral(" files over ") + size;
 }
 
 QString matchingFilesText(qint64 count, const QLocale &locale)

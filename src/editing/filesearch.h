@@ -81,39 +81,63 @@ inline constexpr qsizetype kSearchChunkSize = 81920;
 // The search text as the byte strings that may stand for it in a plan file:
 // its Windows-1252 bytes (when it fits that code page) and its UTF-8 bytes (the
 // encoding of pages holding other characters), folded to upper case for A-Z only
-// unless the search is case sensitive.
+// unless the search is case sensitive. With accents ignored, and in files
+// holding rich text, the file is decoded and compared as text instead.
 class SearchPattern {
 public:
     SearchPattern(const QString &text, bool caseSensitive, bool ignoreAccents = false);
 
-    bool isEmpty() const { return m_needles.isEmpty(); }
+    bool isEmpty() const { return m_text.isEmpty(); }
     // Bytes a chunk must share with the next so no match straddling the border is lost.
     qsizetype overlap() const { return m_longest > 0 ? m_longest - 1 : 0; }
     qsizetype longest() const { return m_longest; }
     bool caseSensitive() const { return m_caseSensitive; }
+    bool ignoresAccents() const { return m_ignoreAccents; }
+    // The search text as decoded text is compared with it (see foldForFind).
+    const QString &foldedText() const { return m_text; }
 
     // True when the bytes hold one of the needles. `chunk` is folded in place
     // when the search ignores case.
     bool matchIn(char *chunk, qsizetype length) const;
+    // True when the text, decoded from a file, holds the search text.
+    bool matchText(QStringView text) const;
+    // `text` folded as foldedText() is: what matchText compares.
+    QString fold(QStringView text) const;
 
 private:
     QList<QByteArray> m_needles;
-    QString m_folded; // the text folded to base letters, when accents are ignored
+    QString m_text; // folded as foldForFind does, unless the search is case sensitive
     qsizetype m_longest = 0;
     bool m_caseSensitive = false;
+    bool m_ignoreAccents = false;
 };
+
+// What stands at the beginning of a rich cell's text in a plan file.
+inline constexpr char kRichTextMark[] = "{\\rtf";
+
+// True when the bytes hold the beginning of a rich cell.
+bool holdsRichText(QByteArrayView bytes);
+
+// The text of a plan file as Find reads it, which is what a person sees of
+// it: the file's characters (Windows-1252, or UTF-8 when line 2 says so),
+// each line holding a rich cell's RTF replaced by the RTF's text with its
+// paragraphs on lines of their own ("{\rtf1 Zo\'eb\par}" -> "Zoë").
+QString planFileSearchText(QByteArrayView bytes);
 
 // Turns a to z into A to Z and leaves every other byte alone.
 void foldAsciiUpper(char *bytes, qsizetype length);
 
 // The read loop on one file: true when it holds the pattern. Files that cannot
-// be opened or read hold nothing. The stop flag is looked at between chunks.
+// be opened or read hold nothing, and so do files too large to be plan files
+// (kPlanFileLimit). The stop flag is looked at between chunks.
 bool FileContains(const QString &path, const SearchPattern &pattern, const std::atomic_bool &stop);
 
 // The folder walk. Each folder's own "*.txt" files (hidden ones included) come
 // before its sub-folders, read side by side but reported in name order; sub-folders whose names begin with "." are
 // skipped, and symbolic links to folders are not followed so a link loop cannot trap the walk. The stop flag is looked
-// at between files and between chunks.
+// at between files and between chunks. When there is a text to look for, files
+// too large to be plan files (kPlanFileLimit) are neither read nor listed, only
+// counted; an empty text lists every file unread.
 class FileSearch {
 public:
     // The caption of the file being examined: "Current : " + folder + name.
@@ -132,6 +156,8 @@ public:
 
     // Returns false when the stop flag ended the walk early.
     bool run(const std::atomic_bool &stop, const HitFn &onHit, const ProgressFn &onProgress = {});
+    // The files the last run passed over for their size.
+    qint64 tooLargeCount() const { return m_tooLarge; }
 
     // Unix builds walk with the system's directory calls; this picks the QDir
     // walk that other systems use instead (to compare the two).
@@ -146,6 +172,7 @@ private:
     DetailFn m_detail;
     int m_threads;
     bool m_portableWalk = false;
+    qint64 m_tooLarge = 0;
 };
 
 // The locale's full time format without the time zone that QLocale's long format adds.
@@ -160,6 +187,10 @@ QString filesFoundText(qint64 count, const QLocale &locale = QLocale());
 
 // The closing count of a search: "1 matching file found", "0 matching files found".
 QString matchingFilesText(qint64 count, const QLocale &locale = QLocale());
+
+// The files a search passed over for their size: "1 file over 64 MB skipped",
+// "2 files over 64 MB skipped"; empty for none.
+QString tooLargeFilesText(qint64 count, const QLocale &locale = QLocale());
 
 } // namespace dayloom
 

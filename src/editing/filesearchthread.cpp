@@ -44,7 +44,7 @@ void tfsearch::run()
         });
     if (!pending.isEmpty())
         emit progressed(caption, pending);
-    emit searchDone();
+    emit searchDone(search.tooLargeCount());
 }
 
 } // namespace dayloom

@@ -31,8 +31,9 @@ public:
 signals:
     // The file being examined and the hits found since the last report.
     void progressed(const QString &caption, const QList<dayloom::FileSearchHit> &hits);
-    // The search has ended, whether it completed or was stopped.
-    void searchDone();
+    // The search has ended, whether it completed or was stopped; `tooLarge`
+    // files were passed over for their size.
+    void searchDone(qint64 tooLarge);
 
 protected:
     void run() override;

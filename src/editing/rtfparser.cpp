@@ -2,7 +2,10 @@
 
 #include <planner/cp1252.h>
 
+#include <QStringDecoder>
+
 #include <algorithm>
+#include <map>
 
 namespace dayloom::rtf {
 
@@ -57,6 +60,77 @@ QChar cp1252Char(int byte)
     return table.at(byte);
 }
 
+// The Windows code page of a font's \fcharset; 0 for the document's own.
+int codePageOfCharset(int charset)
+{
+    switch (charset) {
+    case 0: // ANSI
+    case 2: // Symbol: its glyphs sit on the bytes of the Western code page
+        return 1252;
+    case 77:
+        return 10000;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    case 255:
+        return 437;
+    default:
+        return 0;
+    }
+}
+
+// The code pages read here: those of the \fcharset values above. Any other
+// is read as Windows-1252, so a document cannot ask for endless decoders.
+bool isKnownCodePage(int codePage)
+{
+    return (codePage >= 1250 && codePage <= 1258) || codePage == 874 || codePage == 932 || codePage == 936 ||
+           codePage == 949 || codePage == 950 || codePage == 437 || codePage == 10000;
+}
+
+// The name a decoder knows a Windows code page by.
+QByteArray codePageName(int codePage)
+{
+    switch (codePage) {
+    case 932:
+        return "Shift_JIS";
+    case 936:
+        return "GBK";
+    case 949:
+        return "windows-949";
+    case 950:
+        return "Big5";
+    case 10000:
+        return "macintosh";
+    case 437:
+        return "IBM437";
+    default:
+        return "windows-" + QByteArray::number(codePage);
+    }
+}
+
 bool isLetter(QChar c)
 {
     const char16_t u = c.unicode();
@@ -106,6 +180,9 @@ private:
     void paragraph();
     void skipFallback();
     void finishPicture();
+    int codePage() const;
+    void codePageByte(int byte, int codePage);
+    void flushBytes();
 
     QStringView m_src;
     qsizetype m_pos = 0;
@@ -130,12 +207,61 @@ private:
     QString m_fieldInstruction;
     QString m_fieldLink;
     int m_defaultFont = -1;
+
+    // \'hh bytes are Windows-1252 unless \ansicpg or the font's \fcharset
+    // names another code page; bytes of another one are decoded together, as
+    // a character of the East Asian code pages takes two.
+    int m_documentCodePage = 1252;
+    std::map<int, int> m_fontCodePages;
+    QByteArray m_bytes;
+    int m_bytesCodePage = 1252;
+    std::map<int, QStringDecoder> m_decoders;
 };
+
+int Parser::codePage() const
+{
+    const GroupState &s = m_stack.back();
+    const int font = s.dest == Dest::FontTable ? m_fontIndex : s.props.font;
+    const auto it = m_fontCodePages.find(font);
+    return it != m_fontCodePages.end() && it->second > 0 ? it->second : m_documentCodePage;
+}
+
+void Parser::codePageByte(int byte, int codePage)
+{
+    if (!m_bytes.isEmpty() && codePage != m_bytesCodePage)
+        flushBytes();
+    m_bytesCodePage = codePage;
+    m_bytes.append(char(byte));
+}
+
+void Parser::flushBytes()
+{
+    if (m_bytes.isEmpty())
+        return;
+    auto it = m_decoders.find(m_bytesCodePage);
+    if (it == m_decoders.end())
+        it = m_decoders.emplace(m_bytesCodePage, QStringDecoder(codePageName(m_bytesCodePage).constData())).first;
+    QStringDecoder &decoder = it->second;
+    QString text;
+    if (decoder.isValid()) {
+        decoder.resetState();
+        text = decoder.decode(m_bytes);
+    } else {
+        text = decodeCp1252(m_bytes); // a system without that code page
+    }
+    m_bytes.clear();
+    for (const QChar c : text)
+        character(c);
+}
 
 void Parser::run()
 {
     while (m_pos < m_src.size()) {
         const QChar c = m_src[m_pos];
+        // Bytes of another code page are decoded once their run ends; line ends inside it are no text.
+        if (!m_bytes.isEmpty() && c != QLatin1Char('\r') && c != QLatin1Char('\n') &&
+            !(c == QLatin1Char('\\') && m_pos + 1 < m_src.size() && m_src[m_pos + 1] == QLatin1Char('\'')))
+            flushBytes();
         if (c == QLatin1Char('{')) {
             ++m_pos;
             m_skip = 0;
@@ -198,8 +324,15 @@ void Parser::run()
                     --m_skip;
                     continue;
                 }
-                if (byte >= 0)
+                if (byte < 0)
+                    continue;
+                const int page = codePage();
+                if (page == 1252) {
+                    flushBytes();
                     character(cp1252Char(byte));
+                } else {
+                    codePageByte(byte, page);
+                }
             } else {
                 ++m_pos;
                 if (m_skip > 0) {
@@ -219,6 +352,7 @@ void Parser::run()
             character(c);
         }
     }
+    flushBytes();
     // Unclosed groups: close them so a picture or field in progress still ends properly.
     while (m_stack.size() > 1 || m_overflow > 0)
         closeGroup();
@@ -488,6 +622,10 @@ void Parser::controlWord(QStringView word, bool hasParam, int param)
         if (is(u"f") && hasParam) {
             m_fontIndex = param;
             m_fontName.clear();
+        } else if (is(u"fcharset") && m_fontIndex >= 0) {
+            m_fontCodePages[m_fontIndex] = codePageOfCharset(param);
+        } else if (is(u"cpg") && m_fontIndex >= 0 && isKnownCodePage(param)) {
+            m_fontCodePages[m_fontIndex] = param;
         } else if (starred) {
             // {\*\panose ...} and {\*\falt ...} inside an entry
             s.dest = Dest::Skip;
@@ -509,6 +647,10 @@ void Parser::controlWord(QStringView word, bool hasParam, int param)
         return;
     }
 
+    if (is(u"ansicpg")) {
+        m_documentCodePage = isKnownCodePage(param) ? param : 1252;
+        return;
+    }
     // Character properties.
     if (is(u"b"))
         s.props.bold = on;

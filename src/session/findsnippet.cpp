@@ -4,7 +4,6 @@
 
 #include <editing/markup.h>
 #include <pages/pagegrid.h>
-#include <planner/cp1252.h>
 #include <planner/filenaming.h>
 #include <planner/messages.h>
 
@@ -24,11 +23,8 @@ FindSnippet rawSnippet(const QString &path, const TextFinder &finder, int width)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.read(kLargestRawFile);
-    // Line 2 says "UTF-8" in a file written in it; the others are Windows-1252.
-    const qsizetype secondLine = bytes.indexOf('\n') + 1;
-    const bool utf8 = secondLine > 0 && bytes.mid(secondLine, 5) == "UTF-8";
-    QString text = utf8 ? QString::fromUtf8(bytes) : decodeCp1252(bytes);
+    // The text as the search read it: rich cells as their text, not their RTF.
+    QString text = planFileSearchText(file.read(kLargestRawFile));
     text.replace(QChar(0), QLatin1Char(' '));
     const QList<TextFinder::Hit> hits = finder.findAll(text);
     if (hits.isEmpty())

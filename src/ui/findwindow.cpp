@@ -325,13 +325,17 @@ void FindWindow::FileScannerUpdate(const FileSearchHit &hit)
         adjustcolumns();
 }
 
-void FindWindow::WMSearchDone()
+void FindWindow::WMSearchDone(qint64 tooLarge)
 {
     m_running = false;
     m_thread = nullptr;
     m_startbutton->setText(QStringLiteral("&Start"));
     m_lblCurrent->clear();
-    m_sb->showMessage(m_cancelled ? QStringLiteral("- Search cancelled -") : QStringLiteral("- Search completed -"));
+    QString status = m_cancelled ? QStringLiteral("- Search cancelled -") : QStringLiteral("- Search completed -");
+    // Files that cannot be plan files are passed over; saying so keeps a missing hit explained.
+    if (tooLarge > 0)
+        status += u' ' + tooLargeFilesText(tooLarge);
+    m_sb->showMessage(status);
     sortByName();
     m_filesfoundlabel->setText(matchingFilesText(m_hits));
     adjustcolumns();

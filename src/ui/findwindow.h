@@ -51,7 +51,7 @@ private:
     void fillheadings();
     void searchProgressed(const QString &caption, const QList<FileSearchHit> &hits);
     void FileScannerUpdate(const FileSearchHit &hit);
-    void WMSearchDone();
+    void WMSearchDone(qint64 tooLarge);
     void sortByName();
     void adjustcolumns();
     void sgClick(int row, int column);

@@ -69,6 +69,98 @@ private slots:
         QCOMPARE(cli({"--plan-folder", plans(), "show", "dailydiary", "2024-03-13", "--tsv"}).out, tsv.out);
     }
 
+    // A word that names a file (a folder in it, or ".txt") is a file even when
+    // there is none: it fails to load like any other, never a usage error.
+    void showAnswersAMissingFileAsAFailedLoad_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+        const QString missing = QStringLiteral("Cannot find file.\nCannot load file.\n");
+        QTest::newRow("relative path") << "path/no such file.txt" << 1 << missing;
+        QTest::newRow("full path") << "HOME/none/dailydiary 2024-03-13.txt" << 1 << missing;
+        QTest::newRow("bare name ending in .txt") << "nothing here.txt" << 1 << missing;
+        QTest::newRow("other extension in a folder") << "path/notes.doc" << 1 << missing;
+        QTest::newRow("a folder") << "HOME/" << 1 << "The file is not a valid Dayloom file.\nCannot load file.\n";
+        QTest::newRow("neither kind nor file") << "daily" << 2 << "";
+    }
+    void showAnswersAMissingFileAsAFailedLoad()
+    {
+        QFETCH(QString, word);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        word.replace(QLatin1String("HOME"), m_env.home());
+        const Run run = cli({"--plan-folder", plans(), "show", word});
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, QString());
+        if (!err.isEmpty())
+            QCOMPARE(run.err, err);
+        QCOMPARE(cli({"--plan-folder", plans(), "show", word, "--tsv"}).exitCode, exitCode);
+    }
+
+    // Cell texts and file names reach the terminal with their control
+    // characters escaped: no clipboard write (OSC 52), no cleared screen
+    // (CSI), no hidden link (OSC 8), no reset, and no line of output faked by
+    // a line break; records stay one a line.
+    void outputCannotDriveTheTerminal_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("shown"); // escaped texts the output holds
+        QTest::addColumn<int>("lines");         // lines of output, -1: not counted
+        QTest::addColumn<int>("tabs");          // tabs on each line, -1: not counted
+        const QString osc52 = QStringLiteral("Copy\\x1b]52;c;ZWNobyBoaQ==\\x07");
+        const QString clear = QStringLiteral("\\x1b[2J\\x1b[H");
+        QTest::newRow("show") << QStringList{"show", "DAY"} << QStringList{osc52, clear, "\\x9b"} << -1 << -1;
+        QTest::newRow("show --tsv") << QStringList{"show", "DAY", "--tsv"}
+                                    << QStringList{osc52, clear, "link\\x1b]8;;http://example.invalid\\x1b\\\\",
+                                                   "one\\r\\ntwo\\tthree\\\\four"}
+                                    << -1 << 3;
+        QTest::newRow("list") << QStringList{"list", "dailydiary"}
+                              << QStringList{"Two\\nlines", "Reset\\x1bc", "\\u202etxt.exe"} << 3 << 2;
+        QTest::newRow("find --snippets") << QStringList{"find", "copy", "--snippets"}
+                                         << QStringList{osc52, "Two\\nlines"} << 1 << 2;
+        QTest::newRow("find") << QStringList{"find", "link"} << QStringList{"Reset\\x1bc", "Two\\nlines"} << 2 << 0;
+    }
+    void outputCannotDriveTheTerminal()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, shown);
+        QFETCH(int, lines);
+        QFETCH(int, tabs);
+        const QString day = plans() + QStringLiteral("/daily/dailydiary 2024-03-13 [-Two\nlines].txt");
+        QVERIFY(test::savePage(plans(), dailydiary, QDate(2024, 3, 13),
+                               {{QPoint(1, 3), QStringLiteral("Copy\x1b]52;c;ZWNobyBoaQ==\x07")},
+                                {QPoint(1, 4), QStringLiteral("\x1b[2J\x1b[H and \u009b")},
+                                {QPoint(1, 5), QStringLiteral("link\x1b]8;;http://example.invalid\x1b\\")},
+                                {QPoint(0, 30), QStringLiteral("one\r\ntwo\tthree\\four")}}));
+        QVERIFY(QFile::rename(MakeFname(plans(), dailydiary, QDate(2024, 3, 13)), day));
+        QVERIFY(test::savePage(plans(), dailydiary, QDate(2024, 3, 14),
+                               {{QPoint(1, 3), QStringLiteral("link\x1b]8;;http://example.invalid\x1b\\")}}));
+        QVERIFY(QFile::rename(MakeFname(plans(), dailydiary, QDate(2024, 3, 14)),
+                              plans() + QStringLiteral("/daily/dailydiary 2024-03-14 [-Reset\x1b"
+                                                       "c].txt")));
+        QVERIFY(test::writeFile(plans() + QStringLiteral("/daily/dailydiary 2024-03-15 [-\u202etxt.exe].txt"),
+                                "DL\r\n\r\ndailydiary\r\n1.33\r\n"));
+        for (QString &arg : args)
+            if (arg == QLatin1String("DAY"))
+                arg = day;
+        const Run run = cli(QStringList{"--plan-folder", plans()} + args);
+        QCOMPARE(run.exitCode, 0);
+        for (const QChar c : run.out + run.err) {
+            const char16_t u = c.unicode();
+            QVERIFY2(u == u'\n' || u == u'\t' || (u >= 0x20 && u != 0x7F && !(u >= 0x80 && u <= 0x9F) && u != 0x202E),
+                     qPrintable(QStringLiteral("U+%1 in %2").arg(int(u), 4, 16, QLatin1Char('0')).arg(run.out)));
+        }
+        for (const QString &text : shown)
+            QVERIFY2(run.out.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + run.out));
+        const QStringList outLines = run.out.split(u'\n', Qt::SkipEmptyParts);
+        if (lines >= 0)
+            QCOMPARE(outLines.size(), lines);
+        if (tabs >= 0)
+            for (const QString &line : outLines)
+                QVERIFY2(line.count(u'\t') == tabs, qPrintable(line));
+    }
+
     void showReportsBadFilesWithTheProgramsMessages()
     {
         const QString path = m_env.home() + "/junk.txt";
@@ -193,6 +285,14 @@ private slots:
         QVERIFY(test::writeFile(plans() + "/weekly/weeklydiary 2024-03-11 Wk11.txt", header));
         QVERIFY(test::writeFile(plans() + "/weekly/weeklydiary 2024-03-18 Wk12 [-Trip].txt", header));
         QVERIFY(test::writeFile(plans() + "/weekly/weeklyschedule 2024-03-25 Wk13.txt", header));
+        // Conflict copies belong to their page; they are no entries of their own.
+        QVERIFY(test::writeFile(
+            plans() + "/weekly/weeklydiary 2024-03-11 Wk11.sync-conflict-20240312-101500-ABCDEFG.txt", header));
+        QVERIFY(test::writeFile(plans() + "/weekly/weeklydiary 2024-03-18 Wk12 [-Trip] (conflicted copy 2024-03-19 "
+                                          "101500).txt",
+                                header));
+        QVERIFY(test::writeFile(plans() + "/weekly/weeklydiary 2024-03-11 Wk11 (Ann's conflicted copy 2024-03-12).txt",
+                                header));
         const Run run = cli({"--plan-folder", plans(), "list", "weeklydiary"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QStringLiteral("2024-03-18\tTrip\t%1/weekly/weeklydiary 2024-03-18 Wk12 [-Trip].txt\n"

@@ -76,6 +76,62 @@ private slots:
         QCOMPARE(cli({QStringLiteral("find"), QStringLiteral("--snippets")}).exitCode, 2);
     }
 
+    // A rich diary cell is searched as the text it shows, whether accents are
+    // ignored or not, and its snippet is that text.
+    void findSearchesRichCellsAsShown_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("out"); // after the file's path
+        QTest::newRow("escape") << QStringList{"Zo\u00eb", "--snippets"} << true
+                                << "\t1\tLunch with Zo\u00eb at the caf\u00e9";
+        QTest::newRow("phrase") << QStringList{"at the caf\u00e9"} << true << "";
+        QTest::newRow("accents ignored") << QStringList{"zoe", "--ignore-accents", "--snippets"} << true
+                                         << "\t1\tLunch with Zo\u00eb at the caf\u00e9";
+        QTest::newRow("\\uN") << QStringList{"\u041f\u0440\u0438\u0432\u0435\u0442"} << true << "";
+        QTest::newRow("control word") << QStringList{"par"} << false << "";
+        QTest::newRow("control word, accents ignored") << QStringList{"ansi", "--ignore-accents"} << false << "";
+        QTest::newRow("picture data") << QStringList{"cafe"} << false << "";
+    }
+    void findSearchesRichCellsAsShown()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, found);
+        QFETCH(QString, out);
+        const QString file = m_env.planFolder() + QStringLiteral("/daily/dailydiary 2024-03-13.txt");
+        QByteArray cells; // the notes are the 31st cell of the first column
+        for (int row = 0; row < 30; ++row)
+            cells += "\r\n";
+        QVERIFY(test::writeFile(
+            file, planFile("dailydiary", cells + "{\\rtf1\\ansi\\deff0 Lunch with Zo\\'eb at the caf\\'e9\\par-_CRLF_-"
+                                                 "\\u1055?\\u1088?\\u1080?\\u1074?\\u1077?\\u1090?"
+                                                 "{\\pict\\pngblip 89504e47cafe}\\par}\r\n")));
+        const Run run = cli(QStringList{QStringLiteral("find")} + args);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, found ? file + out + u'\n' : QString());
+        QCOMPARE(run.err,
+                 found ? QStringLiteral("1 matching file found\n") : QStringLiteral("0 matching files found\n"));
+    }
+
+    // A file too large to be a plan file is not read; the summary counts it.
+    void findSkipsFilesTooLargeForPlans()
+    {
+        const QString plans = m_env.planFolder();
+        QVERIFY(test::writeFile(plans + QStringLiteral("/Budget.txt"), planFile("monthlybudget", "Dentist 40\r\n")));
+        QFile huge(plans + QStringLiteral("/disk image.txt"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(4) << 30));
+        QVERIFY(huge.seek((qint64(4) << 30) - 9));
+        QVERIFY(huge.write("Dentist\n") > 0);
+        huge.close();
+        for (const QStringList &options : {QStringList{}, QStringList{QStringLiteral("--ignore-accents")}}) {
+            const Run run = cli(QStringList{QStringLiteral("find"), QStringLiteral("dentist")} + options);
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.out, plans + QStringLiteral("/Budget.txt\n"));
+            QCOMPARE(run.err, QStringLiteral("1 matching file found\n1 file over 64 MB skipped\n"));
+        }
+    }
+
     void exportWritesOnceThenNeedsForce()
     {
         const QString plans = m_env.planFolder();

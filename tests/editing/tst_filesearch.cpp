@@ -1,5 +1,6 @@
 #include <editing/filesearch.h>
 #include <editing/filesearchthread.h>
+#include <planner/regularfile.h>
 #include <support/testenv.h>
 
 #include <QSignalSpy>
@@ -15,6 +16,21 @@ namespace {
 QByteArray planFile(const QByteArray &cells)
 {
     return QByteArray("DL\r\n\r\ndailydiary\r\n1.33\r\n\r\n\r\n5\r\n37\r\n") + cells + QByteArray("\0\r\n", 3);
+}
+
+// A diary whose notes hold this RTF, as the rich editor stores it: one line,
+// its own line breaks as the marker.
+QByteArray richPlanFile(const QByteArray &rtf, const QByteArray &otherCell = "Dentist")
+{
+    return planFile(otherCell + "\r\n" + rtf + "\r\n");
+}
+
+// A plan file padded so that `tail` begins `before` bytes ahead of the chunk border.
+QByteArray atChunkBorder(const QByteArray &tail, qsizetype before)
+{
+    const QByteArray head = planFile({}).chopped(3);
+    QByteArray padding(kSearchChunkSize - before - head.size() - 2, 'x');
+    return head + padding + "\r\n" + tail + "\r\n" + QByteArray("\0\r\n", 3);
 }
 
 } // namespace
@@ -105,6 +121,16 @@ private slots:
         QByteArray straddling(2 * kSearchChunkSize, 'x');
         straddling.replace(kSearchChunkSize - 3, 6, "Caf\xc3\xa9!");
         QTest::newRow("across the chunk border") << straddling << "cafe!" << true;
+        // A letter may carry any number of marks: "Zo" with twelve diaereses, then "e",
+        // begun before the border and ended just after it.
+        QByteArray marks = "Zo";
+        for (int i = 0; i < 12; ++i)
+            marks += "\xcc\x88";
+        marks += "e";
+        QByteArray stacked(2 * kSearchChunkSize, 'x');
+        stacked.replace(kSearchChunkSize - marks.size() + 1, marks.size(), marks);
+        QTest::newRow("marks across the chunk border") << stacked << "zoe" << true;
+        QTest::newRow("marks across the border, other word") << stacked << "zoez" << false;
     }
     void ignoringAccents()
     {
@@ -120,6 +146,134 @@ private slots:
         int hits = 0;
         FileSearch(settings).run(stop, [&hits](const FileSearchHit &) { ++hits; });
         QCOMPARE(hits, found ? 1 : 0);
+    }
+
+    // In a rich cell Find looks at the text a person sees: the RTF's escapes,
+    // \uN and code pages decoded, its control words and picture data left out;
+    // the cells around it are searched as before.
+    void findsRichTextAsShown_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ignoreAccents");
+        QTest::addColumn<bool>("found");
+        const QByteArray zoe = richPlanFile("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}"
+                                            "-_CRLF_-\\pard Lunch with Zo\\'eb at the caf\\'e9\\par-_CRLF_-}");
+        QTest::newRow("\\'hh escape") << zoe << "Zo\u00eb" << false << true;
+        QTest::newRow("\\'hh in a phrase") << zoe << "at the caf\u00e9" << false << true;
+        QTest::newRow("\\'hh, accents ignored") << zoe << "zoe" << true << true;
+        QTest::newRow("\\'hh, accents exact") << zoe << "zoe" << false << false;
+        QTest::newRow("plain cell beside") << zoe << "dentist" << false << true;
+        QTest::newRow("control word") << zoe << "par" << false << false;
+        QTest::newRow("control word, accents ignored") << zoe << "pard" << true << false;
+        QTest::newRow("font table") << zoe << "Arial" << false << false;
+        QTest::newRow("stored line-break marker") << zoe << "-_CRLF_-" << false << false;
+        QTest::newRow("\\'hh source") << zoe << "\\'eb" << false << false;
+        const QByteArray unicode = richPlanFile("{\\rtf1\\ansi Zo\\u235?\\par \\u1055?\\u1088?\\u1080?}");
+        QTest::newRow("\\uN") << unicode << "zo\u00eb" << false << true;
+        QTest::newRow("\\uN, accents ignored") << unicode << "zoe" << true << true;
+        QTest::newRow("\\uN outside Windows-1252") << unicode << "\u041f\u0440\u0438" << false << true;
+        QTest::newRow("\\uN fallback") << unicode << "zo?" << false << false;
+        const QByteArray cyrillic =
+            richPlanFile("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial CYR;}}"
+                         "caf\\'e9 {\\f1 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}\\par}");
+        QTest::newRow("code page of a font") << cyrillic << "\u041f\u0440\u0438\u0432\u0435\u0442" << false << true;
+        QTest::newRow("code page of a font, accents ignored") << cyrillic << "CAFE \u041f\u0440\u0438" << true << true;
+        QTest::newRow("Windows-1252 beside another code page") << cyrillic << "caf\u00e9" << false << true;
+        const QByteArray japanese = richPlanFile("{\\rtf1\\ansi\\ansicpg932 \\'93\\'fa\\'96\\'7b\\par}");
+        QTest::newRow("two bytes a character") << japanese << "\u65e5\u672c" << false << true;
+        const QByteArray picture =
+            richPlanFile("{\\rtf1\\ansi Before {\\pict\\pngblip\\picw1\\pich1 89504e470d0a1a0a cafe babe} after\\par}");
+        QTest::newRow("picture hex data") << picture << "cafe" << false << false;
+        QTest::newRow("picture hex data, accents ignored") << picture << "babe" << true << false;
+        QTest::newRow("text around a picture") << picture << "before" << false << true;
+        // The rich-text mark straddles the chunk border: the file is still read as a rich one.
+        const QByteArray straddling = atChunkBorder("{\\rtf1\\ansi Zo\\'eb\\par}", 2);
+        QTest::newRow("rich mark across the border") << straddling << "par" << false << false;
+        QTest::newRow("rich mark across the border, accents ignored") << straddling << "par" << true << false;
+        QTest::newRow("text after the rich mark across the border") << straddling << "zo\u00eb" << false << true;
+    }
+    void findsRichTextAsShown()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        QFETCH(bool, ignoreAccents);
+        QFETCH(bool, found);
+        QVERIFY(test::writeFile(m_folder + QStringLiteral("/page.txt"), content));
+        tfilesearchsettings settings;
+        settings.strtofind = text;
+        settings.pathname = m_folder;
+        settings.ignoreaccents = ignoreAccents;
+        for (const bool portable : {false, true}) {
+            std::atomic_bool stop{false};
+            int hits = 0;
+            FileSearch search(settings);
+            search.setPortableWalk(portable);
+            search.run(stop, [&hits](const FileSearchHit &) { ++hits; });
+            QCOMPARE(hits, found ? 1 : 0);
+        }
+    }
+
+    // A file too large to be a plan file is neither read nor listed, only
+    // counted: a sparse file of some gigabytes with the text at its end. An
+    // empty text reads nothing and still lists every file (the exports walk so).
+    void skipsFilesTooLargeForPlans_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ignoreAccents");
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("bytes") << "needle" << false << false;
+        QTest::newRow("accents ignored") << "needle" << true << false;
+        QTest::newRow("every file") << "" << false << false;
+        QTest::newRow("portable walk") << "needle" << false << true;
+        QTest::newRow("portable walk, every file") << "" << false << true;
+    }
+    void skipsFilesTooLargeForPlans()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ignoreAccents);
+        QFETCH(bool, portable);
+        QVERIFY(test::writeFile(m_folder + QStringLiteral("/page.txt"), planFile("needle\r\n")));
+        QFile huge(m_folder + QStringLiteral("/sub/huge.txt"));
+        QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/sub")));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        const qint64 size = qint64(3) << 30;
+        QVERIFY(huge.resize(size));
+        QVERIFY(huge.seek(size - 10));
+        QVERIFY(huge.write("needle\r\n") > 0);
+        huge.close();
+        // Just over the limit is too large; the limit itself is not.
+        QVERIFY(test::writeFile(m_folder + QStringLiteral("/sub/limit.txt"), "needle"));
+        QVERIFY(QFile::resize(m_folder + QStringLiteral("/sub/limit.txt"), kPlanFileLimit));
+        QVERIFY(test::writeFile(m_folder + QStringLiteral("/sub/over.txt"), "needle"));
+        QVERIFY(QFile::resize(m_folder + QStringLiteral("/sub/over.txt"), kPlanFileLimit + 1));
+
+        tfilesearchsettings settings;
+        settings.strtofind = text;
+        settings.pathname = m_folder;
+        settings.ignoreaccents = ignoreAccents;
+        std::atomic_bool stop{false};
+        QStringList found;
+        FileSearch search(settings);
+        search.setPortableWalk(portable);
+        QVERIFY(search.run(stop, [&](const FileSearchHit &hit) { found << hit.fullPath().mid(m_folder.size() + 1); }));
+        if (text.isEmpty()) {
+            QCOMPARE(found, (QStringList{"page.txt", "sub/huge.txt", "sub/limit.txt", "sub/over.txt"}));
+            QCOMPARE(search.tooLargeCount(), 0);
+            return;
+        }
+        QCOMPARE(found, (QStringList{QStringLiteral("page.txt"), QStringLiteral("sub/limit.txt")}));
+        QCOMPARE(search.tooLargeCount(), 2);
+        QCOMPARE(tooLargeFilesText(search.tooLargeCount()), QStringLiteral("2 files over 64 MB skipped"));
+        QCOMPARE(tooLargeFilesText(1), QStringLiteral("1 file over 64 MB skipped"));
+        QCOMPARE(tooLargeFilesText(0), QString());
+
+        // The search thread tells the window when it ends.
+        auto *thread = new tfsearch(settings);
+        QSignalSpy done(thread, &tfsearch::searchDone);
+        thread->start();
+        QVERIFY(done.wait());
+        QCOMPARE(done.first().first().toLongLong(), 2);
     }
 
     // Where a hit lies in a text, and how long it is there, when the text's

@@ -151,6 +151,15 @@ private slots:
         QTest::newRow("surrogate pair") << "{\\rtf1 \\u-10179?\\u-8704?}" << QString::fromUcs4(U"\U0001F600");
         QTest::newRow("windows-1252 escapes") << "{\\rtf1 \\'93q\\'94 \\'e9}"
                                               << "“q” é";
+        QTest::newRow("document code page") << "{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}"
+                                            << "\u041f\u0440\u0438\u0432\u0435\u0442";
+        QTest::newRow("code page of a font") << "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset161 "
+                                                "Arial Greek;}}caf\\'e9 {\\f1 \\'e1}\\'e1}"
+                                             << "caf\u00e9 \u03b1\u00e1";
+        QTest::newRow("two bytes a character") << "{\\rtf1\\ansi\\ansicpg932 \\'93\\'fa\r\n\\'96\\'7b!}"
+                                               << "\u65e5\u672c!";
+        QTest::newRow("unknown code page as Windows-1252") << "{\\rtf1\\ansi\\ansicpg99999 \\'e9}"
+                                                           << "\u00e9";
         QTest::newRow("escaped specials") << "{\\rtf1 \\{x\\}\\\\}"
                                           << "{x}\\";
         QTest::newRow("tab and fixed space") << "{\\rtf1 a\\tab b\\~c}"

@@ -94,6 +94,36 @@ private slots:
         QCOMPARE(current(), QPoint(1, 7));
         QVERIFY(!window.session().grid().isModified());
     }
+
+    // The diary keeps "Zoë" as RTF ("Zo\'eb"); Find still finds the name as
+    // it is shown, and opening the result selects it in the diary.
+    void findsAnAccentedWordInTheRichDiary()
+    {
+        const QDate day(2024, 3, 13);
+        writeDiary(m_env.planFolder(), day,
+                   {{kDiary, test::richText(QStringLiteral("Lunch with Zo\u00eb at the caf\u00e9."))}});
+        QVERIFY(test::readFile(MakeFname(m_env.planFolder(), dailydiary, day)).contains("Zo\\'eb"));
+        MainWindow window;
+        QVERIFY(started(window));
+        press(Qt::Key_F3);
+        QVERIFY(QTest::qWaitFor([] { return qobject_cast<FindWindow *>(QApplication::activeWindow()); }));
+        auto *find = qobject_cast<FindWindow *>(QApplication::activeWindow());
+        type(QStringLiteral("at the caf"));
+        // Typed as a keyboard with the letter on a key of its own sends it.
+        for (const QTest::KeyAction action : {QTest::Press, QTest::Release})
+            QTest::sendKeyEvent(action, QApplication::focusWidget(), Qt::Key_Eacute, QStringLiteral("\u00e9"), {});
+        press(Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([find] { return !find->isSearching(); }));
+        auto *results = find->findChild<QTableWidget *>(QStringLiteral("sg"));
+        QCOMPARE(results->rowCount(), 1);
+        QVERIFY(results->item(0, 0));
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                          results->visualItemRect(results->item(0, 0)).center());
+        QCOMPARE(window.session().pagedate, day);
+        auto *rich = qobject_cast<RichCellEditor *>(grid(window).openEditor());
+        QVERIFY(rich);
+        QCOMPARE(rich->textCursor().selectedText(), QStringLiteral("at the caf\u00e9"));
+    }
 };
 
 QTEST_MAIN(TestFindJourneys)

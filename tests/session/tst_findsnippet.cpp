@@ -55,6 +55,11 @@ private slots:
         QTest::newRow("accents exact") << "café" << line << "cafe" << false << "" << "" << false;
         QTest::newRow("found in a tag only") << "<b>Lunch</b>" << line << "<b>" << false << "<b>Lunch</b>" << "<b>"
                                              << false;
+        // What a rich cell holds as RTF but does not show is in no snippet.
+        QTest::newRow("RTF control word") << test::richText(QStringLiteral("Packed the bags.\nDone.")) << kDiaryArea
+                                          << "par" << false << "" << "" << false;
+        QTest::newRow("rich text decoded") << QStringLiteral("{\\rtf1\\ansi Lunch with Zo\\'eb\\par}") << kDiaryArea
+                                           << "zo\u00eb" << false << "Lunch with Zo\u00eb" << "Zo\u00eb" << true;
     }
     void snippets()
     {

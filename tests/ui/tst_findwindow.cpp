@@ -198,6 +198,35 @@ private slots:
         QCOMPARE(child<QTableWidget>("sg")->item(0, 4)->text(), QStringLiteral("Café crème"));
     }
 
+    // A rich diary cell is found by the text it shows, and shows that text.
+    // A file too large to be a plan file is not read; the closing status counts it.
+    void richTextIsFoundAndHugeFilesAreCounted()
+    {
+        const QString folder = m_env.home() + QStringLiteral("/large plans");
+        const QString kept = m_host.folder;
+        m_host.folder = folder;
+        const auto restore = qScopeGuard([&] {
+            m_host.folder = kept;
+            QDir(folder).removeRecursively();
+        });
+        QByteArray cells;
+        for (int row = 0; row < 30; ++row)
+            cells += "\r\n";
+        QVERIFY(test::writeFile(folder + QStringLiteral("/daily/dailydiary 2024-03-13.txt"),
+                                planFile("dailydiary", cells + "{\\rtf1\\ansi Lunch with Zo\\'eb\\par}\r\n")));
+        QFile huge(folder + QStringLiteral("/huge.txt"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(2) << 30));
+        QVERIFY(huge.seek((qint64(2) << 30) - 9));
+        QVERIFY(huge.write("Zo\xc3\xab\r\n") > 0);
+        huge.close();
+        searchFor(QStringLiteral("Zo\u00eb"));
+        waitForEnd();
+        QCOMPARE(status(), QStringLiteral("- Search completed - 1 file over 64 MB skipped"));
+        QCOMPARE(names(), QStringList{QStringLiteral("dailydiary 2024-03-13.txt")});
+        QCOMPARE(child<QTableWidget>("sg")->item(0, 4)->text(), QStringLiteral("Lunch with Zo\u00eb"));
+    }
+
     void returnStartsAndStopEndsAsCancelled()
     {
         auto *box = child<QComboBox>("edtString");
