@@ -1,4 +1,7 @@
+#include <planner/printsettings.h>
+#include <planner/recentfiles.h>
 #include <planner/settings.h>
+#include <support/smallfilesystem.h>
 #include <support/testenv.h>
 
 #include <QSettings>
@@ -34,7 +37,63 @@ class TestSettings : public QObject {
         return ReadRegistry(store);
     }
 
+    // Writes the first (`second` false) or the second version of one of the
+    // files the program keeps besides its pages; false when it could not.
+    static bool writeVersion(const QString &file, const QString &path, bool second)
+    {
+        const QString folder = second ? QStringLiteral("/plans/later") : QStringLiteral("/plans/first");
+        if (file == QLatin1String("settings")) {
+            Settings settings;
+            settings.planFolder = path + folder;
+            QSettings store(path, QSettings::IniFormat);
+            return writeregistry(settings, store);
+        }
+        if (file == QLatin1String("print settings")) {
+            PrintSettings settings;
+            settings.dateFormat = folder;
+            return writePrintSettings(settings, path);
+        }
+        RecentFiles recent;
+        recent.setIniFileName(path);
+        recent.addfile(path + folder);
+        return recent.writetoIni();
+    }
+
+public:
+    static void initMain() { test::enterPrivateMountNamespace(); }
+
 private slots:
+    // On a full disk QSettings and QSaveFile said they had written and left
+    // an empty file: every setting, or the whole recent list, lost at exit.
+    // Now the write fails and the file keeps its last version.
+    void aFullDiskKeepsTheLastVersion_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("settings") << "settings";
+        QTest::newRow("print settings") << "print settings";
+        QTest::newRow("recent files") << "recent files";
+    }
+    void aFullDiskKeepsTheLastVersion()
+    {
+        QFETCH(QString, file);
+        test::SmallFileSystem fs;
+        DAYLOOM_REQUIRE_SMALL_FILESYSTEM(fs);
+        const QString path = fs.path() + QStringLiteral("/kept.ini");
+        QVERIFY(writeVersion(file, path, false));
+        const QByteArray first = test::readFile(path);
+        QVERIFY(first.contains("/plans/first"));
+        QVERIFY(fs.fill());
+
+        QVERIFY(!writeVersion(file, path, true));
+        QCOMPARE(test::readFile(path), first);
+        QCOMPARE(QDir(fs.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral(".filler"), QStringLiteral("kept.ini")}));
+
+        fs.unfill();
+        QVERIFY(writeVersion(file, path, true));
+        QVERIFY(test::readFile(path).contains("/plans/later"));
+    }
+
     void firstStartKeepsDefaultsAndWritesEveryValue()
     {
         const QString path = storePath("first");
