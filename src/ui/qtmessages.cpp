@@ -1,6 +1,7 @@
 #include "qtmessages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,12 +19,21 @@ QString displayText(const QString &text)
     return out;
 }
 
+// The detail names files, and a file's name is anyone's text: shown as it
+// is, never read as markup (QMessageBox guesses the detail's format).
+void setDetail(QMessageBox &box, const QString &detail)
+{
+    box.setInformativeText(displayText(detail));
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+}
+
 QMessageBox::StandardButton ask(QWidget *parent, const QString &question, const QString &detail,
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), displayText(question), buttons, parent);
-    box.setInformativeText(displayText(detail));
+    setDetail(box, detail);
     box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
@@ -35,7 +45,7 @@ QMessageBox::StandardButton ask(QWidget *parent, const QString &question, const 
 void QtMessages::ShowInfo(const QString &message, const QString &detail)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Dayloom"), displayText(message), QMessageBox::Ok, m_parent);
-    box.setInformativeText(displayText(detail));
+    setDetail(box, detail);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -67,7 +77,7 @@ int QtMessages::AskChoice(const QString &question, const QString &detail, const 
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), displayText(question), QMessageBox::NoButton,
                     m_parent);
-    box.setInformativeText(displayText(detail));
+    setDetail(box, detail);
     box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton *> added;
     for (qsizetype i = 0; i < buttons.size(); ++i) {

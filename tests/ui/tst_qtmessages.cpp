@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -13,6 +14,7 @@ using namespace dayloom;
 // what the box showed.
 struct BoxAnswer {
     QString title, text, detail;
+    Qt::TextFormat detailFormat = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
 
@@ -24,6 +26,8 @@ struct BoxAnswer {
             title = box->windowTitle();
             text = box->text();
             detail = box->informativeText();
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+                detailFormat = label->textFormat();
             icon = box->icon();
             for (QAbstractButton *b : box->buttons())
                 buttons << box->standardButton(b);
@@ -51,6 +55,18 @@ private slots:
         QCOMPARE(box.detail, QStringLiteral("/x/daily"));
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QList{QMessageBox::Ok});
+    }
+
+    // A file named by a sync peer may look like markup: its name is shown as typed.
+    void aDetailIsShownAsPlainText()
+    {
+        QtMessages messages;
+        BoxAnswer box;
+        box.pressWhenShown(QMessageBox::Ok);
+        const QString name = QStringLiteral("/plans/daily/dailydiary 2024-03-13 [-<b>Holiday</b>].txt");
+        messages.ShowInfo(QStringLiteral("Cannot write file"), name);
+        QCOMPARE(box.detail, name);
+        QCOMPARE(box.detailFormat, Qt::PlainText);
     }
 
     void questionsAnswerWithTheirResults_data()
