@@ -63,31 +63,38 @@ public:
     static void initMain() { test::enterPrivateMountNamespace(); }
 
 private slots:
-    // On a full disk QSettings and QSaveFile said they had written and left
-    // an empty file: every setting, or the whole recent list, lost at exit.
-    // Now the write fails and the file keeps its last version.
+    // On a full disk QSaveFile said it had written and left an empty file
+    // (the whole recent list lost), and a first settings file was left empty.
+    // Now the write fails and the file keeps its last version, or none is made.
     void aFullDiskKeepsTheLastVersion_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("settings") << "settings";
-        QTest::newRow("print settings") << "print settings";
-        QTest::newRow("recent files") << "recent files";
+        QTest::addColumn<bool>("existing");
+        for (const char *file : {"settings", "print settings", "recent files"}) {
+            QTest::addRow("%s, written before", file) << QString::fromLatin1(file) << true;
+            QTest::addRow("%s, first time", file) << QString::fromLatin1(file) << false;
+        }
     }
     void aFullDiskKeepsTheLastVersion()
     {
         QFETCH(QString, file);
+        QFETCH(bool, existing);
         test::SmallFileSystem fs;
         DAYLOOM_REQUIRE_SMALL_FILESYSTEM(fs);
         const QString path = fs.path() + QStringLiteral("/kept.ini");
-        QVERIFY(writeVersion(file, path, false));
+        if (existing)
+            QVERIFY(writeVersion(file, path, false));
         const QByteArray first = test::readFile(path);
-        QVERIFY(first.contains("/plans/first"));
+        QCOMPARE(first.contains("/plans/first"), existing);
         QVERIFY(fs.fill());
 
         QVERIFY(!writeVersion(file, path, true));
+        QCOMPARE(QFileInfo::exists(path), existing);
         QCOMPARE(test::readFile(path), first);
-        QCOMPARE(QDir(fs.path()).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList{QStringLiteral(".filler"), QStringLiteral("kept.ini")}));
+        QStringList left{QStringLiteral(".filler")};
+        if (existing)
+            left << QStringLiteral("kept.ini");
+        QCOMPARE(QDir(fs.path()).entryList(QDir::Files | QDir::Hidden), left);
 
         fs.unfill();
         QVERIFY(writeVersion(file, path, true));
