@@ -60,6 +60,8 @@ public:
 
 private slots:
     void init() { test::removeFolder(dailyFolder()); }
+    // A journey that pointed the plan folder elsewhere leaves the next ones the usual folder, failed or not.
+    void cleanup() { QFile::remove(OpenSettingsStore()->fileName()); }
 
     // Saving on a full disk left the page's file empty and said "Saved"; the
     // window then showed the empty file, and the old text and the new were
@@ -104,8 +106,6 @@ private slots:
             QVERIFY(!window.session().grid().isModified());
             QCOMPARE(dialogs.texts().size(), 1);
         }
-        // The other journeys keep the usual plan folder.
-        QFile::remove(OpenSettingsStore()->fileName());
     }
 
     // A page's file replaced by a link (a sync tool carries links too): the
