@@ -1,6 +1,7 @@
 #include "printsettings.h"
 
 #include "regularfile.h"
+#include "settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -130,39 +131,38 @@ bool writePrintSettings(const PrintSettings &s, const QString &path)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !mayReadFile(path, kIniFileLimit))
         return false;
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Print"));
-    auto bit = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    auto number = [](double mm) { return QString::number(mm, 'g', 10); };
-    ini.setValue(QStringLiteral("GridLines"), bit(s.gridLines));
-    ini.setValue(QStringLiteral("OuterBorder"), bit(s.outerBorder));
-    ini.setValue(QStringLiteral("Fit"), s.fit == PrintFit::Always       ? QStringLiteral("always")
-                                        : s.fit == PrintFit::ShrinkOnly ? QStringLiteral("shrink only")
-                                                                        : QStringLiteral("never"));
-    ini.setValue(QStringLiteral("RepeatFixedRows"), bit(s.repeatFixedRows));
-    ini.setValue(QStringLiteral("CentreHorizontally"), bit(s.centreHorizontally));
-    ini.setValue(QStringLiteral("GridFont"), s.gridFont.toString());
-    ini.setValue(QStringLiteral("HeaderFont"), s.headerFont.toString());
-    ini.setValue(QStringLiteral("FooterFont"), s.footerFont.toString());
-    ini.setValue(QStringLiteral("DatePosition"), printPositionName(s.datePosition));
-    ini.setValue(QStringLiteral("TimePosition"), printPositionName(s.timePosition));
-    ini.setValue(QStringLiteral("DateFormat"), s.dateFormat);
-    ini.setValue(QStringLiteral("TitlePosition"), printPositionName(s.titlePosition));
-    ini.setValue(QStringLiteral("PageNumberPosition"), printPositionName(s.pageNumberPosition));
-    ini.setValue(QStringLiteral("PageNumberSeparator"), s.pageNumberSeparator);
-    ini.setValue(QStringLiteral("LeftMargin"), number(s.leftMargin));
-    ini.setValue(QStringLiteral("TopMargin"), number(s.topMargin));
-    ini.setValue(QStringLiteral("RightMargin"), number(s.rightMargin));
-    ini.setValue(QStringLiteral("BottomMargin"), number(s.bottomMargin));
-    ini.setValue(QStringLiteral("HeaderSize"), number(s.headerSize));
-    ini.setValue(QStringLiteral("FooterSize"), number(s.footerSize));
-    ini.setValue(QStringLiteral("TitleSpacing"), number(s.titleSpacing));
-    ini.setValue(QStringLiteral("Orientation"), s.orientation == PrintOrientation::Landscape
-                                                    ? QStringLiteral("landscape")
-                                                    : QStringLiteral("portrait"));
-    ini.endGroup();
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return writeSettingsFile(path, [&s](QSettings &ini) {
+        ini.beginGroup(QStringLiteral("Print"));
+        auto bit = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+        auto number = [](double mm) { return QString::number(mm, 'g', 10); };
+        ini.setValue(QStringLiteral("GridLines"), bit(s.gridLines));
+        ini.setValue(QStringLiteral("OuterBorder"), bit(s.outerBorder));
+        ini.setValue(QStringLiteral("Fit"), s.fit == PrintFit::Always       ? QStringLiteral("always")
+                                            : s.fit == PrintFit::ShrinkOnly ? QStringLiteral("shrink only")
+                                                                            : QStringLiteral("never"));
+        ini.setValue(QStringLiteral("RepeatFixedRows"), bit(s.repeatFixedRows));
+        ini.setValue(QStringLiteral("CentreHorizontally"), bit(s.centreHorizontally));
+        ini.setValue(QStringLiteral("GridFont"), s.gridFont.toString());
+        ini.setValue(QStringLiteral("HeaderFont"), s.headerFont.toString());
+        ini.setValue(QStringLiteral("FooterFont"), s.footerFont.toString());
+        ini.setValue(QStringLiteral("DatePosition"), printPositionName(s.datePosition));
+        ini.setValue(QStringLiteral("TimePosition"), printPositionName(s.timePosition));
+        ini.setValue(QStringLiteral("DateFormat"), s.dateFormat);
+        ini.setValue(QStringLiteral("TitlePosition"), printPositionName(s.titlePosition));
+        ini.setValue(QStringLiteral("PageNumberPosition"), printPositionName(s.pageNumberPosition));
+        ini.setValue(QStringLiteral("PageNumberSeparator"), s.pageNumberSeparator);
+        ini.setValue(QStringLiteral("LeftMargin"), number(s.leftMargin));
+        ini.setValue(QStringLiteral("TopMargin"), number(s.topMargin));
+        ini.setValue(QStringLiteral("RightMargin"), number(s.rightMargin));
+        ini.setValue(QStringLiteral("BottomMargin"), number(s.bottomMargin));
+        ini.setValue(QStringLiteral("HeaderSize"), number(s.headerSize));
+        ini.setValue(QStringLiteral("FooterSize"), number(s.footerSize));
+        ini.setValue(QStringLiteral("TitleSpacing"), number(s.titleSpacing));
+        ini.setValue(QStringLiteral("Orientation"), s.orientation == PrintOrientation::Landscape
+                                                        ? QStringLiteral("landscape")
+                                                        : QStringLiteral("portrait"));
+        ini.endGroup();
+    });
 }
 
 } // namespace dayloom

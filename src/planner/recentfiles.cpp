@@ -2,9 +2,9 @@
 
 #include "recentfilesini.h"
 #include "regularfile.h"
+#include "safewrite.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -108,11 +108,8 @@ bool RecentFiles::writetoIni() const
     for (qsizetype i = 0; i < m_files.size(); ++i)
         values.append({QString::number(i), m_files[i]});
 
-    QSaveFile out(m_iniFileName);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(WriteIniValues(old, kSection, values));
-    return out.commit();
+    // Every byte on the disk or the old file as it was; never through a link.
+    return writeFileSafely(m_iniFileName, WriteIniValues(old, kSection, values)).ok();
 }
 
 } // namespace dayloom

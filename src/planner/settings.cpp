@@ -1,8 +1,13 @@
 #include "settings.h"
 
 #include "regularfile.h"
+#include "safewrite.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -167,32 +172,94 @@ Settings ReadRegistry(QSettings &store)
     return s;
 }
 
+bool writeSettingsFile(const QString &path, const std::function<void(QSettings &)> &edit)
+{
+    // QSettings writes through QSaveFile, which reports success for a file the
+    // disk had no room for and leaves it empty. So the file is made in a
+    // private folder, read back, and only then put in place as a whole.
+    // The user's own configuration files are often links into a folder of
+    // dotfiles: written where they lead, as QSettings does.
+    QString file = path;
+    for (int depth = 0; depth < 16 && QFileInfo(file).isSymLink(); ++depth)
+        file = QFileInfo(file).symLinkTarget();
+    const QFileInfo target(file);
+    if (!QDir().mkpath(target.absolutePath()))
+        return false;
+    QTemporaryDir stage;
+    if (!stage.isValid())
+        return false;
+    const QString staged = stage.filePath(QStringLiteral("settings.ini"));
+    // Values this program does not know are kept, as QSettings keeps them.
+    const std::optional<QByteArray> old = readRegularFile(file, kIniFileLimit);
+    if (old && !old->isEmpty() && !writeFileSafely(staged, *old).ok())
+        return false;
+    QHash<QString, QString> expected;
+    {
+        QSettings ini(staged, QSettings::IniFormat);
+        edit(ini);
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return false;
+        const QStringList keys = ini.allKeys();
+        for (const QString &key : keys)
+            expected.insert(key, ini.value(key).toString());
+    }
+    // Read back from a copy under another name: QSettings would answer from
+    // what it keeps of a file it has just written.
+    const std::optional<QByteArray> bytes = readRegularFile(staged, kIniFileLimit);
+    const QString checked = stage.filePath(QStringLiteral("check.ini"));
+    if (!bytes || !writeFileSafely(checked, *bytes).ok())
+        return false;
+    QSettings check(checked, QSettings::IniFormat);
+    const QStringList written = check.allKeys();
+    if (check.status() != QSettings::NoError || written.size() != expected.size())
+        return false;
+    for (const QString &key : written) {
+        if (check.value(key).toString() != expected.value(key))
+            return false;
+    }
+    return writeFileSafely(file, *bytes).ok();
+}
+
 bool writeregistry(const Settings &s, QSettings &store)
 {
     if (!store.isWritable())
         return false;
-    const auto writeNumberText = [&store](const char *name, const std::optional<int> &value) {
-        if (value)
-            store.setValue(QLatin1String(name), QString::number(*value));
+    const auto edit = [&s](QSettings &ini) {
+        const auto writeNumberText = [&ini](const char *name, const std::optional<int> &value) {
+            if (value)
+                ini.setValue(QLatin1String(name), QString::number(*value));
+        };
+        writeNumberText("Left", s.window.left);
+        writeNumberText("Top", s.window.top);
+        writeNumberText("Width", s.window.width);
+        writeNumberText("Height", s.window.height);
+        ini.setValue(QStringLiteral("MAX"), s.window.maximised ? QStringLiteral("1") : QStringLiteral("0"));
+        ini.setValue(QStringLiteral("FontCharset"), s.font.charset);
+        ini.setValue(QStringLiteral("FontName"), s.font.name);
+        ini.setValue(QStringLiteral("FontSize"), s.font.size);
+        ini.setValue(QStringLiteral("FontStyle"), FontStyleToText(s.font.style));
+        ini.setValue(QStringLiteral("StartHour"), s.starthour);
+        ini.setValue(QStringLiteral("DefFont"), int(s.deffont));
+        for (const BoolValue &v : kBoolValues)
+            ini.setValue(QLatin1String(v.name), int(s.*v.member));
+        ini.setValue(QStringLiteral("FontColor"), FontColorToText(s.font.color));
+        if (s.planFolder.isEmpty())
+            ini.remove(QStringLiteral("PlanFolder"));
+        else
+            ini.setValue(QStringLiteral("PlanFolder"), s.planFolder);
     };
-    writeNumberText("Left", s.window.left);
-    writeNumberText("Top", s.window.top);
-    writeNumberText("Width", s.window.width);
-    writeNumberText("Height", s.window.height);
-    store.setValue(QStringLiteral("MAX"), s.window.maximised ? QStringLiteral("1") : QStringLiteral("0"));
-    store.setValue(QStringLiteral("FontCharset"), s.font.charset);
-    store.setValue(QStringLiteral("FontName"), s.font.name);
-    store.setValue(QStringLiteral("FontSize"), s.font.size);
-    store.setValue(QStringLiteral("FontStyle"), FontStyleToText(s.font.style));
-    store.setValue(QStringLiteral("StartHour"), s.starthour);
-    store.setValue(QStringLiteral("DefFont"), int(s.deffont));
-    for (const BoolValue &v : kBoolValues)
-        store.setValue(QLatin1String(v.name), int(s.*v.member));
-    store.setValue(QStringLiteral("FontColor"), FontColorToText(s.font.color));
-    if (s.planFolder.isEmpty())
-        store.remove(QStringLiteral("PlanFolder"));
-    else
-        store.setValue(QStringLiteral("PlanFolder"), s.planFolder);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // The store is an INI file here: written whole or not at all.
+    if (store.format() == QSettings::NativeFormat || store.format() == QSettings::IniFormat) {
+        if (!writeSettingsFile(store.fileName(), edit))
+            return false;
+        // Nothing is pending in the store: it reads the file just written.
+        store.sync();
+        return store.status() == QSettings::NoError;
+    }
+#endif
+    edit(store);
     store.sync();
     return store.status() == QSettings::NoError;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -71,6 +72,11 @@ Settings ReadRegistry(QSettings &store);
 // Writes every value; false when the store could not be written. Callers may
 // ignore the result: settings are not worth a message at exit.
 bool writeregistry(const Settings &settings, QSettings &store);
+
+// Writes the INI file at `path` with what `edit` sets on it, keeping the
+// file's other values: the whole new file or, when anything fails (a full
+// disk among others), the old one as it was. Never writes through a link.
+bool writeSettingsFile(const QString &path, const std::function<void(QSettings &)> &edit);
 
 // "[fsBold,fsUnderline]" <-> fsBold | fsUnderline; unknown names are ignored.
 QString FontStyleToText(FontStyles style);

@@ -146,6 +146,15 @@ std::optional<ConflictCopy> parseConflictCopyName(const QString &fileName)
     return std::nullopt;
 }
 
+QString pageNameOfCopy(const QString &fileName)
+{
+    QString page;
+    // Each layer is shorter than the one around it, so this ends.
+    for (auto copy = parseConflictCopyName(fileName); copy; copy = parseConflictCopyName(page))
+        page = copy->originalName;
+    return page;
+}
+
 bool isConflictCopyName(const QString &fileName)
 {
     return parseConflictCopyName(fileName).has_value();

@@ -51,6 +51,11 @@ inline const QString kDayloomConflictDevice = QStringLiteral("DAYLOOM");
 // A copy of a copy names the copy it was made from (one layer is peeled).
 std::optional<ConflictCopy> parseConflictCopyName(const QString &fileName);
 
+// The name of the page a conflict copy belongs to, every layer peeled (a
+// copy of a copy belongs to the page too); empty for a name that is no copy.
+//   "a.sync-conflict-20240313-181500-X.sync-conflict-20240314-090000-Y.txt" -> "a.txt"
+QString pageNameOfCopy(const QString &fileName);
+
 // Whether the name is a conflict copy's (parseConflictCopyName gives something).
 bool isConflictCopyName(const QString &fileName);
 

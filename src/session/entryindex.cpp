@@ -63,9 +63,15 @@ EntryIndex::Listing EntryIndex::readListing(const QString &folder)
     // Conflict copies that sync tools make belong to the page they copy and
     // are no entries of their own; the tools' work files are nothing at all.
     entry.names.reserve(names.size());
+    // Copies by the name of their page without its label, which another
+    // computer may have added or taken away since the copy was made.
+    QHash<QString, QString> copiedPages;
     for (const QString &name : names) {
-        if (const auto copy = parseConflictCopyName(name)) {
-            entry.conflictPages.insert(copy->originalName);
+        // The page's name as the copy gives it, label and all; empty for no copy.
+        if (const QString original = pageNameOfCopy(name); !original.isEmpty()) {
+            const QString page = StripLabel(original);
+            if (!copiedPages.contains(page))
+                copiedPages.insert(page, original);
             entry.conflictCopies.append(name);
         }
         else if (!((name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char('~'))) &&
@@ -73,6 +79,28 @@ EntryIndex::Listing EntryIndex::readListing(const QString &folder)
             entry.names.append(name);
     }
     entry.planNames = planFileNames(entry.names);
+    if (!copiedPages.isEmpty()) {
+        QSet<QString> pages;
+        for (const QString &name : std::as_const(entry.planNames)) {
+            const QString page = StripLabel(name);
+            pages.insert(page);
+            if (copiedPages.contains(page))
+                entry.conflictPages.insert(name);
+        }
+        // A copy whose page is gone stands in for the page, so that it can be
+        // opened and resolved; it is no file that findEntryFile gives.
+        bool orphans = false;
+        for (auto it = copiedPages.cbegin(); it != copiedPages.cend(); ++it) {
+            if (pages.contains(it.key()))
+                continue;
+            entry.conflictPages.insert(it.value());
+            entry.orphanPages.insert(it.key());
+            entry.planNames.append(it.value());
+            orphans = true;
+        }
+        if (orphans)
+            std::sort(entry.planNames.begin(), entry.planNames.end());
+    }
     entry.fresh = true;
     return entry;
 }
@@ -202,7 +230,9 @@ bool EntryIndex::hasConflictCopy(const QString &plandir, tplantype kind, const Q
     const auto [folder, name] = splitPath(plain);
     const QString key = folderKey(folder);
     const QString *found = firstMatch(key, name);
-    return found && listing(key).conflictPages.contains(*found);
+    if (!found)
+        return listing(key).orphanPages.contains(name);
+    return listing(key).conflictPages.contains(*found);
 }
 
 QStringList EntryIndex::conflictCopiesOf(const QString &pagePath)
@@ -210,7 +240,26 @@ QStringList EntryIndex::conflictCopiesOf(const QString &pagePath)
     const auto [folder, name] = splitPath(pagePath);
     const QString key = folderKey(folder);
     verify(key);
-    QStringList copies = conflictCopiesAmong(name, listing(key).conflictCopies);
+    // Every copy of the page's period, whatever label the page or the copy carries.
+    const QString page = StripLabel(name);
+    QStringList originals;
+    for (const QString &copy : listing(key).conflictCopies) {
+        const auto parsed = parseConflictCopyName(copy);
+        if (parsed && StripLabel(pageNameOfCopy(copy)) == page && !originals.contains(parsed->originalName))
+            originals.append(parsed->originalName);
+    }
+    QStringList copies;
+    for (const QString &original : std::as_const(originals))
+        copies += conflictCopiesAmong(original, listing(key).conflictCopies);
+    if (originals.size() > 1) {
+        // Oldest first over all of them, as conflictCopiesAmong orders one page's.
+        const auto when = [](const QString &copy) {
+            const auto parsed = parseConflictCopyName(copy);
+            return QDateTime(parsed->date, parsed->time.isValid() ? parsed->time : QTime(0, 0));
+        };
+        std::stable_sort(copies.begin(), copies.end(),
+                         [&](const QString &a, const QString &b) { return when(a) < when(b); });
+    }
     for (QString &copy : copies)
         copy = folder + copy;
     return copies;

@@ -32,7 +32,8 @@ public:
     QString findEntryFile(const QString &plainPath);
     // Whether the page of the kind and date has a file, label or not.
     bool entryExists(const QString &plandir, tplantype kind, const QDate &date);
-    // The names of the folder's "*.txt" files, in name order; no conflict copies.
+    // The names of the folder's "*.txt" files, in name order; no conflict
+    // copies, but the page's name of a copy whose page is not there.
     QStringList planFiles(const QString &folder);
     // The names of the pages in the folder that sync tools made conflict copies of.
     QSet<QString> pagesWithConflictCopies(const QString &folder);
@@ -63,6 +64,7 @@ private:
         QStringList names;     // files only, sorted by code unit; no conflict copies nor sync tools' work files
         QStringList planNames; // the "*.txt" ones among them, made once per listing
         QSet<QString> conflictPages; // the names of the pages that have conflict copies
+        QSet<QString> orphanPages;   // pages (without label) that have copies but no file
         QStringList conflictCopies;  // the names of those copies
         QDateTime modified;
         bool fresh = false;

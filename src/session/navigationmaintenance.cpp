@@ -3,7 +3,10 @@
 
 #include <planner/messages.h>
 #include <planner/plandates.h>
+#include <planner/safewrite.h>
+#include <planner/syncfiles.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -70,6 +73,7 @@ bool Session::renameEntry(const QString &entered)
         return false;
     const TExtraFileInfo label{-1, name};
     newfile = WithLabel(newfile, label);
+    const QStringList copies = conflictCopies();
     // A page never saved has no file yet: its next save uses the new name.
     if (newfile != currentfile && QFileInfo::exists(currentfile)) {
         if (QFileInfo::exists(newfile) || !QFile::rename(currentfile, newfile)) {
@@ -79,6 +83,24 @@ bool Session::renameEntry(const QString &entered)
         m_entryIndex.invalidate(folderOf(newfile));
         setCaptionFile(newfile);
     }
+    // The page's conflict copies take its new name along, so that they stay
+    // its copies wherever the folder is synced to.
+    const QString newStem = QFileInfo(newfile).completeBaseName();
+    bool copiesMoved = false;
+    for (const QString &copy : copies) {
+        const QFileInfo copyInfo(copy);
+        const QString page = pageNameOfCopy(copyInfo.fileName());
+        if (page.isEmpty())
+            continue;
+        // Every tag follows the page's name without its extension.
+        const QString oldStem = page.chopped(QFileInfo(page).suffix().size() + 1);
+        const QString renamed = copyInfo.dir().filePath(newStem + copyInfo.fileName().mid(oldStem.size()));
+        // A copy that cannot follow keeps its name: it still belongs to the day's page.
+        if (renamed != copy && pathKind(renamed) == PathKind::Missing && QFile::rename(copy, renamed))
+            copiesMoved = true;
+    }
+    if (copiesMoved)
+        m_entryIndex.invalidate(folderOf(newfile));
     QString caption = data->Text.left(bracket + 1);
     if (!name.isEmpty())
         caption += QStringLiteral(" - ") + name;

@@ -5,6 +5,8 @@
 
 #include <planner/messages.h>
 #include <planner/plandates.h>
+#include <planner/regularfile.h>
+#include <planner/safewrite.h>
 #include <planner/syncfiles.h>
 
 #include <QDir>
@@ -15,6 +17,15 @@ namespace dayloom {
 
 const QString Session::kChangedOnDisk =
     QStringLiteral("This page was changed on disk by another program or computer since you opened it.");
+const QString Session::kRenamedOnDisk =
+    QStringLiteral("This page's file was renamed on disk by another program or computer since you opened it.");
+const QString Session::kPageFileIsLink =
+    QStringLiteral("Not saved: the page's file has been replaced by a link to another place, and Dayloom does not "
+                   "write through links. Move the link away, then save again.");
+const QString Session::kPageFileIsFolder =
+    QStringLiteral("Not saved: a folder is where the page's file should be. Move the folder away, then save again.");
+const QString Session::kPageFileIsNotAFile = QStringLiteral(
+    "Not saved: something that is not a file is where the page's file should be. Move it away, then save again.");
 
 namespace {
 
@@ -79,6 +90,12 @@ void Session::followDisk()
         return;
     const QString file = m_stampedFile;
     const bool edited = m_grid.isModified() || (m_editors && m_editors->hasUnsavedEdit());
+    if (pathKind(file) == PathKind::Link) {
+        // Whatever it points to is not the page's: never shown as its new version.
+        emit statusMessage(QStringLiteral("The page's file was replaced by a link: Dayloom will not save through it"));
+        watchPageFile();
+        return;
+    }
     switch (m_diskStamp.changeOnDisk(file)) {
     case DiskChange::Unchanged:
         break;
@@ -91,6 +108,20 @@ void Session::followDisk()
         }
         break;
     case DiskChange::Deleted:
+        if (isDated(currentplan)) {
+            // Another computer gave the entry a label: the page lives on under the new name.
+            const QString renamed = FindEntryFile(MakeFname(plandir, currentplan, pagedate));
+            if (!renamed.isEmpty() && renamed != file) {
+                if (!edited) {
+                    takeDiskVersion(renamed, false);
+                    emit statusMessage(QStringLiteral("Reloaded: the page's file was renamed on disk"));
+                } else {
+                    emit statusMessage(
+                        QStringLiteral("The page's file was renamed on disk: saving will ask what to keep"));
+                }
+                break;
+            }
+        }
         // The text on show is now the only one: it stays, to be saved again.
         m_diskStamp = DiskStamp();
         m_grid.setModified(true);
@@ -145,20 +176,98 @@ Session::DiskCheck Session::checkDisk(const QString &fileName)
 
 bool Session::keepDiskVersion(const QString &fileName)
 {
+    // Read here and written anew, never copied through a link: only a file of
+    // the plan folder's own goes into its copy.
+    const std::optional<QByteArray> bytes =
+        pathKind(fileName) == PathKind::File ? readRegularFile(fileName, kPlanFileLimit) : std::nullopt;
+    if (!bytes) {
+        emit statusMessage(QStringLiteral("Not saved"));
+        m_messages.ShowInfo(QStringLiteral("Cannot keep the version on disk"), fileName);
+        return false;
+    }
     // Named as Syncthing names its conflict copies, so the tree shows it as
     // one whichever side made it; a second copy in the same second waits a second.
     QDateTime when = now();
-    QString copy = makeConflictCopyName(fileName, when);
-    for (int tries = 0; QFileInfo::exists(copy) && tries < 60; ++tries)
-        copy = makeConflictCopyName(fileName, when = when.addSecs(1));
-    if (QFileInfo::exists(copy) || !QFile::copy(fileName, copy)) {
-        m_messages.ShowInfo(QStringLiteral("Cannot keep the version on disk"), copy);
+    QString copy;
+    WriteResult written;
+    for (int tries = 0; tries < 60; ++tries, when = when.addSecs(1)) {
+        copy = makeConflictCopyName(fileName, when);
+        written = writeFileSafely(copy, *bytes, WriteMode::CreateNew);
+        if (written.status != WriteStatus::Exists)
+            break;
+    }
+    if (!written.ok()) {
+        emit statusMessage(QStringLiteral("Not saved"));
+        const QString why = describeWriteFailure(written);
+        m_messages.ShowInfo(QStringLiteral("Cannot keep the version on disk"),
+                            why.isEmpty() ? copy : why + QLatin1Char('\r') + copy);
         return false;
     }
+    m_keptCopy = copy;
     m_entryIndex.invalidate(QFileInfo(copy).path());
     emit calendarMarksChanged();
     lookForConflictCopies(false);
     return true;
+}
+
+bool Session::mayWritePageFile(const QString &fileName)
+{
+    QString message;
+    QString detail = fileName;
+    switch (pathKind(fileName)) {
+    case PathKind::Missing:
+    case PathKind::File:
+        return true;
+    case PathKind::Link:
+        message = kPageFileIsLink;
+        detail += QStringLiteral("\rThe link points to: ") + QFileInfo(fileName).symLinkTarget();
+        break;
+    case PathKind::Folder:
+        message = kPageFileIsFolder;
+        break;
+    case PathKind::Other:
+        message = kPageFileIsNotAFile;
+        break;
+    }
+    emit statusMessage(QStringLiteral("Not saved"));
+    m_messages.ShowInfo(message, detail);
+    return false;
+}
+
+void Session::followRename(const QString &renamed)
+{
+    TextMessages quiet([](const QString &) {});
+    ParseFname(renamed, extrainfo, quiet);
+    currentfile = renamed;
+    setCaptionFile(renamed);
+    stamp(renamed, DiskStamp::take(renamed));
+    m_entryIndex.invalidate(QFileInfo(renamed).path());
+}
+
+bool Session::saveOverRenamed(const QString &renamed)
+{
+    if (!mayWritePageFile(renamed))
+        return false;
+    const QStringList buttons{QStringLiteral("Keep both"), QStringLiteral("Use the version on disk"),
+                              QStringLiteral("Overwrite"), QStringLiteral("Cancel")};
+    switch (m_messages.AskChoice(kRenamedOnDisk, renamed, buttons, KeepBoth, CancelSave)) {
+    case KeepBoth:
+        if (!keepDiskVersion(renamed))
+            return false;
+        followRename(renamed);
+        return writePage(renamed) == PageWrite::Written;
+    case UseDiskVersion:
+        followRename(renamed);
+        takeDiskVersion(renamed, true);
+        emit statusMessage(QStringLiteral("The version on disk"));
+        return true;
+    case Overwrite:
+        followRename(renamed);
+        return writePage(renamed) == PageWrite::Written;
+    default:
+        emit statusMessage(QStringLiteral("Not saved"));
+        return false;
+    }
 }
 
 } // namespace dayloom

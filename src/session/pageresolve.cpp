@@ -7,6 +7,7 @@
 
 #include <pages/finance.h>
 #include <planner/messages.h>
+#include <planner/safewrite.h>
 #include <planner/syncfiles.h>
 
 #include <QFileInfo>
@@ -15,10 +16,14 @@ namespace dayloom {
 
 QStringList Session::conflictCopies()
 {
-    if (currentfile.isEmpty() || !QFileInfo(currentfile).isFile())
+    if (currentfile.isEmpty())
         return {};
-    // The index has listed a dated page's folder already.
-    return isDated(currentplan) ? m_entryIndex.conflictCopiesOf(currentfile) : conflictCopiesOf(currentfile);
+    // The index has listed a dated page's folder already. A dated page's
+    // copies count whether or not the page has a file: a copy whose page went
+    // (or was renamed on another computer) is resolved from this page.
+    if (isDated(currentplan))
+        return m_entryIndex.conflictCopiesOf(currentfile);
+    return QFileInfo(currentfile).isFile() ? conflictCopiesOf(currentfile) : QStringList();
 }
 
 void Session::lookForConflictCopies(bool announce)
@@ -35,6 +40,13 @@ void Session::lookForConflictCopies(bool announce)
 bool Session::readConflictCopy(const QString &copy, PageMerge &merge)
 {
     endEdit();
+    // A link planted under a copy's name would bring another place's file into the page.
+    if (pathKind(copy) != PathKind::File) {
+        m_messages.ShowInfo(QStringLiteral("The conflict copy is not a file but a link or a folder: Dayloom does not "
+                                           "read it. Move it away."),
+                            copy);
+        return false;
+    }
     switch (merge.load(m_grid, currentplan, pagedate, copy, layoutOptions())) {
     case PageMerge::Ok:
         return true;

@@ -6,7 +6,6 @@
 #include <planner/regularfile.h>
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace dayloom {
 
@@ -112,21 +111,6 @@ QByteArray serializePlan(const PageGrid &grid, tplantype kind, bool dailydiaryme
     }
     put(QByteArrayView("\0", 1));
     return out;
-}
-
-PlanWriteResult writePlanBytes(const QString &path, const QByteArray &bytes)
-{
-    // The temporary file would happily replace a read-only file or sit beside
-    // a folder of the same name; neither may be overwritten.
-    const QFileInfo target(path);
-    if (target.exists() && (target.isDir() || !target.isWritable()))
-        return PlanWriteResult::CannotCreate;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return PlanWriteResult::CannotCreate;
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return PlanWriteResult::CannotWrite;
-    return PlanWriteResult::Written;
 }
 
 bool PlanFileReader::readLine(QByteArray &line, qint64 maxSize)

@@ -2,6 +2,7 @@
 
 #include <pages/pagelayout.h>
 #include <planner/plancatalogue.h>
+#include <planner/safewrite.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -37,11 +38,14 @@ bool IsPageEmpty(const PageGrid &grid);
 // typed is lost.
 QByteArray serializePlan(const PageGrid &grid, tplantype kind, bool dailydiarymenu);
 
-enum class PlanWriteResult { Written, CannotCreate, CannotWrite };
+using PlanWriteResult = WriteStatus;
 
 // Writes through a temporary file that replaces the old one only when every
 // byte is written: a failed save leaves the previous file as it was.
-PlanWriteResult writePlanBytes(const QString &path, const QByteArray &bytes);
+inline PlanWriteResult writePlanBytes(const QString &path, const QByteArray &bytes)
+{
+    return writeFileSafely(path, bytes).status;
+}
 
 // Reads a plan file in the order the loader needs: the header, then (once the
 // page of the file's kind is built) the sizes and the cells.

@@ -8,6 +8,7 @@
 #include <planner/messages.h>
 #include <planner/plandates.h>
 #include <planner/regularfile.h>
+#include <planner/safewrite.h>
 
 #include <QDir>
 #include <QFile>
@@ -264,34 +265,69 @@ bool Session::writeplan(const QString &fileName) { return writePage(fileName) !=
 Session::PageWrite Session::writePage(const QString &fileName)
 {
     endEdit();
+    // A link, folder or device where the page's file was is reported before
+    // anything is written or copied: nothing is written through it.
+    if (!fileName.isEmpty() && !mayWritePageFile(fileName)) {
+        m_keptCopy.clear();
+        return PageWrite::Failed;
+    }
     switch (checkDisk(fileName)) {
     case DiskCheck::Write:
         break;
     case DiskCheck::Done:
+        m_keptCopy.clear();
         return PageWrite::TookDiskVersion;
     case DiskCheck::Stop:
+        m_keptCopy.clear();
         return PageWrite::Failed;
     }
+    // The copy kept by "Keep both" goes again when the page cannot be saved:
+    // the file it copies stays as it was.
+    const auto dropKeptCopy = [this] {
+        if (!m_keptCopy.isEmpty() && QFile::remove(m_keptCopy)) {
+            m_entryIndex.invalidate(QFileInfo(m_keptCopy).path());
+            lookForConflictCopies(false);
+        }
+        m_keptCopy.clear();
+    };
     if (IsPageEmpty()) {
         // Nothing but check marks: the page's file goes, nothing is written.
-        if (QFileInfo(fileName).isFile())
-            QFile::remove(fileName);
+        if (pathKind(fileName) == PathKind::File && !QFile::remove(fileName)) {
+            dropKeptCopy();
+            emit statusMessage(QStringLiteral("Not saved"));
+            m_messages.ShowInfo(QStringLiteral("Cannot delete the empty page's file"), fileName);
+            return PageWrite::Failed;
+        }
+        m_keptCopy.clear();
         stamp(fileName, DiskStamp());
         emit calendarMarksChanged();
         return PageWrite::Written;
     }
     const QByteArray bytes = serializePlan(m_grid, currentplan, dailydiarymenu);
-    switch (writePlanBytes(fileName, bytes)) {
-    case PlanWriteResult::CannotCreate:
-        m_messages.ShowInfo(QStringLiteral("Cannot create file"));
-        return PageWrite::Failed;
-    case PlanWriteResult::CannotWrite:
+    const WriteResult written = writeFileSafely(fileName, bytes);
+    if (!written.ok()) {
+        dropKeptCopy();
         emit statusMessage(QStringLiteral("Not saved"));
-        m_messages.ShowInfo(QStringLiteral("Cannot write file"));
+        const QString why = describeWriteFailure(written);
+        const QString detail = why.isEmpty() ? fileName : why + QLatin1Char('\r') + fileName;
+        switch (written.status) {
+        case WriteStatus::IsLink:
+        case WriteStatus::IsFolder:
+        case WriteStatus::NotAFile:
+            // Put there between the look above and the write.
+            if (mayWritePageFile(fileName))
+                m_messages.ShowInfo(QStringLiteral("Cannot write file"), detail);
+            break;
+        case WriteStatus::CannotCreate:
+            m_messages.ShowInfo(QStringLiteral("Cannot create file"), detail);
+            break;
+        default:
+            m_messages.ShowInfo(QStringLiteral("Cannot write file"), detail);
+            break;
+        }
         return PageWrite::Failed;
-    case PlanWriteResult::Written:
-        break;
     }
+    m_keptCopy.clear();
     stamp(fileName, DiskStamp::ofSaved(fileName, bytes));
     emit statusMessage(QStringLiteral("Saved"));
     currentfile = fileName;
@@ -351,6 +387,10 @@ bool Session::datedSave()
         return false;
     }
     const QString existing = FindEntryFile(MakeFname(plandir, currentplan, pagedate));
+    // The page's file is gone and another one holds its date: another
+    // computer renamed it (gave the entry a label there).
+    if (!existing.isEmpty() && existing != currentfile && pathKind(currentfile) == PathKind::Missing)
+        return saveOverRenamed(existing);
     if (!existing.isEmpty() && existing != currentfile) {
         m_messages.ShowInfo(
             QStringLiteral("Cannot save file.  Another file already exists for this date.\r\rIt's name is:\r") +

@@ -203,6 +203,12 @@ signals:
 public:
     // The question asked before a save would write over such a change, and its answers in order.
     static const QString kChangedOnDisk;
+    // Asked when the page's file is gone and another file holds its date.
+    static const QString kRenamedOnDisk;
+    // Told when something other than a file stands where the page's file was.
+    static const QString kPageFileIsLink;
+    static const QString kPageFileIsFolder;
+    static const QString kPageFileIsNotAFile;
     enum DiskAnswer { KeepBoth, UseDiskVersion, Overwrite, CancelSave };
 
 private:
@@ -221,13 +227,23 @@ private:
     // came from, and if not what the person wants. Done: the version on disk
     // was taken instead, nothing is to be written.
     DiskCheck checkDisk(const QString &fileName);
-    // Copies the file's present version beside it under a conflict copy's name.
+    // Copies the file's present version beside it under a conflict copy's
+    // name (kept in m_keptCopy until the save that follows is done).
     bool keepDiskVersion(const QString &fileName);
+    // True when the page's file is a file or missing; otherwise says what
+    // stands there instead (a link, a folder, a device) and is false.
+    bool mayWritePageFile(const QString &fileName);
+    // The dated save when another computer renamed the page's file: the
+    // questions of a page changed on disk, with the renamed file as its version on disk.
+    bool saveOverRenamed(const QString &renamed);
+    // The page belongs to the renamed file from now on.
+    void followRename(const QString &renamed);
     void stamp(const QString &fileName, const DiskStamp &stamp);
     void connectDisk();
 
     QString m_stampedFile; // the file the page came from or was last saved to
     DiskStamp m_diskStamp; // what that file held then
+    QString m_keptCopy; // the copy "Keep both" made for the save in progress
     QFileSystemWatcher m_pageWatcher;
     QTimer m_diskSettle; // a sync tool's write comes as several events: one look after the last
 

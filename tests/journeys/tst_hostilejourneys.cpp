@@ -9,8 +9,12 @@
 #include <pages/pagelayout.h>
 #include <planner/filenaming.h>
 #include <planner/regularfile.h>
+#include <planner/settings.h>
+#include <planner/syncfiles.h>
 #include <session/planfile.h>
+#include <session/session.h>
 #include <support/pagehelpers.h>
+#include <support/smallfilesystem.h>
 #include <support/testenv.h>
 #include <support/urlcatcher.h>
 
@@ -19,6 +23,7 @@
 #include <QDesktopServices>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -76,8 +81,100 @@ class TestHostileJourneys : public QObject {
 
     QString dailyFolder() const { return m_env.planFolder() + QStringLiteral("/daily"); }
 
+    static QString statusText(MainWindow &window)
+    {
+        const auto *status = window.findChild<QLabel *>(QStringLiteral("statuspanel1"));
+        return status ? status->text() : QString();
+    }
+
+public:
+    static void initMain() { test::enterPrivateMountNamespace(); }
+
 private slots:
     void init() { test::removeFolder(dailyFolder()); }
+    // A journey that pointed the plan folder elsewhere leaves the next ones the usual folder, failed or not.
+    void cleanup() { QFile::remove(OpenSettingsStore()->fileName()); }
+
+    // Saving on a full disk left the page's file empty and said "Saved"; the
+    // window then showed the empty file, and the old text and the new were
+    // gone. Now the file keeps the last save, a message says why, and the
+    // words typed stay on show to be saved once there is room.
+    void aSaveOnAFullDiskKeepsTheFileAndSaysSo()
+    {
+        test::SmallFileSystem fs;
+        DAYLOOM_REQUIRE_SMALL_FILESYSTEM(fs);
+        const QString plans = fs.path() + QStringLiteral("/plans");
+        QVERIFY(QDir().mkpath(plans));
+        Settings settings;
+        settings.planFolder = plans;
+        QVERIFY(writeregistry(settings, *OpenSettingsStore()));
+        {
+            MainWindow window(kDay.toString(Qt::ISODate));
+            QVERIFY(started(window));
+            QTRY_COMPARE(window.session().pagedate, kDay);
+            QCOMPARE(window.session().plandir, plans);
+            const QPoint cell = typeIntoFirstCell(window, QStringLiteral("first"));
+            press(Qt::Key_S, Qt::ControlModifier);
+            const QString path = window.session().currentfile;
+            const QByteArray saved = test::readFile(path);
+            QVERIFY(saved.contains("first"));
+
+            QVERIFY(fs.fill());
+            typeIntoFirstCell(window, QStringLiteral("second"));
+            Dialogs dialogs;
+            dialogs.key(Qt::Key_Return);
+            press(Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(dialogs.finished());
+            QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Cannot write file\n\nThe disk is full.\n") + path});
+            QCOMPARE(statusText(window).trimmed(), QStringLiteral("Not saved"));
+            QCOMPARE(test::readFile(path), saved);
+            QTest::qWait(500);
+            QCOMPARE(window.session().grid().text(cell.x(), cell.y()), QStringLiteral("second"));
+            QVERIFY(window.session().grid().isModified());
+
+            fs.unfill();
+            press(Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(test::readFile(path).contains("second"));
+            QVERIFY(!window.session().grid().isModified());
+            QCOMPARE(dialogs.texts().size(), 1);
+        }
+    }
+
+    // A page's file replaced by a link (a sync tool carries links too): the
+    // save wrote over the file it pointed to. Now the window says what it
+    // found, writes and copies nothing, and keeps the words typed.
+    void aPageFileReplacedByALinkIsNotWrittenThrough()
+    {
+        MainWindow window(kDay.toString(Qt::ISODate));
+        QVERIFY(started(window));
+        QTRY_COMPARE(window.session().pagedate, kDay);
+        const QPoint cell = typeIntoFirstCell(window, QStringLiteral("first"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        const QString path = window.session().currentfile;
+        const QString outside = m_env.home() + QStringLiteral("/outside.txt");
+        QVERIFY(test::writeFile(outside, "someone else's words"));
+        typeIntoFirstCell(window, QStringLiteral("mine"));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::link(outside, path));
+        QTRY_VERIFY(statusText(window).contains(QStringLiteral("replaced by a link")));
+
+        Dialogs dialogs;
+        dialogs.key(Qt::Key_Return);
+        press(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(dialogs.finished());
+        QCOMPARE(dialogs.texts(), QStringList{Session::kPageFileIsLink + QStringLiteral("\n\n") + path +
+                                              QStringLiteral("\nThe link points to: ") + outside});
+        QCOMPARE(test::readFile(outside), QByteArray("someone else's words"));
+        QVERIFY(QFileInfo(path).isSymLink());
+        QStringList copies;
+        for (const QString &name : QDir(dailyFolder()).entryList(QDir::Files))
+            if (isConflictCopyName(name))
+                copies << name;
+        QCOMPARE(copies, QStringList());
+        QCOMPARE(window.session().grid().text(cell.x(), cell.y()), QStringLiteral("mine"));
+        QVERIFY(window.session().grid().isModified());
+        window.session().grid().setModified(false);
+    }
 
     // A megabyte of "&" in a cell and a diary of twenty thousand bold runs
     // froze the window for minutes: the page opens, draws, shows its hint and

@@ -156,6 +156,39 @@ private slots:
         window.session().grid().setModified(false);
     }
 
+    // The other computer gave the open page's entry a label, renaming its
+    // file: the changes could not be saved any more, not even from the quit
+    // prompt. Now the prompt asks what to keep, and Keep both keeps both.
+    void aPageRenamedOnTheOtherComputerIsSavedFromTheQuitPrompt()
+    {
+        auto window = std::make_unique<MainWindow>(kDay.toString(Qt::ISODate));
+        QVERIFY(startedOnDay(*window));
+        typeIntoFirstCell(*window, QStringLiteral("first"));
+        press(Qt::Key_S, Qt::ControlModifier);
+        const QString path = window->session().currentfile;
+        typeIntoFirstCell(*window, QStringLiteral("mine"));
+        const QString renamed = WithLabel(path, TExtraFileInfo{-1, QStringLiteral("Holiday")});
+        QVERIFY(QFile::rename(path, renamed));
+        const auto *status = window->findChild<QLabel *>(QStringLiteral("statuspanel1"));
+        QVERIFY(status);
+        QTRY_VERIFY(status->text().contains(QStringLiteral("renamed on disk")));
+
+        Dialogs dialogs;
+        dialogs.click(QMessageBox::Yes);
+        dialogs.then(pressButton(QStringLiteral("Keep both")));
+        press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(dialogs.finished());
+        QCOMPARE(dialogs.texts(), (QStringList{kPrompt, Session::kRenamedOnDisk + QStringLiteral("\n\n") + renamed}));
+        QTRY_VERIFY(!window->isVisible());
+        window.reset();
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(test::readFile(renamed).contains("mine"));
+        const QStringList copies = conflictCopies();
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(parseConflictCopyName(copies.first())->originalName, QFileInfo(renamed).fileName());
+        QVERIFY(test::readFile(QDir(dailyFolder()).filePath(copies.first())).contains("first"));
+    }
+
     // A page on show and left alone follows a version that arrives: the grid
     // shows it and nothing is asked; the next save writes without a question.
     void aPageLeftAloneShowsWhatArrives()

@@ -1,4 +1,7 @@
+#include <planner/printsettings.h>
+#include <planner/recentfiles.h>
 #include <planner/settings.h>
+#include <support/smallfilesystem.h>
 #include <support/testenv.h>
 
 #include <QSettings>
@@ -34,7 +37,70 @@ class TestSettings : public QObject {
         return ReadRegistry(store);
     }
 
+    // Writes the first (`second` false) or the second version of one of the
+    // files the program keeps besides its pages; false when it could not.
+    static bool writeVersion(const QString &file, const QString &path, bool second)
+    {
+        const QString folder = second ? QStringLiteral("/plans/later") : QStringLiteral("/plans/first");
+        if (file == QLatin1String("settings")) {
+            Settings settings;
+            settings.planFolder = path + folder;
+            QSettings store(path, QSettings::IniFormat);
+            return writeregistry(settings, store);
+        }
+        if (file == QLatin1String("print settings")) {
+            PrintSettings settings;
+            settings.dateFormat = folder;
+            return writePrintSettings(settings, path);
+        }
+        RecentFiles recent;
+        recent.setIniFileName(path);
+        recent.addfile(path + folder);
+        return recent.writetoIni();
+    }
+
+public:
+    static void initMain() { test::enterPrivateMountNamespace(); }
+
 private slots:
+    // On a full disk QSaveFile said it had written and left an empty file
+    // (the whole recent list lost), and a first settings file was left empty.
+    // Now the write fails and the file keeps its last version, or none is made.
+    void aFullDiskKeepsTheLastVersion_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("existing");
+        for (const char *file : {"settings", "print settings", "recent files"}) {
+            QTest::addRow("%s, written before", file) << QString::fromLatin1(file) << true;
+            QTest::addRow("%s, first time", file) << QString::fromLatin1(file) << false;
+        }
+    }
+    void aFullDiskKeepsTheLastVersion()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, existing);
+        test::SmallFileSystem fs;
+        DAYLOOM_REQUIRE_SMALL_FILESYSTEM(fs);
+        const QString path = fs.path() + QStringLiteral("/kept.ini");
+        if (existing)
+            QVERIFY(writeVersion(file, path, false));
+        const QByteArray first = test::readFile(path);
+        QCOMPARE(first.contains("/plans/first"), existing);
+        QVERIFY(fs.fill());
+
+        QVERIFY(!writeVersion(file, path, true));
+        QCOMPARE(QFileInfo::exists(path), existing);
+        QCOMPARE(test::readFile(path), first);
+        QStringList left{QStringLiteral(".filler")};
+        if (existing)
+            left << QStringLiteral("kept.ini");
+        QCOMPARE(QDir(fs.path()).entryList(QDir::Files | QDir::Hidden), left);
+
+        fs.unfill();
+        QVERIFY(writeVersion(file, path, true));
+        QVERIFY(test::readFile(path).contains("/plans/later"));
+    }
+
     void firstStartKeepsDefaultsAndWritesEveryValue()
     {
         const QString path = storePath("first");

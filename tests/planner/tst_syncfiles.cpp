@@ -123,6 +123,17 @@ private slots:
         QFETCH(QString, name);
         const std::optional<ConflictCopy> copy = parseConflictCopyName(name);
         QVERIFY2(!copy, qPrintable(copy ? copy->originalName : QString()));
+        QCOMPARE(pageNameOfCopy(name), QString());
+    }
+
+    // A copy of a copy of a page belongs to the page: it is listed and resolved with it.
+    void everyLayerOfACopyIsPeeled()
+    {
+        QCOMPARE(pageNameOfCopy(QStringLiteral("dailydiary 2024-03-13 [-Dentist].sync-conflict-20240313-181500-ABCDEFG"
+                                               " (conflicted copy 2024-03-14 090000).txt")),
+                 QStringLiteral("dailydiary 2024-03-13 [-Dentist].txt"));
+        QCOMPARE(pageNameOfCopy(QStringLiteral("notes (Ann's conflicted copy 2024-03-13).txt")),
+                 QStringLiteral("notes.txt"));
     }
 
     void dayloomNamesItsOwnCopies_data()

@@ -1,10 +1,12 @@
 // A page whose file another program or computer changed meanwhile: a save
 // asks before it writes over that change, and each answer keeps what it says.
+#include <planner/safewrite.h>
 #include <planner/syncfiles.h>
 #include <session/session.h>
 #include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>
 #include <support/scriptedmessages.h>
+#include <support/smallfilesystem.h>
 #include <support/testenv.h>
 
 #include <QSignalSpy>
@@ -42,21 +44,220 @@ class TestPageDisk : public QObject {
                          QFile::encodeName(path).constData()) == 0);
     }
 
-    QStringList conflictCopies() const
+    QStringList conflictCopies(const QString &planFolder = {}) const
     {
         QStringList copies;
-        for (const QString &name : QDir(m_env.planFolder() + QStringLiteral("/daily")).entryList(QDir::Files)) {
+        const QString folder = (planFolder.isEmpty() ? m_env.planFolder() : planFolder) + QStringLiteral("/daily");
+        for (const QString &name : QDir(folder).entryList(QDir::Files)) {
             if (parseConflictCopyName(name))
                 copies << name;
         }
         return copies;
     }
 
+    // The other computer gives the entry a label: its file is renamed (and here its text changed too).
+    static QString renameOnOtherComputer(const QString &path)
+    {
+        const QString renamed = WithLabel(path, TExtraFileInfo{-1, QStringLiteral("Holiday")});
+        [&] {
+            changeOnOtherComputer(path);
+            QVERIFY(QFile::rename(path, renamed));
+        }();
+        return renamed;
+    }
+
+public:
+    static void initMain() { test::enterPrivateMountNamespace(); }
+
 private slots:
     void init()
     {
         m_messages.clear();
         QDir(m_env.planFolder()).removeRecursively();
+    }
+
+    // A save that found the disk full left an empty file and said "Saved";
+    // the watcher then showed that empty file. Now the file stays as it was,
+    // the person is told why, and the edit stays on show, still to be saved.
+    void aSaveOnAFullDiskKeepsTheFileAndTheEdit_data()
+    {
+        QTest::addColumn<int>("answer"); // to the change on disk; -1: nothing changed on disk
+        QTest::addColumn<int>("leave");  // bytes left free
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("save") << -1 << 0 << "Cannot write file";
+        QTest::newRow("keep both, room for the copy only") << int(Session::KeepBoth) << 4096 << "Cannot write file";
+        QTest::newRow("keep both, no room") << int(Session::KeepBoth) << 0 << "Cannot keep the version on disk";
+        QTest::newRow("overwrite") << int(Session::Overwrite) << 0 << "Cannot write file";
+    }
+    void aSaveOnAFullDiskKeepsTheFileAndTheEdit()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, leave);
+        QFETCH(QString, failure);
+        test::SmallFileSystem fs;
+        DAYLOOM_REQUIRE_SMALL_FILESYSTEM(fs);
+        const QString plans = fs.path() + QStringLiteral("/plans");
+        QVERIFY(QDir().mkpath(plans));
+        auto s = test::savedDiary(m_messages, m_files, plans, QStringLiteral("Dentist"));
+        QVERIFY(s);
+        const QString path = s->currentfile;
+        // A small edit: it fits in what a file's buffer holds before the disk is asked.
+        s->grid().setText(1, 4, QStringLiteral("mine"));
+        s->grid().setModified(true);
+        if (answer >= 0)
+            changeOnOtherComputer(path);
+        const QByteArray before = test::readFile(path);
+        QVERIFY(fs.fill(leave));
+        m_messages.clear();
+        if (answer >= 0)
+            m_messages.setNextAnswer(answer);
+        QSignalSpy status(s.get(), &Session::statusMessage);
+
+        QVERIFY(!s->Save1Click());
+        const QStringList expected = answer >= 0 ? QStringList{Session::kChangedOnDisk, failure} : QStringList{failure};
+        QCOMPARE(m_messages.texts(), expected);
+        QVERIFY(m_messages.shown().last().detail.startsWith(msgDiskFull + QLatin1Char('\r')));
+        QCOMPARE(test::readFile(path), before);
+        QVERIFY(!status.contains({QStringLiteral("Saved")}));
+        QVERIFY(status.contains({QStringLiteral("Not saved")}));
+        // Nothing half-written nor a copy of a save that did not happen is left beside the page.
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(path).fileName()});
+        // The watcher finds nothing to show instead: the edit stays, still modified.
+        QTest::qWait(500);
+        QCOMPARE(s->grid().text(1, 4), QStringLiteral("mine"));
+        QVERIFY(s->grid().isModified());
+
+        fs.unfill();
+        m_messages.clear();
+        if (answer >= 0)
+            m_messages.setNextAnswer(answer);
+        QVERIFY(s->Save1Click());
+        QVERIFY(test::readFile(path).contains("mine"));
+        QCOMPARE(conflictCopies(plans).size(), answer == Session::KeepBoth ? 1 : 0);
+    }
+
+    // A sync tool can carry a link in place of a page's file. Save and "Keep
+    // both" wrote through it (over a file elsewhere, or that file copied into
+    // the plan folder); now nothing is written, and the person is told what is there.
+    void aLinkOrFolderInThePlaceOfThePageIsNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("link to a file outside") << "outside" << Session::kPageFileIsLink;
+        QTest::newRow("link to a file inside") << "inside" << Session::kPageFileIsLink;
+        QTest::newRow("dangling link") << "dangling" << Session::kPageFileIsLink;
+        QTest::newRow("folder") << "folder" << Session::kPageFileIsFolder;
+    }
+    void aLinkOrFolderInThePlaceOfThePageIsNotWrittenThrough()
+    {
+        QFETCH(QString, found);
+        QFETCH(QString, message);
+        auto s = editedDiary();
+        QVERIFY(s);
+        const QString path = s->currentfile;
+        const QString outside = m_env.home() + QStringLiteral("/outside.txt");
+        const QString inside = m_env.planFolder() + QStringLiteral("/notes.txt");
+        QFile::remove(outside);
+        QVERIFY(QFile::remove(path));
+        QString target;
+        if (found == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            target = found == QLatin1String("inside") ? inside : outside;
+            if (found != QLatin1String("dangling"))
+                QVERIFY(test::writeFile(target, "someone else's words"));
+            QVERIFY(QFile::link(target, path));
+        }
+        // Were a question asked, "Keep both" would copy what the link points to.
+        m_messages.setNextAnswer(int(Session::KeepBoth));
+
+        QVERIFY(!s->Save1Click());
+        QCOMPARE(m_messages.texts(), QStringList{message});
+        QVERIFY(m_messages.shown().first().detail.startsWith(path));
+        if (!target.isEmpty()) {
+            QVERIFY(m_messages.shown().first().detail.endsWith(QStringLiteral("The link points to: ") + target));
+            QCOMPARE(pathKind(path), PathKind::Link);
+        }
+        if (found == QLatin1String("dangling"))
+            QVERIFY(!QFileInfo::exists(target));
+        else if (!target.isEmpty())
+            QCOMPARE(test::readFile(target), QByteArray("someone else's words"));
+        QCOMPARE(conflictCopies(), QStringList());
+        QCOMPARE(s->grid().text(1, 4), QStringLiteral("mine"));
+        QVERIFY(s->grid().isModified());
+        s->grid().setModified(false);
+    }
+
+    // The other computer renamed the page's file (gave the entry a label):
+    // saving said "Another file already exists for this date" for ever. Now
+    // it asks as for a change on disk, the renamed file being the version on disk.
+    void aPageRenamedOnAnotherComputerAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("fileHolds");
+        QTest::addColumn<QString>("pageShows");
+        QTest::addColumn<bool>("copyKept");
+        QTest::newRow("keep both") << int(Session::KeepBoth) << "mine"
+                                   << "mine" << true;
+        QTest::newRow("use the version on disk") << int(Session::UseDiskVersion) << "Plumber"
+                                                 << "Plumber" << false;
+        QTest::newRow("overwrite") << int(Session::Overwrite) << "mine"
+                                   << "mine" << false;
+        QTest::newRow("cancel") << int(Session::CancelSave) << "Plumber"
+                                << "mine" << false;
+    }
+    void aPageRenamedOnAnotherComputerAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, fileHolds);
+        QFETCH(QString, pageShows);
+        QFETCH(bool, copyKept);
+        auto s = editedDiary();
+        QVERIFY(s);
+        const QString path = s->currentfile;
+        const QString renamed = renameOnOtherComputer(path);
+
+        m_messages.setNextAnswer(answer);
+        QCOMPARE(s->Save1Click(), answer != Session::CancelSave);
+        QCOMPARE(m_messages.texts(), QStringList{Session::kRenamedOnDisk});
+        QCOMPARE(m_messages.shown().first().kind, test::ScriptedMessages::Shown::Choice);
+        QCOMPARE(m_messages.shown().first().detail, renamed);
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(test::readFile(renamed).contains(fileHolds.toLatin1()));
+        const bool mine = pageShows == QLatin1String("mine");
+        QCOMPARE(s->grid().text(1, 4), mine ? QStringLiteral("mine") : QString());
+        QCOMPARE(s->grid().isModified(), answer == Session::CancelSave);
+        const QStringList copies = conflictCopies();
+        QCOMPARE(copies.size(), copyKept ? 1 : 0);
+        if (copyKept) {
+            QCOMPARE(parseConflictCopyName(copies.first())->originalName, QFileInfo(renamed).fileName());
+            QVERIFY(test::readFile(QFileInfo(path).dir().filePath(copies.first())).contains("Plumber"));
+        }
+        if (answer == Session::CancelSave)
+            return;
+        // The page belongs to the renamed file, label and all: the next save writes it without a question.
+        QCOMPARE(s->currentfile, renamed);
+        QCOMPARE(s->extrainfo.specialname, QStringLiteral("Holiday"));
+        s->grid().setText(1, 5, QStringLiteral("later"));
+        s->grid().setModified(true);
+        m_messages.clear();
+        QVERIFY(s->Save1Click());
+        QCOMPARE(m_messages.texts(), QStringList());
+        QVERIFY(test::readFile(renamed).contains("later"));
+    }
+
+    void anUnmodifiedPageFollowsARename()
+    {
+        auto s = test::savedDiary(m_messages, m_files, m_env.planFolder(), QStringLiteral("Dentist"));
+        QVERIFY(s);
+        QSignalSpy status(s.get(), &Session::statusMessage);
+        const QString renamed = renameOnOtherComputer(s->currentfile);
+        QTRY_COMPARE(s->currentfile, renamed);
+        QCOMPARE(s->grid().text(1, 3), QStringLiteral("Plumber"));
+        QVERIFY(!s->grid().isModified());
+        QVERIFY(status.contains({QStringLiteral("Reloaded: the page's file was renamed on disk")}));
+        QCOMPARE(m_messages.texts(), QStringList());
     }
 
     void saveOverAChangeAsks_data()

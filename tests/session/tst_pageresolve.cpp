@@ -253,6 +253,87 @@ private slots:
         QVERIFY(QFileInfo::exists(copy));
     }
 
+    // A copy whose page is gone, or whose page was given a label since, was
+    // invisible: no entry, no mark, no Resolve. It now shows as its page,
+    // marked, and resolving it saves the page.
+    void aCopyWithoutItsPageShowsAsThePage_data()
+    {
+        QTest::addColumn<QString>("page"); // what became of the page: "deleted" or its label
+        QTest::newRow("page deleted") << "deleted";
+        QTest::newRow("page labelled") << "Dentist";
+    }
+    void aCopyWithoutItsPageShowsAsThePage()
+    {
+        QFETCH(QString, page);
+        const QString copy = diaryWithCopy({{{1, 3}, "Dentist"}}, {{{1, 3}, "Plumber"}});
+        QVERIFY(!copy.isEmpty());
+        QString file = dailyFile();
+        if (page == QLatin1String("deleted")) {
+            QVERIFY(QFile::remove(file));
+        } else {
+            file = WithLabel(file, TExtraFileInfo{-1, page});
+            QVERIFY(QFile::rename(dailyFile(), file));
+        }
+        auto session = diarySession();
+        const QModelIndex entry = session->entryTree().FindDateNode(false, kDay);
+        QVERIFY(entry.isValid());
+        QCOMPARE(entry.data(EntryTree::ImageIndexRole).toInt(), kConflictImage);
+        QVERIFY(session->EntryHasConflictCopy(kDay));
+        QVERIFY(session->hasConflictCopies());
+        QCOMPARE(session->conflictCopies(), QStringList{copy});
+
+        PageMerge merge;
+        QVERIFY(session->readConflictCopy(copy, merge));
+        merge.takeAll(MergeTake::Other);
+        QVERIFY(session->resolveConflict(merge, copy));
+        QCOMPARE(session->currentfile, page == QLatin1String("deleted") ? dailyFile() : file);
+        QCOMPARE(test::savedText(session->currentfile, 1, 3), QStringLiteral("Plumber"));
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!session->hasConflictCopies());
+        QCOMPARE(m_messages.texts(), QStringList());
+    }
+
+    // "Rename this entry" left the copies under the old name, where they
+    // belonged to no page; they now take the new name along, and back.
+    void renamingAnEntryTakesItsCopiesAlong()
+    {
+        const QString copy = diaryWithCopy({{{1, 3}, "Dentist"}}, {{{1, 3}, "Plumber"}});
+        QVERIFY(!copy.isEmpty());
+        auto session = diarySession();
+        session->SelectDateNode(kDay);
+        QVERIFY(session->renameEntry(QStringLiteral("Holiday")));
+        const QString labelled = WithLabel(dailyFile(), TExtraFileInfo{-1, QStringLiteral("Holiday")});
+        QCOMPARE(session->currentfile, labelled);
+        const QString moved = copyOf(labelled);
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(QFileInfo::exists(moved));
+        QCOMPARE(parseConflictCopyName(QFileInfo(moved).fileName())->originalName, QFileInfo(labelled).fileName());
+        QCOMPARE(session->conflictCopies(), QStringList{moved});
+        session->FillTree();
+        QCOMPARE(session->entryTree().FindDateNode(false, kDay).data(EntryTree::ImageIndexRole).toInt(),
+                 kConflictImage);
+
+        QVERIFY(session->renameEntry(QString()));
+        QCOMPARE(session->currentfile, dailyFile());
+        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(session->conflictCopies(), QStringList{copy});
+    }
+
+    // A link under a copy's name would bring a file from anywhere into the page.
+    void aCopyThatIsALinkIsNotRead()
+    {
+        QVERIFY(test::savePage(m_env.planFolder(), dailydiary, kDay, {{{1, 3}, "Dentist"}}));
+        const QString outside = m_env.home() + QStringLiteral("/elsewhere");
+        QVERIFY(test::savePage(outside, dailydiary, kDay, {{{1, 3}, "Plumber"}}));
+        const QString copy = copyOf(dailyFile());
+        QVERIFY(QFile::link(MakeFname(outside, dailydiary, kDay), copy));
+        auto session = diarySession();
+        PageMerge merge;
+        QVERIFY(!session->readConflictCopy(copy, merge));
+        QCOMPARE(m_messages.texts(), QStringList{QStringLiteral("The conflict copy is not a file but a link or a "
+                                                                "folder: Dayloom does not read it. Move it away.")});
+    }
+
     // Copies are offered oldest first; another page's copies are not this page's.
     void copiesOfThePageOldestFirst()
     {
