@@ -1,5 +1,7 @@
 #pragma once
 
+#include <planner/safewrite.h>
+
 #include <QByteArrayView>
 #include <QFileDevice>
 #include <QString>
@@ -59,7 +61,5 @@ QString writeFailureText(const QFileDevice &file);
 
 // True when the text of a failed file operation says the disk is full.
 bool isDiskFullText(const QString &errorString);
-
-inline const QString msgDiskFull = QStringLiteral("The disk is full.");
 
 } // namespace dayloom

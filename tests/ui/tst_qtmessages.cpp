@@ -68,7 +68,6 @@ private slots:
         QCOMPARE(box.buttons, QList{QMessageBox::Ok});
     }
 
-    // A file named by a sync peer may look like markup: its name is shown as typed.
     void questionsAnswerWithTheirResults_data()
     {
         QTest::addColumn<int>("press");
