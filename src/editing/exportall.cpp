@@ -391,12 +391,7 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
     walk.pathname = source;
     std::atomic_bool cancelled{false};
     bool utf8 = false;
-    FileSearch(walk).run(cancelled, [&](const FileSearchHit &hit) {
-        // A sync tool's conflict copy repeats its page: it is counted, not exported.
-        if (isConflictCopyName(hit.currfname)) {
-            ++result.conflictCopies;
-            return;
-        }
+    const auto addEntry = [&](const FileSearchHit &hit) {
         tfileinfo entry;
         entry.fname = hit.fullPath();
         entry.siz = hit.fsize;
@@ -405,7 +400,30 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
         entry.fordate = exporter.sortDate(entry.fname, pageUtf8);
         utf8 = utf8 || pageUtf8;
         entries.append(std::move(entry));
+    };
+    // A sync tool's conflict copy repeats its page: it is counted, not
+    // exported, unless its page is gone and the copy is all that is left of it.
+    QList<FileSearchHit> copies;
+    FileSearch(walk).run(cancelled, [&](const FileSearchHit &hit) {
+        if (isConflictCopyName(hit.currfname))
+            copies.append(hit);
+        else
+            addEntry(hit);
     });
+    if (!copies.isEmpty()) {
+        QStringList pagePaths, copyPaths;
+        for (const tfileinfo &entry : std::as_const(entries))
+            pagePaths.append(entry.fname);
+        for (const FileSearchHit &copy : std::as_const(copies))
+            copyPaths.append(copy.fullPath());
+        const QStringList standIns = copiesStandingInForPages(pagePaths, copyPaths);
+        for (const FileSearchHit &copy : std::as_const(copies)) {
+            if (standIns.contains(copy.fullPath()))
+                addEntry(copy);
+            else
+                ++result.conflictCopies;
+        }
+    }
     // Undated pages carry date 0 and so come first; equal dates keep the walk's order.
     std::vector<qsizetype> order(size_t(entries.size()));
     std::iota(order.begin(), order.end(), 0);

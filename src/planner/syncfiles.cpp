@@ -1,11 +1,14 @@
 #include "syncfiles.h"
 
+#include "filenaming.h"
 #include "regularfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -153,6 +156,42 @@ QString pageNameOfCopy(const QString &fileName)
     for (auto copy = parseConflictCopyName(fileName); copy; copy = parseConflictCopyName(page))
         page = copy->originalName;
     return page;
+}
+
+QStringList copiesStandingInForPages(const QStringList &pages, const QStringList &copies)
+{
+    if (copies.isEmpty())
+        return {};
+    // "folder/name" of a page without its label
+    const auto pageKey = [](const QString &path, const QString &name) {
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        return path.left(slash + 1) + StripLabel(name);
+    };
+    QSet<QString> present;
+    for (const QString &page : pages)
+        present.insert(pageKey(page, page.mid(page.lastIndexOf(QLatin1Char('/')) + 1)));
+    const auto when = [](const ConflictCopy &copy) {
+        return QDateTime(copy.date, copy.time.isValid() ? copy.time : QTime(0, 0));
+    };
+    QHash<QString, std::pair<QString, QDateTime>> newest;
+    for (const QString &path : copies) {
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        const auto copy = parseConflictCopyName(name);
+        const QString page = pageNameOfCopy(name);
+        if (!copy || page.isEmpty())
+            continue;
+        const QString key = pageKey(path, page);
+        if (present.contains(key))
+            continue;
+        const auto found = newest.constFind(key);
+        if (found == newest.cend() || when(*copy) > found->second)
+            newest.insert(key, {path, when(*copy)});
+    }
+    QStringList standIns;
+    for (const auto &[path, written] : std::as_const(newest))
+        standIns.append(path);
+    std::sort(standIns.begin(), standIns.end());
+    return standIns;
 }
 
 bool isConflictCopyName(const QString &fileName)

@@ -56,6 +56,15 @@ std::optional<ConflictCopy> parseConflictCopyName(const QString &fileName);
 //   "a.sync-conflict-20240313-181500-X.sync-conflict-20240314-090000-Y.txt" -> "a.txt"
 QString pageNameOfCopy(const QString &fileName);
 
+// The conflict copies among `copies` that stand in for a page found nowhere
+// among `pages` (its file deleted, or renamed with the copies left behind):
+// the newest copy of each such page, so that its text is still exported.
+// Paths in and out; a page and its copies are matched by folder and by the
+// page's name without its label.
+//   pages {"d/a [-x].txt"}, copies {"d/a.sync-conflict-...-A.txt", "d/b.sync-conflict-...-A.txt"}
+//     -> {"d/b.sync-conflict-...-A.txt"}
+QStringList copiesStandingInForPages(const QStringList &pages, const QStringList &copies);
+
 // Whether the name is a conflict copy's (parseConflictCopyName gives something).
 bool isConflictCopyName(const QString &fileName);
 

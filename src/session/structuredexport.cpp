@@ -53,9 +53,10 @@ const FormatInfo &info(ExportFormat format)
 
 // A plan file the export takes, known by its header and name before it is read.
 struct Candidate {
-    QString path;
+    QString path; // the file read
     tplantype kind = dailydiary;
-    QDate date; // invalid for an undated page
+    QDate date;       // invalid for an undated page
+    QString pagePath; // the page's own name: a conflict copy standing in for its page goes by the page's
 };
 
 // Messages of reading a file name: the export names such files once, in its closing detail.
@@ -71,7 +72,7 @@ public:
 QString pageHeading(const Candidate &page, const QLocale &locale)
 {
     const QString detail =
-        page.date.isValid() ? PeriodName(page.kind, page.date, locale) : QFileInfo(page.path).completeBaseName();
+        page.date.isValid() ? PeriodName(page.kind, page.date, locale) : QFileInfo(page.pagePath).completeBaseName();
     return planTitle(page.kind) + QStringLiteral(" - ") + detail;
 }
 
@@ -158,23 +159,21 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
     tfilesearchsettings walk;
     walk.pathname = request.sourceFolder;
     std::atomic_bool stop{false};
-    FileSearch(walk).run(stop, [&](const FileSearchHit &hit) {
-        if (isConflictCopyName(hit.currfname)) {
-            ++result.conflictCopies;
-            return;
-        }
-        const QString path = hit.fullPath();
+    // `path` is read; `pagePath` names the page (a conflict copy standing in for its page goes by the page's name).
+    const auto consider = [&](const QString &path, const QString &pagePath) {
         PlanFileReader reader;
         if (reader.open(path) != PlanFileReader::Ok) {
             ++result.failed;
             result.failedFiles << path;
             return;
         }
-        Candidate page{path, reader.kind(), {}};
+        Candidate page{path, reader.kind(), {}, pagePath};
         if (!request.kinds.isEmpty() && !request.kinds.contains(page.kind))
             return;
         if (isDated(page.kind)) {
-            page.date = GetDateFromFilename(path, quiet);
+            // A stand-in's page has no file to read the kind from: its name says it.
+            TExtraFileInfo label;
+            page.date = pagePath == path ? GetDateFromFilename(path, quiet) : ParseFname(pagePath, label, quiet);
             if (!page.date.isValid() || isDateZero(page.date)) {
                 ++result.failed;
                 result.failedFiles << path;
@@ -185,7 +184,25 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
                 return;
         }
         pages << page;
+    };
+    // A conflict copy repeats its page: counted, not exported, unless its page
+    // is gone and the copy is all that is left of it.
+    QStringList pagePaths, copyPaths;
+    FileSearch(walk).run(stop, [&](const FileSearchHit &hit) {
+        const QString path = hit.fullPath();
+        if (isConflictCopyName(hit.currfname)) {
+            copyPaths << path;
+            return;
+        }
+        pagePaths << path;
+        consider(path, path);
     });
+    const QStringList standIns = copiesStandingInForPages(pagePaths, copyPaths);
+    result.conflictCopies = int(copyPaths.size() - standIns.size());
+    for (const QString &copy : standIns) {
+        const QString folder = copy.left(copy.lastIndexOf(u'/') + 1);
+        consider(copy, folder + pageNameOfCopy(copy.mid(folder.size())));
+    }
     std::stable_sort(pages.begin(), pages.end(), [](const Candidate &a, const Candidate &b) {
         if (a.date.isValid() != b.date.isValid())
             return a.date.isValid();
@@ -193,7 +210,7 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
             return a.date < b.date;
         if (a.kind != b.kind)
             return a.kind < b.kind;
-        return QFileInfo(a.path).fileName().compare(QFileInfo(b.path).fileName(), Qt::CaseInsensitive) < 0;
+        return QFileInfo(a.pagePath).fileName().compare(QFileInfo(b.pagePath).fileName(), Qt::CaseInsensitive) < 0;
     });
 
     // Written in a temporary folder beside the output, moved into place when
@@ -225,7 +242,7 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
         if (!writer->error().isEmpty())
             break; // nothing more would land
         if (readPage(page, grid, request, locale)) {
-            writer->page({page.kind, page.date, page.path, pageHeading(page, locale), &grid});
+            writer->page({page.kind, page.date, page.pagePath, pageHeading(page, locale), &grid});
             ++result.exported;
         } else {
             ++result.failed;

@@ -285,6 +285,26 @@ private slots:
         QVERIFY(!test::readFile(m_output).contains("sync-conflict"));
     }
 
+    // A copy whose page was deleted, or renamed with the copy left behind, is
+    // all that is left of that page: the newest such copy is exported.
+    void aCopyWithoutItsPageIsExported()
+    {
+        addPage(QStringLiteral("dailydiary 2024-03-13 [-Dentist].txt"), planFile("dailydiary", 37, dailyCells({})));
+        addPage(QStringLiteral("dailydiary 2024-03-13.sync-conflict-20240313-101500-ABCDEFG.txt"),
+                planFile("dailydiary", 37, dailyCells({})));
+        addPage(QStringLiteral("dailydiary 2024-03-14.sync-conflict-20240314-101500-ABCDEFG.txt"),
+                planFile("dailydiary", 37, dailyCells({{{2, 3}, "older"}})));
+        addPage(QStringLiteral("dailydiary 2024-03-14.sync-conflict-20240315-101500-ABCDEFG.txt"),
+                planFile("dailydiary", 37, dailyCells({{{2, 3}, "newest"}})));
+        m_messages.setNextAnswer(true);
+        const ExportResult result = exportAll();
+        QCOMPARE(result.exported, 2);
+        QCOMPARE(result.conflictCopies, 2);
+        const QByteArray text = test::readFile(m_output);
+        QVERIFY(text.contains("newest"));
+        QVERIFY(!text.contains("older"));
+    }
+
     void questionsAndRefusals()
     {
         // A file no export wrote is refused without a question and kept.

@@ -11,6 +11,7 @@
 #include <planner/filenaming.h>
 #include <planner/plancatalogue.h>
 #include <session/planfile.h>
+#include <planner/syncfiles.h>
 #include <session/structuredexport.h>
 #include <support/scriptedmessages.h>
 #include <support/smallfilesystem.h>
@@ -441,6 +442,28 @@ private slots:
         QCOMPARE(QDir(m_env.home() + QStringLiteral("/selected"))
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("some.json")});
+    }
+
+    // A conflict copy whose page is gone is exported as that page, under the page's date.
+    void aCopyWithoutItsPageIsExportedAsThePage()
+    {
+        const QString folder = m_env.home() + QStringLiteral("/orphan");
+        writeDiary(folder, QStringLiteral("only in the copy"));
+        const QString page = MakeFname(folder, dailydiary, kToday);
+        const QString copy = makeConflictCopyName(page, QDateTime(kToday, QTime(18, 15)));
+        QVERIFY(QFile::rename(page, copy));
+        StructuredExportRequest request;
+        request.sourceFolder = folder;
+        request.format = ExportFormat::Json;
+        request.output = m_env.home() + QStringLiteral("/orphan.json");
+        request.today = kToday;
+        const StructuredExportResult result = exportPages(request, m_messages);
+        QCOMPARE(result.exported, 1);
+        QCOMPARE(result.conflictCopies, 0);
+        const QJsonObject exported = QJsonDocument::fromJson(test::readFile(request.output)).array().first().toObject();
+        QCOMPARE(exported.value(QStringLiteral("date")).toString(), kToday.toString(Qt::ISODate));
+        QVERIFY(test::readFile(request.output).contains("only in the copy"));
+        QVERIFY(!test::readFile(request.output).contains("sync-conflict"));
     }
 
     // Hostile text in a diary and its cells: every format writes it as text.
