@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <optional>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
@@ -16,6 +18,30 @@
 #endif
 
 namespace dayloom {
+
+namespace {
+
+// Only nothing or a regular file may be replaced; what else stands at the path stays.
+std::optional<WriteResult> refusal(PathKind kind, WriteMode mode)
+{
+    switch (kind) {
+    case PathKind::Link:
+        return WriteResult{WriteStatus::IsLink, {}};
+    case PathKind::Folder:
+        return WriteResult{WriteStatus::IsFolder, {}};
+    case PathKind::Other:
+        return WriteResult{WriteStatus::NotAFile, {}};
+    case PathKind::File:
+        if (mode == WriteMode::CreateNew)
+            return WriteResult{WriteStatus::Exists, {}};
+        break;
+    case PathKind::Missing:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 #ifdef Q_OS_UNIX
 
@@ -86,18 +112,8 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteM
     if (!exists && errno != ENOENT)
         return failure(WriteStatus::CannotCreate, errno);
     if (exists) {
-        switch (kindOf(st)) {
-        case PathKind::Link:
-            return {WriteStatus::IsLink, {}};
-        case PathKind::Folder:
-            return {WriteStatus::IsFolder, {}};
-        case PathKind::Other:
-            return {WriteStatus::NotAFile, {}};
-        default:
-            break;
-        }
-        if (mode == WriteMode::CreateNew)
-            return {WriteStatus::Exists, {}};
+        if (const auto refused = refusal(kindOf(st), mode))
+            return *refused;
         // The rename would replace a read-only file: it stays as its owner made it.
         if (::access(target.constData(), W_OK) != 0)
             return failure(WriteStatus::CannotCreate, errno);
@@ -181,22 +197,11 @@ PathKind pathKind(const QString &path)
 
 WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteMode mode)
 {
-    switch (pathKind(path)) {
-    case PathKind::Link:
-        return {WriteStatus::IsLink, {}};
-    case PathKind::Folder:
-        return {WriteStatus::IsFolder, {}};
-    case PathKind::Other:
-        return {WriteStatus::NotAFile, {}};
-    case PathKind::File:
-        if (mode == WriteMode::CreateNew)
-            return {WriteStatus::Exists, {}};
-        if (!QFileInfo(path).isWritable())
-            return {WriteStatus::CannotCreate, QStringLiteral("The file is read-only.")};
-        break;
-    case PathKind::Missing:
-        break;
-    }
+    const PathKind kind = pathKind(path);
+    if (const auto refused = refusal(kind, mode))
+        return *refused;
+    if (kind == PathKind::File && !QFileInfo(path).isWritable())
+        return {WriteStatus::CannotCreate, QStringLiteral("The file is read-only.")};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {WriteStatus::CannotCreate, file.errorString()};

@@ -141,6 +141,28 @@ QString exportableLink(const QString &target, const QString &planFolder)
     return {};
 }
 
+QString markdownSpan(const QString &text, bool bold, bool italic, bool strike, const QString &link)
+{
+    qsizetype lead = 0;
+    while (lead < text.size() && text[lead].isSpace())
+        ++lead;
+    qsizetype trail = 0;
+    while (trail < text.size() - lead && text[text.size() - 1 - trail].isSpace())
+        ++trail;
+    QString body = markdownEscaped(text.mid(lead, text.size() - lead - trail));
+    if (!body.isEmpty()) {
+        if (strike)
+            body = QStringLiteral("~~") + body + QStringLiteral("~~");
+        if (italic)
+            body = u'*' + body + u'*';
+        if (bold)
+            body = QStringLiteral("**") + body + QStringLiteral("**");
+        if (!link.isEmpty())
+            body = u'[' + body + QStringLiteral("](<") + link + QStringLiteral(">)");
+    }
+    return text.left(lead) + body + text.right(trail);
+}
+
 QString markdownEscaped(const QString &text)
 {
     static const QString special = QStringLiteral("\\`*_[]<>|#~");
@@ -172,27 +194,8 @@ QString markdownOfRichText(const QString &rtfText, const QString &planFolder, co
                     out += QStringLiteral("![](<") + link + QStringLiteral(">)");
                 continue;
             }
-            // Blanks stay outside the marks, where Markdown wants them.
-            const QString &text = span.text;
-            qsizetype lead = 0;
-            while (lead < text.size() && text[lead].isSpace())
-                ++lead;
-            qsizetype trail = 0;
-            while (trail < text.size() - lead && text[text.size() - 1 - trail].isSpace())
-                ++trail;
-            QString body = markdownEscaped(text.mid(lead, text.size() - lead - trail));
-            if (!body.isEmpty()) {
-                if (span.props.strike)
-                    body = QStringLiteral("~~") + body + QStringLiteral("~~");
-                if (span.props.italic)
-                    body = u'*' + body + u'*';
-                if (span.props.bold)
-                    body = QStringLiteral("**") + body + QStringLiteral("**");
-                const QString link = exportableLink(span.props.link, planFolder);
-                if (!link.isEmpty())
-                    body = u'[' + body + QStringLiteral("](<") + link + QStringLiteral(">)");
-            }
-            out += text.left(lead) + body + text.right(trail);
+            out += markdownSpan(span.text, span.props.bold, span.props.italic, span.props.strike,
+                                exportableLink(span.props.link, planFolder));
         }
         // Line ends only where the text broke its line, as hard breaks.
         out.replace(u'\r', u' ');

@@ -51,4 +51,9 @@ QString htmlOfRichText(const QString &rtf, const QString &planFolder, const Pict
 // Markdown's own characters of `text` escaped.
 QString markdownEscaped(const QString &text);
 
+// Text escaped and put in Markdown's marks and link (an address already found
+// safe, or empty), its blanks kept outside the marks where Markdown wants them:
+//   (" word ", bold) -> " **word** "
+QString markdownSpan(const QString &text, bool bold, bool italic, bool strike, const QString &link);
+
 } // namespace dayloom

@@ -425,31 +425,8 @@ bool isTextArea(const PageGrid &grid, int column, int row)
 QString markdownOfMarkup(const QString &cellText, const QString &lineBreak, const QString &planFolder)
 {
     QString out;
-    for (const Run &run : runsOf(cellText)) {
-        // Blanks stay outside the marks, where Markdown wants them.
-        QString text = run.text;
-        qsizetype lead = 0;
-        while (lead < text.size() && text[lead].isSpace())
-            ++lead;
-        qsizetype trail = 0;
-        while (trail < text.size() - lead && text[text.size() - 1 - trail].isSpace())
-            ++trail;
-        const QString before = text.left(lead);
-        const QString after = text.right(trail);
-        QString body = markdownEscaped(text.mid(lead, text.size() - lead - trail));
-        if (!body.isEmpty()) {
-            if (run.strike)
-                body = QStringLiteral("~~") + body + QStringLiteral("~~");
-            if (run.italic)
-                body = u'*' + body + u'*';
-            if (run.bold)
-                body = QStringLiteral("**") + body + QStringLiteral("**");
-            const QString link = exportableLink(run.link, planFolder);
-            if (!link.isEmpty())
-                body = u'[' + body + QStringLiteral("](<") + link + QStringLiteral(">)");
-        }
-        out += before + body + after;
-    }
+    for (const Run &run : runsOf(cellText))
+        out += markdownSpan(run.text, run.bold, run.italic, run.strike, exportableLink(run.link, planFolder));
     return withLineFeeds(out).replace(u'\n', lineBreak);
 }
 
