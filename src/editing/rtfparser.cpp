@@ -1,8 +1,9 @@
 #include "rtfparser.h"
 
+#include "rtfcodepages.h"
+
 #include <planner/cp1252.h>
 
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <map>
@@ -58,77 +59,6 @@ QChar cp1252Char(int byte)
         return decodeCp1252(all);
     }();
     return table.at(byte);
-}
-
-// The Windows code page of a font's \fcharset; 0 for the document's own.
-int codePageOfCharset(int charset)
-{
-    switch (charset) {
-    case 0: // ANSI
-    case 2: // Symbol: its glyphs sit on the bytes of the Western code page
-        return 1252;
-    case 77:
-        return 10000;
-    case 128:
-        return 932;
-    case 129:
-        return 949;
-    case 134:
-        return 936;
-    case 136:
-        return 950;
-    case 161:
-        return 1253;
-    case 162:
-        return 1254;
-    case 163:
-        return 1258;
-    case 177:
-        return 1255;
-    case 178:
-        return 1256;
-    case 186:
-        return 1257;
-    case 204:
-        return 1251;
-    case 222:
-        return 874;
-    case 238:
-        return 1250;
-    case 255:
-        return 437;
-    default:
-        return 0;
-    }
-}
-
-// The code pages read here: those of the \fcharset values above. Any other
-// is read as Windows-1252, so a document cannot ask for endless decoders.
-bool isKnownCodePage(int codePage)
-{
-    return (codePage >= 1250 && codePage <= 1258) || codePage == 874 || codePage == 932 || codePage == 936 ||
-           codePage == 949 || codePage == 950 || codePage == 437 || codePage == 10000;
-}
-
-// The name a decoder knows a Windows code page by.
-QByteArray codePageName(int codePage)
-{
-    switch (codePage) {
-    case 932:
-        return "Shift_JIS";
-    case 936:
-        return "GBK";
-    case 949:
-        return "windows-949";
-    case 950:
-        return "Big5";
-    case 10000:
-        return "macintosh";
-    case 437:
-        return "IBM437";
-    default:
-        return "windows-" + QByteArray::number(codePage);
-    }
 }
 
 bool isLetter(QChar c)
@@ -215,7 +145,7 @@ private:
     std::map<int, int> m_fontCodePages;
     QByteArray m_bytes;
     int m_bytesCodePage = 1252;
-    std::map<int, QStringDecoder> m_decoders;
+    CodePageDecoders m_decoders;
 };
 
 int Parser::codePage() const
@@ -238,17 +168,7 @@ void Parser::flushBytes()
 {
     if (m_bytes.isEmpty())
         return;
-    auto it = m_decoders.find(m_bytesCodePage);
-    if (it == m_decoders.end())
-        it = m_decoders.emplace(m_bytesCodePage, QStringDecoder(codePageName(m_bytesCodePage).constData())).first;
-    QStringDecoder &decoder = it->second;
-    QString text;
-    if (decoder.isValid()) {
-        decoder.resetState();
-        text = decoder.decode(m_bytes);
-    } else {
-        text = decodeCp1252(m_bytes); // a system without that code page
-    }
+    const QString text = m_decoders.decode(m_bytesCodePage, m_bytes);
     m_bytes.clear();
     for (const QChar c : text)
         character(c);
