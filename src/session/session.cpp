@@ -193,14 +193,9 @@ LayoutOptions Session::layoutOptions() const
     return options;
 }
 
-bool Session::loadplan(const QString &fileName, const QDate &date)
-{
-    // A copy: the build clears currentfile, which a reload passes in here.
-    const QString name = fileName;
-    return loadInto(name, date, true);
-}
+bool Session::loadplan(const QString &fileName, const QDate &date) { return loadInto(fileName, date, true); }
 
-bool Session::loadInto(const QString &fileName, const QDate &date, bool rebuild)
+bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
 {
     FlagOn loadingOn(loading);
     const auto fail = [this](const QString &message, const QString &detail = {}) {

@@ -131,7 +131,8 @@ private:
     // The day a kind's page opens on when chosen: today, or yesterday for
     // the daily diary before the start hour.
     QDate openingDate(tplantype kind) const;
-    bool loadInto(const QString &fileName, const QDate &date, bool rebuild);
+    // The name by value: a reload passes currentfile, which the rebuild clears.
+    bool loadInto(QString fileName, const QDate &date, bool rebuild);
     bool datedSave();
     void setCaptionFile(const QString &fileName);
     void setPlanTitle(const QString &title);
