@@ -33,18 +33,34 @@ class TestResolveDialog : public QObject {
     test::ScriptedMessages m_messages;
     test::ScriptedFiles m_files;
 
-private slots:
-    void choicesColourAndMoveOn()
+    // The diary of kDay with `mine`, and beside it a copy named `copyName` with
+    // `theirs`; the copy's path, empty when it could not be written.
+    QString writePageAndCopy(const QList<std::pair<QPoint, QString>> &mine,
+                             const QList<std::pair<QPoint, QString>> &theirs, const QString &copyName)
     {
-        QVERIFY(test::savePage(m_env.planFolder(), dailydiary, kDay, {{{1, 3}, "Dentist"}, {{1, 5}, "Gym"}}));
-        const QString copy = m_env.planFolder() + QStringLiteral("/copy.txt");
-        QVERIFY(test::savePage(m_env.planFolder() + QStringLiteral("/other"), dailydiary, kDay,
-                               {{{1, 3}, "Plumber"}, {{1, 5}, "Swim"}}));
-        QVERIFY(QFile::rename(MakeFname(m_env.planFolder() + QStringLiteral("/other"), dailydiary, kDay), copy));
-        Session session(m_messages, m_files);
+        const QString other = m_env.planFolder() + QStringLiteral("/other");
+        const QString copy = m_env.planFolder() + u'/' + copyName;
+        const bool written = test::savePage(m_env.planFolder(), dailydiary, kDay, mine) &&
+                             test::savePage(other, dailydiary, kDay, theirs) &&
+                             QFile::rename(MakeFname(other, dailydiary, kDay), copy);
+        return written ? copy : QString();
+    }
+
+    void openDiary(Session &session)
+    {
         session.plandir = m_env.planFolder();
         session.setClock([] { return QDateTime(kDay, QTime(10, 0)); });
         session.SwitchPlan(dailydiary);
+    }
+
+private slots:
+    void choicesColourAndMoveOn()
+    {
+        const QString copy = writePageAndCopy({{{1, 3}, "Dentist"}, {{1, 5}, "Gym"}},
+                                              {{{1, 3}, "Plumber"}, {{1, 5}, "Swim"}}, QStringLiteral("copy.txt"));
+        QVERIFY(!copy.isEmpty());
+        Session session(m_messages, m_files);
+        openDiary(session);
 
         ResolveDialog dialog(session, copy);
         QVERIFY(dialog.read());
@@ -89,14 +105,10 @@ private slots:
     void aCellOfMegabytesHintsWithItsBeginning()
     {
         const QString huge(1 << 20, u'x');
-        QVERIFY(test::savePage(m_env.planFolder(), dailydiary, kDay, {{{1, 3}, huge}}));
-        const QString copy = m_env.planFolder() + QStringLiteral("/long copy.txt");
-        QVERIFY(test::savePage(m_env.planFolder() + QStringLiteral("/other"), dailydiary, kDay, {{{1, 3}, "short"}}));
-        QVERIFY(QFile::rename(MakeFname(m_env.planFolder() + QStringLiteral("/other"), dailydiary, kDay), copy));
+        const QString copy = writePageAndCopy({{{1, 3}, huge}}, {{{1, 3}, "short"}}, QStringLiteral("long copy.txt"));
+        QVERIFY(!copy.isEmpty());
         Session session(m_messages, m_files);
-        session.plandir = m_env.planFolder();
-        session.setClock([] { return QDateTime(kDay, QTime(10, 0)); });
-        session.SwitchPlan(dailydiary);
+        openDiary(session);
         ResolveDialog dialog(session, copy);
         QVERIFY(dialog.read());
         auto *result = dialog.findChild<QTableView *>(QStringLiteral("resultPage"));
