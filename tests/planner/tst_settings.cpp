@@ -101,6 +101,32 @@ private slots:
         QVERIFY(test::readFile(path).contains("/plans/later"));
     }
 
+    // The configuration files are often links into a folder of dotfiles: they
+    // are written where they lead and stay links. The recent files list lives
+    // in the plan folder, which a sync peer shares: a link there is not written through.
+    void aLinkedFileIsWrittenWhereItLeadsOrRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("settings") << "settings" << true;
+        QTest::newRow("print settings") << "print settings" << true;
+        QTest::newRow("recent files") << "recent files" << false;
+    }
+    void aLinkedFileIsWrittenWhereItLeadsOrRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, followed);
+        const QString target = m_dir.filePath(file + QStringLiteral(" in dotfiles.ini"));
+        const QString link = m_dir.filePath(file + QStringLiteral(" linked.ini"));
+        QVERIFY(writeVersion(file, target, false));
+        QVERIFY(QFile::link(target, link));
+
+        QCOMPARE(writeVersion(file, link, true), followed);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(test::readFile(target).contains("/plans/later"), followed);
+        QCOMPARE(test::readFile(target).contains("/plans/first"), !followed);
+    }
+
     void firstStartKeepsDefaultsAndWritesEveryValue()
     {
         const QString path = storePath("first");
