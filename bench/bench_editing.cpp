@@ -1,8 +1,10 @@
 // Speed of what the grid does with cell texts on every paint and of rich cells on load and save.
 // Run: build/bench/bench_editing  (offscreen; no display needed)
-#include <editing/markup.h>
-#include <editing/markuplayout.h>
-#include <editing/rtf.h>
+#include "benchmain.h"
+
+#include <editing/markup/markup.h>
+#include <editing/markup/markuplayout.h>
+#include <editing/rtf/rtf.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -10,10 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "benchmain.h"
-
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <vector>
 

@@ -4,17 +4,17 @@
 // listing-per-day figure is the same question answered from the disk, as it
 // would be without the index.
 
+#include <pages/planfile.h>
 #include <planner/filenaming.h>
 #include <planner/messages.h>
-#include <session/planfile.h>
 #include <session/session.h>
-
-#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 using namespace dayloom;
 

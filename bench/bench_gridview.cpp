@@ -4,21 +4,21 @@
 // row as a user scrolls; and switching between pages with the view attached. Cells carry markup of every kind so
 // parsing counts.
 
+#include "benchmain.h"
+
 #include <pages/cellrules.h>
 #include <planner/messages.h>
 #include <session/session.h>
-#include <ui/desktopstyle.h>
-#include <ui/griddelegate.h>
-#include <ui/gridview.h>
-
-#include "benchmain.h"
-
-#include <benchmark/benchmark.h>
+#include <ui/grid/griddelegate.h>
+#include <ui/grid/gridview.h>
+#include <ui/platform/desktopstyle.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <benchmark/benchmark.h>
 
 using namespace dayloom;
 

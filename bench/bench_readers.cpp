@@ -2,14 +2,16 @@
 // The "per_kB" column is the time per kilobyte: it stays flat for a linear
 // reader and grows with the size for one that rescans what it has read.
 // Run: build/bench/bench_readers  (offscreen; no display needed)
-#include <editing/markup.h>
-#include <editing/markuplayout.h>
-#include <editing/rtf.h>
+#include "benchmain.h"
+
+#include <editing/markup/markup.h>
+#include <editing/markup/markuplayout.h>
+#include <editing/rtf/rtf.h>
 #include <help/htmlrenderer.h>
 #include <pages/pagegrid.h>
 #include <pages/pagelayout.h>
+#include <pages/planfile.h>
 #include <planner/messages.h>
-#include <session/planfile.h>
 #include <session/session.h>
 #include <session/sessioninterfaces.h>
 
@@ -20,8 +22,6 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
-
-#include "benchmain.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,11 +7,11 @@
 //   bench_search [benchmark flags]      search and export on $DAYLOOM_BENCH_FOLDER
 //                                       (made in a temporary folder when unset)
 
-#include <editing/exportall.h>
-#include <editing/filesearchthread.h>
+#include <export/exportall.h>
 #include <planner/filenaming.h>
 #include <planner/messages.h>
 #include <planner/plandates.h>
+#include <search/filesearchthread.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,10 +20,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <random>
-
 #include <sys/resource.h>
 
 using namespace dayloom;

@@ -4,8 +4,8 @@
 
 #include <pages/pagegrid.h>
 #include <pages/pagelayout.h>
+#include <pages/planfile.h>
 #include <planner/filenaming.h>
-#include <session/planfile.h>
 
 #include <QDate>
 #include <QDir>

@@ -1,30 +1,33 @@
 # Shared CMake helpers.
 
 # dayloom_model_library(NAME DEPS...): a static library of every .cpp/.h in the
-# current folder. Model libraries may use QtCore and QtGui only.
+# current folder and the folders below it, so a new room needs no wiring. Model
+# libraries may use QtCore and QtGui only. Headers are included from src/:
+# <pages/planfile.h>, <editing/markup/markup.h>.
 function(dayloom_model_library name)
-  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT _sources)
     # A layer with nothing in it yet still takes part in linking.
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/..)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE Qt6::Core Qt6::Gui ${ARGN})
     return()
   endif()
   add_library(${name} STATIC ${_sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui ${ARGN})
 endfunction()
 
 # dayloom_add_tests(LIBS...): one test executable per tst_*.cpp in the current
-# folder, run headless with a fixed locale.
+# folder, run headless with a fixed locale. tests/ui/grid/tst_gridview.cpp is
+# the test ui/grid/tst_gridview, built as ui_grid_tst_gridview.
 function(dayloom_add_tests)
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
-  file(GLOB _helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  get_filename_component(_area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  file(RELATIVE_PATH _area ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" _prefix ${_area})
   foreach(_src IN LISTS _tests)
     get_filename_component(_name ${_src} NAME_WE)
-    set(_target ${_area}_${_name})
+    set(_target ${_prefix}_${_name})
     add_executable(${_target} ${_src})
     target_link_libraries(${_target} PRIVATE dayloom_testsupport Qt6::Test ${ARGN})
     if("dayloom_ui" IN_LIST ARGN)

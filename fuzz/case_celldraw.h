@@ -5,9 +5,9 @@
 // cell (RTF) read for its cell and drawn there.
 #include "fuzzsupport.h"
 
-#include <editing/markup.h>
-#include <editing/markuplayout.h>
-#include <editing/rtf.h>
+#include <editing/markup/markup.h>
+#include <editing/markup/markuplayout.h>
+#include <editing/rtf/rtf.h>
 
 #include <QImage>
 #include <QPainter>

@@ -4,7 +4,7 @@
 // the reader either refuses it or gives an entry that names the file.
 #include "fuzzsupport.h"
 
-#include <editing/exportall.h>
+#include <export/exportall.h>
 #include <planner/messages.h>
 
 #include <QFile>

@@ -6,7 +6,7 @@
 // document and a link to the program, so spellings of their paths reach them.
 #include "fuzzsupport.h"
 
-#include <editing/linksafety.h>
+#include <editing/markup/linksafety.h>
 #include <planner/messages.h>
 
 #include <QDir>

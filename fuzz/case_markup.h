@@ -4,8 +4,8 @@
 // into a small image as a cell would be.
 #include "fuzzsupport.h"
 
-#include <editing/markup.h>
-#include <editing/markuplayout.h>
+#include <editing/markup/markup.h>
+#include <editing/markup/markuplayout.h>
 
 #include <QImage>
 #include <QPainter>

@@ -5,9 +5,9 @@
 #include "fuzzsupport.h"
 
 #include <pages/pagegrid.h>
+#include <pages/planfile.h>
 #include <planner/messages.h>
 #include <planner/plandates.h>
-#include <session/planfile.h>
 #include <session/session.h>
 #include <session/sessioninterfaces.h>
 

@@ -4,7 +4,7 @@
 // makes of that document must read back to the same text.
 #include "fuzzsupport.h"
 
-#include <editing/rtf.h>
+#include <editing/rtf/rtf.h>
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -9,7 +9,7 @@
 
 #include <pages/pagegrid.h>
 #include <pages/pagelayout.h>
-#include <session/planfile.h>
+#include <pages/planfile.h>
 
 #include <QByteArray>
 #include <QList>

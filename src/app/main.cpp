@@ -1,6 +1,6 @@
-#include <ui/desktoplook.h>
-#include <ui/mainwindow.h>
-#include <ui/singleinstance.h>
+#include <ui/platform/desktoplook.h>
+#include <ui/platform/singleinstance.h>
+#include <ui/shell/mainwindow.h>
 
 #include <QApplication>
 #include <QIcon>

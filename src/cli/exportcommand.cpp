@@ -1,10 +1,10 @@
 #include "clisupport.h"
 
-#include <editing/exportall.h>
-#include <editing/exporttarget.h>
+#include <export/exportall.h>
+#include <export/exporttarget.h>
+#include <export/structuredexport.h>
 #include <planner/messages.h>
 #include <planner/settings.h>
-#include <session/structuredexport.h>
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "clisupport.h"
 
-#include <editing/filesearch.h>
-#include <session/findsnippet.h>
+#include <search/filesearch.h>
+#include <search/findsnippet.h>
 
 #include <algorithm>
 

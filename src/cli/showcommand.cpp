@@ -1,7 +1,7 @@
 #include "clisupport.h"
 
-#include <editing/markup.h>
-#include <editing/pagetable.h>
+#include <editing/markup/markup.h>
+#include <export/pagetable.h>
 #include <pages/pagelayout.h>
 #include <planner/plandates.h>
 #include <planner/settings.h>

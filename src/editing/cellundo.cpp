@@ -1,6 +1,6 @@
 #include "cellundo.h"
 
-#include "cellmarkup.h"
+#include <editing/markup/cellmarkup.h>
 
 #include <QUndoCommand>
 

@@ -1,8 +1,7 @@
 #include "clipboardtext.h"
 
-#include "markup.h"
-#include "rtf.h"
-
+#include <editing/markup/markup.h>
+#include <editing/rtf/rtf.h>
 #include <planner/cp1252.h>
 #include <planner/messages.h>
 

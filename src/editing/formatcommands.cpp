@@ -1,6 +1,6 @@
 #include "formatcommands.h"
 
-#include "links.h"
+#include <editing/markup/links.h>
 
 namespace dayloom {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cellmarkup.h"
+#include <editing/markup/cellmarkup.h>
 
 #include <QLocale>
 #include <QRect>

@@ -1,7 +1,8 @@
 #include "gridclipboard.h"
 
-#include "cellmarkup.h"
 #include "cellundo.h"
+
+#include <editing/markup/cellmarkup.h>
 
 namespace dayloom {
 

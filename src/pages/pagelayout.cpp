@@ -1,6 +1,6 @@
 #include "pagelayout.h"
 
-#include "layoutsupport.h"
+#include <pages/layouts/layoutsupport.h>
 
 namespace dayloom {
 

@@ -1,10 +1,9 @@
 #include "pagemerge.h"
 
-#include "planfile.h"
-
-#include <editing/rtf.h>
+#include <editing/rtf/rtf.h>
 #include <pages/cellrules.h>
 #include <pages/finance.h>
+#include <pages/planfile.h>
 #include <planner/cp1252.h>
 
 #include <QTextCursor>

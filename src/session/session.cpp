@@ -1,9 +1,8 @@
 #include "session.h"
 
-#include "planfile.h"
-
 #include <pages/finance.h>
 #include <pages/pagelayout.h>
+#include <pages/planfile.h>
 #include <planner/helpers.h>
 #include <planner/messages.h>
 #include <planner/plandates.h>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "entryindex.h"
-#include "entrytree.h"
 #include "sessioninterfaces.h"
 
 #include <pages/pagegrid.h>
@@ -9,6 +7,8 @@
 #include <planner/diskstamp.h>
 #include <planner/filenaming.h>
 #include <planner/plancatalogue.h>
+#include <session/entries/entryindex.h>
+#include <session/entries/entrytree.h>
 
 #include <QDate>
 #include <QDateTime>

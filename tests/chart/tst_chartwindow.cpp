@@ -5,7 +5,7 @@
 #include <support/savingspage.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
-#include <ui/chartopener.h>
+#include <ui/shell/chartopener.h>
 
 #include <QApplication>
 #include <QAreaSeries>

@@ -1,8 +1,8 @@
 // dayloom-cli end to end: the real executable on a temporary plan folder.
 #include <pages/pagegrid.h>
 #include <pages/pagelayout.h>
+#include <pages/planfile.h>
 #include <planner/filenaming.h>
-#include <session/planfile.h>
 #include <support/clirun.h>
 #include <support/pagehelpers.h>
 #include <support/testenv.h>

@@ -1,7 +1,6 @@
-#include "fakecells.h"
-
 #include <editing/formatcommands.h>
-#include <editing/links.h>
+#include <editing/markup/links.h>
+#include <support/fakecells.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
 

@@ -1,7 +1,6 @@
-#include "fakecells.h"
-
 #include <editing/cellundo.h>
 #include <editing/gridclipboard.h>
+#include <support/fakecells.h>
 #include <support/testenv.h>
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include <editing/richhighlighter.h>
+#include <editing/markup/richhighlighter.h>
 #include <editing/spellchecker.h>
 #include <support/testenv.h>
 

@@ -5,17 +5,17 @@
 // is the active modal window. So the focus moves to a dialog and back as it
 // does in life, and the editors see it.
 
-#include <ui/gridview.h>
-#include <ui/mainactions.h>
-#include <ui/mainwindow.h>
+#include <ui/grid/gridview.h>
+#include <ui/shell/mainactions.h>
+#include <ui/shell/mainwindow.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QPushButton>
-#include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QQueue>
 #include <QTimer>
 #include <QToolBar>

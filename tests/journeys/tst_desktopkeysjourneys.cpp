@@ -4,17 +4,17 @@
 // the page holds changes.
 #include "journey.h"
 
-#include <editing/pagerender.h>
 #include <pages/pagegrid.h>
 #include <pages/pagelayout.h>
+#include <pages/planfile.h>
 #include <planner/filenaming.h>
 #include <planner/plandates.h>
 #include <planner/settings.h>
-#include <session/planfile.h>
+#include <print/pagerender.h>
 #include <support/pagehelpers.h>
 #include <support/testenv.h>
-#include <ui/printpreview.h>
-#include <ui/printsettingsdialog.h>
+#include <ui/print/printpreview.h>
+#include <ui/print/printsettingsdialog.h>
 
 #include <QDir>
 #include <QFileDialog>

@@ -3,8 +3,8 @@
 // editor, and keys on cells that take no typing.
 #include "journey.h"
 
-#include <editing/links.h>
-#include <editing/rtf.h>
+#include <editing/markup/links.h>
+#include <editing/rtf/rtf.h>
 #include <support/pagehelpers.h>
 #include <support/testenv.h>
 

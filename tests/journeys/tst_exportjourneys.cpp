@@ -5,8 +5,8 @@
 
 #include <pages/pagegrid.h>
 #include <pages/pagelayout.h>
+#include <pages/planfile.h>
 #include <planner/filenaming.h>
-#include <session/planfile.h>
 #include <support/testenv.h>
 
 #include <QComboBox>

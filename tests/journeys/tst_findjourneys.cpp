@@ -3,15 +3,15 @@
 // page of the results and back.
 #include "journey.h"
 
-#include <editing/rtf.h>
+#include <editing/rtf/rtf.h>
 #include <pages/pagegrid.h>
 #include <pages/pagelayout.h>
+#include <pages/planfile.h>
 #include <planner/settings.h>
-#include <session/planfile.h>
 #include <support/pagehelpers.h>
 #include <support/testenv.h>
-#include <ui/findwindow.h>
-#include <ui/richcelleditor.h>
+#include <ui/find/findwindow.h>
+#include <ui/grid/richcelleditor.h>
 
 #include <QComboBox>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "journey.h"
 
 #include <support/testenv.h>
-#include <ui/helpdialog.h>
-#include <ui/helpdisplay.h>
-#include <ui/helpfinddialog.h>
+#include <ui/help/helpdialog.h>
+#include <ui/help/helpdisplay.h>
+#include <ui/help/helpfinddialog.h>
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -4,21 +4,20 @@
 // however its address is spelt.
 #include "journey.h"
 
-#include <editing/linksafety.h>
+#include <editing/markup/linksafety.h>
 #include <pages/pagegrid.h>
 #include <pages/pagelayout.h>
+#include <pages/planfile.h>
 #include <planner/filenaming.h>
 #include <planner/regularfile.h>
 #include <planner/settings.h>
 #include <planner/syncfiles.h>
-#include <session/planfile.h>
 #include <session/session.h>
 #include <support/pagehelpers.h>
 #include <support/smallfilesystem.h>
 #include <support/testenv.h>
 #include <support/urlcatcher.h>
-
-#include <ui/findwindow.h>
+#include <ui/find/findwindow.h>
 
 #include <QDesktopServices>
 #include <QHelpEvent>

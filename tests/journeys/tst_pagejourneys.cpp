@@ -3,13 +3,13 @@
 // questions whose Yes cannot be taken back.
 #include "journey.h"
 
-#include <editing/linksafety.h>
-#include <editing/rtf.h>
+#include <editing/markup/linksafety.h>
+#include <editing/rtf/rtf.h>
 #include <planner/settings.h>
 #include <support/pagehelpers.h>
 #include <support/testenv.h>
-#include <ui/desktoplook.h>
-#include <ui/plancalendar.h>
+#include <ui/platform/desktoplook.h>
+#include <ui/shell/plancalendar.h>
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

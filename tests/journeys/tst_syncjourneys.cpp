@@ -7,7 +7,7 @@
 #include <planner/syncfiles.h>
 #include <session/session.h>
 #include <support/testenv.h>
-#include <ui/findwindow.h>
+#include <ui/find/findwindow.h>
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // Files the program reads by itself, put in place by something else: a pipe
 // must not block start-up, a link to a device must not fill the memory. Each
 // reader turns them down at once and goes on with its defaults.
-#include <planner/printsettings.h>
 #include <planner/recentfiles.h>
 #include <planner/regularfile.h>
 #include <planner/settings.h>
+#include <print/printsettings.h>
 #include <support/testenv.h>
 
 #include <QSettings>

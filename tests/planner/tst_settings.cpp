@@ -1,6 +1,6 @@
-#include <planner/printsettings.h>
 #include <planner/recentfiles.h>
 #include <planner/settings.h>
+#include <print/printsettings.h>
 #include <support/smallfilesystem.h>
 #include <support/testenv.h>
 

@@ -1,7 +1,7 @@
 // A save cut short by the process being killed must leave either the old or
 // the new file, whole. The test runs itself as the child that saves in a loop
 // ("--save-loop FILE") and kills it at random moments.
-#include <session/planfile.h>
+#include <pages/planfile.h>
 #include <support/testenv.h>
 
 #include <QProcess>

@@ -1,6 +1,6 @@
 // Saving when the disk says no: the page keeps its edits, the user is told,
 // and the file of the last good save stays as it was.
-#include <session/planfile.h>
+#include <pages/planfile.h>
 #include <session/session.h>
 #include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>

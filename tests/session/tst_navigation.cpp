@@ -1,7 +1,7 @@
 // Moving between dates with the calendar and the entry tree, and the tree's
 // pop-up commands, on a real plan folder with every question scripted.
+#include <pages/planfile.h>
 #include <planner/plandates.h>
-#include <session/planfile.h>
 #include <session/session.h>
 #include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>

@@ -1,7 +1,7 @@
 // "Next saved entry" and "Previous saved entry": which period they find on a
 // real plan folder, and that the move takes the page road with its prompt.
+#include <pages/planfile.h>
 #include <planner/plandates.h>
-#include <session/planfile.h>
 #include <session/session.h>
 #include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>

@@ -1,6 +1,6 @@
 // Two versions of a page merged cell by cell: a sync tool's conflict copy and
 // the page on show. The merged page is saved and the copy goes to the trash.
-#include <editing/rtf.h>
+#include <editing/rtf/rtf.h>
 #include <planner/syncfiles.h>
 #include <session/pagemerge.h>
 #include <session/session.h>

@@ -2,12 +2,12 @@
 // Helpers the session and window tests share: the save prompt's text, the
 // first typeable cell of a page and the entry tree as lines.
 
-#include <editing/rtf.h>
+#include <editing/rtf/rtf.h>
 #include <pages/pagegrid.h>
 #include <pages/pagelayout.h>
+#include <pages/planfile.h>
 #include <planner/filenaming.h>
-#include <session/entrytree.h>
-#include <session/planfile.h>
+#include <session/entries/entrytree.h>
 #include <session/session.h>
 #include <support/testenv.h>
 

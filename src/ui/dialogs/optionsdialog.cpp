@@ -1,0 +1,246 @@
+#include "optionsdialog.h"
+
+#include <planner/datapaths.h>
+#include <planner/filenaming.h>
+#include <ui/platform/filedialogs.h>
+#include <ui/platform/qtmessages.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dayloom {
+
+int GridRowHeight(const QFont &font, int gridLineWidth, double scalefactor)
+{
+    const int textHeight = QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("Ap")).height();
+    return RowHeightFor(textHeight, gridLineWidth, scalefactor);
+}
+
+namespace {
+
+template <typename W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, bool richEditors, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_settings(settings), m_callbacks(std::move(callbacks)), m_richEditors(richEditors)
+{
+    setWindowTitle(QStringLiteral("Options"));
+    setObjectName(QStringLiteral("optionsform"));
+
+    // Kept for its place in the dialog; the feature behind it does not exist.
+    m_hints = named(new QCheckBox(QStringLiteral("Encrypt files with a password")), "hintscheckbox");
+    m_hints->setToolTip(QStringLiteral("Show these tips"));
+    m_hints->setEnabled(false);
+
+    m_directEdit = named(new QCheckBox(QStringLiteral("Edit on first click")), "directeditcb");
+    m_saveWithoutAsking = named(new QCheckBox(QStringLiteral("Save changes without asking")), "savewithoutaskingcb");
+    m_saveWithoutAsking->setToolTip(
+        QStringLiteral("Save a changed page when leaving it or closing, instead of asking"));
+
+    auto *hourLabel = named(new QLabel(QStringLiteral("Start new entry date after")), "sLabel1");
+    m_startHour = named(new QComboBox, "newentryaftercombobox");
+    for (int hour = 0; hour < 24; ++hour)
+        m_startHour->addItem(StartHourCaption(hour));
+    m_startHour->setMaxVisibleItems(7);
+    hourLabel->setBuddy(m_startHour);
+
+    // Where the plans live, so that they can be kept in a synced or shared folder.
+    auto *folderLabel = named(new QLabel(QStringLiteral("Plan folder")), "planfolderlabel");
+    m_planFolder = named(new QLineEdit, "planfolderedit");
+    m_planFolder->setMinimumWidth(280);
+    m_planFolder->setPlaceholderText(DefaultPlanFolder());
+    m_planFolder->setToolTip(QStringLiteral("The folder that holds the dated plans and the recent files list"));
+    folderLabel->setBuddy(m_planFolder);
+    auto *browse = named(new QPushButton(QStringLiteral("Browse...")), "planfolderbutton");
+
+    auto *fontGroup = named(new QGroupBox(QStringLiteral("Font")), "fontgb");
+    auto *changeFont = named(new QPushButton(QStringLiteral("Change text font")), "changefontbutton");
+    auto *defaultFont = named(new QPushButton(QStringLiteral("Set to default font")), "deffontbutton");
+    m_sample = named(new QLabel(QStringLiteral("Sample")), "samplelabel");
+    m_sample->setMinimumWidth(120);
+    auto *fontButtons = new QVBoxLayout;
+    fontButtons->addWidget(changeFont);
+    fontButtons->addWidget(defaultFont);
+    auto *fontLayout = new QHBoxLayout(fontGroup);
+    fontLayout->addLayout(fontButtons);
+    fontLayout->addWidget(m_sample, 1);
+
+    auto *diaryGroup = named(new QGroupBox(QStringLiteral("Daily Diary ")), "dailydiarygb");
+    m_foodMenu = named(new QCheckBox(QStringLiteral("Food menu editor")), "foodmenucb");
+    m_foodMenu->setToolTip(QStringLiteral("Whether to show section for food menu"));
+    (new QVBoxLayout(diaryGroup))->addWidget(m_foodMenu);
+
+    m_richEditorsGroup = named(new QGroupBox(QStringLiteral("Rich Editors ")), "richedgb");
+    m_showUrls = named(new QCheckBox(QStringLiteral("Show URLs")), "showurlscb");
+    m_spellChecking = named(new QCheckBox(QStringLiteral("Spell checking")), "spellcheckingcb");
+    auto *richLayout = new QVBoxLayout(m_richEditorsGroup);
+    richLayout->addWidget(m_showUrls);
+    richLayout->addWidget(m_spellChecking);
+
+    auto *help = named(new QPushButton(QStringLiteral("&Help")), "helpbutton");
+    auto *ok = named(new QPushButton(QStringLiteral("&OK")), "okbutton");
+    auto *cancel = named(new QPushButton(QStringLiteral("&Cancel")), "cancelbutton");
+    ok->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(help);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto *hourRow = new QHBoxLayout;
+    hourRow->addWidget(hourLabel);
+    hourRow->addWidget(m_startHour);
+    hourRow->addStretch(1);
+
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(folderLabel);
+    folderRow->addWidget(m_planFolder, 1);
+    folderRow->addWidget(browse);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_hints);
+    layout->addWidget(m_directEdit);
+    layout->addWidget(m_saveWithoutAsking);
+    layout->addLayout(hourRow);
+    layout->addLayout(folderRow);
+    layout->addWidget(fontGroup);
+    layout->addWidget(diaryGroup);
+    layout->addWidget(m_richEditorsGroup);
+    layout->addLayout(buttons);
+
+    m_directEdit->setChecked(settings.directedit);
+    m_saveWithoutAsking->setChecked(settings.savewithoutasking);
+    m_startHour->setCurrentIndex(qBound(0, settings.starthour, 23));
+    m_spellChecking->setChecked(settings.spellchecking);
+    m_showUrls->setChecked(settings.showurls);
+    m_foodMenu->setChecked(settings.dailydiarymenu);
+    m_richEditorsGroup->setEnabled(m_richEditors);
+    m_planFolder->setText(PlanFolderFor(settings));
+    showSample();
+
+    connect(changeFont, &QPushButton::clicked, this, &OptionsDialog::changeFont);
+    connect(defaultFont, &QPushButton::clicked, this, &OptionsDialog::setDefaultFont);
+    connect(browse, &QPushButton::clicked, this, &OptionsDialog::browsePlanFolder);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_callbacks.showHelp)
+            m_callbacks.showHelp(QStringLiteral("Options"));
+    });
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
+}
+
+void OptionsDialog::showSample()
+{
+    // Name, size and style; the colour stays the dialog's own.
+    m_sample->setFont(ToQFont(m_settings.font));
+}
+
+void OptionsDialog::changeFont()
+{
+    const QFont current = ToQFont(m_settings.font);
+    std::optional<QFont> chosen;
+    if (m_callbacks.chooseFont) {
+        chosen = m_callbacks.chooseFont(current);
+    } else {
+        bool ok = false;
+        const QFont font = QFontDialog::getFont(&ok, current, this);
+        if (ok)
+            chosen = font;
+    }
+    if (!chosen)
+        return;
+    m_settings.font = FromQFont(*chosen, m_settings.font.color, m_settings.font);
+    m_settings.deffont = false;
+    showSample();
+    if (m_callbacks.applyGridFont)
+        m_callbacks.applyGridFont(m_settings.font);
+}
+
+void OptionsDialog::setDefaultFont()
+{
+    m_settings.font = GridFont{};
+    m_settings.deffont = true;
+    showSample();
+    if (m_callbacks.applyGridFont)
+        m_callbacks.applyGridFont(m_settings.font);
+}
+
+void OptionsDialog::browsePlanFolder()
+{
+    const QString current = ExpandFolder(m_planFolder->text());
+    const QString start = current.isEmpty() || QDir::isRelativePath(current) ? DefaultPlanFolder() : current;
+    QString chosen;
+    if (m_callbacks.chooseFolder)
+        chosen = m_callbacks.chooseFolder(start);
+    else
+        chosen = chooseFolder(this, QStringLiteral("Plan folder"), start);
+    if (!chosen.isEmpty())
+        m_planFolder->setText(QDir::toNativeSeparators(chosen));
+}
+
+bool OptionsDialog::takePlanFolder()
+{
+    QtMessages boxes(this);
+    Messages &messages = m_callbacks.messages ? *m_callbacks.messages : boxes;
+    const QString folder = ExpandFolder(m_planFolder->text());
+    const auto refuse = [&](const QString &message, const QString &detail) {
+        messages.ShowInfo(message, detail);
+        m_planFolder->setFocus();
+        m_planFolder->selectAll();
+        return false;
+    };
+    if (!folder.isEmpty() && QDir::isRelativePath(folder))
+        return refuse(QStringLiteral("The plan folder must be a full path, such as %1.").arg(DefaultPlanFolder()),
+                      folder);
+
+    // An empty field means the default folder; storing nothing lets it follow a moved Documents folder.
+    const QString effective = folder.isEmpty() ? DefaultPlanFolder() : folder;
+    const QFileInfo info(effective);
+    if (info.exists() && !info.isDir())
+        return refuse(QStringLiteral("The plan folder is a file, not a folder."), effective);
+    if (!info.exists() && !QDir().mkpath(effective))
+        return refuse(QStringLiteral("Cannot create folder"), effective);
+    // The folder also keeps the recent files list: one that cannot be written would lose every save.
+    if (!QFileInfo(effective).isWritable())
+        return refuse(QStringLiteral("The plan folder cannot be written to."), effective);
+
+    m_planFolderChanged = QDir::cleanPath(effective) != QDir::cleanPath(PlanFolderFor(m_settings));
+    m_settings.planFolder = QDir::cleanPath(effective) == QDir::cleanPath(DefaultPlanFolder()) ? QString() : effective;
+    return true;
+}
+
+void OptionsDialog::accept()
+{
+    if (!takePlanFolder())
+        return;
+    m_settings.directedit = m_directEdit->isChecked();
+    m_settings.savewithoutasking = m_saveWithoutAsking->isChecked();
+    m_settings.starthour = m_startHour->currentIndex();
+    m_foodMenuChanged = m_settings.dailydiarymenu != m_foodMenu->isChecked();
+    m_settings.dailydiarymenu = m_foodMenu->isChecked();
+    if (m_richEditors) {
+        m_settings.spellchecking = m_spellChecking->isChecked();
+        m_settings.showurls = m_showUrls->isChecked();
+    }
+    QDialog::accept();
+}
+
+} // namespace dayloom

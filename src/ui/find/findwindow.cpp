@@ -1,0 +1,450 @@
+#include "findwindow.h"
+
+#include <planner/filenaming.h>
+#include <planner/messages.h>
+#include <planner/plaintext.h>
+#include <planner/syncfiles.h>
+#include <search/filesearchthread.h>
+#include <search/findsnippet.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace dayloom {
+
+namespace {
+
+constexpr int kHistorySize = 8;
+constexpr int kSortEvery = 20;
+constexpr double kColumnShares[] = {0.30, 0.39, 0.11, 0.30};
+// With snippets the four columns above share this part of the width in their
+// proportions, and the snippets take the rest.
+constexpr double kFileColumnsPart = 0.55;
+enum Column { NameColumn, FolderColumn, SizeColumn, ModifiedColumn, FoundColumn, ColumnCount };
+// The snippet's hit within the Found column's text, and the number of hits.
+enum SnippetRole { HitStartRole = Qt::UserRole + 1, HitLengthRole, HitCountRole };
+
+QString hitsText(int hits)
+{
+    return hits == 1 ? QStringLiteral("1 hit") : QStringLiteral("%1 hits").arg(hits);
+}
+
+// The Found column: the line around the first hit, the hit in bold, then the
+// number of hits, dimmed.
+class SnippetDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        if (text.isEmpty())
+            return;
+        const qsizetype start = index.data(HitStartRole).toLongLong();
+        const qsizetype length = index.data(HitLengthRole).toLongLong();
+        const QString html = text.left(start).toHtmlEscaped() + QStringLiteral("<b>") +
+                             text.mid(start, length).toHtmlEscaped() + QStringLiteral("</b>") +
+                             text.mid(start + length).toHtmlEscaped() +
+                             QStringLiteral(" &nbsp;<span style=\"color:%1\">")
+                                 .arg(option.palette.color(QPalette::PlaceholderText).name()) +
+                             hitsText(index.data(HitCountRole).toInt()) + QStringLiteral("</span>");
+        QTextDocument doc;
+        doc.setDefaultFont(item.font);
+        doc.setDocumentMargin(0);
+        doc.setHtml(html);
+        QAbstractTextDocumentLayout::PaintContext context;
+        const bool selected = option.state & QStyle::State_Selected;
+        context.palette.setColor(QPalette::Text,
+                                 option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const QRect area = option.rect.adjusted(4, 0, -2, 0);
+        painter->save();
+        painter->setClipRect(area);
+        painter->translate(area.left(), area.top() + (area.height() - doc.size().height()) / 2);
+        doc.documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+};
+
+// Sorts by the value in Qt::UserRole when it has one (sizes as numbers, times
+// as times), else by the text ignoring case.
+class SortItem final : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        const QVariant key = data(Qt::UserRole);
+        const QVariant otherKey = other.data(Qt::UserRole);
+        if (key.isValid() && otherKey.isValid())
+            return QVariant::compare(key, otherKey) == QPartialOrdering::Less;
+        return text().compare(other.text(), Qt::CaseInsensitive) < 0;
+    }
+};
+
+} // namespace
+
+FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(mainWindow), m_host(host)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setWindowTitle(QStringLiteral("Find"));
+    setSizeGripEnabled(true);
+
+    m_edtString = new QComboBox(this);
+    m_edtString->setObjectName(QStringLiteral("edtString"));
+    m_edtString->setEditable(true);
+    m_edtString->setInsertPolicy(QComboBox::NoInsert); // the history is kept by Start
+    m_edtString->setMaxVisibleItems(kHistorySize);
+    m_edtString->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *searchLabel = new QLabel(QStringLiteral("Search &for:"), this);
+    searchLabel->setBuddy(m_edtString);
+    m_ignoreAccents = new QCheckBox(QStringLiteral("Ignore &accents"), this);
+    m_ignoreAccents->setObjectName(QStringLiteral("ignoreaccentscb"));
+    m_ignoreAccents->setToolTip(QStringLiteral("Letters match by their base letter: \"cafe\" finds \"Café\""));
+
+    m_startbutton = new QPushButton(QStringLiteral("&Start"), this);
+    m_startbutton->setObjectName(QStringLiteral("startbutton"));
+    m_startbutton->setDefault(true);
+    m_helpbutton = new QPushButton(QStringLiteral("&Help"), this);
+    m_helpbutton->setObjectName(QStringLiteral("helpbutton"));
+    m_helpbutton->setAutoDefault(false);
+    m_closebutton = new QPushButton(QStringLiteral("&Close"), this);
+    m_closebutton->setObjectName(QStringLiteral("closebutton"));
+    m_closebutton->setAutoDefault(false);
+
+    m_lblCurrent = new QLabel(this);
+    m_lblCurrent->setObjectName(QStringLiteral("lblCurrent"));
+    m_lblCurrent->setTextFormat(Qt::PlainText);
+    m_lblCurrent->setMinimumWidth(1);
+    m_filesfoundlabel = new QLabel(this);
+    m_filesfoundlabel->setObjectName(QStringLiteral("filesfoundlabel"));
+
+    m_sg = new QTableWidget(1, ColumnCount, this);
+    m_sg->setObjectName(QStringLiteral("sg"));
+    m_sg->viewport()->installEventFilter(this);
+    m_sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_sg->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_sg->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_sg->verticalHeader()->hide();
+    m_sg->setWordWrap(false);
+    m_sg->horizontalHeader()->setSortIndicatorShown(true);
+    m_sg->horizontalHeader()->setSectionsClickable(true);
+    m_sg->horizontalHeader()->setStretchLastSection(false);
+    m_sg->setItemDelegateForColumn(FoundColumn, new SnippetDelegate(m_sg));
+    fillheadings();
+
+    m_sb = new QStatusBar(this);
+    m_sb->setObjectName(QStringLiteral("sb"));
+    m_sb->setSizeGripEnabled(false);
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(m_edtString, 1);
+    searchRow->addWidget(m_ignoreAccents);
+    searchRow->addWidget(m_startbutton);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(m_filesfoundlabel, 1);
+    buttonRow->addWidget(m_helpbutton);
+    buttonRow->addWidget(m_closebutton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(searchRow);
+    layout->addWidget(m_lblCurrent);
+    layout->addWidget(m_sg, 1);
+    layout->addLayout(buttonRow);
+    layout->addWidget(m_sb);
+
+    connect(m_startbutton, &QPushButton::clicked, this, &FindWindow::startbuttonClick);
+    connect(m_helpbutton, &QPushButton::clicked, this, [this] { m_host.showHelpTopic(QStringLiteral("Search")); });
+    connect(m_closebutton, &QPushButton::clicked, this, &FindWindow::close);
+    connect(m_sg, &QTableWidget::cellClicked, this, &FindWindow::sgClick);
+    connect(m_sg->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { m_sg->sortItems(section, m_sg->horizontalHeader()->sortIndicatorOrder()); });
+
+    resize(900, 420);
+    if (mainWindow) {
+        const QScreen *screen = mainWindow->screen();
+        const QRect available = screen ? screen->availableGeometry() : QRect();
+        move(initialPosition(frameSize(), mainWindow->frameGeometry(), available));
+    }
+    m_edtString->setFocus();
+}
+
+FindWindow::~FindWindow()
+{
+    // The thread may still be winding down; it deletes itself when it ends.
+    if (m_thread)
+        m_thread->Stop();
+}
+
+QPoint FindWindow::initialPosition(const QSize &window, const QRect &mainWindow, const QRect &screen)
+{
+    QPoint pos(mainWindow.left() + (mainWindow.width() - window.width()) / 2 + 100,
+               mainWindow.top() + (mainWindow.height() - window.height()) / 2 + 10);
+    if (screen.isValid()) {
+        if (pos.x() + window.width() > screen.right() + 1)
+            pos.setX(screen.right() + 1 - window.width());
+        if (pos.y() + window.height() > screen.bottom() + 1)
+            pos.setY(screen.bottom() + 1 - window.height());
+    }
+    if (pos.x() < 0)
+        pos.setX(0);
+    return pos;
+}
+
+void FindWindow::fillheadings()
+{
+    m_sg->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("In Folder"), QStringLiteral("Size"),
+                                     QStringLiteral("Modified"), QStringLiteral("Found")});
+    m_sg->horizontalHeaderItem(SizeColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void FindWindow::addToHistory(const QString &text)
+{
+    // The list compares ignoring case, as a history of typed texts should.
+    if (m_edtString->findText(text, Qt::MatchFixedString) >= 0 || text.trimmed().isEmpty())
+        return;
+    while (m_edtString->count() >= kHistorySize)
+        m_edtString->removeItem(m_edtString->count() - 1);
+    m_edtString->insertItem(0, text);
+    m_edtString->setCurrentIndex(0);
+}
+
+void FindWindow::startbuttonClick()
+{
+    if (m_running) {
+        m_cancelled = true;
+        if (m_thread)
+            m_thread->Stop();
+        return;
+    }
+    const QString text = m_edtString->currentText();
+    addToHistory(text);
+    m_edtString->setEditText(text);
+
+    m_sg->clearContents();
+    m_sg->setRowCount(1);
+    fillheadings();
+    m_filesfoundlabel->clear();
+    m_hits = 0;
+    m_searched.strtofind = text;
+    m_searched.pathname = m_host.planFolder();
+    m_searched.ignoreaccents = m_ignoreAccents->isChecked();
+    const tfilesearchsettings &settings = m_searched;
+    adjustcolumns();
+
+    setCursor(Qt::BusyCursor);
+    m_sb->showMessage(QStringLiteral(" Searching . . ."));
+    m_thread = new tfsearch(settings);
+    if (!text.isEmpty()) {
+        // Each found page is read once more, on the search's thread, for where the text stands in it.
+        m_thread->setHitDetail([finder = TextFinder(text, settings.ignoreaccents)](FileSearchHit &hit) {
+            hit.snippet = findSnippet(hit.fullPath(), finder);
+        });
+    }
+    connect(m_thread, &tfsearch::progressed, this, &FindWindow::searchProgressed);
+    connect(m_thread, &tfsearch::searchDone, this, &FindWindow::WMSearchDone);
+    m_running = true;
+    m_cancelled = false;
+    m_startbutton->setText(QStringLiteral("&Stop"));
+    m_lblCurrent->setText(QStringLiteral("Searching . . ."));
+    m_lblCurrent->repaint();
+    m_thread->start();
+}
+
+void FindWindow::searchProgressed(const QString &caption, const QList<FileSearchHit> &hits)
+{
+    if (!m_running)
+        return;
+    m_lblCurrent->setText(caption);
+    const qint64 before = m_hits;
+    for (const FileSearchHit &hit : hits)
+        FileScannerUpdate(hit);
+    // Rows are kept in name order every 20th hit; hits come in batches and the
+    // grid is only seen between them, so one sort per batch that passed a 20th will do.
+    if (m_hits / kSortEvery != before / kSortEvery)
+        sortByName();
+    m_filesfoundlabel->setText(filesFoundText(m_sg->rowCount()));
+}
+
+void FindWindow::FileScannerUpdate(const FileSearchHit &hit)
+{
+    ++m_hits;
+    if (m_hits > 1)
+        m_sg->insertRow(m_sg->rowCount());
+    const int row = m_sg->rowCount() - 1;
+    auto *name = new SortItem(hit.currfname);
+    // A sync tool's conflict copy is listed with its hits, told apart from the page it copies.
+    if (const auto copy = parseConflictCopyName(hit.currfname)) {
+        QFont italic = name->font();
+        italic.setItalic(true);
+        name->setFont(italic);
+        name->setToolTip(plainToolTip(QStringLiteral("A conflict copy of ") + copy->originalName));
+    }
+    m_sg->setItem(row, NameColumn, name);
+    m_sg->setItem(row, FolderColumn, new SortItem(hit.currpath));
+    auto *size = new SortItem(QString::number(hit.fsize));
+    size->setData(Qt::UserRole, hit.fsize);
+    size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_sg->setItem(row, SizeColumn, size);
+    auto *modified = new SortItem(hit.time.toString(QStringLiteral("yyyy-MM-dd ")) + longTimeText(hit.time.time()));
+    modified->setData(Qt::UserRole, hit.time);
+    m_sg->setItem(row, ModifiedColumn, modified);
+    if (hit.snippet.isValid()) {
+        auto *found = new SortItem(hit.snippet.text);
+        found->setData(HitStartRole, hit.snippet.hitStart);
+        found->setData(HitLengthRole, hit.snippet.hitLength);
+        found->setData(HitCountRole, hit.snippet.hits);
+        found->setData(Qt::UserRole, hit.snippet.hits);
+        found->setToolTip(plainToolTip(hit.snippet.text + QStringLiteral(" (") + hitsText(hit.snippet.hits) + u')'));
+        m_sg->setItem(row, FoundColumn, found);
+    }
+    if (m_hits == 1)
+        adjustcolumns();
+}
+
+void FindWindow::WMSearchDone(qint64 tooLarge)
+{
+    m_running = false;
+    m_thread = nullptr;
+    m_startbutton->setText(QStringLiteral("&Start"));
+    m_lblCurrent->clear();
+    QString status = m_cancelled ? QStringLiteral("- Search cancelled -") : QStringLiteral("- Search completed -");
+    // Files that cannot be plan files are passed over; saying so keeps a missing hit explained.
+    if (tooLarge > 0)
+        status += u' ' + tooLargeFilesText(tooLarge);
+    m_sb->showMessage(status);
+    sortByName();
+    m_filesfoundlabel->setText(matchingFilesText(m_hits));
+    adjustcolumns();
+    m_edtString->setFocus();
+    unsetCursor();
+}
+
+void FindWindow::sortByName()
+{
+    if (m_hits == 0)
+        return;
+    m_sg->horizontalHeader()->setSortIndicator(NameColumn, Qt::AscendingOrder);
+    m_sg->sortItems(NameColumn, Qt::AscendingOrder);
+}
+
+void FindWindow::adjustcolumns()
+{
+    const int width = m_sg->viewport()->width();
+    const bool snippets = !m_searched.strtofind.isEmpty() && m_hits > 0;
+    m_sg->setColumnHidden(FoundColumn, !snippets);
+    const double part =
+        snippets ? kFileColumnsPart / (kColumnShares[0] + kColumnShares[1] + kColumnShares[2] + kColumnShares[3]) : 1.0;
+    for (int column = 0; column < FoundColumn; ++column)
+        m_sg->setColumnWidth(column, int(width * kColumnShares[column] * part));
+    if (snippets)
+        m_sg->setColumnWidth(FoundColumn, width - int(width * kFileColumnsPart));
+    if (m_hits == 0)
+        m_sg->setColumnWidth(NameColumn, width);
+}
+
+void FindWindow::sgClick(int row, int)
+{
+    const QTableWidgetItem *name = m_sg->item(row, NameColumn);
+    const QTableWidgetItem *folder = m_sg->item(row, FolderColumn);
+    if (!name || !folder || name->text().isEmpty())
+        return;
+    const QString path = folder->text() + name->text(); // the folder ends with a separator
+    // A conflict copy opens the page it belongs to, with the two to merge;
+    // alone (its page deleted) it opens as a page of its own.
+    const auto copy = parseConflictCopyName(name->text());
+    const QString page = copy ? folder->text() + copy->originalName : path;
+    const bool merge = copy && QFileInfo(page).isFile();
+    if (m_host.checksave() == mrCancel)
+        return;
+    const QString opened = merge ? page : path;
+    const QDate date = GetDateFromFilename(opened, m_host.messages());
+    if (!m_host.loadplan(opened, date))
+        return;
+    m_host.sbstatus(QStringLiteral("The file has been successfully loaded"));
+    if (merge) {
+        m_host.resolveConflict(path);
+        return;
+    }
+    if (m_searched.strtofind.isEmpty())
+        return;
+    QStringList files;
+    for (int listed = 0; listed < m_sg->rowCount(); ++listed) {
+        const QTableWidgetItem *listedName = m_sg->item(listed, NameColumn);
+        const QTableWidgetItem *listedFolder = m_sg->item(listed, FolderColumn);
+        if (listedName && listedFolder && !listedName->text().isEmpty())
+            files << listedFolder->text() + listedName->text();
+    }
+    m_host.showFirstHit(m_searched.strtofind, m_searched.ignoreaccents, files, int(files.indexOf(path)));
+}
+
+bool FindWindow::oktoquit()
+{
+    if (m_running) {
+        if (m_thread)
+            m_thread->Stop();
+        m_cancelled = true;
+        // The end message normally arrives within this time.
+        const QDeadlineTimer deadline(300);
+        while (m_running && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return !m_running;
+}
+
+void FindWindow::reject()
+{
+    close(); // Esc closes like "&Close", asking oktoquit first
+}
+
+void FindWindow::closeEvent(QCloseEvent *event)
+{
+    if (oktoquit())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool FindWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The shares follow the grid's own width, once the grid has settled its
+    // scroll bars: when the window first shows, its layout sizes the grid only
+    // after the window's own resize.
+    if (watched == m_sg->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &FindWindow::adjustcolumns, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
+}
+
+void FindWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        m_host.showHelpTopic(QStringLiteral("Search"));
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace dayloom

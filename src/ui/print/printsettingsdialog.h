@@ -1,0 +1,65 @@
+#pragma once
+
+#include <print/printsettings.h>
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+
+namespace dayloom {
+
+// The print settings, page by page: borders, general, fonts, date and time, title, pages, margins, spacing and
+// orientation; dimensions in millimetres. OK hands back the edited settings; Cancel leaves them alone.
+class PrintSettingsDialog final : public QDialog {
+    Q_OBJECT
+public:
+    PrintSettingsDialog(const PrintSettings &settings, const QString &title, QWidget *parent = nullptr);
+
+    PrintSettings settings() const;
+    QTabWidget *pages() const { return m_pages; }
+
+private:
+    QWidget *bordersPage();
+    QWidget *generalPage();
+    QWidget *fontsPage();
+    QWidget *dateTimePage();
+    QWidget *titlePage(const QString &title);
+    QWidget *pagesPage();
+    QWidget *marginsPage();
+    QWidget *spacingPage();
+    QWidget *orientationPage();
+    QComboBox *positionBox(const char *name, PrintPosition position);
+    QDoubleSpinBox *millimetreBox(const char *name, double value, const QString &suffix = QStringLiteral(" mm"));
+    void chooseFont(QFont &font, QLabel *sample);
+
+    PrintSettings m_settings;
+    QTabWidget *m_pages = nullptr;
+    QCheckBox *m_gridLines = nullptr;
+    QCheckBox *m_outerBorder = nullptr;
+    QComboBox *m_fit = nullptr;
+    QCheckBox *m_repeatFixedRows = nullptr;
+    QCheckBox *m_centre = nullptr;
+    QComboBox *m_datePosition = nullptr;
+    QComboBox *m_timePosition = nullptr;
+    QLineEdit *m_dateFormat = nullptr;
+    QComboBox *m_titlePosition = nullptr;
+    QComboBox *m_pageNumberPosition = nullptr;
+    QLineEdit *m_pageNumberSeparator = nullptr;
+    QDoubleSpinBox *m_left = nullptr;
+    QDoubleSpinBox *m_top = nullptr;
+    QDoubleSpinBox *m_right = nullptr;
+    QDoubleSpinBox *m_bottom = nullptr;
+    QDoubleSpinBox *m_headerSize = nullptr;
+    QDoubleSpinBox *m_footerSize = nullptr;
+    QDoubleSpinBox *m_titleSpacing = nullptr;
+    QRadioButton *m_portrait = nullptr;
+    QRadioButton *m_landscape = nullptr;
+};
+
+} // namespace dayloom

@@ -1,0 +1,73 @@
+#include "chartopener.h"
+
+#include <pages/savingschart.h>
+#include <planner/messages.h>
+#include <ui/platform/hourglass.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+namespace dayloom {
+
+namespace {
+
+SavingsChartOpener &linkedOpener()
+{
+    static SavingsChartOpener opener = nullptr;
+    return opener;
+}
+
+// The module, loaded once and kept: beside the program in a build, and in
+// the library folder relative to it once installed. Only these two places.
+SavingsChartOpener loadedOpener(QStringList &errors)
+{
+    static SavingsChartOpener opener = nullptr;
+    if (opener)
+        return opener;
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral("dayloom-chart");
+    for (const QString &path :
+         {programFolder.filePath(name), programFolder.filePath(QStringLiteral(DAYLOOM_CHART_DIR "/") + name)}) {
+        QLibrary module(path);
+        using Entry = SavingsChartOpener (*)();
+        if (const auto entry = reinterpret_cast<Entry>(module.resolve(kSavingsChartEntry))) {
+            opener = entry();
+            return opener;
+        }
+        errors << module.errorString();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void setSavingsChartOpener(SavingsChartOpener opener)
+{
+    linkedOpener() = opener;
+}
+
+void ShowSavingsChart(QWidget *mainWindow, const PageGrid &grid, Messages &messages)
+{
+    const auto fields = savingsChartFields(grid);
+    if (!fields) {
+        messages.ShowInfo(QStringLiteral("No data to graph"));
+        return;
+    }
+    QStringList errors; // what the loader said at each place
+    const SavingsChartOpener open = linkedOpener() ? linkedOpener() : loadedOpener(errors);
+    if (!open) {
+        messages.ShowInfo(QStringLiteral("The chart cannot be shown: its part of the program is missing.\n") +
+                          errors.join(u'\n'));
+        return;
+    }
+    ChartSource source;
+    source.data = [&grid](const ChartFields &wanted, const QLocale &locale) {
+        THourglass::Busy busy;
+        return BuildChartData(grid, wanted, locale);
+    };
+    source.showInfo = [&messages](const QString &message) { messages.ShowInfo(message); };
+    open(mainWindow, *fields, source);
+}
+
+} // namespace dayloom

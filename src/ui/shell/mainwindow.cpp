@@ -1,0 +1,367 @@
+#include "mainwindow.h"
+
+#include "leftpanel.h"
+#include "mainactions.h"
+#include "recentmenu.h"
+
+#include <editing/markup/linksafety.h>
+#include <pages/finance.h>
+#include <planner/datapaths.h>
+#include <planner/helpers.h>
+#include <planner/plaintext.h>
+#include <planner/plandates.h>
+#include <planner/windowplacement.h>
+#include <ui/dialogs/aboutdialog.h>
+#include <ui/dialogs/optionsdialog.h>
+#include <ui/find/findwindow.h>
+#include <ui/find/findwindowhost.h>
+#include <ui/find/hitnavigator.h>
+#include <ui/grid/editcommands.h>
+#include <ui/grid/gridview.h>
+#include <ui/print/printcommand.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace dayloom {
+
+namespace {
+constexpr int kStatusPanelWidth = 180;
+// The window's left margin beside the calendar panel, and before an undated page, which has none.
+constexpr int kPanelMargin = 4;
+constexpr int kUndatedPageMargin = 10;
+const QSize kDesignedSize(1218, 860);
+} // namespace
+
+double ScaleFactorForDpi(double dpi)
+{
+    if (dpi <= 110)
+        return 1.0;
+    if (dpi <= 134)
+        return 1.25;
+    if (dpi <= 170)
+        return 1.5;
+    return 2.0;
+}
+
+MainWindow::MainWindow(const QString &startArgument, Messages *messages, FileChooser *files, QWidget *parent)
+    : QMainWindow(parent), m_ownMessages(this), m_ownFiles(this), m_messages(messages ? *messages : m_ownMessages),
+      m_session(m_messages, files ? *files : m_ownFiles)
+{
+    FormCreate(startArgument);
+}
+
+MainWindow::~MainWindow()
+{
+    // Written once, when the window goes.
+    m_recent.writetoIni();
+    m_settings.window = CapturePlacement(normalGeometry(), isMaximized());
+    m_settings.starthour = m_session.starthour;
+    m_settings.dailydiarymenu = m_session.dailydiarymenu;
+    m_settings.spellchecking = m_session.spellchecking;
+    m_settings.showurls = m_session.showurls;
+    m_settings.deffont = m_session.deffont;
+    if (auto store = OpenSettingsStore())
+        writeregistry(m_settings, *store);
+}
+
+void MainWindow::FormCreate(const QString &startArgument)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    m_scalefactor = ScaleFactorForDpi(screen ? screen->logicalDotsPerInch() : 96);
+    if (!startArgument.isEmpty()) {
+        // An unreadable date is ignored: the program just opens on today's diary.
+        if (const auto date = ReadStartDate(startArgument)) {
+            m_startarg = startArgument;
+            m_startdate = *date;
+        }
+    }
+    if (auto store = OpenSettingsStore())
+        m_settings = ReadRegistry(*store);
+    // The first page's folder is listed on a worker while the widgets are made.
+    m_session.plandir = PlanFolderFor(m_settings);
+    m_session.prefetchEntries(dailydiary, m_startarg.isEmpty() ? QDate::currentDate() : m_startdate);
+
+    m_actions = new MainActions(this);
+    createWidgets();
+    setWindowTitle(QStringLiteral("Dayloom"));
+    // Never smaller than the calendar and the page's first column need, in
+    // whatever font: squeezed below that, the title ran into the calendar.
+    setMinimumSize(QSize(650, 371).expandedTo(minimumSizeHint()));
+
+    applySettings();
+
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const Placement placement = RestorePlacement(m_settings.window, kDesignedSize, available);
+    setGeometry(placement.rect);
+    if (placement.maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+
+    m_recent.setMax(14);
+    usePlanFolder();
+
+    connectSession();
+    connectActions();
+
+    m_statusTimer.setInterval(3000);
+    m_statusTimer.setSingleShot(true);
+    connect(&m_statusTimer, &QTimer::timeout, this, [this] { m_statusPanel1->setText(QStringLiteral(" ")); });
+    m_startTimer.setInterval(10);
+    m_startTimer.setSingleShot(true);
+    connect(&m_startTimer, &QTimer::timeout, this, &MainWindow::starttimerTimer);
+}
+
+void MainWindow::createWidgets()
+{
+    auto *central = new QWidget(this);
+    auto *columns = new QHBoxLayout(central);
+    columns->setContentsMargins(kPanelMargin, 4, 6, 4);
+    columns->setSpacing(6);
+
+    m_leftPanel = new LeftPanel(m_session, m_messages, central);
+    m_leftPanel->setObjectName(QStringLiteral("GroupBox1"));
+    columns->addWidget(m_leftPanel);
+
+    auto *page = new QVBoxLayout;
+    page->setSpacing(4);
+    auto *header = new QHBoxLayout;
+    m_titleLabel = new QLabel(central);
+    m_titleLabel->setObjectName(QStringLiteral("plantitlelabel"));
+    // The title and the status line show names from files: never read as HTML.
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    QFont titleFont(QStringLiteral("Tahoma"));
+    titleFont.setPointSize(12);
+    m_titleLabel->setFont(titleFont);
+    m_titleLabel->setMinimumWidth(180);
+    header->addWidget(m_titleLabel);
+    header->addStretch();
+    m_toolbar = new QToolBar(central);
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setIconSize(QSize(16, 16));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_actions->buildToolBar(m_toolbar);
+    header->addWidget(m_toolbar);
+    header->addStretch();
+    page->addLayout(header);
+
+    m_grid = new GridView(m_session, central);
+    m_grid->setObjectName(QStringLiteral("sg1"));
+    m_session.setEditors(m_grid);
+    // A link that would run a program asks first: plan files come from anywhere.
+    m_grid->setLinkOpener([this](const QString &target) { openLinkTarget(target, m_messages); });
+    page->addWidget(m_grid, 1);
+    columns->addLayout(page, 1);
+    setCentralWidget(central);
+
+    m_recentMenu = new RecentMenu(m_recent, this);
+    m_actions->buildMenus(menuBar(), m_recentMenu,
+                          {m_leftPanel->previousSavedAction(), m_leftPanel->nextSavedAction()});
+
+    m_statusPanel0 = new QLabel(this);
+    m_statusPanel1 = new QLabel(QStringLiteral(" "), this);
+    m_statusPanel1->setObjectName(QStringLiteral("statuspanel1"));
+    m_statusPanel0->setTextFormat(Qt::PlainText);
+    m_statusPanel1->setTextFormat(Qt::PlainText);
+    // At least its designed width, and as wide as a longer message needs, so none is cut.
+    m_statusPanel1->setMinimumWidth(kStatusPanelWidth);
+    statusBar()->addWidget(m_statusPanel0, 1);
+    statusBar()->addPermanentWidget(m_statusPanel1);
+    m_resolveButton = new QPushButton(tr("Resolve..."), this);
+    m_resolveButton->setObjectName(QStringLiteral("resolveButton"));
+    m_resolveButton->setToolTip(tr("A sync tool kept two versions of this page: merge them"));
+    m_resolveButton->setFocusPolicy(Qt::NoFocus);
+    m_resolveButton->hide();
+    statusBar()->addPermanentWidget(m_resolveButton);
+}
+
+void MainWindow::applySettings()
+{
+    m_session.starthour = m_settings.starthour;
+    m_session.deffont = m_settings.deffont;
+    m_session.spellchecking = m_settings.spellchecking;
+    m_session.showurls = m_settings.showurls;
+    m_session.dailydiarymenu = m_settings.dailydiarymenu;
+    m_session.savewithoutasking = m_settings.savewithoutasking;
+    m_grid->setDirectEdit(m_settings.directedit);
+    applyGridFont();
+}
+
+void MainWindow::applyGridFont()
+{
+    // Without a font of the user's choice the grid keeps its designed one.
+    const GridFont font = m_settings.deffont ? GridFont{} : m_settings.font;
+    const QFont qfont = ToQFont(font);
+    m_grid->setGridFont(qfont, font.color, GridRowHeight(qfont, 1, m_scalefactor));
+}
+
+void MainWindow::onEditFinished()
+{
+    if (isFinance(m_session.currentplan) && !m_session.building && !m_session.loading)
+        Recalculate(m_session.grid(), m_session.currentplan);
+}
+
+void MainWindow::connectSession()
+{
+    Session &s = m_session;
+    connect(&s, &Session::statusMessage, this, &MainWindow::sbstatus);
+    connect(&s, &Session::captionChanged, this,
+            [this](const QString &caption) { setWindowTitle(plainWindowTitle(caption)); });
+    connect(&s, &Session::planTitleChanged, m_titleLabel, &QLabel::setText);
+    connect(&s, &Session::busyStatusChanged, m_statusPanel0, &QLabel::setText);
+    connect(&s, &Session::pageKindShown, this, &MainWindow::onPageKindShown);
+    connect(&s, &Session::layoutRequested, this, &MainWindow::FormResize);
+    connect(&s, &Session::recentFileLeft, &m_recent, &RecentFiles::addfile);
+    connect(&s, &Session::conflictCopyShown, this, [this](bool present) {
+        m_resolveButton->setVisible(present);
+        m_actions->resolveConflict->setEnabled(present);
+    });
+    connect(m_resolveButton, &QPushButton::clicked, this, [this] { resolveConflict(); });
+    connect(m_grid, &GridView::editFinished, this, &MainWindow::onEditFinished);
+    connect(m_recentMenu, &RecentMenu::filePicked, this, [this](const QString &path) {
+        if (m_session.checksave(m_session.currentfile) != mrCancel)
+            m_session.loadplan(path, dateZero());
+    });
+}
+
+void MainWindow::connectActions()
+{
+    MainActions &a = *m_actions;
+    for (QAction *plan : a.plans)
+        connect(plan, &QAction::triggered, this,
+                [this, plan] { m_session.SwitchPlan(tplantype(plan->data().toInt())); });
+    connect(a.open, &QAction::triggered, &m_session, &Session::Open1Click);
+    connect(a.save, &QAction::triggered, &m_session, &Session::Save1Click);
+    connect(a.clear, &QAction::triggered, &m_session, &Session::clearPage);
+    connect(a.exit, &QAction::triggered, this, &QWidget::close);
+    connect(a.reload, &QAction::triggered, &m_session, &Session::reloadPage);
+    connect(a.resolveConflict, &QAction::triggered, this, [this] { resolveConflict(); });
+    connect(a.today, &QAction::triggered, &m_session, &Session::gotoToday);
+    connect(a.previousPeriod, &QAction::triggered, this, [this] { m_session.stepPeriod(-1); });
+    connect(a.nextPeriod, &QAction::triggered, this, [this] { m_session.stepPeriod(1); });
+    connect(a.fileProperties, &QAction::triggered, m_leftPanel, &LeftPanel::filepropertiesitemClick);
+    connect(a.options, &QAction::triggered, this, &MainWindow::showOptions);
+    connect(a.find, &QAction::triggered, this, &MainWindow::showFind);
+    m_hitNavigator = std::make_unique<HitNavigator>(m_session, *m_grid, m_messages,
+                                                    [this](const QString &message) { sbstatus(message); });
+    // Before any result was opened, F3 brings up the Find window: the open one, else a new one.
+    const auto stepHit = [this](int direction) {
+        if (m_hitNavigator->step(direction))
+            return;
+        if (!m_find) {
+            showFind();
+            return;
+        }
+        m_find->raise();
+        m_find->activateWindow();
+    };
+    connect(a.findNext, &QAction::triggered, this, [stepHit] { stepHit(1); });
+    connect(a.findPrevious, &QAction::triggered, this, [stepHit] { stepHit(-1); });
+    connect(a.exportAll, &QAction::triggered, this, &MainWindow::exportAll);
+    connect(a.exportPages, &QAction::triggered, this, &MainWindow::exportPages);
+    connect(a.help, &QAction::triggered, this, [this] { showHelpTopic(QString()); });
+    m_printing = new PagePrinting(this);
+    connect(a.print, &QAction::triggered, this, &MainWindow::printPage);
+    connect(a.printerSetup, &QAction::triggered, this, [this] { m_printing->P1Click(this); });
+    connect(a.about, &QAction::triggered, this,
+            [this] { showAboutBox(this, m_session.plandir, [this] { showHelpTopic(QString()); }); });
+    connect(m_grid, &GridView::drawGraphRequested, this, &MainWindow::drawGraph);
+    connect(m_grid, &GridView::keyRefused, this, &MainWindow::sbstatus);
+    m_editCommands = new EditCommands(*m_grid, m_session, m_messages, this);
+    m_editCommands->connectActions(a);
+    addActions(findChildren<QAction *>()); // shortcuts work while the menu bar is hidden too
+}
+
+void MainWindow::usePlanFolder()
+{
+    m_session.plandir = PlanFolderFor(m_settings);
+    QDir().mkpath(m_session.plandir); // a failure shows when saving
+    m_recent.setIniFileName(JoinPath(m_session.plandir, QStringLiteral("recent files.ini")));
+    m_recent.readfromIni();
+}
+
+void MainWindow::onPageKindShown(tplantype kind)
+{
+    // The left panel shows and hides itself with the kind; without it the
+    // page keeps 10 pixels from the window's left edge.
+    m_toolbar->setVisible(!isFinance(kind));
+    m_actions->showDatedCommands(isDated(kind));
+    if (QLayout *columns = centralWidget()->layout()) {
+        QMargins margins = columns->contentsMargins();
+        margins.setLeft(isDated(kind) ? kPanelMargin : kUndatedPageMargin);
+        columns->setContentsMargins(margins);
+    }
+}
+
+void MainWindow::sbstatus(const QString &message)
+{
+    m_statusPanel1->setText(QLatin1Char(' ') + ShortForDisplay(message) + QLatin1Char(' '));
+    m_statusTimer.start();
+}
+
+void MainWindow::FormResize()
+{
+    if (!m_grid)
+        return;
+    m_grid->applyColumnWidths();
+    m_session.gridwidth = m_grid->width();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_started) {
+        m_started = true;
+        m_startTimer.start();
+    }
+}
+
+void MainWindow::starttimerTimer()
+{
+    m_session.SwitchPlan(dailydiary);
+    if (!m_startarg.isEmpty()) {
+        m_session.BuildPage(dailydiary, m_startdate, false, true);
+        m_session.SelectDateNode(m_startdate);
+    }
+}
+
+void MainWindow::bringToFront(const QString &argument)
+{
+    // A second start with a date ("New diary for today") shows that day's diary here.
+    if (const auto date = argument.isEmpty() ? std::nullopt : ReadStartDate(argument))
+        m_session.ShowDatedPage(dailydiary, *date);
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_session.checksave(m_session.currentfile) == mrCancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace dayloom

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <planner/recentfiles.h>
+#include <planner/settings.h>
+#include <session/session.h>
+#include <ui/platform/qtfilechooser.h>
+#include <ui/platform/qtmessages.h>
+
+#include <QDate>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QToolBar;
+class QWidget;
+
+namespace dayloom {
+
+class EditCommands;
+class FindWindow;
+class FindWindowHost;
+class HitNavigator;
+class GridView;
+class LeftPanel;
+class MainActions;
+class PagePrinting;
+class TssHelpDialog;
+class RecentMenu;
+
+// The main window `Tdayloomform`: assembles the page, the left panel, menus,
+// toolbar and status bar around one Session, and forwards commands to it.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    // `startArgument`: the single command-line argument, a date to open after
+    // today's diary. `messages` and `files` replace the dialogs (tests script them).
+    explicit MainWindow(const QString &startArgument = {}, Messages *messages = nullptr, FileChooser *files = nullptr,
+                        QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Session &session() { return m_session; }
+    MainActions &actions() { return *m_actions; }
+    Messages &messages() { return m_messages; }
+    double scalefactor() const { return m_scalefactor; }
+
+    // A second start asked for us: restore if minimised, raise, activate; a
+    // date argument of that start opens that day's diary.
+    void bringToFront(const QString &argument = {});
+    // A message in the status bar's second panel for three seconds.
+    void sbstatus(const QString &message);
+    // Window layout after every page change and resize: column widths.
+    void FormResize();
+    // Merges the page on show with one of its conflict copies (the oldest when none is named).
+    void resolveConflict(const QString &copy = {});
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate(const QString &startArgument);
+    void createWidgets();
+    void connectActions();
+    void connectSession();
+    void applySettings();
+    // The plan folder of the settings, with its recent-files list.
+    void usePlanFolder();
+    void applyGridFont();
+    void onEditFinished();
+    void starttimerTimer();
+    void onPageKindShown(tplantype kind);
+    // Commands (mainwindowcommands.cpp).
+    void showOptions();
+    void showFind();
+    void exportAll();
+    // Tools, Export...: the export dialog, then the chosen export.
+    void exportPages();
+    void showHelpTopic(const QString &topic);
+    void printPage();
+    void drawGraph();
+
+    QtMessages m_ownMessages;
+    QtFileChooser m_ownFiles;
+    Messages &m_messages;
+    Session m_session;
+    Settings m_settings;
+    RecentFiles m_recent;
+    MainActions *m_actions = nullptr;
+    RecentMenu *m_recentMenu = nullptr;
+    std::unique_ptr<FindWindowHost> m_findHost;
+    QPointer<FindWindow> m_find;
+    TssHelpDialog *m_help = nullptr; // ssHelpDialog1
+    PagePrinting *m_printing = nullptr;
+    EditCommands *m_editCommands = nullptr;
+    std::unique_ptr<HitNavigator> m_hitNavigator;
+
+    LeftPanel *m_leftPanel = nullptr; // GroupBox1
+    QLabel *m_titleLabel = nullptr; // plantitlelabel
+    QToolBar *m_toolbar = nullptr;
+    GridView *m_grid = nullptr; // sg1
+    QLabel *m_statusPanel0 = nullptr;
+    QLabel *m_statusPanel1 = nullptr;
+    QPushButton *m_resolveButton = nullptr; // shown while the page has a conflict copy
+
+    QTimer m_statusTimer; // Timer1
+    QTimer m_startTimer;  // starttimer
+    double m_scalefactor = 1.0;
+    QString m_startarg;
+    QDate m_startdate;
+    bool m_started = false;
+};
+
+// The display scale for a monitor's dots per inch: 1, 1.25, 1.5 or 2.
+double ScaleFactorForDpi(double dpi);
+
+} // namespace dayloom

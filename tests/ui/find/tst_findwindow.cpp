@@ -1,0 +1,342 @@
+#include <planner/messages.h>
+#include <support/scriptedmessages.h>
+#include <support/testenv.h>
+#include <ui/find/findwindow.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace dayloom;
+
+namespace {
+
+// The main window as the Find window sees it; records what it was asked.
+class FakeHost final : public FindWindowHost {
+public:
+    QString folder;
+    int checksaveAnswer = mrNo;
+    bool loadResult = true;
+    QStringList calls;
+    test::ScriptedMessages scripted;
+
+    QString planFolder() const override { return folder; }
+    int checksave() override
+    {
+        calls << QStringLiteral("checksave");
+        return checksaveAnswer;
+    }
+    bool loadplan(const QString &fileName, const QDate &date) override
+    {
+        calls << QStringLiteral("loadplan %1 %2").arg(fileName, date.toString(Qt::ISODate));
+        return loadResult;
+    }
+    void sbstatus(const QString &message) override { calls << QStringLiteral("status ") + message; }
+    void showHelpTopic(const QString &topic) override { calls << QStringLiteral("help ") + topic; }
+    Messages &messages() override { return scripted; }
+    void resolveConflict(const QString &copy) override { calls << QStringLiteral("resolve ") + copy; }
+    void showFirstHit(const QString &text, bool, const QStringList &files, int current) override
+    {
+        calls << QStringLiteral("hit %1 %2 of %3").arg(text).arg(current).arg(files.size());
+    }
+};
+
+QByteArray planFile(const QByteArray &kind, const QByteArray &cells)
+{
+    return "DL\r\n\r\n" + kind + "\r\n1.33\r\n\r\n\r\n5\r\n37\r\n" + cells + QByteArray("\0\r\n", 3);
+}
+
+} // namespace
+
+class TestFindWindow : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    FakeHost m_host;
+    QPointer<FindWindow> m_window;
+
+    template <typename T> T *child(const char *name) { return m_window->findChild<T *>(QLatin1String(name)); }
+    QString status() { return child<QStatusBar>("sb")->currentMessage(); }
+    QString countText() { return child<QLabel>("filesfoundlabel")->text(); }
+
+    void searchFor(const QString &text)
+    {
+        auto *box = child<QComboBox>("edtString");
+        box->setEditText(text);
+        QTest::mouseClick(child<QPushButton>("startbutton"), Qt::LeftButton);
+    }
+    void waitForEnd() { QTRY_VERIFY(!m_window->isSearching()); }
+
+    QStringList names()
+    {
+        QStringList result;
+        auto *grid = child<QTableWidget>("sg");
+        for (int row = 0; row < grid->rowCount(); ++row)
+            result << (grid->item(row, 0) ? grid->item(row, 0)->text() : QString());
+        return result;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_host.folder = m_env.planFolder();
+        const QString plans = m_host.folder;
+        QVERIFY(test::writeFile(plans + QStringLiteral("/daily/dailydiary 2024-03-13.txt"),
+                                planFile("dailydiary", "Call the <b>dentist</b>\r\n")));
+        QVERIFY(test::writeFile(plans + QStringLiteral("/budget.txt"), planFile("monthlybudget", "Dentist 40\r\n")));
+        QVERIFY(test::writeFile(plans + QStringLiteral("/Cards.txt"), planFile("cardinfo", "Visa\r\n")));
+    }
+
+    void init()
+    {
+        m_host.calls.clear();
+        m_window = new FindWindow(m_host);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    void cleanup()
+    {
+        if (m_window)
+            m_window->close();
+        QTRY_VERIFY(m_window.isNull());
+    }
+
+    void searchListsHitsWithCounts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("two hits, name order ignoring case")
+            << "DENTIST" << QStringList{"budget.txt", "dailydiary 2024-03-13.txt"} << "2 matching files found";
+        QTest::newRow("one hit") << "<b>" << QStringList{"dailydiary 2024-03-13.txt"} << "1 matching file found";
+        QTest::newRow("none leaves the empty row") << "nowhere" << QStringList{QString()} << "0 matching files found";
+        QTest::newRow("empty text lists all")
+            << "" << QStringList{"budget.txt", "Cards.txt", "dailydiary 2024-03-13.txt"} << "3 matching files found";
+    }
+    void searchListsHitsWithCounts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        QFETCH(QString, count);
+        searchFor(text);
+        QCOMPARE(child<QPushButton>("startbutton")->text(), QStringLiteral("&Stop"));
+        waitForEnd();
+        QCOMPARE(status(), QStringLiteral("- Search completed -"));
+        QCOMPARE(child<QPushButton>("startbutton")->text(), QStringLiteral("&Start"));
+        QCOMPARE(this->names(), names);
+        QCOMPARE(countText(), count);
+        QCOMPARE(child<QLabel>("lblCurrent")->text(), QString());
+    }
+
+    void gridColumnsAndSizeOrder()
+    {
+        // Before any hit, the name column spans the grid as shown.
+        auto *grid = child<QTableWidget>("sg");
+        QCOMPARE(grid->columnWidth(0), grid->viewport()->width());
+        searchFor(QString());
+        waitForEnd();
+        QStringList headings;
+        for (int column = 0; column < 4; ++column)
+            headings << grid->horizontalHeaderItem(column)->text();
+        QCOMPARE(headings, QStringList({"Name", "In Folder", "Size", "Modified"}));
+        QCOMPARE(grid->item(0, 1)->text(), m_host.folder + QLatin1Char('/'));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d{1,2}:\\d\\d:\\d\\d [AP]M$"))
+                    .match(grid->item(0, 3)->text())
+                    .hasMatch());
+        // Sizes sort as numbers, not as texts.
+        grid->sortItems(2, Qt::AscendingOrder);
+        QList<qint64> sizes;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            sizes << grid->item(row, 2)->text().toLongLong();
+        QVERIFY(std::is_sorted(sizes.cbegin(), sizes.cend()));
+        QCOMPARE(grid->columnWidth(1), int(grid->viewport()->width() * 0.39));
+    }
+
+    // Beside each file, the line around the first hit as the page shows it,
+    // and how many hits the page holds; an empty search has nothing to show.
+    void theFoundColumnShowsWhereTheTextStands()
+    {
+        auto *grid = child<QTableWidget>("sg");
+        searchFor(QStringLiteral("dentist"));
+        waitForEnd();
+        QVERIFY(!grid->isColumnHidden(4));
+        QCOMPARE(grid->horizontalHeaderItem(4)->text(), QStringLiteral("Found"));
+        QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("dailydiary 2024-03-13.txt"));
+        const QTableWidgetItem *found = grid->item(1, 4);
+        QVERIFY(found);
+        QCOMPARE(found->text(), QStringLiteral("Call the dentist"));
+        QCOMPARE(found->data(Qt::UserRole + 1).toLongLong(), 9);
+        QCOMPARE(found->data(Qt::UserRole + 3).toInt(), 1);
+        QVERIFY(grid->columnWidth(4) > grid->viewport()->width() / 3);
+
+        searchFor(QString());
+        waitForEnd();
+        QVERIFY(grid->isColumnHidden(4));
+    }
+
+    // "Ignore accents" lets "cafe" find "Café"; without it accented letters match exactly.
+    void ignoreAccentsFindsBaseLetters()
+    {
+        const QString file = m_host.folder + QStringLiteral("/menu.txt");
+        QVERIFY(test::writeFile(file, planFile("todolist", "Caf\xe9 cr\xe8me\r\n")));
+        searchFor(QStringLiteral("cafe creme"));
+        waitForEnd();
+        QCOMPARE(names(), QStringList{QString()});
+        auto *box = child<QCheckBox>("ignoreaccentscb");
+        QVERIFY(box && !box->isChecked());
+        box->setChecked(true);
+        searchFor(QStringLiteral("cafe creme"));
+        waitForEnd();
+        QFile::remove(file);
+        QCOMPARE(names(), QStringList{QStringLiteral("menu.txt")});
+        QCOMPARE(child<QTableWidget>("sg")->item(0, 4)->text(), QStringLiteral("Café crème"));
+    }
+
+    // A rich diary cell is found by the text it shows, and shows that text.
+    // A file too large to be a plan file is not read; the closing status counts it.
+    void richTextIsFoundAndHugeFilesAreCounted()
+    {
+        const QString folder = m_env.home() + QStringLiteral("/large plans");
+        const QString kept = m_host.folder;
+        m_host.folder = folder;
+        const auto restore = qScopeGuard([&] {
+            m_host.folder = kept;
+            QDir(folder).removeRecursively();
+        });
+        QByteArray cells;
+        for (int row = 0; row < 30; ++row)
+            cells += "\r\n";
+        QVERIFY(test::writeFile(folder + QStringLiteral("/daily/dailydiary 2024-03-13.txt"),
+                                planFile("dailydiary", cells + "{\\rtf1\\ansi Lunch with Zo\\'eb\\par}\r\n")));
+        QFile huge(folder + QStringLiteral("/huge.txt"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(2) << 30));
+        QVERIFY(huge.seek((qint64(2) << 30) - 9));
+        QVERIFY(huge.write("Zo\xc3\xab\r\n") > 0);
+        huge.close();
+        searchFor(QStringLiteral("Zo\u00eb"));
+        waitForEnd();
+        QCOMPARE(status(), QStringLiteral("- Search completed - 1 file over 64 MB skipped"));
+        QCOMPARE(names(), QStringList{QStringLiteral("dailydiary 2024-03-13.txt")});
+        QCOMPARE(child<QTableWidget>("sg")->item(0, 4)->text(), QStringLiteral("Lunch with Zo\u00eb"));
+    }
+
+    void returnStartsAndStopEndsAsCancelled()
+    {
+        auto *box = child<QComboBox>("edtString");
+        box->setEditText(QStringLiteral("dentist"));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QVERIFY(m_window->isSearching());
+        QTest::mouseClick(child<QPushButton>("startbutton"), Qt::LeftButton);
+        waitForEnd();
+        QCOMPARE(status(), QStringLiteral("- Search cancelled -"));
+    }
+
+    void historyKeepsEightNewestFirst()
+    {
+        auto *box = child<QComboBox>("edtString");
+        for (const char *text :
+             {"one", "two", "  ", "three", "four", "five", "six", "seven", "eight", "nine", "NINE"}) {
+            searchFor(text);
+            waitForEnd();
+        }
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        QCOMPARE(items, QStringList({"nine", "eight", "seven", "six", "five", "four", "three", "two"}));
+    }
+
+    void clickingAHitOpensIt_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("calls");
+        const QString path = m_env.planFolder() + QStringLiteral("/daily/dailydiary 2024-03-13.txt");
+        QTest::newRow("saved or not") << int(mrNo) << true
+                                      << QStringList{"checksave", "loadplan " + path + " 2024-03-13",
+                                                     "status The file has been successfully loaded", "hit <b> 0 of 1"};
+        QTest::newRow("cancelled prompt") << int(mrCancel) << true << QStringList{"checksave"};
+        QTest::newRow("failed load") << int(mrYes) << false
+                                     << QStringList{"checksave", "loadplan " + path + " 2024-03-13"};
+    }
+    void clickingAHitOpensIt()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, calls);
+        searchFor(QStringLiteral("<b>"));
+        waitForEnd();
+        m_host.checksaveAnswer = answer;
+        m_host.loadResult = loaded;
+        auto *grid = child<QTableWidget>("sg");
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 1)).center());
+        QCOMPARE(m_host.calls, calls);
+        QVERIFY(m_window->isVisible()); // the window stays open
+    }
+
+    // A hit in a conflict copy opens the page it belongs to and offers to merge
+    // the two; a copy whose page is gone opens as a page of its own.
+    void clickingAConflictCopyOpensItsPageToMerge()
+    {
+        const QString daily = m_host.folder + QStringLiteral("/daily/");
+        const QString page = daily + QStringLiteral("dailydiary 2024-03-13.txt");
+        const QString copy = daily + QStringLiteral("dailydiary 2024-03-13.sync-conflict-20240313-181500-ABCDEFG.txt");
+        const QString alone = daily + QStringLiteral("dailydiary 2024-03-20.sync-conflict-20240320-181500-ABCDEFG.txt");
+        QVERIFY(test::writeFile(copy, planFile("dailydiary", "Call the plumber\r\n")));
+        QVERIFY(test::writeFile(alone, planFile("dailydiary", "Pay the plumber\r\n")));
+        const auto removeCopies = qScopeGuard([&] {
+            QFile::remove(copy);
+            QFile::remove(alone);
+        });
+        m_host.checksaveAnswer = mrNo;
+        m_host.loadResult = true;
+        searchFor(QStringLiteral("plumber"));
+        waitForEnd();
+        auto *grid = child<QTableWidget>("sg");
+        QCOMPARE(grid->rowCount(), 2);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 1)).center());
+        QCOMPARE(m_host.calls, (QStringList{"checksave", "loadplan " + page + " 2024-03-13",
+                                            "status The file has been successfully loaded", "resolve " + copy}));
+        m_host.calls.clear();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
+        QCOMPARE(m_host.calls.mid(0, 3), (QStringList{"checksave", "loadplan " + alone + " 2024-03-20",
+                                                      "status The file has been successfully loaded"}));
+    }
+
+    void helpAndClosing()
+    {
+        QTest::mouseClick(child<QPushButton>("helpbutton"), Qt::LeftButton);
+        QTest::keyClick(m_window, Qt::Key_F1);
+        QCOMPARE(m_host.calls, QStringList({"help Search", "help Search"}));
+        // Closing while a search runs stops it first.
+        searchFor(QString());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(m_window.isNull());
+    }
+
+    void placementKeepsTheWindowOnScreen_data()
+    {
+        QTest::addColumn<QRect>("mainWindow");
+        QTest::addColumn<QPoint>("expected");
+        // A 400 x 300 window on a 1920 x 1080 screen.
+        QTest::newRow("centred, 100 right, 10 down") << QRect(100, 100, 1000, 800) << QPoint(500, 360);
+        QTest::newRow("negative left becomes 0") << QRect(-900, 100, 600, 800) << QPoint(0, 360);
+        QTest::newRow("kept inside the right edge") << QRect(1500, 100, 400, 300) << QPoint(1520, 110);
+        QTest::newRow("kept inside the bottom edge") << QRect(100, 900, 1000, 400) << QPoint(500, 780);
+    }
+    void placementKeepsTheWindowOnScreen()
+    {
+        QFETCH(QRect, mainWindow);
+        QFETCH(QPoint, expected);
+        QCOMPARE(FindWindow::initialPosition(QSize(400, 300), mainWindow, QRect(0, 0, 1920, 1080)), expected);
+    }
+};
+
+QTEST_MAIN(TestFindWindow)
+#include "tst_findwindow.moc"

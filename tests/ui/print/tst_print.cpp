@@ -1,0 +1,166 @@
+#include <pages/pagelayout.h>
+#include <print/pagerender.h>
+#include <support/testenv.h>
+#include <ui/print/printcommand.h>
+#include <ui/print/printpreview.h>
+#include <ui/print/printsettingsdialog.h>
+
+#include <QApplication>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace dayloom;
+
+namespace {
+
+void build(PageGrid &grid, tplantype kind)
+{
+    LayoutOptions options;
+    options.today = QDate(2024, 3, 13);
+    LayOutPage(grid, kind, options.today, options);
+}
+
+PageRenderOptions optionsFor(tplantype kind, const QString &title)
+{
+    PageRenderOptions options;
+    options.kind = kind;
+    options.title = title;
+    options.printed = QDateTime(QDate(2024, 3, 13), QTime(9, 30));
+    return options;
+}
+
+// What one Print command showed.
+struct PrintRun {
+    bool settingsShown = false;
+    QStringList settingsPages;
+    QString title;
+    QRect previewGeometry;
+    int pages = 0;
+    int pageAfterNext = 0;
+};
+
+} // namespace
+
+class TestPrint : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+
+    // Runs Print; the settings dialog is answered by `answer` (which may change it), the preview looked at
+    // and closed.
+    PrintRun print(PagePrinting &printing, QWidget &mainWindow, const PageGrid &grid, const PageRenderOptions &options,
+                   const std::function<void(PrintSettingsDialog &)> &answer)
+    {
+        PrintRun run;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<PrintSettingsDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            run.settingsShown = true;
+            for (int i = 0; i < dialog->pages()->count(); ++i)
+                run.settingsPages << dialog->pages()->tabText(i);
+            answer(*dialog);
+        });
+        auto connection = connect(&printing, &PagePrinting::previewOpened, this, [&](PrintPreviewDialog *preview) {
+            QTimer::singleShot(0, preview, [&run, preview] {
+                run.title = preview->renderer().headerText(PrintPosition::TopCentre, 0);
+                run.previewGeometry = QRect(preview->frameGeometry().topLeft(), preview->size());
+                run.pages = preview->preview()->pageCount();
+                preview->findChild<QPushButton *>("next")->click();
+                run.pageAfterNext = preview->currentPage();
+                preview->findChild<QPushButton *>("close")->click();
+            });
+        });
+        printing.printbuttonClick(&mainWindow, grid, options);
+        disconnect(connection);
+        return run;
+    }
+
+private slots:
+    // Every tab of the settings shows at once, at the default font and at a large one.
+    void theSettingsShowEveryTab_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("default") << 0;
+        QTest::newRow("large") << 16;
+    }
+    void theSettingsShowEveryTab()
+    {
+        QFETCH(int, pointSize);
+        const QFont before = QApplication::font();
+        if (pointSize > 0) {
+            QFont large = before;
+            large.setPointSize(pointSize);
+            QApplication::setFont(large);
+        }
+        PrintSettingsDialog dialog(PrintSettings{}, QStringLiteral("Daily Diary"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTabBar *tabs = dialog.pages()->tabBar();
+        const QRect last = tabs->tabRect(tabs->count() - 1);
+        QApplication::setFont(before);
+        QVERIFY2(last.right() <= tabs->width(), qPrintable(QStringLiteral("%1 > %2").arg(last.right()).arg(tabs->width())));
+    }
+
+    void cancellingTheSettingsStillOpensThePreview()
+    {
+        QWidget mainWindow;
+        mainWindow.setGeometry(100, 120, 800, 600);
+        PageGrid grid;
+        build(grid, cashbook);
+        PagePrinting printing;
+        const PrintRun run = print(printing, mainWindow, grid, optionsFor(cashbook, "Cash Book"),
+                                   [](PrintSettingsDialog &d) { d.reject(); });
+        QVERIFY(run.settingsShown);
+        QCOMPARE(run.settingsPages, QStringList({"Borders", "General", "Fonts", "Date and time", "Title", "Pages",
+                                                 "Margins", "Spacing", "Orientation"}));
+        QCOMPARE(run.title, QStringLiteral("Cash Book"));
+        QCOMPARE(run.previewGeometry.size(), QSize(400, 600));
+        QCOMPARE(run.previewGeometry.topLeft(), mainWindow.frameGeometry().topLeft() + QPoint(50, 50));
+        QVERIFY(!QFile::exists(printing.settingsPath())); // nothing confirmed, nothing written
+    }
+
+    void confirmedSettingsAreKeptForTheNextPrint()
+    {
+        QWidget mainWindow;
+        PageGrid grid;
+        build(grid, yearlybudget);
+        PagePrinting printing;
+        const PrintRun first =
+            print(printing, mainWindow, grid, optionsFor(yearlybudget, "Yearly Budget"), [](PrintSettingsDialog &d) {
+                d.findChild<QRadioButton *>("landscape")->setChecked(true);
+                d.accept();
+            });
+        QVERIFY(first.pages > 1);
+        QCOMPARE(first.pageAfterNext, 2);
+        QCOMPARE(readPrintSettings(printing.settingsPath()).orientation, PrintOrientation::Landscape);
+
+        bool landscapeShown = false;
+        print(printing, mainWindow, grid, optionsFor(yearlybudget, "Yearly Budget"), [&](PrintSettingsDialog &d) {
+            landscapeShown = d.findChild<QRadioButton *>("landscape")->isChecked();
+            d.reject();
+        });
+        QVERIFY(landscapeShown);
+    }
+
+    void printedTitleIsThePageOnShow()
+    {
+        QWidget mainWindow;
+        PageGrid grid;
+        PagePrinting printing;
+        build(grid, cashbook);
+        print(printing, mainWindow, grid, optionsFor(cashbook, "Cash Book"),
+              [](PrintSettingsDialog &d) { d.reject(); });
+        build(grid, savings);
+        const PrintRun run = print(printing, mainWindow, grid, optionsFor(savings, "Savings"),
+                                   [](PrintSettingsDialog &d) { d.reject(); });
+        QCOMPARE(run.title, QStringLiteral("Savings"));
+    }
+};
+
+QTEST_MAIN(TestPrint)
+#include "tst_print.moc"

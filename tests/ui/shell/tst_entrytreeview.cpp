@@ -1,0 +1,185 @@
+// The entry tree widget: clicks, the pop-up menu and the rename dialog,
+// driven with the mouse and keyboard on a real plan folder.
+#include <pages/planfile.h>
+#include <session/session.h>
+#include <support/scriptedfiles.h>
+#include <support/scriptedmessages.h>
+#include <support/testenv.h>
+#include <ui/shell/entrytreeview.h>
+#include <ui/shell/renameentry.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace dayloom;
+
+class TestEntryTreeView : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    test::ScriptedMessages m_messages;
+    test::ScriptedFiles m_files;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<EntryTreeView> m_view;
+
+    QString plan(const QString &relative) const { return m_env.planFolder() + '/' + relative; }
+    // A saved daily page holding `text` in the diary's first line.
+    QString save(const QDate &date, const QString &label, const QString &text)
+    {
+        test::ScriptedMessages quiet;
+        test::ScriptedFiles files;
+        Session writer(quiet, files);
+        writer.BuildPage(dailydiary, date, false, false);
+        writer.grid().setText(1, 3, text);
+        const QString path = WithLabel(MakeFname(m_env.planFolder(), dailydiary, date), {-1, label});
+        if (!test::writeFile(path, serializePlan(writer.grid(), dailydiary, false)))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    QModelIndex node(const QDate &date) { return m_session->entryTree().FindDateNode(false, date); }
+    QPoint centreOf(const QModelIndex &index)
+    {
+        m_view->scrollTo(index);
+        return m_view->visualRect(index).center();
+    }
+    void rightClick(const QModelIndex &index)
+    {
+        const QPoint at = centreOf(index);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, m_view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(m_view->viewport(), &event);
+    }
+    RenameEntry *openRenameDialog()
+    {
+        m_view->renameAction()->trigger();
+        RenameEntry *dialog = nullptr;
+        [&] { QTRY_VERIFY((dialog = qobject_cast<RenameEntry *>(QApplication::activeModalWidget()))); }();
+        return dialog;
+    }
+
+private slots:
+    void init()
+    {
+        m_messages.clear();
+        QDir(m_env.planFolder()).removeRecursively();
+        save(QDate(2024, 3, 5), "Dentist", "teeth");
+        save(QDate(2024, 2, 20), {}, "february");
+        m_session = std::make_unique<Session>(m_messages, m_files);
+        m_session->plandir = m_env.planFolder();
+        m_session->setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
+        m_view = std::make_unique<EntryTreeView>(*m_session);
+        m_view->resize(251, 400);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_session->SwitchPlan(dailydiary);
+    }
+    void cleanup()
+    {
+        if (m_view)
+            m_view->popupMenu()->hide();
+        m_view.reset();
+        m_session.reset();
+    }
+
+    void todaysNodeIsShownSelected()
+    {
+        const QModelIndex today = node(QDate(2024, 3, 13));
+        QCOMPARE(m_view->currentIndex(), today);
+        QVERIFY(m_view->selectionModel()->isSelected(today));
+        QVERIFY(m_view->isExpanded(today.parent()));
+        QVERIFY(!m_view->model()->data(today, Qt::DecorationRole).value<QIcon>().isNull());
+    }
+
+    void leftClickOnAnEntryOpensIt()
+    {
+        const QModelIndex february = node(QDate(2024, 2, 20));
+        QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, centreOf(february));
+        QCOMPARE(m_session->pagedate, QDate(2024, 2, 20));
+        QCOMPARE(m_session->grid().text(1, 3), QStringLiteral("february"));
+    }
+
+    void rightClickOpensTheNodeUnderThePointerAndItsMenu()
+    {
+        rightClick(node(QDate(2024, 3, 5)));
+        QCOMPARE(m_view->currentIndex().data().toString(), QStringLiteral("05 (Tue) - Dentist"));
+        QCOMPARE(m_session->pagedate, QDate(2024, 3, 5));
+        QCOMPARE(m_session->grid().text(1, 3), QStringLiteral("teeth"));
+        QVERIFY(m_view->popupMenu()->isVisible());
+        QCOMPARE(m_view->renameAction()->text(), QStringLiteral("&Rename this entry"));
+        QCOMPARE(m_view->deleteAction()->text(), QStringLiteral("&Delete this item"));
+        QVERIFY(m_view->renameAction()->isEnabled());
+        QVERIFY(m_view->deleteAction()->isEnabled());
+        m_view->popupMenu()->hide();
+
+        rightClick(node(QDate(2024, 3, 5)).parent());
+        QCOMPARE(m_session->pagedate, QDate(2024, 3, 1));
+        QVERIFY(!m_view->renameAction()->isEnabled());
+        QVERIFY(!m_view->deleteAction()->isEnabled());
+    }
+
+    void deleteFromTheMenu()
+    {
+        rightClick(node(QDate(2024, 3, 5)));
+        m_messages.setNextAnswer(true);
+        m_view->deleteAction()->trigger();
+        QVERIFY(!QFileInfo::exists(plan("daily/dailydiary 2024-03-05 [-Dentist].txt")));
+        QVERIFY(!node(QDate(2024, 3, 5)).isValid());
+        QCOMPARE(m_session->grid().text(1, 3), QString());
+    }
+
+    void renameDialog()
+    {
+        RenameEntry dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Rename Entry"));
+        QCOMPARE(dialog.findChild<QLabel *>()->text(), QStringLiteral("Entry name"));
+        QCOMPARE(dialog.okButton()->text(), QStringLiteral("&OK"));
+        QCOMPARE(dialog.cancelButton()->text(), QStringLiteral("&Cancel"));
+        QVERIFY(dialog.okButton()->isDefault());
+        QVERIFY(dialog.edit()->text().isEmpty());
+    }
+
+    void renameFromTheMenu_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("new name") << " Surgeon " << true << "dailydiary 2024-03-05 [-Surgeon].txt"
+                                  << "05 (Tue) - Surgeon";
+        QTest::newRow("name removed") << "" << true << "dailydiary 2024-03-05.txt"
+                                      << "05 (Tue)";
+        QTest::newRow("cancelled") << "Surgeon" << false << "dailydiary 2024-03-05 [-Dentist].txt"
+                                   << "05 (Tue) - Dentist";
+    }
+    void renameFromTheMenu()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, ok);
+        rightClick(node(QDate(2024, 3, 5)));
+        m_view->popupMenu()->hide();
+        RenameEntry *dialog = openRenameDialog();
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->edit(), typed);
+        QTest::mouseClick(ok ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
+        QFETCH(QString, file);
+        QCOMPARE(QFileInfo(m_session->currentfile).fileName(), file);
+        QVERIFY(QFileInfo::exists(plan("daily/" + file)));
+        QTEST(m_view->currentIndex().data().toString(), "caption");
+        QVERIFY(m_messages.shown().isEmpty());
+    }
+
+    void enterOpensTheCurrentNode()
+    {
+        m_view->setFocus();
+        m_view->setCurrentIndex(node(QDate(2024, 2, 20)));
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QCOMPARE(m_session->pagedate, QDate(2024, 2, 20));
+    }
+};
+
+QTEST_MAIN(TestEntryTreeView)
+#include "tst_entrytreeview.moc"

@@ -1,0 +1,270 @@
+// A keyboard user's paths: check marks with Space, the calendar's day, week
+// and month keys, the saved-entry shortcuts, typing in the entry tree, and
+// an accelerator on every menu item.
+#include <pages/planfile.h>
+#include <session/session.h>
+#include <support/gridviewfixture.h>
+#include <support/pagehelpers.h>
+#include <support/scriptedfiles.h>
+#include <support/scriptedmessages.h>
+#include <support/testenv.h>
+#include <ui/shell/entrytreeview.h>
+#include <ui/shell/leftpanel.h>
+#include <ui/shell/mainactions.h>
+#include <ui/shell/mainwindow.h>
+#include <ui/shell/plancalendar.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace dayloom;
+
+namespace {
+
+using test::editableCell;
+
+QString withoutAccelerator(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// Every visible item of a menu and its sub-menus as "Menu/Item" -> its caption.
+void collectItems(const QMenu *menu, const QString &path, QList<std::pair<QString, const QAction *>> &items)
+{
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString itemPath = path + QLatin1Char('/') + withoutAccelerator(action->text());
+        items.append({itemPath, action});
+        if (action->menu())
+            collectItems(action->menu(), itemPath, items);
+    }
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+    test::TestEnvironment m_env;
+    test::ScriptedMessages m_messages;
+    test::ScriptedFiles m_files;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<LeftPanel> m_panel;
+
+    Session &session() { return *m_session; }
+    QTableView *days() { return m_panel->calendar()->findChild<QTableView *>(); }
+
+    void savePage(tplantype kind, const QDate &date)
+    {
+        test::ScriptedMessages quiet;
+        test::ScriptedFiles files;
+        Session writer(quiet, files);
+        writer.BuildPage(kind, date, false, false);
+        const QPoint cell = editableCell(writer.grid());
+        writer.grid().setText(cell.x(), cell.y(), QStringLiteral("saved"));
+        if (!test::writeFile(MakeFname(m_env.planFolder(), kind, date), serializePlan(writer.grid(), kind, false)))
+            qFatal("cannot write the page");
+    }
+
+    void showPanel()
+    {
+        m_session = std::make_unique<Session>(m_messages, m_files);
+        m_session->plandir = m_env.planFolder();
+        m_session->setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
+        m_panel = std::make_unique<LeftPanel>(session(), m_messages);
+        m_panel->calendar()->setToday(QDate(2024, 3, 13));
+        m_panel->resize(LeftPanel::kWidth, 600);
+        m_panel->show();
+        m_panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_panel.get()));
+        session().SwitchPlan(dailydiary);
+    }
+
+private slots:
+    void init()
+    {
+        m_messages.clear();
+        QDir(m_env.planFolder()).removeRecursively();
+        m_env.planFolder();
+    }
+    void cleanup()
+    {
+        m_panel.reset();
+        m_session.reset();
+    }
+
+    void spaceTogglesACheckMark()
+    {
+        test::GridFixture f(m_env.planFolder());
+        f.build(actionplan);
+        const int row = f.rowOfKind(1, CellKind::Check, 1);
+        QVERIFY(row > 0);
+        f.view->setFocus();
+        f.makeCurrent(1, row);
+        QTest::keyClick(f.view.get(), Qt::Key_Space);
+        QCOMPARE(f.grid().text(1, row), checkMarkText());
+        QVERIFY(f.grid().isModified());
+        QVERIFY(!f.view->openEditor());
+        QTest::keyClick(f.view.get(), Qt::Key_Space);
+        QVERIFY(f.grid().text(1, row).isEmpty());
+        // A heading is no check mark: Space leaves it as it is.
+        const QString heading = f.grid().text(1, 0);
+        f.makeCurrent(1, 0);
+        QTest::keyClick(f.view.get(), Qt::Key_Space);
+        QCOMPARE(f.grid().text(1, 0), heading);
+        QVERIFY(!f.view->openEditor());
+    }
+
+    void calendarKeysMoveThePage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QDate>("expected");
+        // From Wednesday 13 March 2024.
+        QTest::newRow("next day") << int(Qt::Key_Right) << QDate(2024, 3, 14);
+        QTest::newRow("previous day") << int(Qt::Key_Left) << QDate(2024, 3, 12);
+        QTest::newRow("next week") << int(Qt::Key_Down) << QDate(2024, 3, 20);
+        QTest::newRow("previous week") << int(Qt::Key_Up) << QDate(2024, 3, 6);
+        QTest::newRow("next month") << int(Qt::Key_PageDown) << QDate(2024, 4, 13);
+        QTest::newRow("previous month") << int(Qt::Key_PageUp) << QDate(2024, 2, 13);
+        QTest::newRow("month start") << int(Qt::Key_Home) << QDate(2024, 3, 1);
+        QTest::newRow("month end") << int(Qt::Key_End) << QDate(2024, 3, 31);
+    }
+    void calendarKeysMoveThePage()
+    {
+        QFETCH(int, key);
+        QFETCH(QDate, expected);
+        showPanel();
+        days()->setFocus();
+        QTest::keyClick(days(), Qt::Key(key));
+        QCOMPARE(m_panel->calendar()->selectedDate(), expected);
+        QCOMPARE(session().pagedate, expected);
+        QCOMPARE(session().calendarDate(), expected);
+    }
+
+    void savedEntryShortcuts()
+    {
+        savePage(dailydiary, QDate(2024, 3, 5));
+        savePage(dailydiary, QDate(2024, 3, 20));
+        savePage(weeklydiary, QDate(2024, 4, 1));
+        showPanel();
+        days()->setFocus();
+        QTest::keyClick(days(), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(session().pagedate, QDate(2024, 3, 20));
+        QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 20));
+        QCOMPARE(session().currentfile, MakeFname(m_env.planFolder(), dailydiary, QDate(2024, 3, 20)));
+        QTest::keyClick(days(), Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(session().pagedate, QDate(2024, 3, 5));
+        // From the entry tree as well.
+        m_panel->treeView()->setFocus();
+        QTest::keyClick(m_panel->treeView(), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(session().pagedate, QDate(2024, 3, 20));
+        QVERIFY(m_messages.shown().isEmpty());
+
+        // The calendar's context menu offers both; the kind on show decides where they go.
+        const QList<QAction *> offered = m_panel->calendar()->actions();
+        QVERIFY(offered.contains(m_panel->nextSavedAction()));
+        QVERIFY(offered.contains(m_panel->previousSavedAction()));
+        QCOMPARE(m_panel->calendar()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        session().SwitchPlan(weeklydiary);
+        days()->setFocus();
+        QTest::keyClick(days(), Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(session().pagedate, QDate(2024, 4, 1));
+        session().SwitchPlan(todolist);
+        QVERIFY(!m_panel->nextSavedAction()->isEnabled());
+        QVERIFY(!m_panel->previousSavedAction()->isEnabled());
+        session().SwitchPlan(dailydiary);
+        QVERIFY(m_panel->nextSavedAction()->isEnabled());
+    }
+
+    void typingInTheTreeFindsANode()
+    {
+        savePage(dailydiary, QDate(2024, 3, 5));
+        savePage(dailydiary, QDate(2024, 3, 20));
+        showPanel();
+        EntryTreeView *tree = m_panel->treeView();
+        tree->setFocus();
+        QTest::keyClicks(tree, QStringLiteral("05"));
+        QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("05 (Tue)"));
+        // Finding only selects; Enter opens it.
+        QCOMPARE(session().pagedate, QDate(2024, 3, 13));
+        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(session().pagedate, QDate(2024, 3, 5));
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(tree, QStringLiteral("mar"));
+        QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("March"));
+        QTest::keyClick(tree, Qt::Key_Return);
+        QCOMPARE(session().pagedate, QDate(2024, 3, 1));
+    }
+
+    void everyMenuItemHasAnAccelerator_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("siblings");
+        MainWindow window({}, &m_messages, &m_files);
+        const QMenuBar &bar = *window.menuBar();
+        QList<std::pair<QString, const QAction *>> items;
+        QStringList topCaptions;
+        for (const QAction *top : bar.actions())
+            topCaptions << top->text();
+        for (const QAction *top : bar.actions()) {
+            const QString path = withoutAccelerator(top->text());
+            QTest::newRow(qPrintable(path)) << top->text() << QString() << topCaptions;
+            collectItems(top->menu(), path, items);
+        }
+        for (const auto &[path, action] : items) {
+            QStringList siblings;
+            const auto *menu = qobject_cast<const QMenu *>(action->associatedObjects().value(0));
+            for (const QAction *sibling : menu ? menu->actions() : QList<QAction *>{}) {
+                if (!sibling->isSeparator() && sibling->isVisible())
+                    siblings << sibling->text();
+            }
+            QTest::newRow(qPrintable(path)) << action->text() << action->objectName() << siblings;
+        }
+    }
+    void everyMenuItemHasAnAccelerator()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QFETCH(QStringList, siblings);
+        // These captions are the program's own names and carry no accelerator:
+        // "Printer Setup", "Link/URL" (Ctrl+L) and the plan kinds of the Plans and
+        // Records menus. The arrow keys reach them in their open menu.
+        static const QStringList withoutMark{QStringLiteral("Printer Setup"), QStringLiteral("Link/URL")};
+        if (withoutMark.contains(caption) || (name.startsWith(QLatin1String("plan_")) && !caption.contains('&')))
+            QSKIP("caption without an accelerator; reached with the arrow keys");
+        const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+        QVERIFY2(!mnemonic.isEmpty(), qPrintable(caption));
+        QStringList clashes;
+        for (const QString &sibling : siblings) {
+            if (sibling != caption && QKeySequence::mnemonic(sibling) == mnemonic)
+                clashes << sibling;
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(caption + " shares its accelerator with " + clashes.join(", ")));
+    }
+
+    void toolbarCommandsAreInAMenuOrHaveAShortcut()
+    {
+        MainWindow window({}, &m_messages, &m_files);
+        QStringList unreachable;
+        for (QAction *button : window.findChild<QToolBar *>()->actions()) {
+            const QAction *action = window.actions().commandOf(button);
+            if (action->isSeparator() || !action->isVisible() || !action->shortcut().isEmpty())
+                continue;
+            bool inMenu = false;
+            for (const QObject *owner : action->associatedObjects())
+                inMenu = inMenu || qobject_cast<const QMenu *>(owner);
+            if (!inMenu)
+                unreachable << action->text();
+        }
+        QCOMPARE(unreachable, QStringList());
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
