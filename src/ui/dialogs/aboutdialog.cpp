@@ -2,6 +2,8 @@
 
 #include "abouturllabel.h"
 
+#include <buildinfo.h>
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -45,9 +47,9 @@ TURLLabel *linkRow(QWidget *parent, QLabel *&caption, const QString &text, int y
 
 } // namespace
 
-QString configuredWebPage() { return QStringLiteral(DAYLOOM_WEB_PAGE); }
-QString configuredHelpPage() { return QStringLiteral(DAYLOOM_HELP_PAGE); }
-QString configuredSupportAddress() { return QStringLiteral(DAYLOOM_SUPPORT_ADDRESS); }
+QString configuredWebPage() { return QString::fromUtf8(buildinfo::kWebPage); }
+QString configuredHelpPage() { return QString::fromUtf8(buildinfo::kHelpPage); }
+QString configuredSupportAddress() { return QString::fromUtf8(buildinfo::kSupportAddress); }
 
 QString releaseTypeWord(TReleaseType type)
 {
@@ -256,8 +258,8 @@ void showAboutBox(QWidget *mainWindow, const QString &planFolder, std::function<
 {
     TssAboutDialog about(mainWindow);
     about.Scaled = true;
-    about.ProgramName = QStringLiteral("Dayloom");
-    about.VersionString = QStringLiteral("v1.33");
+    about.ProgramName = QString::fromUtf8(buildinfo::kProgramName);
+    about.VersionString = QLatin1Char('v') + QLatin1String(buildinfo::kVersion);
     // Free software: it is given away, under the GPL.
     about.ReleaseType = rtFreeware;
     about.CopyrightMessage = kCopyrightLine;

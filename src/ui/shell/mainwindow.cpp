@@ -4,6 +4,7 @@
 #include "mainactions.h"
 #include "recentmenu.h"
 
+#include <buildinfo.h>
 #include <editing/markup/linksafety.h>
 #include <pages/finance.h>
 #include <planner/datapaths.h>
@@ -97,7 +98,7 @@ void MainWindow::FormCreate(const QString &startArgument)
 
     m_actions = new MainActions(this);
     createWidgets();
-    setWindowTitle(QStringLiteral("Dayloom"));
+    setWindowTitle(QString::fromUtf8(buildinfo::kProgramName));
     // Never smaller than the calendar and the page's first column need, in
     // whatever font: squeezed below that, the title ran into the calendar.
     setMinimumSize(QSize(650, 371).expandedTo(minimumSizeHint()));
