@@ -62,7 +62,7 @@ MainWindow::MainWindow(const QString &startArgument, Messages *messages, FileCho
     : QMainWindow(parent), m_ownMessages(this), m_ownFiles(this), m_messages(messages ? *messages : m_ownMessages),
       m_session(m_messages, files ? *files : m_ownFiles)
 {
-    FormCreate(startArgument);
+    setUp(startArgument);
 }
 
 MainWindow::~MainWindow()
@@ -79,7 +79,7 @@ MainWindow::~MainWindow()
         writeregistry(m_settings, *store);
 }
 
-void MainWindow::FormCreate(const QString &startArgument)
+void MainWindow::setUp(const QString &startArgument)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     m_scalefactor = ScaleFactorForDpi(screen ? screen->logicalDotsPerInch() : 96);
@@ -122,7 +122,7 @@ void MainWindow::FormCreate(const QString &startArgument)
     connect(&m_statusTimer, &QTimer::timeout, this, [this] { m_statusPanel1->setText(QStringLiteral(" ")); });
     m_startTimer.setInterval(10);
     m_startTimer.setSingleShot(true);
-    connect(&m_startTimer, &QTimer::timeout, this, &MainWindow::starttimerTimer);
+    connect(&m_startTimer, &QTimer::timeout, this, &MainWindow::showFirstPage);
 }
 
 void MainWindow::createWidgets()
@@ -133,7 +133,7 @@ void MainWindow::createWidgets()
     columns->setSpacing(6);
 
     m_leftPanel = new LeftPanel(m_session, m_messages, central);
-    m_leftPanel->setObjectName(QStringLiteral("GroupBox1"));
+    m_leftPanel->setObjectName(QStringLiteral("leftPanel"));
     columns->addWidget(m_leftPanel);
 
     auto *page = new QVBoxLayout;
@@ -159,7 +159,7 @@ void MainWindow::createWidgets()
     page->addLayout(header);
 
     m_grid = new GridView(m_session, central);
-    m_grid->setObjectName(QStringLiteral("sg1"));
+    m_grid->setObjectName(QStringLiteral("grid"));
     m_session.setEditors(m_grid);
     // A link that would run a program asks first: plan files come from anywhere.
     m_grid->setLinkOpener([this](const QString &target) { openLinkTarget(target, m_messages); });
@@ -223,7 +223,7 @@ void MainWindow::connectSession()
     connect(&s, &Session::planTitleChanged, m_titleLabel, &QLabel::setText);
     connect(&s, &Session::busyStatusChanged, m_statusPanel0, &QLabel::setText);
     connect(&s, &Session::pageKindShown, this, &MainWindow::onPageKindShown);
-    connect(&s, &Session::layoutRequested, this, &MainWindow::FormResize);
+    connect(&s, &Session::layoutRequested, this, &MainWindow::fitColumns);
     connect(&s, &Session::recentFileLeft, &m_recent, &RecentFiles::addfile);
     connect(&s, &Session::conflictCopyShown, this, [this](bool present) {
         m_resolveButton->setVisible(present);
@@ -252,7 +252,7 @@ void MainWindow::connectActions()
     connect(a.today, &QAction::triggered, &m_session, &Session::gotoToday);
     connect(a.previousPeriod, &QAction::triggered, this, [this] { m_session.stepPeriod(-1); });
     connect(a.nextPeriod, &QAction::triggered, this, [this] { m_session.stepPeriod(1); });
-    connect(a.fileProperties, &QAction::triggered, m_leftPanel, &LeftPanel::filepropertiesitemClick);
+    connect(a.fileProperties, &QAction::triggered, m_leftPanel, &LeftPanel::showFileProperties);
     connect(a.options, &QAction::triggered, this, &MainWindow::showOptions);
     connect(a.find, &QAction::triggered, this, &MainWindow::showFind);
     m_hitNavigator = std::make_unique<HitNavigator>(m_session, *m_grid, m_messages,
@@ -275,7 +275,7 @@ void MainWindow::connectActions()
     connect(a.help, &QAction::triggered, this, [this] { showHelpTopic(QString()); });
     m_printing = new PagePrinting(this);
     connect(a.print, &QAction::triggered, this, &MainWindow::printPage);
-    connect(a.printerSetup, &QAction::triggered, this, [this] { m_printing->P1Click(this); });
+    connect(a.printerSetup, &QAction::triggered, this, [this] { m_printing->setUpPrinter(this); });
     connect(a.about, &QAction::triggered, this,
             [this] { showAboutBox(this, m_session.plandir, [this] { showHelpTopic(QString()); }); });
     connect(m_grid, &GridView::drawGraphRequested, this, &MainWindow::drawGraph);
@@ -312,7 +312,7 @@ void MainWindow::sbstatus(const QString &message)
     m_statusTimer.start();
 }
 
-void MainWindow::FormResize()
+void MainWindow::fitColumns()
 {
     if (!m_grid)
         return;
@@ -323,7 +323,7 @@ void MainWindow::FormResize()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    fitColumns();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -335,7 +335,7 @@ void MainWindow::showEvent(QShowEvent *event)
     }
 }
 
-void MainWindow::starttimerTimer()
+void MainWindow::showFirstPage()
 {
     m_session.SwitchPlan(dailydiary);
     if (!m_startarg.isEmpty()) {

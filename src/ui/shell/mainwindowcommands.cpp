@@ -78,7 +78,7 @@ void MainWindow::printPage()
     options.printed = QDateTime::currentDateTime();
     options.gridWidth = m_grid->viewport()->width();
     options.rowHeight = m_grid->verticalHeader()->defaultSectionSize();
-    m_printing->printbuttonClick(this, m_session.grid(), options);
+    m_printing->print(this, m_session.grid(), options);
 }
 
 void MainWindow::drawGraph() { ShowSavingsChart(this, m_session.grid(), m_messages); }

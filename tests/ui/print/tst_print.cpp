@@ -75,7 +75,7 @@ class TestPrint : public QObject {
                 preview->findChild<QPushButton *>("close")->click();
             });
         });
-        printing.printbuttonClick(&mainWindow, grid, options);
+        printing.print(&mainWindow, grid, options);
         disconnect(connection);
         return run;
     }
