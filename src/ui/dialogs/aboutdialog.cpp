@@ -1,8 +1,6 @@
 #include "aboutdialog.h"
 
-#include "abouturllabel.h"
-
-#include <buildinfo.h>
+#include "urllabel.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -15,6 +13,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <buildinfo.h>
 #include <vector>
 
 namespace dayloom {

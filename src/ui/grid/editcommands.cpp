@@ -5,7 +5,7 @@
 #include "gridview.h"
 #include "richcelleditor.h"
 
-#include <editing/cellundo.h>
+#include <editing/cellundohistory.h>
 #include <planner/helpers.h>
 #include <session/session.h>
 #include <ui/shell/mainactions.h>

@@ -4,7 +4,7 @@
 #include "gridview.h"
 #include "richcelleditor.h"
 
-#include <editing/cellundo.h>
+#include <editing/cellundohistory.h>
 #include <editing/clipboardtext.h>
 #include <editing/gridclipboard.h>
 #include <pages/finance.h>

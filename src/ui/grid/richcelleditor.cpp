@@ -3,7 +3,7 @@
 #include <editing/clipboardtext.h>
 #include <editing/markup/links.h>
 #include <editing/markup/linksafety.h>
-#include <editing/markup/richhighlighter.h>
+#include <editing/markup/richeditorhighlighter.h>
 #include <editing/rtf/rtf.h>
 #include <editing/spellchecker.h>
 #include <planner/helpers.h>

@@ -4,7 +4,6 @@
 #include "mainactions.h"
 #include "recentmenu.h"
 
-#include <buildinfo.h>
 #include <editing/markup/linksafety.h>
 #include <pages/finance.h>
 #include <planner/datapaths.h>
@@ -19,7 +18,7 @@
 #include <ui/find/hitnavigator.h>
 #include <ui/grid/editcommands.h>
 #include <ui/grid/gridview.h>
-#include <ui/print/printcommand.h>
+#include <ui/print/pageprinting.h>
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +35,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <buildinfo.h>
 
 namespace dayloom {
 

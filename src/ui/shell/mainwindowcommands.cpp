@@ -4,7 +4,7 @@
 #include "mainwindow.h"
 
 #include <export/exportall.h>
-#include <print/pagerender.h>
+#include <print/pagerenderer.h>
 #include <ui/dialogs/aboutdialog.h>
 #include <ui/dialogs/optionsdialog.h>
 #include <ui/dialogs/resolvedialog.h>
@@ -16,7 +16,7 @@
 #include <ui/grid/editcommands.h>
 #include <ui/grid/gridview.h>
 #include <ui/help/helpcomponent.h>
-#include <ui/print/printcommand.h>
+#include <ui/print/pageprinting.h>
 
 #include <QApplication>
 #include <QFileInfo>

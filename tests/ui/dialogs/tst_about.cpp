@@ -1,7 +1,7 @@
 #include <support/testenv.h>
 #include <support/urlcatcher.h>
 #include <ui/dialogs/aboutdialog.h>
-#include <ui/dialogs/abouturllabel.h>
+#include <ui/dialogs/urllabel.h>
 #include <ui/platform/hourglass.h>
 
 #include <QApplication>

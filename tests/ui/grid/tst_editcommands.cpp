@@ -1,6 +1,6 @@
 // The Edit commands on a live page: formatting in each mode, the clipboard, Delete, undo and redo, and rich
 // diary notes across save and load.
-#include <editing/cellundo.h>
+#include <editing/cellundohistory.h>
 #include <editing/clipboardtext.h>
 #include <editing/markup/links.h>
 #include <editing/rtf/rtf.h>

@@ -1,9 +1,9 @@
-#include "printcommand.h"
+#include "pageprinting.h"
 
-#include "printpreview.h"
+#include "printpreviewdialog.h"
 #include "printsettingsdialog.h"
 
-#include <print/pagerender.h>
+#include <print/pagerenderer.h>
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>
