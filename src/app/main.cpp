@@ -1,3 +1,4 @@
+#include <buildinfo.h>
 #include <ui/platform/desktoplook.h>
 #include <ui/platform/singleinstance.h>
 #include <ui/shell/mainwindow.h>
@@ -12,11 +13,11 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dayloom"));
+    QApplication::setApplicationName(QLatin1String(dayloom::buildinfo::kProgramName));
     // No display name of its own: the platform would add it to every window
     // title, and the captions already name the program ("Dayloom - file").
-    QApplication::setOrganizationName(QStringLiteral("Brindlecraft"));
-    QApplication::setApplicationVersion(QStringLiteral("1.33"));
+    QApplication::setOrganizationName(QLatin1String(dayloom::buildinfo::kOrganisation));
+    QApplication::setApplicationVersion(QLatin1String(dayloom::buildinfo::kVersion));
 
     QGuiApplication::setDesktopFileName(QStringLiteral("dayloom"));
     // Follow the desktop's light or dark colour scheme, also when it changes.

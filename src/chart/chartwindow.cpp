@@ -87,21 +87,21 @@ ChartWindow::ChartWindow(QWidget *parent) : QDialog(parent)
     for (QPushButton *button : {copybtn, printchartbtn, closebtn})
         button->setAutoDefault(false);
 
-    sStatusBar1 = new QStatusBar(this);
-    sStatusBar1->setObjectName(QStringLiteral("sStatusBar1"));
-    sStatusBar1->setSizeGripEnabled(false);
+    statusLine = new QStatusBar(this);
+    statusLine->setObjectName(QStringLiteral("statusLine"));
+    statusLine->setSizeGripEnabled(false);
 
-    connect(charttypecombo, &QComboBox::currentIndexChanged, this, &ChartWindow::charttypecomboChange);
-    connect(markcb, &QCheckBox::toggled, this, &ChartWindow::markcbClick);
-    connect(linewidthse, &QSpinBox::valueChanged, this, &ChartWindow::linewidthseChange);
-    connect(drawareacb, &QCheckBox::toggled, this, &ChartWindow::drawareacbClick);
-    connect(threedcb, &QCheckBox::toggled, this, &ChartWindow::threedcbClick);
+    connect(charttypecombo, &QComboBox::currentIndexChanged, this, &ChartWindow::setChartType);
+    connect(markcb, &QCheckBox::toggled, this, &ChartWindow::setMarks);
+    connect(linewidthse, &QSpinBox::valueChanged, this, &ChartWindow::setLineWidth);
+    connect(drawareacb, &QCheckBox::toggled, this, &ChartWindow::setDrawArea);
+    connect(threedcb, &QCheckBox::toggled, this, &ChartWindow::setThreeD);
     connect(columnsrb, &QRadioButton::toggled, this, [this](bool on) {
         if (on && !m_settingControls)
             BuildChart();
     });
-    connect(copybtn, &QPushButton::clicked, this, &ChartWindow::copybtnClick);
-    connect(printchartbtn, &QPushButton::clicked, this, &ChartWindow::printchartbtnClick);
+    connect(copybtn, &QPushButton::clicked, this, &ChartWindow::copyChart);
+    connect(printchartbtn, &QPushButton::clicked, this, &ChartWindow::printChart);
     connect(closebtn, &QPushButton::clicked, this, &QDialog::accept);
     layOutControls();
 }
@@ -123,7 +123,7 @@ QChart *ChartWindow::newChart() const
     return chart;
 }
 
-void ChartWindow::FormActivate()
+void ChartWindow::showFields()
 {
     m_settingControls = true;
     charttypecombo->setCurrentIndex(std::clamp(m_fields.TeeChartType, 0, 2));
@@ -154,7 +154,7 @@ void ChartWindow::BuildChart()
     m_chart->setTitle(m_fields.maintitle);
     m_view->setDepth(m_fields.TeeChart3D ? kDepth : 0);
     updateControlVisibility();
-    sStatusBar1->showMessage(data.statusText);
+    statusLine->showMessage(data.statusText);
     m_view->setUpdatesEnabled(true);
     // Input errors are reported after the chart shows what could be read.
     if (m_source.showInfo)
@@ -170,7 +170,7 @@ QImage ChartWindow::chartImage() const
 void ChartWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    showFields();
 }
 
 void ChartWindow::resizeEvent(QResizeEvent *event)
@@ -182,13 +182,13 @@ void ChartWindow::resizeEvent(QResizeEvent *event)
 void ChartWindow::layOutControls()
 {
     const double scale = logicalDpiX() / 96.0;
-    const int statusHeight = sStatusBar1->sizeHint().height();
+    const int statusHeight = statusLine->sizeHint().height();
     const int chartWidth = std::max(0, width() - int(std::lround(kControlColumn * scale)));
     const int chartHeight = std::max(0, height() - int(std::lround(kChartMargin * scale)) - statusHeight);
     const int margin = int(std::lround(kChartMargin * scale / 2));
     m_view->setGeometry(0, margin, chartWidth, chartHeight);
     m_controls->setGeometry(chartWidth + margin / 2, margin, width() - chartWidth - margin, chartHeight);
-    sStatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
+    statusLine->setGeometry(0, height() - statusHeight, width(), statusHeight);
 }
 
 void ChartWindow::updateControlVisibility()
@@ -200,7 +200,7 @@ void ChartWindow::updateControlVisibility()
     linewidthlabel->setVisible(line);
 }
 
-void ChartWindow::charttypecomboChange(int index)
+void ChartWindow::setChartType(int index)
 {
     if (m_settingControls)
         return;
@@ -208,7 +208,7 @@ void ChartWindow::charttypecomboChange(int index)
     BuildChart();
 }
 
-void ChartWindow::markcbClick(bool on)
+void ChartWindow::setMarks(bool on)
 {
     if (m_settingControls)
         return;
@@ -216,7 +216,7 @@ void ChartWindow::markcbClick(bool on)
     applyLineOptions();
 }
 
-void ChartWindow::linewidthseChange(int width)
+void ChartWindow::setLineWidth(int width)
 {
     if (m_settingControls)
         return;
@@ -230,7 +230,7 @@ void ChartWindow::applyLineOptions()
     m_view->viewport()->update();
 }
 
-void ChartWindow::drawareacbClick(bool on)
+void ChartWindow::setDrawArea(bool on)
 {
     if (m_settingControls)
         return;
@@ -238,7 +238,7 @@ void ChartWindow::drawareacbClick(bool on)
     BuildChart();
 }
 
-void ChartWindow::threedcbClick(bool on)
+void ChartWindow::setThreeD(bool on)
 {
     if (m_settingControls)
         return;
@@ -246,12 +246,12 @@ void ChartWindow::threedcbClick(bool on)
     BuildChart();
 }
 
-void ChartWindow::copybtnClick()
+void ChartWindow::copyChart()
 {
     QApplication::clipboard()->setImage(chartImage());
 }
 
-void ChartWindow::printchartbtnClick()
+void ChartWindow::printChart()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);

@@ -30,7 +30,7 @@ public:
     const ChartFields &fields() const { return m_fields; }
 
     // What showing the window does: the controls from the fields, then the chart.
-    void FormActivate();
+    void showFields();
     void BuildChart();
 
     // The chart on show; each build makes a new one.
@@ -45,13 +45,13 @@ protected:
 
 private:
     QChart *newChart() const;
-    void charttypecomboChange(int index);
-    void markcbClick(bool on);
-    void linewidthseChange(int width);
-    void drawareacbClick(bool on);
-    void threedcbClick(bool on);
-    void copybtnClick();
-    void printchartbtnClick();
+    void setChartType(int index);
+    void setMarks(bool on);
+    void setLineWidth(int width);
+    void setDrawArea(bool on);
+    void setThreeD(bool on);
+    void copyChart();
+    void printChart();
     void applyLineOptions();
     void layOutControls();
     void updateControlVisibility();
@@ -75,7 +75,7 @@ private:
     QPushButton *copybtn = nullptr;
     QPushButton *printchartbtn = nullptr;
     QPushButton *closebtn = nullptr;
-    QStatusBar *sStatusBar1 = nullptr;
+    QStatusBar *statusLine = nullptr;
 };
 
 } // namespace dayloom

@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include <buildinfo.h>
 #include <planner/datapaths.h>
 #include <planner/settings.h>
 
@@ -25,8 +26,8 @@ const char kUsage[] = "Usage:\n"
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Brindlecraft"));
-    QCoreApplication::setApplicationName(QStringLiteral("Dayloom"));
+    QCoreApplication::setOrganizationName(QLatin1String(buildinfo::kOrganisation));
+    QCoreApplication::setApplicationName(QLatin1String(buildinfo::kProgramName));
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
@@ -34,7 +35,7 @@ int main(int argc, char *argv[])
 
     QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--version")) {
-        out << "1.33\n";
+        out << buildinfo::kVersion << '\n';
         return cli::kExitOk;
     }
     if (args.value(0) == QLatin1String("--help")) {

@@ -1,6 +1,6 @@
 #include "gridclipboard.h"
 
-#include "cellundo.h"
+#include "cellundohistory.h"
 
 #include <editing/markup/cellmarkup.h>
 

@@ -259,7 +259,7 @@ QString validateRemainingLife(const QString &text, const QLocale &locale)
     return QString::number(years, 'f', 0);
 }
 
-QString sg1CellValidate(tplantype kind, int column, int row, const QString &text, const QLocale &locale)
+QString validatedCellText(tplantype kind, int column, int row, const QString &text, const QLocale &locale)
 {
     if (kind == saveforreplacements && column == 1 && row >= 2) {
         return validateRemainingLife(text, locale);

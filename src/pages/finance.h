@@ -25,6 +25,6 @@ QString validateRemainingLife(const QString &text, const QLocale &locale = QLoca
 
 // The text to store when an edit of (column, row) ends: the validated life on
 // the save-for-replacements page, the text unchanged everywhere else.
-QString sg1CellValidate(tplantype kind, int column, int row, const QString &text, const QLocale &locale = QLocale());
+QString validatedCellText(tplantype kind, int column, int row, const QString &text, const QLocale &locale = QLocale());
 
 } // namespace dayloom

@@ -112,7 +112,7 @@ bool PageTableModel::setData(const QModelIndex &index, const QVariant &value, in
         !canEditCell(*m_grid, index.column(), index.row())) {
         return false;
     }
-    const QString text = sg1CellValidate(m_kind, index.column(), index.row(), value.toString());
+    const QString text = validatedCellText(m_kind, index.column(), index.row(), value.toString());
     if (text != m_grid->text(index.column(), index.row())) {
         m_grid->setText(index.column(), index.row(), text);
         m_grid->setModified(true);

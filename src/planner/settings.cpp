@@ -3,6 +3,8 @@
 #include "regularfile.h"
 #include "safewrite.h"
 
+#include <buildinfo.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -135,7 +137,8 @@ std::unique_ptr<QSettings> OpenSettingsStore()
     if (!mayReadFile(file, kIniFileLimit))
         return nullptr;
 #endif
-    auto store = std::make_unique<QSettings>(QStringLiteral("Brindlecraft"), QStringLiteral("Dayloom"));
+    auto store = std::make_unique<QSettings>(QString::fromUtf8(buildinfo::kOrganisation),
+                                              QString::fromUtf8(buildinfo::kProgramName));
     // Only the user's own values count: no organisation-wide or system files.
     store->setFallbacksEnabled(false);
     return store;

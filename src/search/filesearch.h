@@ -22,7 +22,6 @@ struct tfilesearchsettings {
     QString pathname;  // the plan folder
     QString filename = QStringLiteral("*.txt");
     bool casesensitive = false;
-    bool foldersonly = false; // kept for the record; folders are never listed
     bool dosubfolders = true;
     // Letters match by their base letter ("cafe" finds "Café"); off, accented letters match exactly.
     bool ignoreaccents = false;

@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(lines[0]->at(2).y(), 120.0);
         QVERIFY(lines[0]->pointsVisible());
         QCOMPARE(lines[0]->pen().width(), 2);
-        QCOMPARE(c->window.findChild<QStatusBar *>("sStatusBar1")->currentMessage(),
+        QCOMPARE(c->window.findChild<QStatusBar *>("statusLine")->currentMessage(),
                  QStringLiteral("Data for 1 column (SAVINGS),  3 rows (3..5)"));
         QCOMPARE(c->window.chart()->title(), QStringLiteral("Savings"));
         // Dates in column 0 make a date axis.
@@ -151,7 +151,7 @@ private slots:
         const auto lines = seriesOf<QLineSeries>(c->window.chart());
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0]->count(), 1);
-        QVERIFY(c->window.findChild<QStatusBar *>("sStatusBar1")
+        QVERIFY(c->window.findChild<QStatusBar *>("statusLine")
                     ->currentMessage()
                     .endsWith(QStringLiteral("2 left out: too large to draw")));
     }

@@ -1,4 +1,4 @@
-#include <editing/cellundo.h>
+#include <editing/cellundohistory.h>
 #include <editing/gridclipboard.h>
 #include <support/fakecells.h>
 #include <support/testenv.h>

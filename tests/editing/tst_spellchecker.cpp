@@ -1,4 +1,4 @@
-#include <editing/markup/richhighlighter.h>
+#include <editing/markup/richeditorhighlighter.h>
 #include <editing/spellchecker.h>
 #include <support/testenv.h>
 

@@ -204,7 +204,7 @@ inline bool started(MainWindow &window)
 
 inline GridView &grid(MainWindow &window)
 {
-    return *window.findChild<GridView *>(QStringLiteral("sg1"));
+    return *window.findChild<GridView *>(QStringLiteral("grid"));
 }
 
 // Types a line into the first typeable cell and stores it with Tab; the cell it went to.

@@ -10,10 +10,10 @@
 #include <planner/filenaming.h>
 #include <planner/plandates.h>
 #include <planner/settings.h>
-#include <print/pagerender.h>
+#include <print/pagerenderer.h>
 #include <support/pagehelpers.h>
 #include <support/testenv.h>
-#include <ui/print/printpreview.h>
+#include <ui/print/printpreviewdialog.h>
 #include <ui/print/printsettingsdialog.h>
 
 #include <QDir>

@@ -390,9 +390,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        QCOMPARE(sg1CellValidate(saveforreplacements, 1, 5, typed, kUs), stored);
-        QCOMPARE(sg1CellValidate(saveforreplacements, 2, 5, typed, kUs), typed);
-        QCOMPARE(sg1CellValidate(saveforreplacements, 1, 1, typed, kUs), typed);
+        QCOMPARE(validatedCellText(saveforreplacements, 1, 5, typed, kUs), stored);
+        QCOMPARE(validatedCellText(saveforreplacements, 2, 5, typed, kUs), typed);
+        QCOMPARE(validatedCellText(saveforreplacements, 1, 1, typed, kUs), typed);
     }
 
     void netWorth()

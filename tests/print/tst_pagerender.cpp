@@ -1,6 +1,6 @@
 #include <editing/markup/markup.h>
 #include <pages/pagelayout.h>
-#include <print/pagerender.h>
+#include <print/pagerenderer.h>
 #include <support/testenv.h>
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "aboutdialog.h"
 
-#include "abouturllabel.h"
+#include "urllabel.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <buildinfo.h>
 #include <vector>
 
 namespace dayloom {
@@ -45,9 +46,9 @@ TURLLabel *linkRow(QWidget *parent, QLabel *&caption, const QString &text, int y
 
 } // namespace
 
-QString configuredWebPage() { return QStringLiteral(DAYLOOM_WEB_PAGE); }
-QString configuredHelpPage() { return QStringLiteral(DAYLOOM_HELP_PAGE); }
-QString configuredSupportAddress() { return QStringLiteral(DAYLOOM_SUPPORT_ADDRESS); }
+QString configuredWebPage() { return QString::fromUtf8(buildinfo::kWebPage); }
+QString configuredHelpPage() { return QString::fromUtf8(buildinfo::kHelpPage); }
+QString configuredSupportAddress() { return QString::fromUtf8(buildinfo::kSupportAddress); }
 
 QString releaseTypeWord(TReleaseType type)
 {
@@ -77,11 +78,11 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     copyrightlabel = centredLabel(this, QStringLiteral("Tahoma"), 9, false, QRect(0, 100, kDesignedWidth, 18));
     copyrightlabel->setObjectName(QStringLiteral("copyrightlabel"));
 
-    pagelabel = linkRow(this, Label1, QStringLiteral("Software page:"), 132);
+    pagelabel = linkRow(this, pagecaption, QStringLiteral("Software page:"), 132);
     pagelabel->setObjectName(QStringLiteral("pagelabel"));
-    page2label = linkRow(this, Label2, QStringLiteral("Help pages:"), 132 + kLinkRowHeight);
+    page2label = linkRow(this, page2caption, QStringLiteral("Help pages:"), 132 + kLinkRowHeight);
     page2label->setObjectName(QStringLiteral("page2label"));
-    emaillabel = linkRow(this, Label3, QStringLiteral("Email:"), 132 + 2 * kLinkRowHeight);
+    emaillabel = linkRow(this, emailcaption, QStringLiteral("Email:"), 132 + 2 * kLinkRowHeight);
     emaillabel->setObjectName(QStringLiteral("emaillabel"));
 
     datalocationlabel = new QLabel(this);
@@ -93,16 +94,16 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     pathedit->setGeometry(20, 282, 300, 22);
     pathedit->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(57, 55, 54); color: rgb(184, 182, 179); }"));
     // The arrows show the start or the end of a long path.
-    UpDown1 = new QWidget(this);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    UpDown1->setGeometry(324, 282, 34, 22);
-    auto *arrows = new QHBoxLayout(UpDown1);
+    patharrows = new QWidget(this);
+    patharrows->setObjectName(QStringLiteral("patharrows"));
+    patharrows->setGeometry(324, 282, 34, 22);
+    auto *arrows = new QHBoxLayout(patharrows);
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->setSpacing(0);
-    auto *left = new QToolButton(UpDown1);
+    auto *left = new QToolButton(patharrows);
     left->setObjectName(QStringLiteral("leftarrow"));
     left->setArrowType(Qt::LeftArrow);
-    auto *right = new QToolButton(UpDown1);
+    auto *right = new QToolButton(patharrows);
     right->setObjectName(QStringLiteral("rightarrow"));
     right->setArrowType(Qt::RightArrow);
     arrows->addWidget(left);
@@ -110,11 +111,11 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     connect(left, &QToolButton::clicked, pathedit, [this] { pathedit->home(false); });
     connect(right, &QToolButton::clicked, pathedit, [this] { pathedit->end(false); });
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameShape(QFrame::HLine);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(10, 372, kDesignedWidth - 20, 2);
+    separator = new QFrame(this);
+    separator->setObjectName(QStringLiteral("separator"));
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setGeometry(10, 372, kDesignedWidth - 20, 2);
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry((kDesignedWidth - 90) / 2, 382, 90, 26);
@@ -160,14 +161,15 @@ std::unique_ptr<TAboutForm> TssAboutDialog::createForm() const
         label->setGeometry(10, label->y(), TAboutForm::kDesignedWidth - 20, label->height());
         const int extra = std::max(0, label->heightForWidth(label->width()) - label->height());
         label->resize(label->width(), label->height() + extra);
-        form->moveUp({form->Label1, form->pagelabel, form->Label2, form->page2label, form->Label3, form->emaillabel,
-                      form->datalocationlabel, form->pathedit, form->UpDown1, form->Bevel1, form->OKButton},
+        form->moveUp({form->pagecaption, form->pagelabel, form->page2caption, form->page2label, form->emailcaption,
+                      form->emaillabel, form->datalocationlabel, form->pathedit, form->patharrows, form->separator,
+                      form->OKButton},
                      -extra);
         form->shorten(-extra);
     }
 
     form->datalocationlabel->setText(FilesLocationText + u':');
-    form->moveUp({form->datalocationlabel, form->pathedit, form->UpDown1, form->Bevel1, form->OKButton}, 60);
+    form->moveUp({form->datalocationlabel, form->pathedit, form->patharrows, form->separator, form->OKButton}, 60);
     form->shorten(60);
 
     form->pagelabel->setURL(WebPage);
@@ -180,12 +182,12 @@ std::unique_ptr<TAboutForm> TssAboutDialog::createForm() const
         TURLLabel *link;
         bool shown;
     };
-    std::vector<LinkRow> rows{{form->Label1, form->pagelabel, !WebPage.isEmpty()},
-                              {form->Label2, form->page2label, !HelpPage.isEmpty()},
-                              {form->Label3, form->emaillabel, !EmailAddress.isEmpty()}};
+    std::vector<LinkRow> rows{{form->pagecaption, form->pagelabel, !WebPage.isEmpty()},
+                              {form->page2caption, form->page2label, !HelpPage.isEmpty()},
+                              {form->emailcaption, form->emaillabel, !EmailAddress.isEmpty()}};
     if (std::none_of(rows.begin(), rows.end(), [](const LinkRow &row) { return row.shown; })) {
         // No addresses in this build: the first row offers the manual instead.
-        form->Label1->setText(QStringLiteral("Help:"));
+        form->pagecaption->setText(QStringLiteral("Help:"));
         form->pagelabel->setText(QStringLiteral("Dayloom's manual"));
         form->pagelabel->Activated = [form = form.get(), show = ShowManual] {
             form->accept();
@@ -206,7 +208,7 @@ std::unique_ptr<TAboutForm> TssAboutDialog::createForm() const
         }
     }
     const int unused = int(rows.size()) * kLinkRowHeight - (y - rows.front().caption->y());
-    form->moveUp({form->datalocationlabel, form->pathedit, form->UpDown1, form->Bevel1, form->OKButton}, unused);
+    form->moveUp({form->datalocationlabel, form->pathedit, form->patharrows, form->separator, form->OKButton}, unused);
     form->shorten(unused);
 
     if (!DataPath.isEmpty()) {
@@ -215,14 +217,14 @@ std::unique_ptr<TAboutForm> TssAboutDialog::createForm() const
     } else {
         form->pathedit->hide();
         form->datalocationlabel->hide();
-        form->UpDown1->hide();
+        form->patharrows->hide();
         form->shorten(50);
-        form->moveUp({form->Bevel1, form->OKButton}, 50);
+        form->moveUp({form->separator, form->OKButton}, 50);
     }
 
     // No extra button row in this program.
     form->shorten(44);
-    form->moveUp({form->Bevel1, form->OKButton}, 44);
+    form->moveUp({form->separator, form->OKButton}, 44);
 
     switch (Position) {
     case AboutPosition::Designed:
@@ -256,8 +258,8 @@ void showAboutBox(QWidget *mainWindow, const QString &planFolder, std::function<
 {
     TssAboutDialog about(mainWindow);
     about.Scaled = true;
-    about.ProgramName = QStringLiteral("Dayloom");
-    about.VersionString = QStringLiteral("v1.33");
+    about.ProgramName = QString::fromUtf8(buildinfo::kProgramName);
+    about.VersionString = QLatin1Char('v') + QLatin1String(buildinfo::kVersion);
     // Free software: it is given away, under the GPL.
     about.ReleaseType = rtFreeware;
     about.CopyrightMessage = kCopyrightLine;

@@ -49,16 +49,16 @@ public:
     QLabel *version = nullptr;
     QLabel *softwaretypelabel = nullptr;
     QLabel *copyrightlabel = nullptr;
-    QLabel *Label1 = nullptr;
+    QLabel *pagecaption = nullptr;
     TURLLabel *pagelabel = nullptr;
-    QLabel *Label2 = nullptr;
+    QLabel *page2caption = nullptr;
     TURLLabel *page2label = nullptr;
-    QLabel *Label3 = nullptr;
+    QLabel *emailcaption = nullptr;
     TURLLabel *emaillabel = nullptr;
     QLabel *datalocationlabel = nullptr;
     QLineEdit *pathedit = nullptr;
-    QWidget *UpDown1 = nullptr;
-    QFrame *Bevel1 = nullptr;
+    QWidget *patharrows = nullptr;
+    QFrame *separator = nullptr;
     QPushButton *OKButton = nullptr;
 
     // Moves the widgets up by `pixels` and takes as much off the height.

@@ -54,7 +54,7 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     m_saveWithoutAsking->setToolTip(
         QStringLiteral("Save a changed page when leaving it or closing, instead of asking"));
 
-    auto *hourLabel = named(new QLabel(QStringLiteral("Start new entry date after")), "sLabel1");
+    auto *hourLabel = named(new QLabel(QStringLiteral("Start new entry date after")), "startHourLabel");
     m_startHour = named(new QComboBox, "newentryaftercombobox");
     for (int hour = 0; hour < 24; ++hour)
         m_startHour->addItem(StartHourCaption(hour));

@@ -176,10 +176,10 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     layout->addLayout(buttonRow);
     layout->addWidget(m_sb);
 
-    connect(m_startbutton, &QPushButton::clicked, this, &FindWindow::startbuttonClick);
+    connect(m_startbutton, &QPushButton::clicked, this, &FindWindow::startSearch);
     connect(m_helpbutton, &QPushButton::clicked, this, [this] { m_host.showHelpTopic(QStringLiteral("Search")); });
     connect(m_closebutton, &QPushButton::clicked, this, &FindWindow::close);
-    connect(m_sg, &QTableWidget::cellClicked, this, &FindWindow::sgClick);
+    connect(m_sg, &QTableWidget::cellClicked, this, &FindWindow::openResult);
     connect(m_sg->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { m_sg->sortItems(section, m_sg->horizontalHeader()->sortIndicatorOrder()); });
 
@@ -232,7 +232,7 @@ void FindWindow::addToHistory(const QString &text)
     m_edtString->setCurrentIndex(0);
 }
 
-void FindWindow::startbuttonClick()
+void FindWindow::startSearch()
 {
     if (m_running) {
         m_cancelled = true;
@@ -366,7 +366,7 @@ void FindWindow::adjustcolumns()
         m_sg->setColumnWidth(NameColumn, width);
 }
 
-void FindWindow::sgClick(int row, int)
+void FindWindow::openResult(int row, int)
 {
     const QTableWidgetItem *name = m_sg->item(row, NameColumn);
     const QTableWidgetItem *folder = m_sg->item(row, FolderColumn);

@@ -46,7 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void startbuttonClick();
+    void startSearch();
     void addToHistory(const QString &text);
     void fillheadings();
     void searchProgressed(const QString &caption, const QList<FileSearchHit> &hits);
@@ -54,7 +54,7 @@ private:
     void WMSearchDone(qint64 tooLarge);
     void sortByName();
     void adjustcolumns();
-    void sgClick(int row, int column);
+    void openResult(int row, int column);
 
     FindWindowHost &m_host;
     QComboBox *m_edtString = nullptr;

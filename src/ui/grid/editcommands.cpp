@@ -5,7 +5,7 @@
 #include "gridview.h"
 #include "richcelleditor.h"
 
-#include <editing/cellundo.h>
+#include <editing/cellundohistory.h>
 #include <planner/helpers.h>
 #include <session/session.h>
 #include <ui/shell/mainactions.h>
@@ -65,20 +65,20 @@ void EditCommands::connectActions(MainActions &a)
     const auto on = [this](QAction *action, void (EditCommands::*command)()) {
         connect(action, &QAction::triggered, this, command);
     };
-    on(a.bold, &EditCommands::Bold1Click);
-    on(a.italic, &EditCommands::Italic1Click);
-    on(a.underline, &EditCommands::Underline1Click);
-    on(a.strikeOut, &EditCommands::Strikeout1Click);
-    on(a.highlight, &EditCommands::Highlight1Click);
-    on(a.growText, &EditCommands::growfont1Click);
-    on(a.link, &EditCommands::link1Click);
-    on(a.deleteCell, &EditCommands::D1Click);
-    on(a.cut, &EditCommands::Cut1Click);
-    on(a.copy, &EditCommands::Copy1Click);
-    on(a.paste, &EditCommands::PPaste1Click);
-    on(a.selectAll, &EditCommands::SelectAll1Click);
-    on(a.undo, &EditCommands::Undo1Click);
-    on(a.redo, &EditCommands::Redo1Click);
+    on(a.bold, &EditCommands::bold);
+    on(a.italic, &EditCommands::italic);
+    on(a.underline, &EditCommands::underline);
+    on(a.strikeOut, &EditCommands::strikeOut);
+    on(a.highlight, &EditCommands::highlight);
+    on(a.growText, &EditCommands::growText);
+    on(a.link, &EditCommands::insertLink);
+    on(a.deleteCell, &EditCommands::deleteCells);
+    on(a.cut, &EditCommands::cut);
+    on(a.copy, &EditCommands::copy);
+    on(a.paste, &EditCommands::paste);
+    on(a.selectAll, &EditCommands::selectAll);
+    on(a.undo, &EditCommands::undo);
+    on(a.redo, &EditCommands::redo);
     QPointer<QAction> bold = a.bold, italic = a.italic, underline = a.underline;
     connect(this, &EditCommands::richStyleChanged, this, [bold, italic, underline](bool b, bool i, bool u) {
         if (bold)
@@ -210,31 +210,31 @@ void EditCommands::toggleAttribute(int attribute, const QString &tag)
     m_session.grid().setModified(true);
 }
 
-void EditCommands::Bold1Click()
+void EditCommands::bold()
 {
     toggleAttribute(int(RichAttribute::Bold), tagBold);
 }
-void EditCommands::Italic1Click()
+void EditCommands::italic()
 {
     toggleAttribute(int(RichAttribute::Italic), tagItalic);
 }
-void EditCommands::Underline1Click()
+void EditCommands::underline()
 {
     toggleAttribute(int(RichAttribute::Underline), tagUnderline);
 }
-void EditCommands::Strikeout1Click()
+void EditCommands::strikeOut()
 {
     ApplyTag(tagStrike);
 }
-void EditCommands::Highlight1Click()
+void EditCommands::highlight()
 {
     ApplyTag(tagHighlight);
 }
-void EditCommands::growfont1Click()
+void EditCommands::growText()
 {
     ApplyTag(tagGrow);
 }
-void EditCommands::link1Click()
+void EditCommands::insertLink()
 {
     ApplyTag(linkRequest);
 }

@@ -39,23 +39,23 @@ public:
     void connectActions(MainActions &actions);
 
     // Formatting (tags in the plain editor and whole cells; attributes or literal tags in the rich editor).
-    void Bold1Click();
-    void Italic1Click();
-    void Underline1Click();
-    void Strikeout1Click();
-    void Highlight1Click();
-    void growfont1Click();
-    void link1Click();
+    void bold();
+    void italic();
+    void underline();
+    void strikeOut();
+    void highlight();
+    void growText();
+    void insertLink();
     void ApplyTag(const QString &request);
 
     // Clipboard, delete and undo.
-    void Cut1Click();
-    void Copy1Click();
-    void PPaste1Click();
-    void D1Click();
-    void SelectAll1Click();
-    void Undo1Click();
-    void Redo1Click();
+    void cut();
+    void copy();
+    void paste();
+    void deleteCells();
+    void selectAll();
+    void undo();
+    void redo();
 
     // The options changed: an open rich editor takes up "Show URLs" and "Spell checking" at once.
     void settingsChanged();

@@ -4,7 +4,7 @@
 #include "gridview.h"
 #include "richcelleditor.h"
 
-#include <editing/cellundo.h>
+#include <editing/cellundohistory.h>
 #include <editing/clipboardtext.h>
 #include <editing/gridclipboard.h>
 #include <pages/finance.h>
@@ -25,7 +25,7 @@ void EditCommands::cellsChanged()
         Recalculate(m_session.grid(), m_session.currentplan);
 }
 
-void EditCommands::Cut1Click()
+void EditCommands::cut()
 {
     if (QLineEdit *line = lineEditor()) {
         line->cut();
@@ -40,7 +40,7 @@ void EditCommands::Cut1Click()
     }
 }
 
-void EditCommands::Copy1Click()
+void EditCommands::copy()
 {
     if (QLineEdit *line = lineEditor())
         line->copy();
@@ -50,7 +50,7 @@ void EditCommands::Copy1Click()
         QGuiApplication::clipboard()->setMimeData(cellsMimeData(copyCells(*m_cells, selectedCells())));
 }
 
-void EditCommands::PPaste1Click()
+void EditCommands::paste()
 {
     if (QLineEdit *line = lineEditor()) {
         line->paste();
@@ -71,7 +71,7 @@ void EditCommands::PPaste1Click()
         cellsChanged();
 }
 
-void EditCommands::D1Click()
+void EditCommands::deleteCells()
 {
     if (QLineEdit *line = lineEditor()) {
         if (line->hasSelectedText())
@@ -88,7 +88,7 @@ void EditCommands::D1Click()
     m_view.clearSelectedCells();
 }
 
-void EditCommands::SelectAll1Click()
+void EditCommands::selectAll()
 {
     const PageGrid &grid = m_session.grid();
     QAbstractItemModel *model = m_view.model();
@@ -106,7 +106,7 @@ void EditCommands::restoreCell(const std::optional<QPoint> &cell)
     m_view.setCurrentIndex(m_view.model()->index(cell->y(), cell->x()));
 }
 
-void EditCommands::Undo1Click()
+void EditCommands::undo()
 {
     // An open editor undoes its own typing first; one with nothing of its own
     // to undo (just opened by Tab or a click) holds no change, is closed, and
@@ -125,7 +125,7 @@ void EditCommands::Undo1Click()
     restoreCell(m_history->undo());
 }
 
-void EditCommands::Redo1Click()
+void EditCommands::redo()
 {
     // An open editor redoes what Undo just took back in it, formatting included, as Undo works in it.
     if (QLineEdit *line = lineEditor(); line && line->isRedoAvailable()) {

@@ -33,7 +33,7 @@ void hideHeaders(QTableView &view)
 
 GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_session(session), m_sessionAlive(&session)
 {
-    setObjectName(QStringLiteral("sg1"));
+    setObjectName(QStringLiteral("grid"));
     m_model = new PageTableModel(&session.grid(), this);
     m_model->setPageKind(session.currentplan, session.dailydiarymenu);
     m_delegate = new GridDelegate(this);

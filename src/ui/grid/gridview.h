@@ -1,6 +1,6 @@
 #pragma once
 
-#include <editing/cellundo.h>
+#include <editing/cellundohistory.h>
 #include <pages/cellrules.h>
 #include <pages/pagetablemodel.h>
 #include <session/sessioninterfaces.h>

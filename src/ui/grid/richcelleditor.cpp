@@ -3,7 +3,7 @@
 #include <editing/clipboardtext.h>
 #include <editing/markup/links.h>
 #include <editing/markup/linksafety.h>
-#include <editing/markup/richhighlighter.h>
+#include <editing/markup/richeditorhighlighter.h>
 #include <editing/rtf/rtf.h>
 #include <editing/spellchecker.h>
 #include <planner/helpers.h>
@@ -219,7 +219,7 @@ QMenu *RichCellEditor::createPopupMenu(const QPoint &viewportPos)
             &QTextEdit::selectAll);
     menu->addSeparator();
     connect(item("reinsertimageitem", tr("Insert image"), true), &QAction::triggered, this,
-            &RichCellEditor::reinsertimageitemClick);
+            &RichCellEditor::reinsertImage);
     return menu;
 }
 
@@ -230,7 +230,7 @@ void RichCellEditor::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
-void RichCellEditor::reinsertimageitemClick()
+void RichCellEditor::reinsertImage()
 {
     const QString folder =
         !m_imageFolder.isEmpty() && QFileInfo(m_imageFolder).isDir() ? m_imageFolder : DocumentsFolder();

@@ -56,7 +56,7 @@ public:
     // checking on and a misspelt word under the point, corrections come first. The caller owns it.
     QMenu *createPopupMenu(const QPoint &viewportPos);
     // "Insert image": asks for a picture file and puts the picture at the caret.
-    void reinsertimageitemClick();
+    void reinsertImage();
     // Reads a picture file (any format the image readers decode) and puts it at the caret, replacing the
     // selection; the clipboard is left alone. On failure the reader's error is shown and nothing is inserted.
     bool insertImageFile(const QString &path);

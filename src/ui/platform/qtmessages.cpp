@@ -1,5 +1,7 @@
 #include "qtmessages.h"
 
+#include <buildinfo.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -45,7 +47,7 @@ QMessageBox::StandardButton ask(QWidget *parent, const QString &question, const 
 
 void QtMessages::ShowInfo(const QString &message, const QString &detail)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Dayloom"), QString(), QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(buildinfo::kProgramName), QString(), QMessageBox::Ok, m_parent);
     setTexts(box, message, detail);
     box.exec();
 }

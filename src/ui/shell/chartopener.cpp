@@ -1,5 +1,6 @@
 #include "chartopener.h"
 
+#include <buildinfo.h>
 #include <pages/savingschart.h>
 #include <planner/messages.h>
 #include <ui/platform/hourglass.h>
@@ -28,7 +29,7 @@ SavingsChartOpener loadedOpener(QStringList &errors)
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString name = QStringLiteral("dayloom-chart");
     for (const QString &path :
-         {programFolder.filePath(name), programFolder.filePath(QStringLiteral(DAYLOOM_CHART_DIR "/") + name)}) {
+         {programFolder.filePath(name), programFolder.filePath(QString::fromUtf8(buildinfo::kChartModuleFolder) + QLatin1Char('/') + name)}) {
         QLibrary module(path);
         using Entry = SavingsChartOpener (*)();
         if (const auto entry = reinterpret_cast<Entry>(module.resolve(kSavingsChartEntry))) {

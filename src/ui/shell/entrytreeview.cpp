@@ -47,7 +47,7 @@ EntryTreeView::EntryTreeView(Session &session, QWidget *parent)
     m_popup->addSeparator();
     m_popup->addAction(m_delete);
     connect(m_popup, &QMenu::aboutToShow, this, &EntryTreeView::treepopupPopup);
-    connect(m_rename, &QAction::triggered, this, &EntryTreeView::Renamethisentry1Click);
+    connect(m_rename, &QAction::triggered, this, &EntryTreeView::renameEntry);
     connect(m_delete, &QAction::triggered, this, &EntryTreeView::DeletethisitemClick);
 }
 
@@ -90,7 +90,7 @@ void EntryTreeView::keyPressEvent(QKeyEvent *event)
     QTreeView::keyPressEvent(event);
 }
 
-void EntryTreeView::Renamethisentry1Click()
+void EntryTreeView::renameEntry()
 {
     // Modal, but not blocking the event loop: the answer arrives through finished().
     auto *dialog = new RenameEntry(window());

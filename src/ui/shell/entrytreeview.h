@@ -25,7 +25,7 @@ public:
     QAction *deleteAction() const { return m_delete; }
 
     void treepopupPopup();
-    void Renamethisentry1Click();
+    void renameEntry();
     void DeletethisitemClick();
 
 protected:

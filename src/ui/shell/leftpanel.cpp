@@ -27,7 +27,7 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
       m_nextSaved(new QAction(QStringLiteral("Next saved &entry"), this)),
       m_previousSaved(new QAction(QStringLiteral("Previous &saved entry"), this))
 {
-    setObjectName(QStringLiteral("GroupBox1"));
+    setObjectName(QStringLiteral("leftPanel"));
     // Wider only where a large font would squeeze the calendar's days.
     setFixedWidth(std::max(kWidth, m_calendar->minimumSizeHint().width() + 2 * kInset));
     m_dateLabel->setObjectName(QStringLiteral("Datelabel"));
@@ -112,7 +112,7 @@ void LeftPanel::setBusy(bool busy)
         QGuiApplication::restoreOverrideCursor();
 }
 
-void LeftPanel::filepropertiesitemClick()
+void LeftPanel::showFileProperties()
 {
     m_properties->show(m_session.currentfile);
 }

@@ -15,7 +15,7 @@ class Messages;
 class PlanCalendar;
 class Session;
 
-// The left panel `GroupBox1` of the dated kinds: the page date in bold
+// The left panel of the dated kinds: the page date in bold
 // (`Datelabel`), the month calendar and the entry tree. It connects itself to
 // the session: it shows itself for the dated kinds only, follows the page
 // date, marks saved days, and hands calendar picks and tree clicks to the
@@ -43,7 +43,7 @@ public:
 
 public slots:
     // "&File properties" of the File menu: the properties of the page's file.
-    void filepropertiesitemClick();
+    void showFileProperties();
 
 private:
     void setBusy(bool busy);

@@ -18,7 +18,7 @@
 #include <ui/find/hitnavigator.h>
 #include <ui/grid/editcommands.h>
 #include <ui/grid/gridview.h>
-#include <ui/print/printcommand.h>
+#include <ui/print/pageprinting.h>
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +35,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <buildinfo.h>
 
 namespace dayloom {
 
@@ -61,7 +63,7 @@ MainWindow::MainWindow(const QString &startArgument, Messages *messages, FileCho
     : QMainWindow(parent), m_ownMessages(this), m_ownFiles(this), m_messages(messages ? *messages : m_ownMessages),
       m_session(m_messages, files ? *files : m_ownFiles)
 {
-    FormCreate(startArgument);
+    setUp(startArgument);
 }
 
 MainWindow::~MainWindow()
@@ -78,7 +80,7 @@ MainWindow::~MainWindow()
         writeregistry(m_settings, *store);
 }
 
-void MainWindow::FormCreate(const QString &startArgument)
+void MainWindow::setUp(const QString &startArgument)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     m_scalefactor = ScaleFactorForDpi(screen ? screen->logicalDotsPerInch() : 96);
@@ -97,7 +99,7 @@ void MainWindow::FormCreate(const QString &startArgument)
 
     m_actions = new MainActions(this);
     createWidgets();
-    setWindowTitle(QStringLiteral("Dayloom"));
+    setWindowTitle(QString::fromUtf8(buildinfo::kProgramName));
     // Never smaller than the calendar and the page's first column need, in
     // whatever font: squeezed below that, the title ran into the calendar.
     setMinimumSize(QSize(650, 371).expandedTo(minimumSizeHint()));
@@ -121,7 +123,7 @@ void MainWindow::FormCreate(const QString &startArgument)
     connect(&m_statusTimer, &QTimer::timeout, this, [this] { m_statusPanel1->setText(QStringLiteral(" ")); });
     m_startTimer.setInterval(10);
     m_startTimer.setSingleShot(true);
-    connect(&m_startTimer, &QTimer::timeout, this, &MainWindow::starttimerTimer);
+    connect(&m_startTimer, &QTimer::timeout, this, &MainWindow::showFirstPage);
 }
 
 void MainWindow::createWidgets()
@@ -132,7 +134,7 @@ void MainWindow::createWidgets()
     columns->setSpacing(6);
 
     m_leftPanel = new LeftPanel(m_session, m_messages, central);
-    m_leftPanel->setObjectName(QStringLiteral("GroupBox1"));
+    m_leftPanel->setObjectName(QStringLiteral("leftPanel"));
     columns->addWidget(m_leftPanel);
 
     auto *page = new QVBoxLayout;
@@ -158,7 +160,7 @@ void MainWindow::createWidgets()
     page->addLayout(header);
 
     m_grid = new GridView(m_session, central);
-    m_grid->setObjectName(QStringLiteral("sg1"));
+    m_grid->setObjectName(QStringLiteral("grid"));
     m_session.setEditors(m_grid);
     // A link that would run a program asks first: plan files come from anywhere.
     m_grid->setLinkOpener([this](const QString &target) { openLinkTarget(target, m_messages); });
@@ -222,7 +224,7 @@ void MainWindow::connectSession()
     connect(&s, &Session::planTitleChanged, m_titleLabel, &QLabel::setText);
     connect(&s, &Session::busyStatusChanged, m_statusPanel0, &QLabel::setText);
     connect(&s, &Session::pageKindShown, this, &MainWindow::onPageKindShown);
-    connect(&s, &Session::layoutRequested, this, &MainWindow::FormResize);
+    connect(&s, &Session::layoutRequested, this, &MainWindow::fitColumns);
     connect(&s, &Session::recentFileLeft, &m_recent, &RecentFiles::addfile);
     connect(&s, &Session::conflictCopyShown, this, [this](bool present) {
         m_resolveButton->setVisible(present);
@@ -251,7 +253,7 @@ void MainWindow::connectActions()
     connect(a.today, &QAction::triggered, &m_session, &Session::gotoToday);
     connect(a.previousPeriod, &QAction::triggered, this, [this] { m_session.stepPeriod(-1); });
     connect(a.nextPeriod, &QAction::triggered, this, [this] { m_session.stepPeriod(1); });
-    connect(a.fileProperties, &QAction::triggered, m_leftPanel, &LeftPanel::filepropertiesitemClick);
+    connect(a.fileProperties, &QAction::triggered, m_leftPanel, &LeftPanel::showFileProperties);
     connect(a.options, &QAction::triggered, this, &MainWindow::showOptions);
     connect(a.find, &QAction::triggered, this, &MainWindow::showFind);
     m_hitNavigator = std::make_unique<HitNavigator>(m_session, *m_grid, m_messages,
@@ -274,7 +276,7 @@ void MainWindow::connectActions()
     connect(a.help, &QAction::triggered, this, [this] { showHelpTopic(QString()); });
     m_printing = new PagePrinting(this);
     connect(a.print, &QAction::triggered, this, &MainWindow::printPage);
-    connect(a.printerSetup, &QAction::triggered, this, [this] { m_printing->P1Click(this); });
+    connect(a.printerSetup, &QAction::triggered, this, [this] { m_printing->setUpPrinter(this); });
     connect(a.about, &QAction::triggered, this,
             [this] { showAboutBox(this, m_session.plandir, [this] { showHelpTopic(QString()); }); });
     connect(m_grid, &GridView::drawGraphRequested, this, &MainWindow::drawGraph);
@@ -311,7 +313,7 @@ void MainWindow::sbstatus(const QString &message)
     m_statusTimer.start();
 }
 
-void MainWindow::FormResize()
+void MainWindow::fitColumns()
 {
     if (!m_grid)
         return;
@@ -322,7 +324,7 @@ void MainWindow::FormResize()
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    fitColumns();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -334,7 +336,7 @@ void MainWindow::showEvent(QShowEvent *event)
     }
 }
 
-void MainWindow::starttimerTimer()
+void MainWindow::showFirstPage()
 {
     m_session.SwitchPlan(dailydiary);
     if (!m_startarg.isEmpty()) {

@@ -53,7 +53,7 @@ public:
     // A message in the status bar's second panel for three seconds.
     void sbstatus(const QString &message);
     // Window layout after every page change and resize: column widths.
-    void FormResize();
+    void fitColumns();
     // Merges the page on show with one of its conflict copies (the oldest when none is named).
     void resolveConflict(const QString &copy = {});
 
@@ -63,7 +63,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormCreate(const QString &startArgument);
+    void setUp(const QString &startArgument);
     void createWidgets();
     void connectActions();
     void connectSession();
@@ -72,7 +72,7 @@ private:
     void usePlanFolder();
     void applyGridFont();
     void onEditFinished();
-    void starttimerTimer();
+    void showFirstPage();
     void onPageKindShown(tplantype kind);
     // Commands (mainwindowcommands.cpp).
     void showOptions();
@@ -99,16 +99,16 @@ private:
     EditCommands *m_editCommands = nullptr;
     std::unique_ptr<HitNavigator> m_hitNavigator;
 
-    LeftPanel *m_leftPanel = nullptr; // GroupBox1
+    LeftPanel *m_leftPanel = nullptr;
     QLabel *m_titleLabel = nullptr; // plantitlelabel
     QToolBar *m_toolbar = nullptr;
-    GridView *m_grid = nullptr; // sg1
+    GridView *m_grid = nullptr;
     QLabel *m_statusPanel0 = nullptr;
     QLabel *m_statusPanel1 = nullptr;
     QPushButton *m_resolveButton = nullptr; // shown while the page has a conflict copy
 
-    QTimer m_statusTimer; // Timer1
-    QTimer m_startTimer;  // starttimer
+    QTimer m_statusTimer; // clears the status line 3 s after a message
+    QTimer m_startTimer;  // shows the first page once the window is up
     double m_scalefactor = 1.0;
     QString m_startarg;
     QDate m_startdate;

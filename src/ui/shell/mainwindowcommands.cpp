@@ -4,7 +4,7 @@
 #include "mainwindow.h"
 
 #include <export/exportall.h>
-#include <print/pagerender.h>
+#include <print/pagerenderer.h>
 #include <ui/dialogs/aboutdialog.h>
 #include <ui/dialogs/optionsdialog.h>
 #include <ui/dialogs/resolvedialog.h>
@@ -16,7 +16,7 @@
 #include <ui/grid/editcommands.h>
 #include <ui/grid/gridview.h>
 #include <ui/help/helpcomponent.h>
-#include <ui/print/printcommand.h>
+#include <ui/print/pageprinting.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -78,7 +78,7 @@ void MainWindow::printPage()
     options.printed = QDateTime::currentDateTime();
     options.gridWidth = m_grid->viewport()->width();
     options.rowHeight = m_grid->verticalHeader()->defaultSectionSize();
-    m_printing->printbuttonClick(this, m_session.grid(), options);
+    m_printing->print(this, m_session.grid(), options);
 }
 
 void MainWindow::drawGraph() { ShowSavingsChart(this, m_session.grid(), m_messages); }

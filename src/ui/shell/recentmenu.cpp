@@ -6,7 +6,7 @@ namespace dayloom {
 
 RecentMenu::RecentMenu(RecentFiles &files, QWidget *parent) : QMenu(QStringLiteral("&Recent"), parent), m_files(files)
 {
-    setObjectName(QStringLiteral("Recent1"));
+    setObjectName(QStringLiteral("recentMenu"));
     connect(&m_files, &RecentFiles::listChanged, this, &RecentMenu::rebuild);
     rebuild();
 }

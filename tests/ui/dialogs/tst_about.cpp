@@ -1,7 +1,7 @@
 #include <support/testenv.h>
 #include <support/urlcatcher.h>
 #include <ui/dialogs/aboutdialog.h>
-#include <ui/dialogs/abouturllabel.h>
+#include <ui/dialogs/urllabel.h>
 #include <ui/platform/hourglass.h>
 
 #include <QApplication>
@@ -40,7 +40,7 @@ private slots:
         QVERIFY(!withPath->pathedit->isHidden());
         QCOMPARE(withPath->height(), TAboutForm::kDesignedHeight - 60 - 44);
         QVERIFY(withPath->OKButton->geometry().bottom() < withPath->height());
-        QVERIFY(withPath->Bevel1->y() > withPath->pathedit->geometry().bottom());
+        QVERIFY(withPath->separator->y() > withPath->pathedit->geometry().bottom());
 
         about.DataPath.clear();
         about.VersionString = "  ";
@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(withoutPath->height(), withPath->height() - 50);
         QCOMPARE(withoutPath->OKButton->y(), withPath->OKButton->y() - 50);
         QVERIFY(withoutPath->pathedit->isHidden());
-        QVERIFY(withoutPath->UpDown1->isHidden());
+        QVERIFY(withoutPath->patharrows->isHidden());
         QVERIFY(withoutPath->version->isHidden());
         QVERIFY(withoutPath->copyrightlabel->isHidden());
 
@@ -85,7 +85,7 @@ private slots:
         const auto form = about.createForm();
         QStringList captions;
         int lastRow = 0;
-        for (QLabel *caption : {form->Label1, form->Label2, form->Label3})
+        for (QLabel *caption : {form->pagecaption, form->page2caption, form->emailcaption})
             if (!caption->isHidden()) {
                 captions << caption->text();
                 QVERIFY(caption->y() > lastRow);
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(captions, shown);
         // The box is as much shorter as the rows left out take.
         QCOMPARE(form->height(), TAboutForm::kDesignedHeight - 60 - 44 - 50 - (3 - int(shown.size())) * 24);
-        QVERIFY(form->Bevel1->y() > lastRow + 18);
+        QVERIFY(form->separator->y() > lastRow + 18);
 
         if (web.isEmpty() && email.isEmpty()) {
             QCOMPARE(form->pagelabel->text(), QStringLiteral("Dayloom's manual"));
@@ -116,14 +116,14 @@ private slots:
             QVERIFY(form);
             kind = form->softwaretypelabel->text();
             copyright = form->copyrightlabel->text();
-            firstRow = form->Label1->text();
+            firstRow = form->pagecaption->text();
             // The whole line is shown, above the rows that follow it.
             const QLabel *label = form->copyrightlabel;
             const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
             const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
                                                                    wrap | Qt::AlignHCenter, label->text());
             copyrightFits = needed.width() <= label->width() && needed.height() <= label->height() &&
-                            label->geometry().bottom() < form->Label1->geometry().top() &&
+                            label->geometry().bottom() < form->pagecaption->geometry().top() &&
                             form->OKButton->geometry().bottom() < form->height();
             form->accept();
         });

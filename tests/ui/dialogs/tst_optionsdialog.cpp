@@ -83,7 +83,7 @@ private slots:
             {"hintscheckbox", "Encrypt files with a password"},
             {"directeditcb", "Edit on first click"},
             {"savewithoutaskingcb", "Save changes without asking"},
-            {"sLabel1", "Start new entry date after"},
+            {"startHourLabel", "Start new entry date after"},
             {"planfolderlabel", "Plan folder"},
             {"fontgb", "Font"},
             {"dailydiarygb", "Daily Diary "},

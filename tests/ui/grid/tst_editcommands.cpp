@@ -1,6 +1,6 @@
 // The Edit commands on a live page: formatting in each mode, the clipboard, Delete, undo and redo, and rich
 // diary notes across save and load.
-#include <editing/cellundo.h>
+#include <editing/cellundohistory.h>
 #include <editing/clipboardtext.h>
 #include <editing/markup/links.h>
 #include <editing/rtf/rtf.h>
@@ -117,20 +117,20 @@ private slots:
         p->grid().setText(0, 2, QStringLiteral("a <b>b</b> c"));
         p->grid().setModified(false);
         p->select(0, 0, 0, 2);
-        p->commands.Bold1Click();
+        p->commands.bold();
         QCOMPARE(p->grid().text(0, 0), heading);
         QCOMPARE(p->grid().text(0, 1), QStringLiteral("<b>x</b>"));
         QCOMPARE(p->grid().text(0, 2), QStringLiteral("<b>a b c</b>"));
         QVERIFY(p->grid().isModified());
         // One step for the whole selection, undone and redone as a whole.
         QCOMPARE(p->commands.undoHistory().stack().count(), 1);
-        p->commands.Undo1Click();
+        p->commands.undo();
         QCOMPARE(p->grid().text(0, 1), QStringLiteral("x"));
         QCOMPARE(p->grid().text(0, 2), QStringLiteral("a <b>b</b> c"));
-        p->commands.Redo1Click();
+        p->commands.redo();
         QCOMPARE(p->grid().text(0, 2), QStringLiteral("<b>a b c</b>"));
         p->select(0, 1, 0, 1);
-        p->commands.Bold1Click();
+        p->commands.bold();
         QCOMPARE(p->grid().text(0, 1), QStringLiteral("x"));
     }
 
@@ -150,7 +150,7 @@ private slots:
             QVERIFY(p->openRich(0, 30));
         else
             QVERIFY(p->openLine(1, 1));
-        commands.link1Click(); // nothing selected: a message, and the editor is gone after it
+        commands.insertLink(); // nothing selected: a message, and the editor is gone after it
         QCOMPARE(closing.shown, QStringList{msgNoTextSelected});
         QVERIFY(!p->view->openEditor());
     }
@@ -161,8 +161,8 @@ private slots:
         const QString rtf = QStringLiteral("{\\rtf1\\ansi {\\b notes}\\par}");
         p->grid().setText(0, 30, rtf);
         p->select(0, 30, 0, 30);
-        p->commands.Bold1Click();
-        p->commands.growfont1Click();
+        p->commands.bold();
+        p->commands.growText();
         QCOMPARE(p->grid().text(0, 30), rtf);
     }
 
@@ -193,12 +193,11 @@ private slots:
             line->setSelection(start, length);
         else
             line->setCursorPosition(start);
-        const QHash<QString, void (EditCommands::*)()> commands{
-            {QStringLiteral("underline"), &EditCommands::Underline1Click},
-            {QStringLiteral("bold"), &EditCommands::Bold1Click},
-            {QStringLiteral("grow"), &EditCommands::growfont1Click},
-            {QStringLiteral("highlight"), &EditCommands::Highlight1Click},
-            {QStringLiteral("link"), &EditCommands::link1Click}};
+        const QHash<QString, void (EditCommands::*)()> commands{{QStringLiteral("underline"), &EditCommands::underline},
+                                                                {QStringLiteral("bold"), &EditCommands::bold},
+                                                                {QStringLiteral("grow"), &EditCommands::growText},
+                                                                {QStringLiteral("highlight"), &EditCommands::highlight},
+                                                                {QStringLiteral("link"), &EditCommands::insertLink}};
         (p->commands.*commands.value(command))();
         QCOMPARE(line->text(), result);
         QVERIFY(!line->hasSelectedText());
@@ -234,12 +233,12 @@ private slots:
         rich->setTextCursor(cursor);
 
         // Highlight does nothing there, not even mark the page.
-        p->commands.Highlight1Click();
+        p->commands.highlight();
         QCOMPARE(rich->toPlainText(), QStringLiteral("one two"));
         QVERIFY(!p->grid().isModified());
 
         QSignalSpy pressed(&p->commands, &EditCommands::richStyleChanged);
-        p->commands.Bold1Click();
+        p->commands.bold();
         QVERIFY(isBoldAt(*rich->document(), 4));
         QVERIFY(!isBoldAt(*rich->document(), 0));
         QVERIFY(p->grid().isModified());
@@ -250,7 +249,7 @@ private slots:
         cursor.setPosition(0);
         cursor.setPosition(3, QTextCursor::KeepAnchor);
         rich->setTextCursor(cursor);
-        p->commands.Strikeout1Click();
+        p->commands.strikeOut();
         QCOMPARE(rich->toPlainText(), QStringLiteral("<s>one</s> two"));
         p->view->endEdit();
         QVERIFY(isRtf(p->grid().text(0, 30)));
@@ -272,8 +271,8 @@ private slots:
         p->grid().setModified(false);
         p->openLine(date.column(), date.row())->setText(QStringLiteral("1/2/2027"));
         QCOMPARE(p->commands.openEditor(), OpenEditor::Date);
-        p->commands.Bold1Click();
-        p->commands.link1Click();
+        p->commands.bold();
+        p->commands.insertLink();
         QCOMPARE(qobject_cast<QLineEdit *>(p->view->openEditor())->text(), QStringLiteral("1/2/2027"));
         QVERIFY(!p->grid().isModified());
         QVERIFY(p->messages.shown().isEmpty());
@@ -314,7 +313,7 @@ private slots:
         p->grid().setText(0, 1, QStringLiteral("<b>x</b>"));
         p->grid().setText(0, 2, QStringLiteral("y"));
         p->select(0, 1, 0, 2);
-        p->commands.Copy1Click();
+        p->commands.copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x\r\ny"));
 
         auto *data = new QMimeData;
@@ -323,7 +322,7 @@ private slots:
         QGuiApplication::clipboard()->setMimeData(data);
         p->grid().setModified(false);
         p->makeCurrent(0, 3);
-        p->commands.PPaste1Click();
+        p->commands.paste();
         QCOMPARE(p->messages.shown().size(), 1);
         QCOMPARE(p->messages.shown().first().message, msgCannotPasteRich);
         QCOMPARE(p->messages.shown().first().detail, msgCannotPasteRichDetail);
@@ -333,7 +332,7 @@ private slots:
         // An open editor takes the same clipboard.
         QLineEdit *line = p->openLine(0, 3);
         QVERIFY(line);
-        p->commands.PPaste1Click();
+        p->commands.paste();
         QCOMPARE(line->text(), QStringLiteral("rich"));
         QCOMPARE(p->messages.shown().size(), 1);
     }
@@ -345,7 +344,7 @@ private slots:
         const int columns = p->grid().columnCount();
         QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\tc\r\nd\te\tf"));
         p->makeCurrent(0, last);
-        p->commands.PPaste1Click();
+        p->commands.paste();
         QCOMPARE(p->grid().text(0, last), QStringLiteral("a"));
         // The check-mark columns beside it take nothing, and no row or column was added.
         QVERIFY(p->grid().text(1, last).isEmpty());
@@ -354,7 +353,7 @@ private slots:
         QCOMPARE(p->grid().columnCount(), columns);
         QVERIFY(p->grid().isModified());
         // One step takes the paste back.
-        p->commands.Undo1Click();
+        p->commands.undo();
         QVERIFY(p->grid().text(0, last).isEmpty());
     }
 
@@ -367,34 +366,34 @@ private slots:
 
         // A cut of both cells is one step.
         p->select(0, 1, 0, 2);
-        p->commands.Cut1Click();
+        p->commands.cut();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("first\r\nsecond"));
         QVERIFY(p->grid().text(0, 1).isEmpty() && p->grid().text(0, 2).isEmpty());
-        p->commands.Undo1Click();
+        p->commands.undo();
         QCOMPARE(p->grid().text(0, 1), QStringLiteral("first"));
         QCOMPARE(p->grid().text(0, 2), QStringLiteral("second"));
         QCOMPARE(p->grid().currentCell(), QPoint(0, 1)); // the last cell restored
 
         // Then the edits, one by one; Redo gives them back, even with an editor open.
-        p->commands.Undo1Click();
+        p->commands.undo();
         QVERIFY(p->grid().text(0, 2).isEmpty());
         QCOMPARE(p->grid().text(0, 1), QStringLiteral("first"));
-        p->commands.Undo1Click();
+        p->commands.undo();
         QVERIFY(p->grid().text(0, 1).isEmpty());
-        p->commands.Undo1Click(); // nothing left: nothing happens
+        p->commands.undo(); // nothing left: nothing happens
         p->openLine(0, 5);
-        p->commands.Redo1Click();
+        p->commands.redo();
         QCOMPARE(p->grid().text(0, 1), QStringLiteral("first"));
 
-        p->commands.Redo1Click();
+        p->commands.redo();
         QCOMPARE(p->grid().text(0, 2), QStringLiteral("second"));
 
         // Delete clears every selected cell, as one step.
         p->select(0, 1, 0, 2);
-        p->commands.D1Click();
+        p->commands.deleteCells();
         QVERIFY(p->grid().text(0, 1).isEmpty());
         QVERIFY(p->grid().text(0, 2).isEmpty());
-        p->commands.Undo1Click();
+        p->commands.undo();
         QCOMPARE(p->grid().text(0, 1), QStringLiteral("first"));
         QCOMPARE(p->grid().text(0, 2), QStringLiteral("second"));
     }
@@ -448,7 +447,7 @@ private slots:
         p->grid().setModified(false);
 
         p->select(block.left(), block.top(), block.right(), block.bottom());
-        p->commands.D1Click();
+        p->commands.deleteCells();
         for (const QPoint &cell : std::as_const(cleared))
             QVERIFY2(p->grid().text(cell.x(), cell.y()).isEmpty(),
                      qPrintable(QStringLiteral("%1,%2").arg(cell.x()).arg(cell.y())));
@@ -459,7 +458,7 @@ private slots:
         QCOMPARE(p->grid().isModified(), !cleared.isEmpty());
         QCOMPARE(p->commands.undoHistory().stack().count(), cleared.isEmpty() ? 0 : 1);
 
-        p->commands.Undo1Click();
+        p->commands.undo();
         QCOMPARE(texts(), before);
     }
 
@@ -470,7 +469,7 @@ private slots:
         QVERIFY(p->commands.undoHistory().stack().canUndo());
         p->build(notespage);
         p->grid().setText(0, 1, QStringLiteral("notes page"));
-        p->commands.Undo1Click();
+        p->commands.undo();
         QCOMPARE(p->grid().text(0, 1), QStringLiteral("notes page"));
         QVERIFY(!p->commands.undoHistory().stack().canUndo());
     }
@@ -479,7 +478,7 @@ private slots:
     {
         auto p = page(todolist);
         p->makeCurrent(0, 3);
-        p->commands.SelectAll1Click();
+        p->commands.selectAll();
         QCOMPARE(p->commands.selectedCells(), QRect(0, 0, p->grid().columnCount(), p->grid().rowCount()));
     }
 
@@ -515,7 +514,7 @@ private slots:
         cursor.setPosition(0);
         cursor.setPosition(5, QTextCursor::KeepAnchor);
         rich->setTextCursor(cursor);
-        p->commands.Bold1Click();
+        p->commands.bold();
         cursor.movePosition(QTextCursor::End);
         rich->setTextCursor(cursor);
         QVERIFY(rich->insertImageFile(png));

@@ -140,7 +140,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("kept on the clipboard"));
 
         editor.setImageFolder(dir.filePath(QStringLiteral("gone"))); // no longer there: Documents instead
-        editor.reinsertimageitemClick();
+        editor.reinsertImage();
         QCOMPARE(asked.value(0), QStringLiteral("Select image file"));
         QCOMPARE(asked.value(1), DocumentsFolder());
         QVERIFY(asked.value(2).startsWith(QLatin1String("JPEG files (*.JPG *.JPEG);;PNG files (*.PNG)")));
@@ -154,7 +154,7 @@ private slots:
 
         // The next dialog starts where the last picture came from; cancelling inserts nothing.
         answer.clear();
-        editor.reinsertimageitemClick();
+        editor.reinsertImage();
         QCOMPARE(asked.value(1), dir.path());
         QCOMPARE(pictures(*editor.document()).size(), 1);
 
@@ -162,7 +162,7 @@ private slots:
         const QString notImage = dir.filePath(QStringLiteral("notes.png"));
         QVERIFY(test::writeFile(notImage, "just words"));
         answer = notImage;
-        editor.reinsertimageitemClick();
+        editor.reinsertImage();
         QCOMPARE(messages.shown().size(), 1);
         QVERIFY(!messages.shown().first().message.isEmpty());
         QCOMPARE(pictures(*editor.document()).size(), 1);

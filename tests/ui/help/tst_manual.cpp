@@ -46,7 +46,7 @@ QList<QAction *> commands(MainWindow &window)
             if (action->isSeparator() || !action->isVisible() || found.contains(action))
                 continue;
             if (QMenu *menu = action->menu()) {
-                if (menu->objectName() != QLatin1String("Recent1"))
+                if (menu->objectName() != QLatin1String("recentMenu"))
                     collect(menu->actions());
                 continue;
             }

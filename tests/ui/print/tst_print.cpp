@@ -1,8 +1,8 @@
 #include <pages/pagelayout.h>
-#include <print/pagerender.h>
+#include <print/pagerenderer.h>
 #include <support/testenv.h>
-#include <ui/print/printcommand.h>
-#include <ui/print/printpreview.h>
+#include <ui/print/pageprinting.h>
+#include <ui/print/printpreviewdialog.h>
 #include <ui/print/printsettingsdialog.h>
 
 #include <QApplication>
@@ -75,7 +75,7 @@ class TestPrint : public QObject {
                 preview->findChild<QPushButton *>("close")->click();
             });
         });
-        printing.printbuttonClick(&mainWindow, grid, options);
+        printing.print(&mainWindow, grid, options);
         disconnect(connection);
         return run;
     }

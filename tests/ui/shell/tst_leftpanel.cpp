@@ -147,13 +147,13 @@ private slots:
     void filePropertiesOfThePageOnShow()
     {
         m_panel->fileProperties()->setAskDesktop(false);
-        m_panel->filepropertiesitemClick();
+        m_panel->showFileProperties();
         QCOMPARE(m_messages.texts(), QStringList{"File not found on disk."});
         QVERIFY(!m_panel->fileProperties()->dialog());
 
         typeIntoPage("saved");
         QVERIFY(session().Save1Click());
-        m_panel->filepropertiesitemClick();
+        m_panel->showFileProperties();
         FilePropertiesDialog *dialog = m_panel->fileProperties()->dialog();
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());

@@ -26,7 +26,7 @@ private slots:
         window.show();
         QTRY_COMPARE(window.session().pagedate, QDate::currentDate().addDays(QTime::currentTime().hour() < window.session().starthour ? -1 : 0));
         QCOMPARE(window.session().currentplan, dailydiary);
-        auto *grid = window.findChild<QTableView *>(QStringLiteral("sg1"));
+        auto *grid = window.findChild<QTableView *>(QStringLiteral("grid"));
         QVERIFY(grid);
         QCOMPARE(grid->model()->rowCount(), 37);
         QCOMPARE(grid->model()->columnCount(), 5);
@@ -38,7 +38,7 @@ private slots:
     {
         MainWindow window;
         window.show();
-        auto *grid = window.findChild<QTableView *>(QStringLiteral("sg1"));
+        auto *grid = window.findChild<QTableView *>(QStringLiteral("grid"));
         QTRY_VERIFY(!window.session().currentfile.isEmpty());
         const auto left = [&] { return grid->mapTo(&window, QPoint(0, 0)).x(); };
         QVERIFY(left() > 100); // beside the calendar

@@ -1,4 +1,4 @@
-#include "abouturllabel.h"
+#include "urllabel.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>

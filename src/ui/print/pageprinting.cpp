@@ -1,9 +1,9 @@
-#include "printcommand.h"
+#include "pageprinting.h"
 
-#include "printpreview.h"
+#include "printpreviewdialog.h"
 #include "printsettingsdialog.h"
 
-#include <print/pagerender.h>
+#include <print/pagerenderer.h>
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>
@@ -28,7 +28,7 @@ QPrinter &PagePrinting::printer()
     return *m_printer;
 }
 
-void PagePrinting::printbuttonClick(QWidget *mainWindow, const PageGrid &grid, const PageRenderOptions &options)
+void PagePrinting::print(QWidget *mainWindow, const PageGrid &grid, const PageRenderOptions &options)
 {
     PrintSettings settings = readPrintSettings(m_settingsPath);
     {
@@ -51,7 +51,7 @@ void PagePrinting::printbuttonClick(QWidget *mainWindow, const PageGrid &grid, c
     preview.exec();
 }
 
-void PagePrinting::P1Click(QWidget *parent)
+void PagePrinting::setUpPrinter(QWidget *parent)
 {
     QPrintDialog dialog(&printer(), parent);
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));

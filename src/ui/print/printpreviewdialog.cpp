@@ -1,6 +1,6 @@
-#include "printpreview.h"
+#include "printpreviewdialog.h"
 
-#include <print/pagerender.h>
+#include <print/pagerenderer.h>
 
 #include <QHBoxLayout>
 #include <QPrintDialog>

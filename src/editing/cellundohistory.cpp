@@ -1,4 +1,4 @@
-#include "cellundo.h"
+#include "cellundohistory.h"
 
 #include <editing/markup/cellmarkup.h>
 

@@ -1,4 +1,4 @@
-#include "pagerender.h"
+#include "pagerenderer.h"
 
 #include <editing/markup/markup.h>
 #include <editing/markup/markuplayout.h>

@@ -24,10 +24,10 @@ public:
 
     // The print settings dialog (its confirmed values are kept), then the preview of the page, whether the
     // settings were confirmed or not. `options.title` is the title of the page on show.
-    void printbuttonClick(QWidget *mainWindow, const PageGrid &grid, const PageRenderOptions &options);
+    void print(QWidget *mainWindow, const PageGrid &grid, const PageRenderOptions &options);
 
     // The platform's printer set-up; the chosen printer serves the following printouts.
-    void P1Click(QWidget *parent);
+    void setUpPrinter(QWidget *parent);
 
     QPrinter &printer();
     QString settingsPath() const { return m_settingsPath; }

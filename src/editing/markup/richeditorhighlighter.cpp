@@ -1,4 +1,4 @@
-#include "richhighlighter.h"
+#include "richeditorhighlighter.h"
 
 #include "markup.h"
 
