@@ -1,5 +1,5 @@
 #include "exporttarget.h"
-#include "exportwriters.h"
+#include "pagewriter.h"
 
 #include <editing/markup/markup.h>
 #include <pages/money.h>

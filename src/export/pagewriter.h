@@ -52,7 +52,7 @@ protected:
 };
 
 std::unique_ptr<PageWriter> makePageWriter(ExportFormat format, const WriterSetup &setup);
-// The CSV export's writer: a folder of one file per page (exportcsv.cpp).
+// The CSV export's writer: a folder of one file per page (csvwriter.cpp).
 std::unique_ptr<PageWriter> makeCsvWriter(const WriterSetup &setup);
 
 // True when a file beginning with `head` is what this export writes in `format` (Markdown, HTML, JSON).

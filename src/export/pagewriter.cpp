@@ -1,6 +1,6 @@
-#include "exportwriters.h"
+#include "pagewriter.h"
 
-#include "exportrichtext.h"
+#include "cellconversion.h"
 #include "exporttarget.h"
 #include "pagetable.h"
 

@@ -1,4 +1,4 @@
-#include "exportrichtext.h"
+#include "cellconversion.h"
 
 #include <editing/markup/links.h>
 #include <editing/markup/linksafety.h>
