@@ -1,9 +1,9 @@
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
-#include <ui/help/helpcomponent.h>
 #include <ui/help/helpdialog.h>
 #include <ui/help/helpdisplay.h>
 #include <ui/help/helpfinddialog.h>
+#include <ui/help/tsshelpdialog.h>
 
 #include <QClipboard>
 #include <QListWidget>

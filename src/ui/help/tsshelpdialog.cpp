@@ -1,4 +1,4 @@
-#include "helpcomponent.h"
+#include "tsshelpdialog.h"
 
 #include "helpdisplay.h"
 
