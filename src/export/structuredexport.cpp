@@ -2,7 +2,7 @@
 
 #include "exportall.h"
 #include "exporttarget.h"
-#include "exportwriters.h"
+#include "pagewriter.h"
 
 #include <pages/finance.h>
 #include <pages/pagelayout.h>

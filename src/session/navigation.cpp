@@ -3,6 +3,7 @@
 
 #include <planner/messages.h>
 #include <planner/plandates.h>
+#include <session/entries/entrytreebuilder.h>
 
 #include <QScopedValueRollback>
 
@@ -64,7 +65,7 @@ void Session::FillTree()
     std::shared_ptr<EntryTree::Prepared> ahead;
     if (m_treeAhead.valid() && m_treeAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         ahead = m_treeAhead.get();
-    if (!ahead || !EntryTree::isPreparedFrom(*ahead, folder, names) || !m_entryTree.adopt(ahead, m_messages))
+    if (!ahead || !EntryTreeBuilder::isPreparedFrom(*ahead, folder, names) || !m_entryTree.adopt(ahead, m_messages))
         m_entryTree.fill(folder, names, m_messages, m_entryIndex.pagesWithConflictCopies(folder));
     emit busyStatusChanged(QString());
 }
@@ -79,7 +80,7 @@ void Session::prefetchEntries(tplantype kind, const QDate &date)
     auto tree = std::make_shared<std::promise<std::shared_ptr<EntryTree::Prepared>>>();
     const bool started =
         m_entryIndex.prefetch(folder, [tree, folder](const QStringList &names, const QSet<QString> &conflictPages) {
-            tree->set_value(EntryTree::prepare(folder, names, conflictPages));
+            tree->set_value(EntryTreeBuilder::prepare(folder, names, conflictPages));
         });
     m_treeAhead = started ? tree->get_future() : std::future<std::shared_ptr<EntryTree::Prepared>>();
 }

@@ -6,6 +6,7 @@
 #include <ui/help/helpdialog.h>
 #include <ui/help/helpdisplay.h>
 #include <ui/help/helpfinddialog.h>
+#include <ui/help/helpsearch.h>
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,7 +72,7 @@ private slots:
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Item not found. Start again at the beginning?")});
         QCOMPARE(view.verticalScrollBar()->value(), 0);
         QCOMPARE(view.textCursor().position(), 0);
-        QVERIFY(!help->HelpFindDialogWindow->isVisible());
+        QVERIFY(!help->search().findDialog()->isVisible());
     }
 
     // The link at the foot of the manual sits in an italic line; it was dead.

@@ -1,24 +1,9 @@
 #include "entrytree.h"
-
-#include <planner/filenaming.h>
-#include <planner/helpers.h>
-#include <planner/messages.h>
-#include <planner/regularfile.h>
-
-#include <QSet>
+#include "entrytreebuilder.h"
 
 #include <algorithm>
-#include <array>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace dayloom {
-
-struct EntryTree::Node {
-    TFileData data;
-    Node *parent = nullptr;
-    std::vector<std::unique_ptr<Node>> children;
-};
 
 namespace {
 
@@ -29,51 +14,6 @@ bool sortsBefore(const TFileData &a, const TFileData &b)
         return a.Text > b.Text;
     return a.monthnum > b.monthnum;
 }
-
-bool matchesKey(const QString &caption, const QString &key)
-{
-    if (!caption.startsWith(key))
-        return false;
-    return caption.size() == key.size() ||
-           (caption.size() >= key.size() + 2 && caption.at(key.size()) == QLatin1Char(' ') &&
-            caption.at(key.size() + 1) == QLatin1Char('-'));
-}
-
-// File names whose date cannot be read (or that lead to no file), gathered over one fill and reported
-// in one message that names the first few: a folder of hundreds of them must
-// not bring as many boxes. A name is reported once, not on every refill of the
-// tree (each page build and each change in the folder).
-class UnreadableNames final : public Messages {
-public:
-    void setPath(const QString &path) { m_path = path; }
-
-    void ShowInfo(const QString &message, const QString &) override
-    {
-        m_message = message;
-        m_paths.append(m_path);
-    }
-    bool AskVerify(const QString &, const QString &) override { return false; }
-    int AskVerifyCancel(const QString &, const QString &) override { return mrCancel; }
-
-    // Reports the names not in `reported`, and adds them to it.
-    void report(Messages &messages, QSet<QString> &reported) const
-    {
-        QStringList names;
-        for (const QString &path : m_paths) {
-            if (reported.contains(path))
-                continue;
-            reported.insert(path);
-            names.append(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
-        }
-        if (!names.isEmpty())
-            messages.ShowInfo(m_message, FirstNamesAndCount(names, 3, QStringLiteral("\r")));
-    }
-
-private:
-    QString m_path;
-    QString m_message;
-    QStringList m_paths;
-};
 
 } // namespace
 
@@ -211,15 +151,9 @@ bool EntryTree::isEntryNode(const QModelIndex &index) const
     return index.isValid() && index.parent().isValid() && index.parent().parent().isValid();
 }
 
-EntryTree::Node *EntryTree::findChild(Node *parent, const QString &key) const
+EntryTree::Node *EntryTree::findChild(Node *parent, const QString &key)
 {
-    if (!parent)
-        return nullptr;
-    for (const auto &child : parent->children) {
-        if (matchesKey(child->data.Text, key))
-            return child.get();
-    }
-    return nullptr;
+    return parent ? parent->findChild(key) : nullptr;
 }
 
 QModelIndex EntryTree::findNode(const QModelIndex &parent, const QString &key) const
@@ -231,130 +165,9 @@ EntryTree::Node *EntryTree::addChild(Node *parent, TFileData data)
 {
     const int row = int(parent->children.size());
     beginInsertRows(indexOf(parent), row, row);
-    Node *node = appendChild(parent, std::move(data));
+    Node *node = parent->append(std::move(data));
     endInsertRows();
     return node;
-}
-
-namespace {
-
-// Month and day names of the locale, looked up once per fill rather than
-// twice for each of thousands of files.
-class CaptionMaker {
-public:
-    explicit CaptionMaker(const QLocale &locale)
-    {
-        for (int m = 1; m <= 12; ++m)
-            m_months[m - 1] = locale.standaloneMonthName(m, QLocale::LongFormat);
-        for (int d = 1; d <= 7; ++d)
-            m_days[d - 1] = locale.dayName(d, QLocale::ShortFormat);
-    }
-    QString month(const QDate &date) const { return m_months[date.month() - 1]; }
-    QString day(const QDate &date, const QString &specialname) const
-    {
-        // Written into place: thousands of captions are made in a first fill.
-        const QString &dayName = m_days[date.dayOfWeek() - 1];
-        const qsizetype labelSize = specialname.isEmpty() ? 0 : 3 + specialname.size();
-        QString caption(5 + dayName.size() + labelSize, Qt::Uninitialized);
-        QChar *out = caption.data();
-        const int day = date.day();
-        *out++ = QLatin1Char(char('0' + day / 10));
-        *out++ = QLatin1Char(char('0' + day % 10));
-        *out++ = QLatin1Char(' ');
-        *out++ = QLatin1Char('(');
-        out = std::copy(dayName.cbegin(), dayName.cend(), out);
-        *out++ = QLatin1Char(')');
-        if (labelSize) {
-            *out++ = QLatin1Char(' ');
-            *out++ = QLatin1Char('-');
-            *out++ = QLatin1Char(' ');
-            std::copy(specialname.cbegin(), specialname.cend(), out);
-        }
-        return caption;
-    }
-
-private:
-    std::array<QString, 12> m_months;
-    std::array<QString, 7> m_days;
-};
-
-} // namespace
-
-struct EntryTree::Prepared {
-    QString prefix; // the folder, ending in '/'
-    QStringList fileNames;
-    std::unique_ptr<Node> root = std::make_unique<Node>();
-    QHash<QString, Node *> byFile;
-    UnreadableNames unreadable;
-    UnreadableNames unreachable;
-};
-
-namespace {
-
-QString folderPrefix(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
-} // namespace
-
-EntryTree::Node *EntryTree::appendChild(Node *parent, TFileData data)
-{
-    auto node = std::make_unique<Node>();
-    node->data = std::move(data);
-    node->parent = parent;
-    parent->children.push_back(std::move(node));
-    return parent->children.back().get();
-}
-
-std::shared_ptr<EntryTree::Prepared> EntryTree::prepare(const QString &folder, const QStringList &fileNames,
-                                                        const QSet<QString> &withConflictCopies)
-{
-    auto prepared = std::make_shared<Prepared>();
-    prepared->prefix = folderPrefix(folder);
-    prepared->fileNames = fileNames;
-    const CaptionMaker captions{QLocale()};
-    // Thousands of files share a few dozen years and months: each node is
-    // made once, then found by its number.
-    std::unordered_map<int, Node *> years;
-    std::unordered_map<int, Node *> months;
-    std::unordered_map<qint64, Node *> days;
-    days.reserve(size_t(fileNames.size()));
-    prepared->byFile.reserve(fileNames.size());
-    for (const QString &fileName : fileNames) {
-        const QString path = prepared->prefix + fileName;
-        if (isUnreachableName(path)) {
-            prepared->unreachable.setPath(path);
-            prepared->unreachable.ShowInfo(msgUnreachableName, {});
-            continue;
-        }
-        prepared->unreadable.setPath(path);
-        TExtraFileInfo info;
-        const QDate date = ParseFname(path, info, prepared->unreadable);
-        Node *&year = years[date.year()];
-        if (!year)
-            year = appendChild(prepared->root.get(), {yearCaption(date), date, {}, 0, kYearImage});
-        year->data.dt = date;
-        Node *&month = months[date.year() * 12 + date.month()];
-        if (!month)
-            month = appendChild(year, {captions.month(date), date, {}, date.month(), kMonthImage});
-        month->data.dt = date;
-        // A labelled and a plain file of one day share a node: the first one
-        // listed gives the caption.
-        Node *&entry = days[date.toJulianDay()];
-        if (!entry)
-            entry = appendChild(month, {captions.day(date, info.specialname), date, {}, 0, kEntryImage});
-        entry->data.dt = date;
-        prepared->byFile.insert(fileName, entry);
-    }
-    markConflicts(prepared->byFile, withConflictCopies, nullptr);
-    sortNodes(prepared->root.get(), nullptr);
-    return prepared;
-}
-
-bool EntryTree::isPreparedFrom(const Prepared &prepared, const QString &folder, const QStringList &fileNames)
-{
-    return prepared.prefix == folderPrefix(folder) && prepared.fileNames == fileNames;
 }
 
 bool EntryTree::adopt(const std::shared_ptr<Prepared> &prepared, Messages &messages)
@@ -377,118 +190,10 @@ void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messag
     // A first fill builds the tree in one go; later fills add single nodes so
     // that the view keeps its expanded nodes and selection.
     if (m_root->children.empty()) {
-        adopt(prepare(folder, fileNames, withConflictCopies), messages);
+        adopt(EntryTreeBuilder::prepare(folder, fileNames, withConflictCopies), messages);
         return;
     }
-    const CaptionMaker captions{QLocale()};
-    const QString prefix = folderPrefix(folder);
-    if (prefix != m_filledFrom) {
-        m_byFile.clear();
-        m_filledFrom = prefix;
-    }
-    // Entries named by this listing.
-    std::unordered_set<const Node *> seen;
-    std::unordered_map<int, Node *> years;
-    std::unordered_map<int, Node *> months;
-    std::unordered_map<qint64, Node *> days;
-    UnreadableNames unreadable;
-    UnreadableNames unreachable;
-    for (const QString &fileName : fileNames) {
-        // A name placed by an earlier fill names the same node again: the
-        // name alone decides date, label and so caption.
-        if (const auto known = m_byFile.constFind(fileName); known != m_byFile.cend()) {
-            seen.insert(known.value());
-            continue;
-        }
-        const QString path = prefix + fileName;
-        if (isUnreachableName(path)) {
-            unreachable.setPath(path);
-            unreachable.ShowInfo(msgUnreachableName, {});
-            continue;
-        }
-        unreadable.setPath(path);
-        TExtraFileInfo info;
-        const QDate date = ParseFname(path, info, unreadable);
-
-        // Each year and month is looked up by caption once per fill, then by its number.
-        Node *&year = years[date.year()];
-        if (!year) {
-            const QString yearKey = yearCaption(date);
-            year = findChild(m_root.get(), yearKey);
-            if (!year)
-                year = addChild(m_root.get(), {yearKey, date, {}, 0, kYearImage});
-        }
-        year->data.dt = date;
-
-        Node *&month = months[date.year() * 12 + date.month()];
-        if (!month) {
-            const QString monthKey = captions.month(date);
-            month = findChild(year, monthKey);
-            if (!month)
-                month = addChild(year, {monthKey, date, {}, date.month(), kMonthImage});
-        }
-        month->data.dt = date;
-        month->data.monthnum = date.month();
-
-        // Looked up without the special name, so that a labelled and a plain
-        // file of one day share a node: the first one listed gives the
-        // caption, and a label changed on disk shows on the next fill.
-        Node *&entry = days[date.toJulianDay()];
-        bool added = false;
-        if (!entry) {
-            entry = findChild(month, captions.day(date, QString()));
-            if (!entry) {
-                entry = addChild(month, {captions.day(date, info.specialname), date, {}, 0, kEntryImage});
-                added = true;
-            }
-        }
-        if (!added && !seen.count(entry)) {
-            const QString caption = captions.day(date, info.specialname);
-            if (entry->data.Text != caption) {
-                entry->data.Text = caption;
-                const QModelIndex changed = indexOf(entry);
-                emit dataChanged(changed, changed, {Qt::DisplayRole});
-            }
-        }
-        entry->data.dt = date;
-        seen.insert(entry);
-        m_byFile.insert(fileName, entry);
-    }
-    // Entries whose every file went from the folder (deleted by a file
-    // manager or a sync tool) go from the tree too. Nodes that never had a
-    // file, such as today's unsaved diary, are not the listing's to remove.
-    std::vector<const Node *> gone;
-    for (auto it = m_byFile.cbegin(); it != m_byFile.cend(); ++it) {
-        if (!seen.count(it.value()) && std::find(gone.begin(), gone.end(), it.value()) == gone.end())
-            gone.push_back(it.value());
-    }
-    for (const Node *node : gone)
-        removeNode(indexOf(node));
-    markConflicts(m_byFile, withConflictCopies, this);
-    sortTree(true);
-    unreadable.report(messages, m_reported);
-    unreachable.report(messages, m_reported);
-}
-
-void EntryTree::markConflicts(const QHash<QString, Node *> &byFile, const QSet<QString> &withConflictCopies,
-                              EntryTree *notify)
-{
-    // A day's node may stand for a labelled and a plain file: a copy of either marks it.
-    std::unordered_set<const Node *> marked;
-    for (const QString &name : withConflictCopies) {
-        if (const auto it = byFile.constFind(name); it != byFile.cend())
-            marked.insert(it.value());
-    }
-    for (Node *node : byFile) {
-        const int image = marked.count(node) ? kConflictImage : kEntryImage;
-        if (node->data.ImageIndex == image)
-            continue;
-        node->data.ImageIndex = image;
-        if (notify) {
-            const QModelIndex changed = notify->indexOf(node);
-            emit notify->dataChanged(changed, changed, {Qt::DecorationRole, ImageIndexRole});
-        }
-    }
+    EntryTreeBuilder::refill(*this, folder, fileNames, messages, withConflictCopies);
 }
 
 QModelIndex EntryTree::FindDateNode(bool select, const QDate &date)
@@ -594,6 +299,9 @@ void EntryTree::sortNodes(Node *root, EntryTree *notify)
     }
 }
 
-void EntryTree::sortTree(bool notify) { sortNodes(m_root.get(), notify ? this : nullptr); }
+void EntryTree::sortTree(bool notify)
+{
+    sortNodes(m_root.get(), notify ? this : nullptr);
+}
 
 } // namespace dayloom

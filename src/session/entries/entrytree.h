@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entrynode.h"
+
 #include <planner/plancatalogue.h>
 
 #include <QAbstractItemModel>
@@ -17,15 +19,7 @@
 namespace dayloom {
 
 class Messages;
-
-// The record of one tree node.
-struct TFileData {
-    QString Text;
-    QDate dt;         // entry: its period start; month and year: the last file seen (invalid: none)
-    QString name;     // reserved, always empty
-    int monthnum = 0; // month nodes only: 1-12
-    int ImageIndex = 0;
-};
+struct PreparedEntryTree;
 
 inline constexpr int kEntryImage = 16;
 inline constexpr int kYearImage = 17;
@@ -42,7 +36,8 @@ QString dayCaption(const QDate &date, const QString &specialname = QString(), co
 
 // Saved pages of one kind as year -> month -> entry, newest first. The model
 // also owns the selection: its current index is the tree's focused node, so
-// the click and menu logic runs and is tested without a view.
+// the click and menu logic runs and is tested without a view. The nodes are
+// made from file names by EntryTreeBuilder.
 class EntryTree final : public QAbstractItemModel {
     Q_OBJECT
 public:
@@ -83,13 +78,8 @@ public:
     // the names in `withConflictCopies` show kConflictImage.
     void fill(const QString &folder, const QStringList &fileNames, Messages &messages,
               const QSet<QString> &withConflictCopies = {});
-    // A first fill made away from the model, on any thread, then taken in one
-    // go by adopt(): thousands of entries are ready before the tree is shown.
-    struct Prepared;
-    static std::shared_ptr<Prepared> prepare(const QString &folder, const QStringList &fileNames,
-                                             const QSet<QString> &withConflictCopies);
-    // Whether it was made from these names of the folder.
-    static bool isPreparedFrom(const Prepared &prepared, const QString &folder, const QStringList &fileNames);
+    // A first fill made away from the model (EntryTreeBuilder::prepare).
+    using Prepared = PreparedEntryTree;
     // Takes a prepared tree in place of an empty one; false, nothing changed, when the tree has nodes.
     bool adopt(const std::shared_ptr<Prepared> &prepared, Messages &messages);
     // The entry node of the date (captions without special name); selects it when asked.
@@ -104,21 +94,19 @@ signals:
     void expandRequested(const QModelIndex &index);
 
 private:
-    struct Node;
+    // The builder places nodes through the primitives below, which tell the views.
+    friend class EntryTreeBuilder;
+    using Node = EntryNode;
     Node *nodeOf(const QModelIndex &index) const;
     QModelIndex indexOf(const Node *node) const;
     int rowOf(const Node *node) const;
-    Node *findChild(Node *parent, const QString &key) const;
-    static Node *appendChild(Node *parent, TFileData data);
-    // appendChild, told to the views.
+    static Node *findChild(Node *parent, const QString &key);
+    // Node::append, told to the views.
     Node *addChild(Node *parent, TFileData data);
     // Sorts every level; the model given is told of the new order.
     static void sortNodes(Node *root, EntryTree *notify);
     void sortTree(bool notify);
     void forgetFiles(const Node *node);
-    // Entries of the names in `withConflictCopies` show kConflictImage, the others kEntryImage.
-    static void markConflicts(const QHash<QString, Node *> &byFile, const QSet<QString> &withConflictCopies,
-                              EntryTree *notify);
 
     std::unique_ptr<Node> m_root;
     std::map<int, QIcon> m_images;

@@ -1,9 +1,10 @@
 #include "helpdialog.h"
 
+#include "helpcontents.h"
 #include "helpdisplay.h"
-#include "helpfinddialog.h"
+#include "helpsearch.h"
 
-#include <planner/messages.h>
+#include <ui/platform/qtmessages.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,10 +17,7 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStatusBar>
-#include <QStyle>
-#include <QTextDocument>
 #include <QToolButton>
-#include <QWheelEvent>
 
 namespace dayloom {
 
@@ -29,34 +27,6 @@ constexpr int kListLeft = 8;
 constexpr int kListTop = 26;
 constexpr int kListWidth = 180;
 constexpr int kGap = 15;
-
-// Used when the program has not handed the window its own message routines.
-class HelpMessageBoxes final : public Messages {
-public:
-    explicit HelpMessageBoxes(QWidget *parent) : m_parent(parent) {}
-    void ShowInfo(const QString &message, const QString &detail) override
-    {
-        QMessageBox::information(m_parent, QGuiApplication::applicationDisplayName(),
-                                 detail.isEmpty() ? message : message + QStringLiteral("\n\n") + detail);
-    }
-    bool AskVerify(const QString &question, const QString &detail) override
-    {
-        return QMessageBox::question(m_parent, QStringLiteral("Verify"),
-                                     detail.isEmpty() ? question : question + QStringLiteral("\n\n") + detail) ==
-               QMessageBox::Yes;
-    }
-    int AskVerifyCancel(const QString &question, const QString &detail) override
-    {
-        const auto answer =
-            QMessageBox::question(m_parent, QStringLiteral("Verify"),
-                                  detail.isEmpty() ? question : question + QStringLiteral("\n\n") + detail,
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        return answer == QMessageBox::Yes ? mrYes : answer == QMessageBox::No ? mrNo : mrCancel;
-    }
-
-private:
-    QWidget *m_parent;
-};
 
 QToolButton *speedButton(QWidget *parent, const char *name, const QString &text, const QString &hint)
 {
@@ -103,21 +73,20 @@ Thelpdialog::Thelpdialog(QWidget *parent)
     HelpDisplay->setHideTheCaret(false);
     HelpDisplay->setStatusBar(sb);
     HelpDisplay->setMargins(0.3, 0.9);
+    m_contents = new HelpContents(HelpDisplay, contentslb, kListWidth, this);
+    m_search = new HelpSearch(this, HelpDisplay, [this]() -> Messages & { return messages(); });
 
     connect(backbtn, &QToolButton::clicked, this, &Thelpdialog::HistoryGoBack);
     connect(Forwardsbtn, &QToolButton::clicked, this, &Thelpdialog::HistoryGoForwards);
     connect(copybtn, &QToolButton::clicked, this, &Thelpdialog::copyVisibleText);
-    connect(findbtn, &QToolButton::clicked, this, &Thelpdialog::startSearch);
+    connect(findbtn, &QToolButton::clicked, m_search, &HelpSearch::start);
     connect(aboutbtn, &QPushButton::clicked, this, &Thelpdialog::showAbout);
     connect(closebtn, &QPushButton::clicked, this, &QWidget::close);
-    connect(contentslb, &QListWidget::itemClicked, this, &Thelpdialog::contentsItemChosen);
-    connect(contentslb, &QListWidget::itemActivated, this, &Thelpdialog::contentsItemChosen);
 
     // The window sees keys before its controls.
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
-    contentslb->viewport()->installEventFilter(this);
     setDarkMode(false);
     Clear();
 }
@@ -135,7 +104,7 @@ Messages &Thelpdialog::messages()
     if (m_messages)
         return *m_messages;
     if (!m_ownMessages)
-        m_ownMessages = std::make_unique<HelpMessageBoxes>(this);
+        m_ownMessages = std::make_unique<QtMessages>(this);
     return *m_ownMessages;
 }
 
@@ -266,22 +235,7 @@ void Thelpdialog::Clear()
 
 void Thelpdialog::UpdateContents()
 {
-    HelpDisplay->UpdateContents();
-    contentslb->clear();
-    const QList<HelpContentsItem> &contents = HelpDisplay->Contents();
-    const int itemHeight = contentslb->font().pointSize() + 10;
-    // A title cut at the list's edge shows whole in its hint (room for the frame and a scroll bar taken off).
-    const QFontMetrics metrics(contentslb->font());
-    const int room =
-        kListWidth - 2 * contentslb->frameWidth() - contentslb->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
-    for (const HelpContentsItem &entry : contents) {
-        auto *item = new QListWidgetItem(entry.title, contentslb);
-        item->setData(Qt::UserRole, entry.position);
-        item->setSizeHint(QSize(0, itemHeight));
-        if (metrics.horizontalAdvance(entry.title) > room)
-            item->setToolTip(entry.title);
-    }
-    const bool any = !contents.isEmpty();
+    const bool any = m_contents->update();
     contentslb->setVisible(any);
     contentslabel->setVisible(any);
     m_viewLeft = any ? kListLeft + kListWidth + kGap : kListLeft;
@@ -290,42 +244,20 @@ void Thelpdialog::UpdateContents()
 
 bool Thelpdialog::JumpToContentItem(const QString &item)
 {
-    const QString wanted = item.trimmed().toUpper();
-    const QList<HelpContentsItem> &contents = HelpDisplay->Contents();
-    for (int i = 0; i < contents.size(); ++i) {
-        if (contents[i].title.trimmed().toUpper() != wanted)
-            continue;
-        contentslb->setCurrentRow(i);
-        HelpDisplay->AddToHistory(contents[i].position);
-        HelpDisplay->jumpToPosition(contents[i].position, true);
-        return true;
-    }
-    return false;
-}
-
-void Thelpdialog::contentsItemChosen(QListWidgetItem *item)
-{
-    if (!item)
-        return;
-    const int position = item->data(Qt::UserRole).toInt();
-    QTextCursor cursor = HelpDisplay->textCursor();
-    cursor.setPosition(position);
-    HelpDisplay->setTextCursor(cursor);
-    HelpDisplay->AddToHistory(position);
-    HelpDisplay->scrollLineToTop(HelpDisplay->lineOfPosition(position), false);
+    return m_contents->jumpTo(item);
 }
 
 void Thelpdialog::AddToHistory(int location)
 {
-    HelpDisplay->AddToHistory(location);
+    m_contents->addToHistory(location);
 }
 void Thelpdialog::HistoryGoBack()
 {
-    HelpDisplay->HistoryGoBack();
+    m_contents->goBack();
 }
 void Thelpdialog::HistoryGoForwards()
 {
-    HelpDisplay->HistoryGoForwards();
+    m_contents->goForwards();
 }
 
 int Thelpdialog::GetScrollLine() const
@@ -349,59 +281,6 @@ void Thelpdialog::copyVisibleText()
     text.remove(QChar::ObjectReplacementCharacter);
     if (!text.trimmed().isEmpty())
         QGuiApplication::clipboard()->setText(text);
-}
-
-void Thelpdialog::startSearch()
-{
-    m_matches = 0;
-    m_searchOrigin = HelpDisplay->textCursor().position();
-    m_searchScroll = HelpDisplay->verticalScrollBar()->value();
-    if (!HelpFindDialogWindow) {
-        HelpFindDialogWindow = new HelpFindDialog(this);
-        connect(HelpFindDialogWindow, &HelpFindDialog::findNextRequested, this, &Thelpdialog::findNext);
-    }
-    HelpFindDialogWindow->show();
-    HelpFindDialogWindow->raise();
-    HelpFindDialogWindow->activateWindow();
-}
-
-void Thelpdialog::findNext()
-{
-    if (!HelpFindDialogWindow)
-        return;
-    const QString text = HelpFindDialogWindow->findText();
-    QTextDocument::FindFlags flags;
-    if (HelpFindDialogWindow->matchCase())
-        flags |= QTextDocument::FindCaseSensitively;
-    if (HelpFindDialogWindow->wholeWord())
-        flags |= QTextDocument::FindWholeWords;
-    const QTextCursor current = HelpDisplay->textCursor();
-    const int from = current.hasSelection() ? current.selectionEnd() : 0;
-    const QTextCursor found = HelpDisplay->document()->find(text, from, flags);
-    if (!found.isNull()) {
-        ++m_matches;
-        HelpDisplay->setTextCursor(found);
-        HelpDisplay->ensureCursorVisible();
-        return;
-    }
-    if (m_matches > 0) {
-        if (messages().AskVerify(QStringLiteral("Item not found. Start again at the beginning?"))) {
-            QTextCursor top = HelpDisplay->textCursor();
-            top.setPosition(0);
-            HelpDisplay->setTextCursor(top);
-            m_matches = 0;
-            findNext();
-        } else {
-            // The caret and the view go back to where the search began.
-            HelpFindDialogWindow->close();
-            QTextCursor back = HelpDisplay->textCursor();
-            back.setPosition(m_searchOrigin);
-            HelpDisplay->setTextCursor(back);
-            HelpDisplay->verticalScrollBar()->setValue(m_searchScroll);
-        }
-        return;
-    }
-    messages().ShowInfo(QStringLiteral("Could not find \"%1\"").arg(text));
 }
 
 void Thelpdialog::showAbout()
@@ -458,8 +337,7 @@ void Thelpdialog::showEvent(QShowEvent *event)
 
 void Thelpdialog::closeEvent(QCloseEvent *event)
 {
-    if (HelpFindDialogWindow)
-        HelpFindDialogWindow->close();
+    m_search->closeFindDialog();
     if (ClearOnCloseDialog)
         Clear();
     emit closed();
@@ -470,15 +348,6 @@ bool Thelpdialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress)
         return handleKey(static_cast<QKeyEvent *>(event));
-    if (event->type() == QEvent::Wheel && watched == contentslb->viewport()) {
-        // The wheel over the contents moves its selection one entry, without jumping.
-        const auto *wheel = static_cast<QWheelEvent *>(event);
-        contentslb->setFocus();
-        const int step = wheel->angleDelta().y() < 0 ? 1 : -1;
-        const int row = std::clamp(contentslb->currentRow() + step, 0, contentslb->count() - 1);
-        contentslb->setCurrentRow(row);
-        return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -520,7 +389,7 @@ bool Thelpdialog::handleKey(QKeyEvent *event)
         HelpDisplay->scrollLineToTop(HelpDisplay->lineCount() - 1, true, 90);
         return true;
     case Qt::Key_F:
-        startSearch();
+        m_search->start();
         return true;
     case Qt::Key_A:
     case Qt::Key_C:

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
+
+#include <memory>
 
 class QLabel;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QSizeGrip;
 class QStatusBar;
@@ -13,7 +13,8 @@ class QToolButton;
 
 namespace dayloom {
 
-class HelpFindDialog;
+class HelpContents;
+class HelpSearch;
 class Messages;
 class THelpDisplay;
 
@@ -59,9 +60,8 @@ public:
     int GetScrollLine() const;
     void ScrollToLine(int line);
 
-    // Search: the Search button / Ctrl+F, then each Find Next of the dialog.
-    void startSearch();
-    void findNext();
+    // Search: the Search button / Ctrl+F, then each Find Next of the find dialog.
+    HelpSearch &search() { return *m_search; }
     // Copies the lines on show to the clipboard.
     void copyVisibleText();
 
@@ -78,7 +78,6 @@ public:
     QPushButton *aboutbtn;
     QPushButton *closebtn;
     QStatusBar *sb;
-    QPointer<HelpFindDialog> HelpFindDialogWindow;
 
 signals:
     void shown();
@@ -93,7 +92,6 @@ protected:
 private:
     bool handleKey(QKeyEvent *event);
     void layoutControls();
-    void contentsItemChosen(QListWidgetItem *item);
     void showAbout();
 
     QString m_fileName;
@@ -101,9 +99,8 @@ private:
     QSizeGrip *m_grip = nullptr;
     bool m_darkMode = false;
     int m_viewLeft = 0;
-    int m_matches = 0;
-    int m_searchOrigin = 0;
-    int m_searchScroll = 0;
+    HelpContents *m_contents;
+    HelpSearch *m_search;
     Messages *m_messages = nullptr;
     std::unique_ptr<Messages> m_ownMessages;
 };

@@ -15,7 +15,7 @@
 #include <ui/find/hitnavigator.h>
 #include <ui/grid/editcommands.h>
 #include <ui/grid/gridview.h>
-#include <ui/help/helpcomponent.h>
+#include <ui/help/tsshelpdialog.h>
 #include <ui/print/pageprinting.h>
 
 #include <QApplication>

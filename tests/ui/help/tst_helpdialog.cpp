@@ -1,9 +1,10 @@
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
-#include <ui/help/helpcomponent.h>
 #include <ui/help/helpdialog.h>
 #include <ui/help/helpdisplay.h>
 #include <ui/help/helpfinddialog.h>
+#include <ui/help/helpsearch.h>
+#include <ui/help/tsshelpdialog.h>
 
 #include <QClipboard>
 #include <QListWidget>
@@ -180,24 +181,24 @@ private slots:
         QTextCursor start = view->textCursor();
         start.setPosition(3);
         view->setTextCursor(start);
-        window->startSearch();
-        window->HelpFindDialogWindow->setFindText(QStringLiteral("Apple"));
+        window->search().start();
+        window->search().findDialog()->setFindText(QStringLiteral("Apple"));
         const int first = view->document()->find(QStringLiteral("apple")).selectionStart();
-        window->findNext();
+        window->search().findNext();
         QCOMPARE(view->textCursor().selectionStart(), first);
-        window->findNext();
+        window->search().findNext();
         QCOMPARE(view->textCursor().selectedText(), QStringLiteral("apple"));
         QVERIFY(view->textCursor().selectionStart() > first);
 
         m_messages.setNextAnswer(startAgain);
-        window->findNext();
+        window->search().findNext();
         QCOMPARE(m_messages.texts(), QStringList{QStringLiteral("Item not found. Start again at the beginning?")});
         if (startAgain) {
             QCOMPARE(view->textCursor().selectionStart(), first);
         } else {
             QVERIFY(!view->textCursor().hasSelection());
             QCOMPARE(view->textCursor().position(), 3);
-            QVERIFY(!window->HelpFindDialogWindow->isVisible());
+            QVERIFY(!window->search().findDialog()->isVisible());
         }
     }
 
@@ -216,11 +217,11 @@ private slots:
         QFETCH(bool, matchCase);
         QFETCH(bool, wholeWord);
         Thelpdialog *window = openWith(kSample);
-        window->startSearch();
-        window->HelpFindDialogWindow->setFindText(text);
-        window->HelpFindDialogWindow->setMatchCase(matchCase);
-        window->HelpFindDialogWindow->setWholeWord(wholeWord);
-        window->findNext();
+        window->search().start();
+        window->search().findDialog()->setFindText(text);
+        window->search().findDialog()->setMatchCase(matchCase);
+        window->search().findDialog()->setWholeWord(wholeWord);
+        window->search().findNext();
         QCOMPARE(m_messages.texts(), QStringList{QStringLiteral("Could not find \"%1\"").arg(text)});
     }
 

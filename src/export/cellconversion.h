@@ -1,9 +1,10 @@
 #pragma once
 
-// Rich diary text for the document exports, read with the program's own RTF
-// parser: no text document, no fonts (the command-line tool has no GUI), links
-// filtered, every character escaped for the format, pictures at a bounded size.
-// Internal to the export.
+// A cell's text turned into what an export format needs: its markup as
+// Markdown, HTML or a CSV field; rich diary text read with the program's own
+// RTF parser (no text document, no fonts: the command-line tool has no GUI),
+// links filtered, every character escaped for the format, pictures at a
+// bounded size. Internal to the export.
 
 #include <editing/rtf/rtfparser.h>
 
@@ -47,6 +48,23 @@ QString markdownOfRichText(const QString &rtf, const QString &planFolder, const 
 
 // HTML of rich text: a paragraph each, escaped, with its formats and links.
 QString htmlOfRichText(const QString &rtf, const QString &planFolder, const PictureSaver &pictures);
+
+// Markdown of a cell's markup: bold, italic, strike-out, links; characters
+// Markdown would read as syntax escaped; line breaks as `lineBreak`.
+QString markdownOfMarkup(const QString &cellText, const QString &lineBreak, const QString &planFolder = {});
+
+// HTML of a cell's markup, escaped; links only to web and mail addresses and files inside the plan folder.
+QString htmlOfMarkup(const QString &cellText, const QString &planFolder = {});
+
+// Line breaks as "\n", however the cell or its markup wrote them.
+QString withLineFeeds(QString text);
+
+// One CSV field (RFC 4180): quoted when it holds a comma, a quote or a line break; a
+// field that starts as a formula would ("=", "+", "-", "@", a tab or CR) starts with an apostrophe.
+QString csvField(const QString &text);
+
+// HTML's own characters of `text` escaped.
+QString htmlEscaped(const QString &text);
 
 // Markdown's own characters of `text` escaped.
 QString markdownEscaped(const QString &text);

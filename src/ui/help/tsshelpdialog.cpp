@@ -1,13 +1,13 @@
-#include "helpcomponent.h"
+#include "tsshelpdialog.h"
 
 #include "helpdisplay.h"
 
 #include <help/helpfile.h>
 #include <planner/messages.h>
+#include <ui/platform/qtmessages.h>
 
 #include <QApplication>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -41,11 +41,8 @@ Messages &TssHelpDialog::messages()
 {
     if (m_window)
         return m_window->messages();
-    static struct : Messages {
-        void ShowInfo(const QString &m, const QString &) override { QMessageBox::information(nullptr, {}, m); }
-        bool AskVerify(const QString &, const QString &) override { return false; }
-        int AskVerifyCancel(const QString &, const QString &) override { return mrCancel; }
-    } fallback;
+    // Nobody handed the component its message routines and no window is there to own some.
+    static QtMessages fallback;
     return m_messages ? *m_messages : fallback;
 }
 

@@ -16,6 +16,8 @@ class Messages;
 class TssHelpDialog final : public QObject {
     Q_OBJECT
 public:
+    // The help component's public surface, down to its signals: what the
+    // program and its dialogs use of the help. The private part is its own.
     enum TPosition { poScreenCenter, poDesigned };
 
     // `owner` is the window the help window stays in front of.

@@ -1,7 +1,9 @@
-#include "exportrichtext.h"
+#include "cellconversion.h"
 
 #include <editing/markup/links.h>
 #include <editing/markup/linksafety.h>
+#include <editing/markup/markup.h>
+#include <editing/rtf/rtf.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -89,6 +91,50 @@ bool insideFolder(const QString &path, const QString &folder)
         if (!base.isEmpty() && path.startsWith(base + u'/'))
             return true;
     return false;
+}
+
+// A stretch of a cell's visible text with one set of formats.
+struct Run {
+    QString text;
+    bool bold = false, italic = false, strike = false, underline = false, highlight = false;
+    QString link;
+    bool sameLook(const Run &o) const
+    {
+        return bold == o.bold && italic == o.italic && strike == o.strike && underline == o.underline &&
+               highlight == o.highlight && link == o.link;
+    }
+};
+
+QList<Run> runsOf(const QString &cellText)
+{
+    const CellMarkup markup = parseMarkup(cellText);
+    QList<Run> chars(markup.text.size());
+    for (qsizetype i = 0; i < markup.text.size(); ++i)
+        chars[i].text = markup.text[i];
+    for (const QTextLayout::FormatRange &range : markup.formats) {
+        const QTextCharFormat &f = range.format;
+        for (int i = std::max(0, range.start); i < std::min<qsizetype>(range.start + range.length, chars.size()); ++i) {
+            Run &c = chars[i];
+            c.bold |= f.hasProperty(QTextFormat::FontWeight) && f.fontWeight() > QFont::Normal;
+            c.italic |= f.fontItalic();
+            c.strike |= f.fontStrikeOut();
+            c.underline |= f.fontUnderline();
+            c.highlight |= f.hasProperty(QTextFormat::BackgroundBrush);
+        }
+    }
+    for (const MarkupLink &link : markup.links)
+        for (int i = std::max(0, link.start); i < std::min<qsizetype>(link.start + link.length, chars.size()); ++i) {
+            chars[i].link = link.target;
+            chars[i].underline = false; // a link's own look
+        }
+    QList<Run> runs;
+    for (const Run &c : std::as_const(chars)) {
+        if (!runs.isEmpty() && runs.last().sameLook(c))
+            runs.last().text += c.text;
+        else
+            runs.append(c);
+    }
+    return runs;
 }
 
 } // namespace
@@ -252,6 +298,63 @@ QString htmlOfRichText(const QString &rtfText, const QString &planFolder, const 
         out += QStringLiteral("</p>\n");
     }
     return out;
+}
+
+QString withLineFeeds(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+QString htmlEscaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString markdownOfMarkup(const QString &cellText, const QString &lineBreak, const QString &planFolder)
+{
+    QString out;
+    for (const Run &run : runsOf(cellText))
+        out += markdownSpan(run.text, run.bold, run.italic, run.strike, exportableLink(run.link, planFolder));
+    return withLineFeeds(out).replace(u'\n', lineBreak);
+}
+
+QString htmlOfMarkup(const QString &cellText, const QString &planFolder)
+{
+    if (isRtf(cellText))
+        return htmlEscaped(withLineFeeds(cellPlainText(cellText)));
+    QString out;
+    for (const Run &run : runsOf(cellText)) {
+        QString body = htmlEscaped(withLineFeeds(run.text));
+        if (run.highlight)
+            body = QStringLiteral("<mark>") + body + QStringLiteral("</mark>");
+        if (run.underline)
+            body = QStringLiteral("<u>") + body + QStringLiteral("</u>");
+        if (run.strike)
+            body = QStringLiteral("<s>") + body + QStringLiteral("</s>");
+        if (run.italic)
+            body = QStringLiteral("<i>") + body + QStringLiteral("</i>");
+        if (run.bold)
+            body = QStringLiteral("<b>") + body + QStringLiteral("</b>");
+        const QString link = exportableLink(run.link, planFolder);
+        if (!link.isEmpty())
+            body = QStringLiteral("<a href=\"") + htmlEscaped(link) + QStringLiteral("\">") + body +
+                   QStringLiteral("</a>");
+        out += body;
+    }
+    return out;
+}
+
+QString csvField(const QString &text)
+{
+    // A spreadsheet runs a field that starts like a formula; an apostrophe before it keeps it text.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    const QString field = !text.isEmpty() && formulaStarts.contains(text.front()) ? u'\'' + text : text;
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') && !field.contains(u'\r'))
+        return field;
+    return u'"' + QString(field).replace(u'"', QLatin1String("\"\"")) + u'"';
 }
 
 } // namespace dayloom

@@ -1,7 +1,8 @@
 #pragma once
 
-// The writers of the structured exports: one page at a time into a document
-// (Markdown, HTML, JSON) or a folder of files (CSV). Internal to the export.
+// What every writer of the structured exports is: one page at a time into a
+// document (Markdown, HTML, JSON) or a folder of files (CSV). Each format has
+// a file of its own. Internal to the export.
 
 #include "structuredexport.h"
 
@@ -32,6 +33,7 @@ struct WriterSetup {
     QString planFolder;    // file links inside it are kept
 };
 
+// A writer of one format, given the pages one at a time.
 class PageWriter {
 public:
     virtual ~PageWriter() = default;
@@ -51,30 +53,10 @@ protected:
     QStringList m_pictureFiles;
 };
 
+// The writer of a structured format; none for the text archive.
 std::unique_ptr<PageWriter> makePageWriter(ExportFormat format, const WriterSetup &setup);
-// The CSV export's writer: a folder of one file per page (exportcsv.cpp).
-std::unique_ptr<PageWriter> makeCsvWriter(const WriterSetup &setup);
 
 // True when a file beginning with `head` is what this export writes in `format` (Markdown, HTML, JSON).
 bool isExportFileStart(ExportFormat format, QByteArrayView head);
-
-// A tall area of a page to write in (the diary, the notes): an editable merge
-// over several rows, or a cell of rich text.
-// Documents show such areas as paragraphs under the page's table.
-bool isTextArea(const PageGrid &grid, int column, int row);
-
-// Markdown of a cell's markup: bold, italic, strike-out, links; characters
-// Markdown would read as syntax escaped; line breaks as `lineBreak`.
-QString markdownOfMarkup(const QString &cellText, const QString &lineBreak, const QString &planFolder = {});
-
-// HTML of a cell's markup, escaped; links only to web and mail addresses and files inside the plan folder.
-QString htmlOfMarkup(const QString &cellText, const QString &planFolder = {});
-
-// Line breaks as "\n", however the cell or its markup wrote them.
-QString withLineFeeds(QString text);
-
-// One CSV field (RFC 4180): quoted when it holds a comma, a quote or a line break; a
-// field that starts as a formula would ("=", "+", "-", "@", a tab or CR) starts with an apostrophe.
-QString csvField(const QString &text);
 
 } // namespace dayloom
