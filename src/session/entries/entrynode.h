@@ -12,7 +12,6 @@ namespace dayloom {
 struct TFileData {
     QString Text;
     QDate dt;         // entry: its period start; month and year: the last file seen (invalid: none)
-    QString name;     // reserved, always empty
     int monthnum = 0; // month nodes only: 1-12
     int ImageIndex = 0;
 };

@@ -212,15 +212,15 @@ QModelIndex EntryTree::AddDateNode(const QDate &date)
     const QString yearKey = yearCaption(date);
     Node *year = findChild(m_root.get(), yearKey);
     if (!year)
-        year = addChild(m_root.get(), {yearKey, QDate(), {}, 0, kYearImage});
+        year = addChild(m_root.get(), {yearKey, QDate(), 0, kYearImage});
     const QString monthKey = monthCaption(date);
     Node *month = findChild(year, monthKey);
     if (!month)
-        month = addChild(year, {monthKey, date, {}, date.month(), kMonthImage});
+        month = addChild(year, {monthKey, date, date.month(), kMonthImage});
     const QString dayKey = dayCaption(date);
     Node *entry = findChild(month, dayKey);
     if (!entry)
-        entry = addChild(month, {dayKey, date, {}, 0, kEntryImage});
+        entry = addChild(month, {dayKey, date, 0, kEntryImage});
     // The whole tree, not only the month: a new month or year belongs in
     // its place too, not at the end until the next fill.
     sortTree(true);

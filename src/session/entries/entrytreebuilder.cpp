@@ -86,17 +86,17 @@ std::shared_ptr<PreparedEntryTree> EntryTreeBuilder::prepare(const QString &fold
         const QDate date = ParseFname(path, info, prepared->unreadable);
         EntryNode *&year = years[date.year()];
         if (!year)
-            year = prepared->root->append({yearCaption(date), date, {}, 0, kYearImage});
+            year = prepared->root->append({yearCaption(date), date, 0, kYearImage});
         year->data.dt = date;
         EntryNode *&month = months[date.year() * 12 + date.month()];
         if (!month)
-            month = year->append({captions.month(date), date, {}, date.month(), kMonthImage});
+            month = year->append({captions.month(date), date, date.month(), kMonthImage});
         month->data.dt = date;
         // A labelled and a plain file of one day share a node: the first one
         // listed gives the caption.
         EntryNode *&entry = days[date.toJulianDay()];
         if (!entry)
-            entry = month->append({captions.day(date, info.specialname), date, {}, 0, kEntryImage});
+            entry = month->append({captions.day(date, info.specialname), date, 0, kEntryImage});
         entry->data.dt = date;
         prepared->byFile.insert(fileName, entry);
     }
@@ -150,7 +150,7 @@ void EntryTreeBuilder::refill(EntryTree &tree, const QString &folder, const QStr
             const QString yearKey = yearCaption(date);
             year = tree.m_root->findChild(yearKey);
             if (!year)
-                year = tree.addChild(tree.m_root.get(), {yearKey, date, {}, 0, kYearImage});
+                year = tree.addChild(tree.m_root.get(), {yearKey, date, 0, kYearImage});
         }
         year->data.dt = date;
 
@@ -159,7 +159,7 @@ void EntryTreeBuilder::refill(EntryTree &tree, const QString &folder, const QStr
             const QString monthKey = captions.month(date);
             month = year->findChild(monthKey);
             if (!month)
-                month = tree.addChild(year, {monthKey, date, {}, date.month(), kMonthImage});
+                month = tree.addChild(year, {monthKey, date, date.month(), kMonthImage});
         }
         month->data.dt = date;
         month->data.monthnum = date.month();
@@ -172,7 +172,7 @@ void EntryTreeBuilder::refill(EntryTree &tree, const QString &folder, const QStr
         if (!entry) {
             entry = month->findChild(captions.day(date, QString()));
             if (!entry) {
-                entry = tree.addChild(month, {captions.day(date, info.specialname), date, {}, 0, kEntryImage});
+                entry = tree.addChild(month, {captions.day(date, info.specialname), date, 0, kEntryImage});
                 added = true;
             }
         }

@@ -182,7 +182,7 @@ void MainActions::buildToolBar(QToolBar *toolbar)
     toolbar->addActions({bold, italic, underline});
     toolbar->addSeparator();
     toolbar->addAction(highlight);
-    toolbar->addSeparator()->setVisible(false); // separator4
+    toolbar->addSeparator()->setVisible(false); // a hidden separator keeps the designed gap
     toolbar->addActions({link, alignLeft, alignCenter, alignRight});
     // Buttons of their own, so that hiding them leaves the menu items alone.
     m_datedButtons = {toolbar->addSeparator()};

@@ -94,7 +94,7 @@ private:
     RecentMenu *m_recentMenu = nullptr;
     std::unique_ptr<FindWindowHost> m_findHost;
     QPointer<FindWindow> m_find;
-    TssHelpDialog *m_help = nullptr; // ssHelpDialog1
+    TssHelpDialog *m_help = nullptr;
     PagePrinting *m_printing = nullptr;
     EditCommands *m_editCommands = nullptr;
     std::unique_ptr<HitNavigator> m_hitNavigator;
