@@ -122,8 +122,8 @@ int Session::checksave(const QString &fileName)
         return mrYes;
     // Saved exactly as "&Save" saves the page on show: a first diary's folder
     // is made on the way.
-    const auto save = [&] { return fileName == currentfile ? Save1Click() : dosave(fileName); };
-    if (savewithoutasking && save())
+    const auto saveNow = [&] { return fileName == currentfile ? save() : dosave(fileName); };
+    if (savewithoutasking && saveNow())
         return mrYes;
     // Asked also when a silent save failed (its message shown), so that the
     // person can still leave the changes behind, or stay with them.
@@ -131,7 +131,7 @@ int Session::checksave(const QString &fileName)
         m_messages.AskVerifyCancel(QStringLiteral("The current plan has been modified.\rDo you want to save it?"));
     switch (answer) {
     case mrYes:
-        return save() ? mrYes : mrCancel;
+        return saveNow() ? mrYes : mrCancel;
     case mrNo:
         m_grid.setModified(false);
         return mrNo;
@@ -361,7 +361,7 @@ bool Session::dosave(const QString &fileName)
     return writeplan(chosen);
 }
 
-bool Session::Save1Click()
+bool Session::save()
 {
     if (!QDir(plandir).exists()) {
         m_messages.ShowInfo(QStringLiteral("Save folder does not exist\r\r") + plandir);
@@ -394,7 +394,7 @@ bool Session::datedSave()
     return writeplan(currentfile);
 }
 
-void Session::Open1Click()
+void Session::open()
 {
     const QString folder = QDir(plandir).exists() ? plandir : DocumentsFolder();
     const QString chosen = m_files.getOpenFileName(folder, kPlanFileFilter);

@@ -84,8 +84,8 @@ public:
     bool writeplan(const QString &fileName);
     bool loadplan(const QString &fileName, const QDate &date);
     bool dosave(const QString &fileName);
-    bool Save1Click();
-    void Open1Click();
+    bool save();
+    void open();
     // "Clear current form": asks, then empties the page and marks it modified.
     void clearPage();
     // Shows a dated kind's page of a date through the save prompt, its tree

@@ -148,7 +148,7 @@ private slots:
         }
         QSignalSpy status(s.get(), &Session::statusMessage);
 
-        QVERIFY(!s->Save1Click());
+        QVERIFY(!s->save());
         unwritable.reset();
         full.reset();
 
@@ -171,7 +171,7 @@ private slots:
         if (fault == QLatin1String("dir"))
             QVERIFY(QDir(path).removeRecursively());
         m_messages.clear();
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QVERIFY(!s->grid().isModified());
         QVERIFY(test::readFile(path).contains(QByteArray(64 * 1024, 'x')));
     }

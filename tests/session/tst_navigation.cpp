@@ -304,7 +304,7 @@ private slots:
         s->calendarChange(QDate(2024, 3, 20));
         QVERIFY(!s->EntryExists(QDate(2024, 3, 20)));
         typeInto(*s, "new");
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QVERIFY(s->EntryExists(QDate(2024, 3, 20)));
         QCOMPARE(dump(s->entryTree()), (QStringList{"2024/March/20 (Wed)", "2024/March/13 (Wed)"}));
     }
@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed) - Dentist"));
         QVERIFY(!QDir(plan("daily")).exists() || QDir(plan("daily")).isEmpty());
         typeInto(*s, "teeth");
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QCOMPARE(QDir(plan("daily")).entryList(QDir::Files), QStringList{"dailydiary 2024-03-13 [-Dentist].txt"});
     }
 

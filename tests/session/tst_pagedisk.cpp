@@ -113,7 +113,7 @@ private slots:
             m_messages.setNextAnswer(answer);
         QSignalSpy status(s.get(), &Session::statusMessage);
 
-        QVERIFY(!s->Save1Click());
+        QVERIFY(!s->save());
         const QStringList expected = answer >= 0 ? QStringList{Session::kChangedOnDisk, failure} : QStringList{failure};
         QCOMPARE(m_messages.texts(), expected);
         QVERIFY(m_messages.shown().last().detail.startsWith(msgDiskFull + QLatin1Char('\r')));
@@ -132,7 +132,7 @@ private slots:
         m_messages.clear();
         if (answer >= 0)
             m_messages.setNextAnswer(answer);
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QVERIFY(test::readFile(path).contains("mine"));
         QCOMPARE(conflictCopies(plans).size(), answer == Session::KeepBoth ? 1 : 0);
     }
@@ -172,7 +172,7 @@ private slots:
         // Were a question asked, "Keep both" would copy what the link points to.
         m_messages.setNextAnswer(int(Session::KeepBoth));
 
-        QVERIFY(!s->Save1Click());
+        QVERIFY(!s->save());
         QCOMPARE(m_messages.texts(), QStringList{message});
         QVERIFY(m_messages.shown().first().detail.startsWith(path));
         if (!target.isEmpty()) {
@@ -219,7 +219,7 @@ private slots:
         const QString renamed = renameOnOtherComputer(path);
 
         m_messages.setNextAnswer(answer);
-        QCOMPARE(s->Save1Click(), answer != Session::CancelSave);
+        QCOMPARE(s->save(), answer != Session::CancelSave);
         QCOMPARE(m_messages.texts(), QStringList{Session::kRenamedOnDisk});
         QCOMPARE(m_messages.shown().first().kind, test::ScriptedMessages::Shown::Choice);
         QCOMPARE(m_messages.shown().first().detail, renamed);
@@ -242,7 +242,7 @@ private slots:
         s->grid().setText(1, 5, QStringLiteral("later"));
         s->grid().setModified(true);
         m_messages.clear();
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QCOMPARE(m_messages.texts(), QStringList());
         QVERIFY(test::readFile(renamed).contains("later"));
     }
@@ -289,7 +289,7 @@ private slots:
         changeOnOtherComputer(path);
 
         m_messages.setNextAnswer(answer);
-        QCOMPARE(s->Save1Click(), saved);
+        QCOMPARE(s->save(), saved);
         QCOMPARE(m_messages.texts(), QStringList{Session::kChangedOnDisk});
         QCOMPARE(m_messages.shown().first().kind, test::ScriptedMessages::Shown::Choice);
         QVERIFY(test::readFile(path).contains(fileHolds.toLatin1()));
@@ -308,7 +308,7 @@ private slots:
             s->grid().setText(1, 5, QStringLiteral("later"));
             s->grid().setModified(true);
             m_messages.clear();
-            QVERIFY(s->Save1Click());
+            QVERIFY(s->save());
             QCOMPARE(m_messages.texts(), QStringList());
         }
     }
@@ -319,7 +319,7 @@ private slots:
         QVERIFY(s);
         changeOnOtherComputer(s->currentfile);
         m_messages.setNextAnswer(int(Session::KeepBoth));
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         s->FillTree();
         const QModelIndex entry = s->entryTree().FindDateNode(false, QDate(2024, 3, 13));
         QCOMPARE(entry.data(EntryTree::ImageIndexRole).toInt(), kConflictImage);
@@ -354,7 +354,7 @@ private slots:
             changeOnOtherComputer(path);
         }
         m_messages.setNextAnswer(int(Session::Overwrite));
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QCOMPARE(m_messages.texts(), asks ? QStringList{Session::kChangedOnDisk} : QStringList());
         QVERIFY(test::readFile(path).contains("mine"));
     }
@@ -376,12 +376,12 @@ private slots:
         other.SwitchPlan(dailydiary);
         other.grid().setText(1, 3, QStringLiteral("theirs"));
         other.grid().setModified(true);
-        QVERIFY(other.Save1Click());
+        QVERIFY(other.save());
         QVERIFY(QFile::copy(other.currentfile, s.currentfile));
         m_messages.clear();
 
         m_messages.setNextAnswer(int(Session::KeepBoth));
-        QVERIFY(s.Save1Click());
+        QVERIFY(s.save());
         QCOMPARE(m_messages.texts(), QStringList{Session::kChangedOnDisk});
         QVERIFY(test::readFile(s.currentfile).contains("mine"));
         QCOMPARE(conflictCopies().size(), 1);
@@ -456,7 +456,7 @@ private slots:
         QVERIFY(QFile::remove(path));
         QTRY_VERIFY(s->grid().isModified());
         QCOMPARE(s->grid().text(1, 3), QStringLiteral("Dentist"));
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QCOMPARE(m_messages.texts(), QStringList());
         QVERIFY(test::readFile(path).contains("Dentist"));
     }
@@ -473,7 +473,7 @@ private slots:
                     s->grid().text(column, row) == QLatin1String("mine"))
                     s->grid().setText(column, row, QString());
         m_messages.setNextAnswer(int(Session::CancelSave));
-        QVERIFY(!s->Save1Click());
+        QVERIFY(!s->save());
         QVERIFY(QFileInfo::exists(path));
     }
 };

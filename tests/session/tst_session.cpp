@@ -144,7 +144,7 @@ private slots:
         QVERIFY(s->writeplan(elsewhere));
         QVERIFY(s->loadplan(elsewhere, QDate(2024, 3, 13)));
         m_messages.clear();
-        QVERIFY(!s->Save1Click());
+        QVERIFY(!s->save());
         QCOMPARE(m_messages.texts(),
                  QStringList{"Cannot save file.  Another file already exists for this date.\r\rIt's name is:\r" +
                              plan("daily/dailydiary 2024-03-13 [-Dentist].txt")});
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(t->grid().text(1, 3), QStringLiteral("Teeth"));
         QCOMPARE(t->caption(), QStringLiteral("Dayloom - dailydiary 2024-03-13 [-Dentist].txt"));
         t->grid().setText(1, 4, QStringLiteral("more"));
-        QVERIFY(t->Save1Click());
+        QVERIFY(t->save());
         QCOMPARE(QDir(plan("daily")).entryList(QDir::Files), QStringList{"dailydiary 2024-03-13 [-Dentist].txt"});
     }
 
@@ -192,7 +192,7 @@ private slots:
         s->grid().setText(1, 2, QStringLiteral("100"));
         if (!chosen.isEmpty())
             m_files.setNextFileName(m_env.home() + "/" + chosen);
-        QCOMPARE(s->Save1Click(), !written.isEmpty());
+        QCOMPARE(s->save(), !written.isEmpty());
         QCOMPARE(m_files.lastFolder, s->plandir);
         QCOMPARE(m_files.lastFilter, QStringLiteral("TXT files (*.txt)"));
         QCOMPARE(m_messages.texts(), messages);
@@ -211,13 +211,13 @@ private slots:
         s->grid().setText(0, 1, QStringLiteral("x"));
         m_files.setNextFileName(path);
         m_messages.setNextAnswer(mrNo);
-        QVERIFY(!s->Save1Click());
+        QVERIFY(!s->save());
         QCOMPARE(m_messages.texts(),
                  QStringList{"A file with this name already exists.\rAre you sure you want to Overwrite it?"});
         QCOMPARE(test::readFile(path), QByteArray("keep"));
         m_files.setNextFileName(path);
         m_messages.setNextAnswer(mrYes);
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QVERIFY(test::readFile(path).startsWith("DL\r\n"));
     }
 
@@ -226,7 +226,7 @@ private slots:
         auto s = newSession();
         s->SwitchPlan(notespage);
         s->plandir = m_env.home() + "/nowhere";
-        QVERIFY(!s->Save1Click());
+        QVERIFY(!s->save());
         QCOMPARE(m_messages.texts(), QStringList{"Save folder does not exist\r\r" + s->plandir});
     }
 
@@ -235,14 +235,14 @@ private slots:
         auto s = newSession();
         s->SwitchPlan(weeklydiary);
         s->grid().setText(0, 3, QStringLiteral("Plan"));
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         const QString file = s->currentfile;
 
         auto t = newSession();
         t->SwitchPlan(cashbook);
         QSignalSpy recent(t.get(), &Session::recentFileLeft);
         m_files.setNextFileName(file);
-        t->Open1Click();
+        t->open();
         QCOMPARE(t->currentplan, weeklydiary);
         QCOMPARE(t->currentfile, file);
         QCOMPARE(t->pagedate, QDate(2024, 3, 11));
@@ -257,7 +257,7 @@ private slots:
         s->SwitchPlan(todolist);
         s->grid().setText(0, 1, QStringLiteral("x"));
         m_files.setNextFileName(m_env.home() + "/todo.txt");
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QSignalSpy recent(s.get(), &Session::recentFileLeft);
         s->SwitchPlan(dailydiary);
         QCOMPARE(recent.count(), 1);
@@ -270,7 +270,7 @@ private slots:
         s->SwitchPlan(notespage);
         s->grid().setText(0, 1, QStringLiteral("x"));
         m_files.setNextFileName(m_env.home() + "/notes.txt");
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         m_messages.setNextAnswer(false);
         s->clearPage();
         QCOMPARE(s->grid().text(0, 1), QStringLiteral("x"));

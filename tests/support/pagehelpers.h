@@ -56,7 +56,7 @@ inline std::unique_ptr<Session> savedDiary(Messages &messages, FileChooser &file
     session->SwitchPlan(dailydiary);
     session->grid().setText(1, 3, first);
     session->grid().setModified(true);
-    if (!session->Save1Click())
+    if (!session->save())
         return nullptr;
     return session;
 }

@@ -95,7 +95,7 @@ private slots:
     void aPageSavedOnOneShowsOnTheOther()
     {
         type(m_a, 3, QStringLiteral("Dentist"));
-        QVERIFY(m_a.session->Save1Click());
+        QVERIFY(m_a.session->save());
         QVERIFY2(waitFor([this] { return m_b.session->grid().text(1, 3) == QLatin1String("Dentist"); }),
                  qPrintable(m_b.device->logTail()));
         QVERIFY(!m_b.session->grid().isModified());
@@ -114,9 +114,9 @@ private slots:
         QVERIFY(waitFor([this] { return !m_a.device->connectedTo(*m_b.device); }));
 
         type(m_a, 3, QStringLiteral("Dentist at ten"));
-        QVERIFY(m_a.session->Save1Click());
+        QVERIFY(m_a.session->save());
         type(m_b, 5, QStringLiteral("Lunch with Ann"));
-        QVERIFY(m_b.session->Save1Click());
+        QVERIFY(m_b.session->save());
         QCOMPARE(m_b.messages.texts(), QStringList());
         for (Computer *computer : {&m_a, &m_b})
             QVERIFY2(computer->device->scan(), qPrintable(computer->device->error()));
@@ -158,7 +158,7 @@ private slots:
         QSignalSpy status(m_b.session.get(), &Session::statusMessage);
         type(m_b, 7, QStringLiteral("Desktop's words"));
         type(m_a, 9, QStringLiteral("Laptop's words"));
-        QVERIFY(m_a.session->Save1Click());
+        QVERIFY(m_a.session->save());
         QVERIFY2(waitFor([this] { return test::readFile(m_b.pageFile()).contains("Laptop's words"); }),
                  qPrintable(m_b.device->logTail()));
         QVERIFY(QTest::qWaitFor([&] {
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(m_b.session->grid().text(1, 7), QStringLiteral("Desktop's words"));
 
         m_b.messages.setNextAnswer(int(Session::KeepBoth));
-        QVERIFY(m_b.session->Save1Click());
+        QVERIFY(m_b.session->save());
         QCOMPARE(m_b.messages.texts(), QStringList{Session::kChangedOnDisk});
         const QByteArray saved = test::readFile(m_b.pageFile());
         QVERIFY(saved.contains("Desktop's words"));

@@ -242,8 +242,8 @@ void MainWindow::connectActions()
     for (QAction *plan : a.plans)
         connect(plan, &QAction::triggered, this,
                 [this, plan] { m_session.SwitchPlan(tplantype(plan->data().toInt())); });
-    connect(a.open, &QAction::triggered, &m_session, &Session::Open1Click);
-    connect(a.save, &QAction::triggered, &m_session, &Session::Save1Click);
+    connect(a.open, &QAction::triggered, &m_session, &Session::open);
+    connect(a.save, &QAction::triggered, &m_session, &Session::save);
     connect(a.clear, &QAction::triggered, &m_session, &Session::clearPage);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.reload, &QAction::triggered, &m_session, &Session::reloadPage);

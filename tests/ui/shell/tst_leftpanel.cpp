@@ -112,7 +112,7 @@ private slots:
         PlanCalendar *calendar = m_panel->calendar();
         QVERIFY(!calendar->dayLook(QDate(2024, 3, 13)).bold);
         typeIntoPage("saved");
-        QVERIFY(session().Save1Click());
+        QVERIFY(session().save());
         QVERIFY(calendar->dayLook(QDate(2024, 3, 13)).bold);
         QVERIFY(!calendar->dayLook(QDate(2024, 3, 12)).bold);
     }
@@ -121,7 +121,7 @@ private slots:
     {
         PlanCalendar *calendar = m_panel->calendar();
         typeIntoPage("saved");
-        QVERIFY(session().Save1Click());
+        QVERIFY(session().save());
         QVERIFY(!calendar->dayLook(QDate(2024, 3, 13)).conflict);
         const QString copy =
             QFileInfo(session().currentfile)
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(!m_panel->fileProperties()->dialog());
 
         typeIntoPage("saved");
-        QVERIFY(session().Save1Click());
+        QVERIFY(session().save());
         m_panel->filepropertiesitemClick();
         FilePropertiesDialog *dialog = m_panel->fileProperties()->dialog();
         QVERIFY(dialog);
