@@ -106,8 +106,7 @@ bool Session::renameEntry(const QString &entered)
         caption += QStringLiteral(" - ") + name;
     m_entryTree.setCaption(node, caption);
     extrainfo = label;
-    if (m_stampedFile == currentfile)
-        m_stampedFile = newfile; // the same file under its new name
+    m_disk.followName(currentfile, newfile);
     currentfile = newfile;
     return true;
 }

@@ -36,7 +36,7 @@ QString fileNamePart(const QString &path) { return QFileInfo(path).fileName(); }
 } // namespace
 
 Session::Session(Messages &messages, FileChooser &files, QObject *parent)
-    : QObject(parent), m_messages(messages), m_files(files)
+    : QObject(parent), m_messages(messages), m_files(files), m_disk(messages, diskRoad())
 {
     plandir = DefaultPlanFolder();
     connectNavigation();
@@ -165,7 +165,7 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
     emit layoutRequested();
     currentfile = MakeFname(plandir, kind, date);
     // A page not loaded has no file: one that appears before it is saved is someone else's.
-    stamp(currentfile, DiskStamp());
+    m_disk.stamp(currentfile, DiskStamp());
     if (load && isDated(kind)) {
         const QString found = m_entryIndex.findEntryFile(currentfile);
         if (!found.isEmpty()) {
@@ -240,7 +240,7 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
     if (isFinance(currentplan))
         Recalculate(m_grid, currentplan, QLocale());
     currentfile = fileName;
-    stamp(fileName, before);
+    m_disk.stamp(fileName, before);
     setPlanTitle(GetPlanTitle(currentplan));
     setCaptionFile(fileName);
     m_grid.setModified(false);
@@ -261,46 +261,37 @@ Session::PageWrite Session::writePage(const QString &fileName)
     endEdit();
     // A link, folder or device where the page's file was is reported before
     // anything is written or copied: nothing is written through it.
-    if (!fileName.isEmpty() && !mayWritePageFile(fileName)) {
-        m_keptCopy.clear();
+    if (!fileName.isEmpty() && !m_disk.mayWritePageFile(fileName)) {
+        m_disk.forgetKeptCopy();
         return PageWrite::Failed;
     }
-    switch (checkDisk(fileName)) {
-    case DiskCheck::Write:
+    switch (m_disk.checkDisk(fileName)) {
+    case DiskGuard::DiskCheck::Write:
         break;
-    case DiskCheck::Done:
-        m_keptCopy.clear();
+    case DiskGuard::DiskCheck::Done:
+        m_disk.forgetKeptCopy();
         return PageWrite::TookDiskVersion;
-    case DiskCheck::Stop:
-        m_keptCopy.clear();
+    case DiskGuard::DiskCheck::Stop:
+        m_disk.forgetKeptCopy();
         return PageWrite::Failed;
     }
-    // The copy kept by "Keep both" goes again when the page cannot be saved:
-    // the file it copies stays as it was.
-    const auto dropKeptCopy = [this] {
-        if (!m_keptCopy.isEmpty() && QFile::remove(m_keptCopy)) {
-            m_entryIndex.invalidate(QFileInfo(m_keptCopy).path());
-            lookForConflictCopies(false);
-        }
-        m_keptCopy.clear();
-    };
     if (IsPageEmpty()) {
         // Nothing but check marks: the page's file goes, nothing is written.
         if (pathKind(fileName) == PathKind::File && !QFile::remove(fileName)) {
-            dropKeptCopy();
+            m_disk.dropKeptCopy();
             emit statusMessage(QStringLiteral("Not saved"));
             m_messages.ShowInfo(QStringLiteral("Cannot delete the empty page's file"), fileName);
             return PageWrite::Failed;
         }
-        m_keptCopy.clear();
-        stamp(fileName, DiskStamp());
+        m_disk.forgetKeptCopy();
+        m_disk.stamp(fileName, DiskStamp());
         emit calendarMarksChanged();
         return PageWrite::Written;
     }
     const QByteArray bytes = serializePlan(m_grid, currentplan, dailydiarymenu);
     const WriteResult written = writeFileSafely(fileName, bytes);
     if (!written.ok()) {
-        dropKeptCopy();
+        m_disk.dropKeptCopy();
         emit statusMessage(QStringLiteral("Not saved"));
         const QString why = describeWriteFailure(written);
         const QString detail = why.isEmpty() ? fileName : why + QLatin1Char('\r') + fileName;
@@ -309,7 +300,7 @@ Session::PageWrite Session::writePage(const QString &fileName)
         case WriteStatus::IsFolder:
         case WriteStatus::NotAFile:
             // Put there between the look above and the write.
-            if (mayWritePageFile(fileName))
+            if (m_disk.mayWritePageFile(fileName))
                 m_messages.ShowInfo(QStringLiteral("Cannot write file"), detail);
             break;
         case WriteStatus::CannotCreate:
@@ -321,8 +312,8 @@ Session::PageWrite Session::writePage(const QString &fileName)
         }
         return PageWrite::Failed;
     }
-    m_keptCopy.clear();
-    stamp(fileName, DiskStamp::ofSaved(fileName, bytes));
+    m_disk.forgetKeptCopy();
+    m_disk.stamp(fileName, DiskStamp::ofSaved(fileName, bytes));
     emit statusMessage(QStringLiteral("Saved"));
     currentfile = fileName;
     m_grid.setModified(false);
@@ -384,7 +375,7 @@ bool Session::datedSave()
     // The page's file is gone and another one holds its date: another
     // computer renamed it (gave the entry a label there).
     if (!existing.isEmpty() && existing != currentfile && pathKind(currentfile) == PathKind::Missing)
-        return saveOverRenamed(existing);
+        return m_disk.saveOverRenamed(existing);
     if (!existing.isEmpty() && existing != currentfile) {
         m_messages.ShowInfo(
             QStringLiteral("Cannot save file.  Another file already exists for this date.\r\rIt's name is:\r") +
@@ -413,12 +404,12 @@ void Session::clearPage()
     // undated page), so that saving it replaces that file.
     const QString file = currentfile;
     const TExtraFileInfo label = extrainfo;
-    const QString stampedFile = m_stampedFile;
-    const DiskStamp diskStamp = m_diskStamp;
+    const QString stampedFile = m_disk.stampedFile();
+    const DiskStamp diskStamp = m_disk.diskStamp();
     BuildPage(currentplan, m_calendarDate, true, false);
     if (!file.isEmpty()) {
         currentfile = file;
-        stamp(stampedFile, diskStamp);
+        m_disk.stamp(stampedFile, diskStamp);
         extrainfo = label;
         setPlanTitle(GetPlanTitle(currentplan));
     }

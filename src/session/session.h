@@ -1,10 +1,10 @@
 #pragma once
 
+#include "diskguard.h"
 #include "sessioninterfaces.h"
 
 #include <pages/pagegrid.h>
 #include <pages/pagelayout.h>
-#include <planner/diskstamp.h>
 #include <planner/filenaming.h>
 #include <planner/plancatalogue.h>
 #include <session/entries/entryindex.h>
@@ -12,10 +12,8 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QFileSystemWatcher>
 #include <QLocale>
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 #include <future>
@@ -201,52 +199,18 @@ signals:
     void busyStatusChanged(const QString &text);
 
     // ---- The page's file changed by another program or computer (pagedisk.cpp) ----
-public:
-    // The question asked before a save would write over such a change, and its answers in order.
-    static const QString kChangedOnDisk;
-    // Asked when the page's file is gone and another file holds its date.
-    static const QString kRenamedOnDisk;
-    // Told when something other than a file stands where the page's file was.
-    static const QString kPageFileIsLink;
-    static const QString kPageFileIsFolder;
-    static const QString kPageFileIsNotAFile;
-    enum DiskAnswer { KeepBoth, UseDiskVersion, Overwrite, CancelSave };
-
 private:
-    enum class DiskCheck { Write, Done, Stop };
     enum class PageWrite { Written, TookDiskVersion, Failed };
     // writeplan, telling a save from taking the version on disk instead.
     PageWrite writePage(const QString &fileName);
+    DiskGuard::Road diskRoad();
+    void connectDisk();
     // Shows the file's present version in place of the page.
     void takeDiskVersion(const QString &fileName, bool focus);
-    // Watches the page's file (and its folder, where sync tools rename a new version over it).
-    void watchPageFile();
-    // After the page's file changed on disk: an unmodified page shows the new
-    // version at once; a modified one says so, and its save will ask.
-    void followDisk();
-    // Before writing the page's file: whether it is still the one the page
-    // came from, and if not what the person wants. Done: the version on disk
-    // was taken instead, nothing is to be written.
-    DiskCheck checkDisk(const QString &fileName);
-    // Copies the file's present version beside it under a conflict copy's
-    // name (kept in m_keptCopy until the save that follows is done).
-    bool keepDiskVersion(const QString &fileName);
-    // True when the page's file is a file or missing; otherwise says what
-    // stands there instead (a link, a folder, a device) and is false.
-    bool mayWritePageFile(const QString &fileName);
-    // The dated save when another computer renamed the page's file: the
-    // questions of a page changed on disk, with the renamed file as its version on disk.
-    bool saveOverRenamed(const QString &renamed);
     // The page belongs to the renamed file from now on.
     void followRename(const QString &renamed);
-    void stamp(const QString &fileName, const DiskStamp &stamp);
-    void connectDisk();
 
-    QString m_stampedFile; // the file the page came from or was last saved to
-    DiskStamp m_diskStamp; // what that file held then
-    QString m_keptCopy; // the copy "Keep both" made for the save in progress
-    QFileSystemWatcher m_pageWatcher;
-    QTimer m_diskSettle; // a sync tool's write comes as several events: one look after the last
+    DiskGuard m_disk;
 
     // ---- Conflict copies of the page on show (pageresolve.cpp) ----
 public:

@@ -161,7 +161,7 @@ private slots:
         dialogs.key(Qt::Key_Return);
         press(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(dialogs.finished());
-        QCOMPARE(dialogs.texts(), QStringList{Session::kPageFileIsLink + QStringLiteral("\n\n") + path +
+        QCOMPARE(dialogs.texts(), QStringList{DiskGuard::kPageFileIsLink + QStringLiteral("\n\n") + path +
                                               QStringLiteral("\nThe link points to: ") + outside});
         QCOMPARE(test::readFile(outside), QByteArray("someone else's words"));
         QVERIFY(QFileInfo(path).isSymLink());

@@ -306,7 +306,7 @@ private slots:
         QVERIFY(QDir().mkpath(path));
         QVERIFY(!s->writeplan(path));
         QVERIFY(QFileInfo(path).isDir());
-        QCOMPARE(m_messages.texts(), QStringList{Session::kPageFileIsFolder});
+        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::kPageFileIsFolder});
         QVERIFY(s->grid().isModified());
     }
 };

@@ -85,9 +85,9 @@ private slots:
         QTest::addColumn<int>("leave");  // bytes left free
         QTest::addColumn<QString>("failure");
         QTest::newRow("save") << -1 << 0 << "Cannot write file";
-        QTest::newRow("keep both, room for the copy only") << int(Session::KeepBoth) << 4096 << "Cannot write file";
-        QTest::newRow("keep both, no room") << int(Session::KeepBoth) << 0 << "Cannot keep the version on disk";
-        QTest::newRow("overwrite") << int(Session::Overwrite) << 0 << "Cannot write file";
+        QTest::newRow("keep both, room for the copy only") << int(DiskGuard::KeepBoth) << 4096 << "Cannot write file";
+        QTest::newRow("keep both, no room") << int(DiskGuard::KeepBoth) << 0 << "Cannot keep the version on disk";
+        QTest::newRow("overwrite") << int(DiskGuard::Overwrite) << 0 << "Cannot write file";
     }
     void aSaveOnAFullDiskKeepsTheFileAndTheEdit()
     {
@@ -114,7 +114,7 @@ private slots:
         QSignalSpy status(s.get(), &Session::statusMessage);
 
         QVERIFY(!s->save());
-        const QStringList expected = answer >= 0 ? QStringList{Session::kChangedOnDisk, failure} : QStringList{failure};
+        const QStringList expected = answer >= 0 ? QStringList{DiskGuard::kChangedOnDisk, failure} : QStringList{failure};
         QCOMPARE(m_messages.texts(), expected);
         QVERIFY(m_messages.shown().last().detail.startsWith(msgDiskFull + QLatin1Char('\r')));
         QCOMPARE(test::readFile(path), before);
@@ -134,7 +134,7 @@ private slots:
             m_messages.setNextAnswer(answer);
         QVERIFY(s->save());
         QVERIFY(test::readFile(path).contains("mine"));
-        QCOMPARE(conflictCopies(plans).size(), answer == Session::KeepBoth ? 1 : 0);
+        QCOMPARE(conflictCopies(plans).size(), answer == DiskGuard::KeepBoth ? 1 : 0);
     }
 
     // A sync tool can carry a link in place of a page's file. Save and "Keep
@@ -144,10 +144,10 @@ private slots:
     {
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("message");
-        QTest::newRow("link to a file outside") << "outside" << Session::kPageFileIsLink;
-        QTest::newRow("link to a file inside") << "inside" << Session::kPageFileIsLink;
-        QTest::newRow("dangling link") << "dangling" << Session::kPageFileIsLink;
-        QTest::newRow("folder") << "folder" << Session::kPageFileIsFolder;
+        QTest::newRow("link to a file outside") << "outside" << DiskGuard::kPageFileIsLink;
+        QTest::newRow("link to a file inside") << "inside" << DiskGuard::kPageFileIsLink;
+        QTest::newRow("dangling link") << "dangling" << DiskGuard::kPageFileIsLink;
+        QTest::newRow("folder") << "folder" << DiskGuard::kPageFileIsFolder;
     }
     void aLinkOrFolderInThePlaceOfThePageIsNotWrittenThrough()
     {
@@ -170,7 +170,7 @@ private slots:
             QVERIFY(QFile::link(target, path));
         }
         // Were a question asked, "Keep both" would copy what the link points to.
-        m_messages.setNextAnswer(int(Session::KeepBoth));
+        m_messages.setNextAnswer(int(DiskGuard::KeepBoth));
 
         QVERIFY(!s->save());
         QCOMPARE(m_messages.texts(), QStringList{message});
@@ -198,13 +198,13 @@ private slots:
         QTest::addColumn<QString>("fileHolds");
         QTest::addColumn<QString>("pageShows");
         QTest::addColumn<bool>("copyKept");
-        QTest::newRow("keep both") << int(Session::KeepBoth) << "mine"
+        QTest::newRow("keep both") << int(DiskGuard::KeepBoth) << "mine"
                                    << "mine" << true;
-        QTest::newRow("use the version on disk") << int(Session::UseDiskVersion) << "Plumber"
+        QTest::newRow("use the version on disk") << int(DiskGuard::UseDiskVersion) << "Plumber"
                                                  << "Plumber" << false;
-        QTest::newRow("overwrite") << int(Session::Overwrite) << "mine"
+        QTest::newRow("overwrite") << int(DiskGuard::Overwrite) << "mine"
                                    << "mine" << false;
-        QTest::newRow("cancel") << int(Session::CancelSave) << "Plumber"
+        QTest::newRow("cancel") << int(DiskGuard::CancelSave) << "Plumber"
                                 << "mine" << false;
     }
     void aPageRenamedOnAnotherComputerAsks()
@@ -219,22 +219,22 @@ private slots:
         const QString renamed = renameOnOtherComputer(path);
 
         m_messages.setNextAnswer(answer);
-        QCOMPARE(s->save(), answer != Session::CancelSave);
-        QCOMPARE(m_messages.texts(), QStringList{Session::kRenamedOnDisk});
+        QCOMPARE(s->save(), answer != DiskGuard::CancelSave);
+        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::kRenamedOnDisk});
         QCOMPARE(m_messages.shown().first().kind, test::ScriptedMessages::Shown::Choice);
         QCOMPARE(m_messages.shown().first().detail, renamed);
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(test::readFile(renamed).contains(fileHolds.toLatin1()));
         const bool mine = pageShows == QLatin1String("mine");
         QCOMPARE(s->grid().text(1, 4), mine ? QStringLiteral("mine") : QString());
-        QCOMPARE(s->grid().isModified(), answer == Session::CancelSave);
+        QCOMPARE(s->grid().isModified(), answer == DiskGuard::CancelSave);
         const QStringList copies = conflictCopies();
         QCOMPARE(copies.size(), copyKept ? 1 : 0);
         if (copyKept) {
             QCOMPARE(parseConflictCopyName(copies.first())->originalName, QFileInfo(renamed).fileName());
             QVERIFY(test::readFile(QFileInfo(path).dir().filePath(copies.first())).contains("Plumber"));
         }
-        if (answer == Session::CancelSave)
+        if (answer == DiskGuard::CancelSave)
             return;
         // The page belongs to the renamed file, label and all: the next save writes it without a question.
         QCOMPARE(s->currentfile, renamed);
@@ -267,13 +267,13 @@ private slots:
         QTest::addColumn<QString>("fileHolds");
         QTest::addColumn<QString>("pageShows");
         QTest::addColumn<bool>("copyKept");
-        QTest::newRow("keep both") << int(Session::KeepBoth) << true << "mine"
+        QTest::newRow("keep both") << int(DiskGuard::KeepBoth) << true << "mine"
                                    << "mine" << true;
-        QTest::newRow("use the version on disk") << int(Session::UseDiskVersion) << true << "Plumber"
+        QTest::newRow("use the version on disk") << int(DiskGuard::UseDiskVersion) << true << "Plumber"
                                                  << "Plumber" << false;
-        QTest::newRow("overwrite") << int(Session::Overwrite) << true << "mine"
+        QTest::newRow("overwrite") << int(DiskGuard::Overwrite) << true << "mine"
                                    << "mine" << false;
-        QTest::newRow("cancel") << int(Session::CancelSave) << false << "Plumber"
+        QTest::newRow("cancel") << int(DiskGuard::CancelSave) << false << "Plumber"
                                 << "mine" << false;
     }
     void saveOverAChangeAsks()
@@ -290,13 +290,13 @@ private slots:
 
         m_messages.setNextAnswer(answer);
         QCOMPARE(s->save(), saved);
-        QCOMPARE(m_messages.texts(), QStringList{Session::kChangedOnDisk});
+        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::kChangedOnDisk});
         QCOMPARE(m_messages.shown().first().kind, test::ScriptedMessages::Shown::Choice);
         QVERIFY(test::readFile(path).contains(fileHolds.toLatin1()));
         const bool mine = pageShows == QLatin1String("mine");
         QCOMPARE(s->grid().text(1, 4), mine ? QStringLiteral("mine") : QString());
         QCOMPARE(s->grid().text(1, 3), mine ? QStringLiteral("Dentist") : QStringLiteral("Plumber"));
-        QCOMPARE(s->grid().isModified(), answer == Session::CancelSave);
+        QCOMPARE(s->grid().isModified(), answer == DiskGuard::CancelSave);
         const QStringList copies = conflictCopies();
         QCOMPARE(copies.size(), copyKept ? 1 : 0);
         if (copyKept) {
@@ -318,7 +318,7 @@ private slots:
         auto s = editedDiary();
         QVERIFY(s);
         changeOnOtherComputer(s->currentfile);
-        m_messages.setNextAnswer(int(Session::KeepBoth));
+        m_messages.setNextAnswer(int(DiskGuard::KeepBoth));
         QVERIFY(s->save());
         s->FillTree();
         const QModelIndex entry = s->entryTree().FindDateNode(false, QDate(2024, 3, 13));
@@ -353,9 +353,9 @@ private slots:
         } else if (meanwhile == QLatin1String("change")) {
             changeOnOtherComputer(path);
         }
-        m_messages.setNextAnswer(int(Session::Overwrite));
+        m_messages.setNextAnswer(int(DiskGuard::Overwrite));
         QVERIFY(s->save());
-        QCOMPARE(m_messages.texts(), asks ? QStringList{Session::kChangedOnDisk} : QStringList());
+        QCOMPARE(m_messages.texts(), asks ? QStringList{DiskGuard::kChangedOnDisk} : QStringList());
         QVERIFY(test::readFile(path).contains("mine"));
     }
 
@@ -380,9 +380,9 @@ private slots:
         QVERIFY(QFile::copy(other.currentfile, s.currentfile));
         m_messages.clear();
 
-        m_messages.setNextAnswer(int(Session::KeepBoth));
+        m_messages.setNextAnswer(int(DiskGuard::KeepBoth));
         QVERIFY(s.save());
-        QCOMPARE(m_messages.texts(), QStringList{Session::kChangedOnDisk});
+        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::kChangedOnDisk});
         QVERIFY(test::readFile(s.currentfile).contains("mine"));
         QCOMPARE(conflictCopies().size(), 1);
     }
@@ -395,11 +395,11 @@ private slots:
         changeOnOtherComputer(path);
         // Yes to "save it?", then Cancel to the change on disk: the page stays.
         m_messages.setNextAnswer(mrYes);
-        m_messages.setNextAnswer(int(Session::CancelSave));
+        m_messages.setNextAnswer(int(DiskGuard::CancelSave));
         s->stepPeriod(1);
         QCOMPARE(m_messages.texts(),
                  (QStringList{QStringLiteral("The current plan has been modified.\rDo you want to save it?"),
-                              Session::kChangedOnDisk}));
+                              DiskGuard::kChangedOnDisk}));
         QCOMPARE(s->pagedate, QDate(2024, 3, 13));
         QVERIFY(test::readFile(path).contains("Plumber"));
     }
@@ -472,7 +472,7 @@ private slots:
                 if (s->grid().text(column, row) == QLatin1String("Dentist") ||
                     s->grid().text(column, row) == QLatin1String("mine"))
                     s->grid().setText(column, row, QString());
-        m_messages.setNextAnswer(int(Session::CancelSave));
+        m_messages.setNextAnswer(int(DiskGuard::CancelSave));
         QVERIFY(!s->save());
         QVERIFY(QFileInfo::exists(path));
     }

@@ -213,10 +213,10 @@ private slots:
         PageMerge merge;
         QVERIFY(session->readConflictCopy(copy, merge));
         QVERIFY(test::savePage(m_env.planFolder(), dailydiary, kDay, {{{1, 3}, "Electrician"}}));
-        m_messages.setNextAnswer(int(Session::UseDiskVersion));
+        m_messages.setNextAnswer(int(DiskGuard::UseDiskVersion));
         QVERIFY(!session->resolveConflict(merge, copy));
         QCOMPARE(m_messages.shown().size(), 1);
-        QCOMPARE(m_messages.shown().first().message, Session::kChangedOnDisk);
+        QCOMPARE(m_messages.shown().first().message, DiskGuard::kChangedOnDisk);
         QVERIFY(QFileInfo::exists(copy));
         QCOMPARE(session->grid().text(1, 3), QStringLiteral("Electrician"));
         QVERIFY(session->hasConflictCopies());

@@ -166,9 +166,9 @@ private slots:
         }));
         QCOMPARE(m_b.session->grid().text(1, 7), QStringLiteral("Desktop's words"));
 
-        m_b.messages.setNextAnswer(int(Session::KeepBoth));
+        m_b.messages.setNextAnswer(int(DiskGuard::KeepBoth));
         QVERIFY(m_b.session->save());
-        QCOMPARE(m_b.messages.texts(), QStringList{Session::kChangedOnDisk});
+        QCOMPARE(m_b.messages.texts(), QStringList{DiskGuard::kChangedOnDisk});
         const QByteArray saved = test::readFile(m_b.pageFile());
         QVERIFY(saved.contains("Desktop's words"));
         QVERIFY(!saved.contains("Laptop's words"));
