@@ -98,7 +98,7 @@ private:
     Road m_road;
     QString m_stampedFile; // the file the page came from or was last saved to
     DiskStamp m_diskStamp; // what that file held then
-    QString m_keptCopy; // the copy "Keep both" made for the save in progress
+    QString m_keptCopy;    // the copy "Keep both" made for the save in progress
     QFileSystemWatcher m_pageWatcher;
     QTimer m_diskSettle; // a sync tool's write comes as several events: one look after the last
 };

@@ -12,11 +12,13 @@ namespace dayloom {
 DiskGuard::Road Session::diskRoad()
 {
     DiskGuard::Road road;
-    road.pageBusy = [this] { return loading || building; };
+    road.pageBusy = [this] { return m_page.loading || m_page.building; };
     road.pageEdited = [this] { return m_grid.isModified() || (m_editors && m_editors->hasUnsavedEdit()); };
     road.markPageModified = [this] { m_grid.setModified(true); };
     road.pageFileOnDisk = [this] {
-        return isDated(currentplan) ? FindEntryFile(MakeFname(plandir, currentplan, pagedate)) : QString();
+        return isDated(m_page.currentplan)
+                   ? FindEntryFile(MakeFname(m_page.plandir, m_page.currentplan, m_page.pagedate))
+                   : QString();
     };
     road.takeDiskVersion = [this](const QString &fileName, bool focus) { takeDiskVersion(fileName, focus); };
     road.followRename = [this](const QString &renamed) { followRename(renamed); };
@@ -46,9 +48,9 @@ void Session::takeDiskVersion(const QString &fileName, bool focus)
     if (m_editors)
         m_editors->hideEditors();
     m_entryIndex.invalidate(QFileInfo(fileName).path());
-    if (isDated(currentplan)) {
-        BuildPage(currentplan, pagedate, focus, true);
-        SelectDateNode(pagedate);
+    if (isDated(m_page.currentplan)) {
+        BuildPage(m_page.currentplan, m_page.pagedate, focus, true);
+        SelectDateNode(m_page.pagedate);
     } else {
         loadplan(fileName, dateZero());
     }
@@ -57,8 +59,8 @@ void Session::takeDiskVersion(const QString &fileName, bool focus)
 void Session::followRename(const QString &renamed)
 {
     TextMessages quiet([](const QString &) {});
-    ParseFname(renamed, extrainfo, quiet);
-    currentfile = renamed;
+    ParseFname(renamed, m_page.extrainfo, quiet);
+    m_page.currentfile = renamed;
     setCaptionFile(renamed);
     m_disk.stamp(renamed, DiskStamp::take(renamed));
     m_entryIndex.invalidate(QFileInfo(renamed).path());

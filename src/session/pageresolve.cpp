@@ -16,14 +16,14 @@ namespace dayloom {
 
 QStringList Session::conflictCopies()
 {
-    if (currentfile.isEmpty())
+    if (m_page.currentfile.isEmpty())
         return {};
     // The index has listed a dated page's folder already. A dated page's
     // copies count whether or not the page has a file: a copy whose page went
     // (or was renamed on another computer) is resolved from this page.
-    if (isDated(currentplan))
-        return m_entryIndex.conflictCopiesOf(currentfile);
-    return QFileInfo(currentfile).isFile() ? conflictCopiesOf(currentfile) : QStringList();
+    if (isDated(m_page.currentplan))
+        return m_entryIndex.conflictCopiesOf(m_page.currentfile);
+    return QFileInfo(m_page.currentfile).isFile() ? conflictCopiesOf(m_page.currentfile) : QStringList();
 }
 
 void Session::lookForConflictCopies(bool announce)
@@ -47,7 +47,7 @@ bool Session::readConflictCopy(const QString &copy, PageMerge &merge)
                             copy);
         return false;
     }
-    switch (merge.load(m_grid, currentplan, pagedate, copy, layoutOptions())) {
+    switch (merge.load(m_grid, m_page.currentplan, m_page.pagedate, copy, layoutOptions())) {
     case PageMerge::Ok:
         return true;
     case PageMerge::CannotRead:
@@ -74,11 +74,11 @@ bool Session::resolveConflict(const PageMerge &merge, const QString &copy)
             }
         }
     }
-    if (isFinance(currentplan))
-        Recalculate(m_grid, currentplan, QLocale());
+    if (isFinance(m_page.currentplan))
+        Recalculate(m_grid, m_page.currentplan, QLocale());
     // Saved even when this page already held the result: the file may not.
     // Taking the version on disk instead leaves the copy to merge with it.
-    if (writePage(currentfile) != PageWrite::Written)
+    if (writePage(m_page.currentfile) != PageWrite::Written)
         return false;
     if (QFileInfo::exists(copy) && !moveFileToTrash(copy)) {
         m_messages.ShowInfo(QStringLiteral("The page is saved, but its conflict copy could not be moved to the "
@@ -89,8 +89,8 @@ bool Session::resolveConflict(const PageMerge &merge, const QString &copy)
     }
     m_entryIndex.invalidate(QFileInfo(copy).path());
     emit calendarMarksChanged();
-    if (isDated(currentplan))
-        emit entryTreeFillRequested(currentplan, QDate());
+    if (isDated(m_page.currentplan))
+        emit entryTreeFillRequested(m_page.currentplan, QDate());
     lookForConflictCopies(false);
     return true;
 }

@@ -38,29 +38,27 @@ QString fileNamePart(const QString &path) { return QFileInfo(path).fileName(); }
 Session::Session(Messages &messages, FileChooser &files, QObject *parent)
     : QObject(parent), m_messages(messages), m_files(files), m_disk(messages, diskRoad())
 {
-    plandir = DefaultPlanFolder();
+    m_page.plandir = DefaultPlanFolder();
     connectNavigation();
     connectDisk();
 }
 
-QDate Session::dateZeroValue() { return dateZero(); }
-
 QString Session::GetPlanTitle(tplantype kind) const
 {
     QString title = planTitle(kind);
-    if ((kind == monthlybudget || kind == yearlybudget) && !currentfile.isEmpty())
-        title += QStringLiteral(" : ") + FileNameOnly(currentfile);
+    if ((kind == monthlybudget || kind == yearlybudget) && !m_page.currentfile.isEmpty())
+        title += QStringLiteral(" : ") + FileNameOnly(m_page.currentfile);
     return title;
 }
 
 QString Session::printTitle(const QLocale &locale) const
 {
-    if (isDated(currentplan))
-        return plantitle + QStringLiteral(" - ") + PeriodName(currentplan, pagedate, locale);
+    if (isDated(m_page.currentplan))
+        return m_page.plantitle + QStringLiteral(" - ") + PeriodName(m_page.currentplan, m_page.pagedate, locale);
     // The budgets' titles name their file already.
-    if (currentfile.isEmpty() || plantitle.contains(FileNameOnly(currentfile)))
-        return plantitle;
-    return plantitle + QStringLiteral(" - ") + FileNameOnly(currentfile);
+    if (m_page.currentfile.isEmpty() || m_page.plantitle.contains(FileNameOnly(m_page.currentfile)))
+        return m_page.plantitle;
+    return m_page.plantitle + QStringLiteral(" - ") + FileNameOnly(m_page.currentfile);
 }
 
 bool Session::IsPageEmpty() const { return dayloom::IsPageEmpty(m_grid); }
@@ -69,7 +67,7 @@ void Session::setCalendarDate(const QDate &date)
 {
     if (m_calendarDate == date)
         return;
-    FlagOn guard(settingcalendar);
+    FlagOn guard(m_page.settingcalendar);
     m_calendarDate = date;
     emit calendarDateChanged(date);
 }
@@ -82,7 +80,7 @@ void Session::setCaptionFile(const QString &fileName)
 
 void Session::setPlanTitle(const QString &title)
 {
-    plantitle = title;
+    m_page.plantitle = title;
     emit planTitleChanged(title);
 }
 
@@ -94,15 +92,15 @@ void Session::endEdit()
 
 void Session::SwitchPlan(tplantype kind)
 {
-    if (loading)
+    if (m_page.loading)
         return;
-    if (checksave(currentfile) == mrCancel)
+    if (checksave(m_page.currentfile) == mrCancel)
         return;
-    if (!currentfile.isEmpty() && !isDated(currentplan))
-        emit recentFileLeft(currentfile);
-    if (kind != currentplan)
+    if (!m_page.currentfile.isEmpty() && !isDated(m_page.currentplan))
+        emit recentFileLeft(m_page.currentfile);
+    if (kind != m_page.currentplan)
         emit entryTreeClearRequested();
-    currentplan = kind;
+    m_page.currentplan = kind;
     BuildPage(kind, openingDate(kind), true, true);
 }
 
@@ -110,7 +108,7 @@ QDate Session::openingDate(tplantype kind) const
 {
     const QDateTime moment = now();
     // Someone who works past midnight keeps yesterday's diary until the start hour.
-    if (kind == dailydiary && moment.time().hour() < starthour)
+    if (kind == dailydiary && moment.time().hour() < m_options.starthour)
         return moment.date().addDays(-1);
     return moment.date();
 }
@@ -122,8 +120,8 @@ int Session::checksave(const QString &fileName)
         return mrYes;
     // Saved exactly as "&Save" saves the page on show: a first diary's folder
     // is made on the way.
-    const auto saveNow = [&] { return fileName == currentfile ? save() : dosave(fileName); };
-    if (savewithoutasking && saveNow())
+    const auto saveNow = [&] { return fileName == m_page.currentfile ? save() : dosave(fileName); };
+    if (m_options.savewithoutasking && saveNow())
         return mrYes;
     // Asked also when a silent save failed (its message shown), so that the
     // person can still leave the changes behind, or stay with them.
@@ -146,38 +144,38 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
     m_pageKind = kind;
     emit pageKindShown(kind);
     {
-        FlagOn buildingOn(building);
+        FlagOn buildingOn(m_page.building);
         PageGrid::UpdateBlock paintingOff(m_grid);
         if (m_editors)
             m_editors->hideEditors();
         m_grid.resetPage();
         setCalendarDate(date);
-        pagedate = date;
-        lastbuild = now();
+        m_page.pagedate = date;
+        m_page.lastbuild = now();
         m_dateLabel = dateLabelText(date);
         emit dateLabelChanged(m_dateLabel);
         setCaptionFile(QString());
-        currentfile.clear();
-        extrainfo = TExtraFileInfo{};
+        m_page.currentfile.clear();
+        m_page.extrainfo = TExtraFileInfo{};
         BuildLayout(m_grid, kind, date, layoutOptions());
     }
     setPlanTitle(GetPlanTitle(kind));
     emit layoutRequested();
-    currentfile = MakeFname(plandir, kind, date);
+    m_page.currentfile = MakeFname(m_page.plandir, kind, date);
     // A page not loaded has no file: one that appears before it is saved is someone else's.
-    m_disk.stamp(currentfile, DiskStamp());
+    m_disk.stamp(m_page.currentfile, DiskStamp());
     if (load && isDated(kind)) {
-        const QString found = m_entryIndex.findEntryFile(currentfile);
+        const QString found = m_entryIndex.findEntryFile(m_page.currentfile);
         if (!found.isEmpty()) {
-            currentfile = found;
+            m_page.currentfile = found;
             TextMessages quiet([](const QString &) {});
-            ParseFname(found, extrainfo, quiet);
+            ParseFname(found, m_page.extrainfo, quiet);
             loadInto(found, dateZero(), false);
         }
     }
     lookForConflictCopies(true);
     if (isDated(kind))
-        emit entryTreeFillRequested(kind, date == lastbuild.date() ? date : QDate());
+        emit entryTreeFillRequested(kind, date == m_page.lastbuild.date() ? date : QDate());
     emit pageReady(focus);
     m_grid.setModified(false);
 }
@@ -185,10 +183,10 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
 LayoutOptions Session::layoutOptions() const
 {
     LayoutOptions options;
-    options.today = lastbuild.date();
-    options.dailyDiaryMenu = dailydiarymenu;
+    options.today = m_page.lastbuild.date();
+    options.dailyDiaryMenu = m_options.dailydiarymenu;
     options.textWidth = m_measure;
-    options.gridWidth = gridwidth;
+    options.gridWidth = m_options.gridwidth;
     return options;
 }
 
@@ -196,7 +194,7 @@ bool Session::loadplan(const QString &fileName, const QDate &date) { return load
 
 bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
 {
-    FlagOn loadingOn(loading);
+    FlagOn loadingOn(m_page.loading);
     const auto fail = [this](const QString &message, const QString &detail = {}) {
         if (!message.isEmpty())
             m_messages.ShowInfo(message, detail);
@@ -211,8 +209,8 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
     if (opened == PlanFileReader::CannotOpen)
         return isUnreachableName(fileName) ? fail(msgUnreachableName, fileName)
                                            : fail(QStringLiteral("Cannot find file."));
-    if (!currentfile.isEmpty() && !isDated(currentplan))
-        emit recentFileLeft(currentfile);
+    if (!m_page.currentfile.isEmpty() && !isDated(m_page.currentplan))
+        emit recentFileLeft(m_page.currentfile);
     if (opened != PlanFileReader::Ok)
         return fail(QStringLiteral("The file is not a valid Dayloom file."));
 
@@ -222,10 +220,10 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
         setCalendarDate(date0);
     }
     if (rebuild) {
-        if (reader.kind() != currentplan)
+        if (reader.kind() != m_page.currentplan)
             emit entryTreeClearRequested();
-        currentplan = reader.kind();
-        BuildPage(currentplan, date0, true, false);
+        m_page.currentplan = reader.kind();
+        BuildPage(m_page.currentplan, date0, true, false);
     }
     if (reader.readNumbers() != PlanFileReader::Ok)
         return fail(QStringLiteral("Error converting numbers while loading file."));
@@ -236,16 +234,16 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
     if (read != PlanFileReader::Ok)
         return fail(QString());
 
-    loading = false;
-    if (isFinance(currentplan))
-        Recalculate(m_grid, currentplan, QLocale());
-    currentfile = fileName;
+    m_page.loading = false;
+    if (isFinance(m_page.currentplan))
+        Recalculate(m_grid, m_page.currentplan, QLocale());
+    m_page.currentfile = fileName;
     m_disk.stamp(fileName, before);
-    setPlanTitle(GetPlanTitle(currentplan));
+    setPlanTitle(GetPlanTitle(m_page.currentplan));
     setCaptionFile(fileName);
     m_grid.setModified(false);
-    if (isDated(currentplan))
-        setCalendarDate(pagedate);
+    if (isDated(m_page.currentplan))
+        setCalendarDate(m_page.pagedate);
     emit statusMessage(QStringLiteral("Loaded"));
     emit layoutRequested();
     // A page read inside a build is looked at by the build.
@@ -288,7 +286,7 @@ Session::PageWrite Session::writePage(const QString &fileName)
         emit calendarMarksChanged();
         return PageWrite::Written;
     }
-    const QByteArray bytes = serializePlan(m_grid, currentplan, dailydiarymenu);
+    const QByteArray bytes = serializePlan(m_grid, m_page.currentplan, m_options.dailydiarymenu);
     const WriteResult written = writeFileSafely(fileName, bytes);
     if (!written.ok()) {
         m_disk.dropKeptCopy();
@@ -315,22 +313,22 @@ Session::PageWrite Session::writePage(const QString &fileName)
     m_disk.forgetKeptCopy();
     m_disk.stamp(fileName, DiskStamp::ofSaved(fileName, bytes));
     emit statusMessage(QStringLiteral("Saved"));
-    currentfile = fileName;
+    m_page.currentfile = fileName;
     m_grid.setModified(false);
-    if (isDated(currentplan)) {
+    if (isDated(m_page.currentplan)) {
         emit calendarMarksChanged();
-        emit entryNodeNeeded(pagedate);
+        emit entryNodeNeeded(m_page.pagedate);
     }
-    if (currentplan == monthlybudget || currentplan == yearlybudget)
-        setPlanTitle(GetPlanTitle(currentplan));
+    if (m_page.currentplan == monthlybudget || m_page.currentplan == yearlybudget)
+        setPlanTitle(GetPlanTitle(m_page.currentplan));
     return PageWrite::Written;
 }
 
 bool Session::dosave(const QString &fileName)
 {
-    if (isDated(currentplan))
+    if (isDated(m_page.currentplan))
         return writeplan(fileName);
-    const QString folder = QDir(plandir).exists() ? plandir : DocumentsFolder();
+    const QString folder = QDir(m_page.plandir).exists() ? m_page.plandir : DocumentsFolder();
     QString chosen = m_files.getSaveFileName(folder, fileName, kPlanFileFilter);
     if (chosen.isEmpty())
         return false;
@@ -354,44 +352,44 @@ bool Session::dosave(const QString &fileName)
 
 bool Session::save()
 {
-    if (!QDir(plandir).exists()) {
-        m_messages.ShowInfo(QStringLiteral("Save folder does not exist\r\r") + plandir);
+    if (!QDir(m_page.plandir).exists()) {
+        m_messages.ShowInfo(QStringLiteral("Save folder does not exist\r\r") + m_page.plandir);
         return false;
     }
     endEdit();
-    if (!isDated(currentplan))
-        return dosave(currentfile);
+    if (!isDated(m_page.currentplan))
+        return dosave(m_page.currentfile);
     return datedSave();
 }
 
 bool Session::datedSave()
 {
-    const QString folder = JoinPath(plandir, PlanSubFolder(currentplan));
+    const QString folder = JoinPath(m_page.plandir, PlanSubFolder(m_page.currentplan));
     if (!QDir().mkpath(folder)) {
         m_messages.ShowInfo(QStringLiteral("Cannot create folder"), folder);
         return false;
     }
-    const QString existing = FindEntryFile(MakeFname(plandir, currentplan, pagedate));
+    const QString existing = FindEntryFile(MakeFname(m_page.plandir, m_page.currentplan, m_page.pagedate));
     // The page's file is gone and another one holds its date: another
     // computer renamed it (gave the entry a label there).
-    if (!existing.isEmpty() && existing != currentfile && pathKind(currentfile) == PathKind::Missing)
+    if (!existing.isEmpty() && existing != m_page.currentfile && pathKind(m_page.currentfile) == PathKind::Missing)
         return m_disk.saveOverRenamed(existing);
-    if (!existing.isEmpty() && existing != currentfile) {
+    if (!existing.isEmpty() && existing != m_page.currentfile) {
         m_messages.ShowInfo(
             QStringLiteral("Cannot save file.  Another file already exists for this date.\r\rIt's name is:\r") +
             existing);
         return false;
     }
-    return writeplan(currentfile);
+    return writeplan(m_page.currentfile);
 }
 
 void Session::open()
 {
-    const QString folder = QDir(plandir).exists() ? plandir : DocumentsFolder();
+    const QString folder = QDir(m_page.plandir).exists() ? m_page.plandir : DocumentsFolder();
     const QString chosen = m_files.getOpenFileName(folder, kPlanFileFilter);
     if (chosen.isEmpty())
         return;
-    if (checksave(currentfile) == mrCancel)
+    if (checksave(m_page.currentfile) == mrCancel)
         return;
     loadplan(chosen, GetDateFromFilename(chosen, m_messages));
 }
@@ -402,27 +400,27 @@ void Session::clearPage()
         return;
     // The emptied page still belongs to its file (a labelled entry or a named
     // undated page), so that saving it replaces that file.
-    const QString file = currentfile;
-    const TExtraFileInfo label = extrainfo;
+    const QString file = m_page.currentfile;
+    const TExtraFileInfo label = m_page.extrainfo;
     const QString stampedFile = m_disk.stampedFile();
     const DiskStamp diskStamp = m_disk.diskStamp();
-    BuildPage(currentplan, m_calendarDate, true, false);
+    BuildPage(m_page.currentplan, m_calendarDate, true, false);
     if (!file.isEmpty()) {
-        currentfile = file;
+        m_page.currentfile = file;
         m_disk.stamp(stampedFile, diskStamp);
-        extrainfo = label;
-        setPlanTitle(GetPlanTitle(currentplan));
+        m_page.extrainfo = label;
+        setPlanTitle(GetPlanTitle(m_page.currentplan));
     }
     m_grid.setModified(true);
 }
 
 void Session::ShowDatedPage(tplantype kind, const QDate &date)
 {
-    if (loading || checksave(currentfile) == mrCancel)
+    if (m_page.loading || checksave(m_page.currentfile) == mrCancel)
         return;
-    if (kind != currentplan)
+    if (kind != m_page.currentplan)
         emit entryTreeClearRequested();
-    currentplan = kind;
+    m_page.currentplan = kind;
     BuildPage(kind, date, true, true);
     SelectDateNode(date);
 }
@@ -430,10 +428,10 @@ void Session::ShowDatedPage(tplantype kind, const QDate &date)
 void Session::PlanFolderChanged()
 {
     m_entryIndex.invalidate();
-    if (!isDated(currentplan))
+    if (!isDated(m_page.currentplan))
         return;
     emit entryTreeClearRequested();
-    BuildPage(currentplan, m_calendarDate, true, true);
+    BuildPage(m_page.currentplan, m_calendarDate, true, true);
 }
 
 } // namespace dayloom

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "diskguard.h"
+#include "pagestate.h"
 #include "sessioninterfaces.h"
+#include "sessionoptions.h"
 
 #include <pages/pagegrid.h>
 #include <pages/pagelayout.h>
@@ -42,30 +44,17 @@ public:
     // Width of a text in the grid's font, for layouts that pad titles.
     void setTextMeasure(std::function<int(const QString &)> measure) { m_measure = std::move(measure); }
 
-    // Main window state.
-    tplantype currentplan = dailydiary;
-    QString currentfile;
-    QString plantitle;
-    QDate pagedate = dateZeroValue();
-    QDateTime lastbuild;
-    bool loading = false;
-    bool building = false;
-    bool settingcalendar = false;
-    bool revertcalendar = false;
-    QString plandir;
-    TExtraFileInfo extrainfo;
-    static constexpr double versionnumber = 1.33;
-    // Settings the road depends on.
-    int starthour = 0;
-    bool deffont = true;
-    bool spellchecking = true;
-    bool showurls = true;
-    bool dailydiarymenu = false;
-    // The save prompt saves without asking; only when that save fails (its
-    // message shown) is the prompt asked, so the changes may still be left.
-    bool savewithoutasking = false;
-    // The grid's width in pixels, which the weekly diary's title is padded to.
-    int gridwidth = 800;
+    // The page on show and the settings the road depends on, written by the session alone.
+    const PageState &page() const { return m_page; }
+    const SessionOptions &options() const { return m_options; }
+    void setOptions(const SessionOptions &options) { m_options = options; }
+    void setGridWidth(int width) { m_options.gridwidth = width; }
+    // The caller tells PlanFolderChanged() when a page on show is to follow.
+    void setPlanFolder(const QString &folder) { m_page.plandir = folder; }
+    // Stored before BuildPage by its callers (SwitchPlan does both).
+    void setCurrentPlan(tplantype kind) { m_page.currentplan = kind; }
+    // Held by the window while an export runs: no page change starts meanwhile.
+    void setLoading(bool loading) { m_page.loading = loading; }
 
     QDate calendarDate() const { return m_calendarDate; }
     // The kind of the page last built (callers normally store it in currentplan first).
@@ -122,7 +111,6 @@ signals:
     void recentFileLeft(const QString &path);
 
 private:
-    static QDate dateZeroValue();
     // What the page on show was laid out with.
     LayoutOptions layoutOptions() const;
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
@@ -139,6 +127,8 @@ private:
     Messages &m_messages;
     FileChooser &m_files;
     PageEditors *m_editors = nullptr;
+    PageState m_page;
+    SessionOptions m_options;
     PageGrid m_grid;
     QDate m_calendarDate;
     tplantype m_pageKind = dailydiary;

@@ -94,7 +94,7 @@ class TestFaultSave : public QObject {
         auto s = test::savedDiary(m_messages, m_files, m_env.planFolder(), QStringLiteral("Dentist"));
         if (!s)
             return nullptr;
-        previous = test::readFile(s->currentfile);
+        previous = test::readFile(s->page().currentfile);
         // The edit the failing save must not lose: large, so it cannot fit in
         // what the full device leaves.
         s->grid().setText(1, 4, QString(64 * 1024, QLatin1Char('x')));
@@ -126,7 +126,7 @@ private slots:
         QByteArray previous;
         auto s = savedDiary(previous);
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         QVERIFY(previous.startsWith("DL\r\n"));
         QVERIFY(s->grid().isModified());
 

@@ -100,7 +100,7 @@ private slots:
         QVERIFY(QDir().mkpath(plans));
         auto s = test::savedDiary(m_messages, m_files, plans, QStringLiteral("Dentist"));
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         // A small edit: it fits in what a file's buffer holds before the disk is asked.
         s->grid().setText(1, 4, QStringLiteral("mine"));
         s->grid().setModified(true);
@@ -155,7 +155,7 @@ private slots:
         QFETCH(QString, message);
         auto s = editedDiary();
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         const QString outside = m_env.home() + QStringLiteral("/outside.txt");
         const QString inside = m_env.planFolder() + QStringLiteral("/notes.txt");
         QFile::remove(outside);
@@ -215,7 +215,7 @@ private slots:
         QFETCH(bool, copyKept);
         auto s = editedDiary();
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         const QString renamed = renameOnOtherComputer(path);
 
         m_messages.setNextAnswer(answer);
@@ -237,8 +237,8 @@ private slots:
         if (answer == DiskGuard::CancelSave)
             return;
         // The page belongs to the renamed file, label and all: the next save writes it without a question.
-        QCOMPARE(s->currentfile, renamed);
-        QCOMPARE(s->extrainfo.specialname, QStringLiteral("Holiday"));
+        QCOMPARE(s->page().currentfile, renamed);
+        QCOMPARE(s->page().extrainfo.specialname, QStringLiteral("Holiday"));
         s->grid().setText(1, 5, QStringLiteral("later"));
         s->grid().setModified(true);
         m_messages.clear();
@@ -252,8 +252,8 @@ private slots:
         auto s = test::savedDiary(m_messages, m_files, m_env.planFolder(), QStringLiteral("Dentist"));
         QVERIFY(s);
         QSignalSpy status(s.get(), &Session::statusMessage);
-        const QString renamed = renameOnOtherComputer(s->currentfile);
-        QTRY_COMPARE(s->currentfile, renamed);
+        const QString renamed = renameOnOtherComputer(s->page().currentfile);
+        QTRY_COMPARE(s->page().currentfile, renamed);
         QCOMPARE(s->grid().text(1, 3), QStringLiteral("Plumber"));
         QVERIFY(!s->grid().isModified());
         QVERIFY(status.contains({QStringLiteral("Reloaded: the page's file was renamed on disk")}));
@@ -285,7 +285,7 @@ private slots:
         QFETCH(bool, copyKept);
         auto s = editedDiary();
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         changeOnOtherComputer(path);
 
         m_messages.setNextAnswer(answer);
@@ -317,7 +317,7 @@ private slots:
     {
         auto s = editedDiary();
         QVERIFY(s);
-        changeOnOtherComputer(s->currentfile);
+        changeOnOtherComputer(s->page().currentfile);
         m_messages.setNextAnswer(int(DiskGuard::KeepBoth));
         QVERIFY(s->save());
         s->FillTree();
@@ -343,7 +343,7 @@ private slots:
         QFETCH(bool, asks);
         auto s = editedDiary();
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         if (meanwhile == QLatin1String("touch")) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -362,28 +362,28 @@ private slots:
     void aFileThatArrivedForANewPageAsks()
     {
         Session s(m_messages, m_files);
-        s.plandir = m_env.planFolder();
+        s.setPlanFolder(m_env.planFolder());
         s.setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
         s.SwitchPlan(dailydiary);
         s.grid().setText(1, 3, QStringLiteral("mine"));
         s.grid().setModified(true);
         // The other computer's page for the day arrives before the first save here.
-        QVERIFY(QDir().mkpath(QFileInfo(s.currentfile).path()));
+        QVERIFY(QDir().mkpath(QFileInfo(s.page().currentfile).path()));
         Session other(m_messages, m_files);
-        other.plandir = m_env.planFolder() + QStringLiteral("-other");
-        QVERIFY(QDir().mkpath(other.plandir));
+        other.setPlanFolder(m_env.planFolder() + QStringLiteral("-other"));
+        QVERIFY(QDir().mkpath(other.page().plandir));
         other.setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
         other.SwitchPlan(dailydiary);
         other.grid().setText(1, 3, QStringLiteral("theirs"));
         other.grid().setModified(true);
         QVERIFY(other.save());
-        QVERIFY(QFile::copy(other.currentfile, s.currentfile));
+        QVERIFY(QFile::copy(other.page().currentfile, s.page().currentfile));
         m_messages.clear();
 
         m_messages.setNextAnswer(int(DiskGuard::KeepBoth));
         QVERIFY(s.save());
         QCOMPARE(m_messages.texts(), QStringList{DiskGuard::kChangedOnDisk});
-        QVERIFY(test::readFile(s.currentfile).contains("mine"));
+        QVERIFY(test::readFile(s.page().currentfile).contains("mine"));
         QCOMPARE(conflictCopies().size(), 1);
     }
 
@@ -391,7 +391,7 @@ private slots:
     {
         auto s = editedDiary();
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         changeOnOtherComputer(path);
         // Yes to "save it?", then Cancel to the change on disk: the page stays.
         m_messages.setNextAnswer(mrYes);
@@ -400,7 +400,7 @@ private slots:
         QCOMPARE(m_messages.texts(),
                  (QStringList{QStringLiteral("The current plan has been modified.\rDo you want to save it?"),
                               DiskGuard::kChangedOnDisk}));
-        QCOMPARE(s->pagedate, QDate(2024, 3, 13));
+        QCOMPARE(s->page().pagedate, QDate(2024, 3, 13));
         QVERIFY(test::readFile(path).contains("Plumber"));
     }
 
@@ -409,12 +409,12 @@ private slots:
         auto s = test::savedDiary(m_messages, m_files, m_env.planFolder(), QStringLiteral("Dentist"));
         QVERIFY(s);
         QSignalSpy status(s.get(), &Session::statusMessage);
-        changeOnOtherComputer(s->currentfile);
+        changeOnOtherComputer(s->page().currentfile);
         QTRY_COMPARE(s->grid().text(1, 3), QStringLiteral("Plumber"));
         QVERIFY(!s->grid().isModified());
         QTRY_VERIFY(status.contains({QStringLiteral("Reloaded: the page was changed on disk")}));
         // And again: the watch survives the file being renamed over.
-        changeOnOtherComputer(s->currentfile, "Plumber", "Painter");
+        changeOnOtherComputer(s->page().currentfile, "Plumber", "Painter");
         QTRY_COMPARE(s->grid().text(1, 3), QStringLiteral("Painter"));
         QCOMPARE(m_messages.texts(), QStringList());
     }
@@ -424,7 +424,7 @@ private slots:
     void aPageWhoseFolderArrivesLaterFollowsIt()
     {
         Session s(m_messages, m_files);
-        s.plandir = m_env.planFolder();
+        s.setPlanFolder(m_env.planFolder());
         s.setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
         s.SwitchPlan(dailydiary);
         QVERIFY(!QFileInfo::exists(m_env.planFolder() + QStringLiteral("/daily")));
@@ -440,7 +440,7 @@ private slots:
         auto s = editedDiary();
         QVERIFY(s);
         QSignalSpy status(s.get(), &Session::statusMessage);
-        changeOnOtherComputer(s->currentfile);
+        changeOnOtherComputer(s->page().currentfile);
         QTRY_VERIFY(status.contains({QStringLiteral("The page was changed on disk: saving will ask what to keep")}));
         QCOMPARE(s->grid().text(1, 4), QStringLiteral("mine"));
         QVERIFY(s->grid().isModified());
@@ -452,7 +452,7 @@ private slots:
     {
         auto s = test::savedDiary(m_messages, m_files, m_env.planFolder(), QStringLiteral("Dentist"));
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         QVERIFY(QFile::remove(path));
         QTRY_VERIFY(s->grid().isModified());
         QCOMPARE(s->grid().text(1, 3), QStringLiteral("Dentist"));
@@ -465,7 +465,7 @@ private slots:
     {
         auto s = editedDiary();
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         changeOnOtherComputer(path);
         for (int row = 0; row < s->grid().rowCount(); ++row)
             for (int column = 0; column < s->grid().columnCount(); ++column)

@@ -48,7 +48,7 @@ class TestPageResolve : public QObject {
     std::unique_ptr<Session> diarySession()
     {
         auto session = std::make_unique<Session>(m_messages, m_files);
-        session->plandir = m_env.planFolder();
+        session->setPlanFolder(m_env.planFolder());
         session->setClock([] { return QDateTime(kDay, QTime(10, 0)); });
         session->SwitchPlan(dailydiary);
         return session;
@@ -186,7 +186,7 @@ private slots:
         auto session = diarySession();
         QSignalSpy shown(session.get(), &Session::conflictCopyShown);
         QVERIFY(session->loadplan(file, QDate()));
-        QCOMPARE(session->currentplan, cashbook);
+        QCOMPARE(session->page().currentplan, cashbook);
         QVERIFY(session->hasConflictCopies());
         QCOMPARE(shown.size(), 1);
 
@@ -286,8 +286,8 @@ private slots:
         QVERIFY(session->readConflictCopy(copy, merge));
         merge.takeAll(MergeTake::Other);
         QVERIFY(session->resolveConflict(merge, copy));
-        QCOMPARE(session->currentfile, page == QLatin1String("deleted") ? dailyFile() : file);
-        QCOMPARE(test::savedText(session->currentfile, 1, 3), QStringLiteral("Plumber"));
+        QCOMPARE(session->page().currentfile, page == QLatin1String("deleted") ? dailyFile() : file);
+        QCOMPARE(test::savedText(session->page().currentfile, 1, 3), QStringLiteral("Plumber"));
         QVERIFY(!QFileInfo::exists(copy));
         QVERIFY(!session->hasConflictCopies());
         QCOMPARE(m_messages.texts(), QStringList());
@@ -303,7 +303,7 @@ private slots:
         session->SelectDateNode(kDay);
         QVERIFY(session->renameEntry(QStringLiteral("Holiday")));
         const QString labelled = WithLabel(dailyFile(), TExtraFileInfo{-1, QStringLiteral("Holiday")});
-        QCOMPARE(session->currentfile, labelled);
+        QCOMPARE(session->page().currentfile, labelled);
         const QString moved = copyOf(labelled);
         QVERIFY(!QFileInfo::exists(copy));
         QVERIFY(QFileInfo::exists(moved));
@@ -314,7 +314,7 @@ private slots:
                  kConflictImage);
 
         QVERIFY(session->renameEntry(QString()));
-        QCOMPARE(session->currentfile, dailyFile());
+        QCOMPARE(session->page().currentfile, dailyFile());
         QVERIFY(QFileInfo::exists(copy));
         QCOMPARE(session->conflictCopies(), QStringList{copy});
     }

@@ -57,7 +57,7 @@ class TestTwoComputers : public QObject {
         QVERIFY2(computer.device->start(), qPrintable(computer.device->error()));
         // Dayloom on that computer, today's diary on show.
         computer.session = std::make_unique<Session>(computer.messages, m_files);
-        computer.session->plandir = computer.planFolder;
+        computer.session->setPlanFolder(computer.planFolder);
         computer.session->setClock([] { return QDateTime(kDay, QTime(10, 0)); });
         computer.session->SwitchPlan(dailydiary);
     }
@@ -99,7 +99,7 @@ private slots:
         QVERIFY2(waitFor([this] { return m_b.session->grid().text(1, 3) == QLatin1String("Dentist"); }),
                  qPrintable(m_b.device->logTail()));
         QVERIFY(!m_b.session->grid().isModified());
-        QCOMPARE(m_b.session->currentfile, m_b.pageFile());
+        QCOMPARE(m_b.session->page().currentfile, m_b.pageFile());
         QCOMPARE(m_a.messages.texts() + m_b.messages.texts(), QStringList());
     }
 
