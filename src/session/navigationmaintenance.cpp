@@ -73,7 +73,7 @@ bool Session::renameEntry(const QString &entered)
         return false;
     const TExtraFileInfo label{-1, name};
     newfile = WithLabel(newfile, label);
-    const QStringList copies = conflictCopies();
+    const QStringList copies = m_conflicts.copies();
     // A page never saved has no file yet: its next save uses the new name.
     if (newfile != m_page.currentfile && QFileInfo::exists(m_page.currentfile)) {
         if (QFileInfo::exists(newfile) || !QFile::rename(m_page.currentfile, newfile)) {

@@ -33,13 +33,13 @@ void Session::connectDisk()
     connect(&m_disk, &DiskGuard::conflictCopyKept, this, [this](const QString &copy) {
         m_entryIndex.invalidate(QFileInfo(copy).path());
         emit calendarMarksChanged();
-        lookForConflictCopies(false);
+        m_conflicts.lookFor(false);
     });
     connect(&m_disk, &DiskGuard::keptCopyDropped, this, [this](const QString &copy) {
         m_entryIndex.invalidate(QFileInfo(copy).path());
-        lookForConflictCopies(false);
+        m_conflicts.lookFor(false);
     });
-    connect(&m_disk, &DiskGuard::diskFollowed, this, [this] { lookForConflictCopies(false); });
+    connect(&m_disk, &DiskGuard::diskFollowed, this, [this] { m_conflicts.lookFor(false); });
 }
 
 void Session::takeDiskVersion(const QString &fileName, bool focus)

@@ -36,8 +36,10 @@ QString fileNamePart(const QString &path) { return QFileInfo(path).fileName(); }
 } // namespace
 
 Session::Session(Messages &messages, FileChooser &files, QObject *parent)
-    : QObject(parent), m_messages(messages), m_files(files), m_disk(messages, diskRoad())
+    : QObject(parent), m_messages(messages), m_files(files), m_disk(messages, diskRoad()),
+      m_conflicts(m_page, m_grid, m_entryIndex, messages, conflictRoad())
 {
+    connect(&m_conflicts, &ConflictCopies::statusMessage, this, &Session::statusMessage);
     m_page.plandir = DefaultPlanFolder();
     connectNavigation();
     connectDisk();
@@ -173,7 +175,7 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
             loadInto(found, dateZero(), false);
         }
     }
-    lookForConflictCopies(true);
+    m_conflicts.lookFor(true);
     if (isDated(kind))
         emit entryTreeFillRequested(kind, date == m_page.lastbuild.date() ? date : QDate());
     emit pageReady(focus);
@@ -248,7 +250,7 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
     emit layoutRequested();
     // A page read inside a build is looked at by the build.
     if (rebuild)
-        lookForConflictCopies(true);
+        m_conflicts.lookFor(true);
     return true;
 }
 

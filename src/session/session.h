@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conflictcopies.h"
 #include "diskguard.h"
 #include "pagestate.h"
 #include "sessioninterfaces.h"
@@ -25,7 +26,6 @@
 namespace dayloom {
 
 class Messages;
-class PageMerge;
 
 // The state of the main window and the one road every page change takes:
 // save prompt -> BuildPage -> load -> edit -> save. Widgets show it and
@@ -202,32 +202,6 @@ private:
 
     DiskGuard m_disk;
 
-    // ---- Conflict copies of the page on show (pageresolve.cpp) ----
-public:
-    // The sync tools' conflict copies beside the page's file, oldest first;
-    // none for a page without a file.
-    QStringList conflictCopies();
-    bool hasConflictCopies() const { return m_conflictCopyShown; }
-    // Reads a conflict copy as the other version of the page on show, with
-    // its edits; false, after a message, when the copy cannot be read.
-    bool readConflictCopy(const QString &copy, PageMerge &merge);
-    // Puts the merge's result on the page, saves it through the usual save
-    // (which asks if the file changed meanwhile) and moves the copy to the
-    // desktop's trash. False when the page was not saved; a copy the trash
-    // refuses stays, with a message.
-    bool resolveConflict(const PageMerge &merge, const QString &copy);
-
-signals:
-    // Whether the page on show has a conflict copy beside it: the offer to resolve it.
-    void conflictCopyShown(bool present);
-
-private:
-    // Tells the window whether the page on show has conflict copies; the
-    // status line says so when one appeared, or whenever there is one with `announce`.
-    void lookForConflictCopies(bool announce);
-
-    bool m_conflictCopyShown = false;
-
 private:
     void connectNavigation();
     bool isEntryOnShow(const QModelIndex &node) const;
@@ -238,6 +212,15 @@ private:
     EntryTree m_entryTree;
     // The first tree of the prefetched folder, made on the listing's worker.
     std::future<std::shared_ptr<EntryTree::Prepared>> m_treeAhead;
+
+    // ---- Conflict copies of the page on show (pageresolve.cpp) ----
+public:
+    ConflictCopies &conflicts() { return m_conflicts; }
+
+private:
+    ConflictCopies::Road conflictRoad();
+
+    ConflictCopies m_conflicts;
 };
 
 } // namespace dayloom

@@ -123,23 +123,23 @@ private slots:
 
         for (auto [one, other] : {std::pair{&m_a, &m_b}, std::pair{&m_b, &m_a}})
             QVERIFY2(one->device->resume(*other->device), qPrintable(one->device->error()));
-        QVERIFY2(waitFor([this] { return m_b.session->hasConflictCopies(); }),
+        QVERIFY2(waitFor([this] { return m_b.session->conflicts().hasCopies(); }),
                  qPrintable(QStringLiteral("no conflict copy on the desktop\n") + m_b.device->logTail()));
         QVERIFY(m_b.session->EntryHasConflictCopy(kDay));
-        const QStringList copies = m_b.session->conflictCopies();
+        const QStringList copies = m_b.session->conflicts().copies();
         QCOMPARE(copies.size(), 1);
         QCOMPARE(parseConflictCopyName(QFileInfo(copies.first()).fileName())->tool, SyncTool::Syncthing);
 
         // Whichever version Syncthing kept under the page's name, each edit is taken from where it is.
         PageMerge merge;
-        QVERIFY(m_b.session->readConflictCopy(copies.first(), merge));
+        QVERIFY(m_b.session->conflicts().readCopy(copies.first(), merge));
         QCOMPARE(merge.differences().size(), 2);
         const QStringList wanted{QStringLiteral("Dentist at ten"), QStringLiteral("Lunch with Ann")};
         for (int index = 0; index < merge.differences().size(); ++index)
             merge.take(index, wanted.contains(merge.differences()[index].theirs) ? MergeTake::Other : MergeTake::This);
-        QVERIFY(m_b.session->resolveConflict(merge, copies.first()));
+        QVERIFY(m_b.session->conflicts().resolve(merge, copies.first()));
         QCOMPARE(m_b.messages.texts(), QStringList());
-        QVERIFY(!m_b.session->hasConflictCopies());
+        QVERIFY(!m_b.session->conflicts().hasCopies());
 
         QVERIFY2(waitFor([this] {
                      return m_a.session->grid().text(1, 3) == QLatin1String("Dentist at ten") &&
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(copies.size(), 1);
         QCOMPARE(parseConflictCopyName(copies.first())->tool, SyncTool::Dayloom);
         QVERIFY(test::readFile(QFileInfo(m_b.pageFile()).dir().filePath(copies.first())).contains("Laptop's words"));
-        QVERIFY(m_b.session->hasConflictCopies());
+        QVERIFY(m_b.session->conflicts().hasCopies());
     }
 
     void cleanupTestCase()

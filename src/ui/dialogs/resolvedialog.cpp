@@ -118,7 +118,7 @@ ResolveDialog::ResolveDialog(Session &session, const QString &copy, QWidget *par
 
 bool ResolveDialog::read()
 {
-    if (!m_session.readConflictCopy(m_copy, m_merge))
+    if (!m_session.conflicts().readCopy(m_copy, m_merge))
         return false;
     build();
     showDifference(m_merge.differences().isEmpty() ? -1 : 0);

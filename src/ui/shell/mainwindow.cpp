@@ -226,7 +226,7 @@ void MainWindow::connectSession()
     connect(&s, &Session::pageKindShown, this, &MainWindow::onPageKindShown);
     connect(&s, &Session::layoutRequested, this, &MainWindow::FormResize);
     connect(&s, &Session::recentFileLeft, &m_recent, &RecentFiles::addfile);
-    connect(&s, &Session::conflictCopyShown, this, [this](bool present) {
+    connect(&s.conflicts(), &ConflictCopies::copyShown, this, [this](bool present) {
         m_resolveButton->setVisible(present);
         m_actions->resolveConflict->setEnabled(present);
     });

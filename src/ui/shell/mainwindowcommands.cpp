@@ -87,7 +87,7 @@ void MainWindow::resolveConflict(const QString &copy)
 {
     if (m_session.page().loading || m_session.page().building)
         return;
-    const QStringList copies = m_session.conflictCopies();
+    const QStringList copies = m_session.conflicts().copies();
     if (copies.isEmpty() || (!copy.isEmpty() && !copies.contains(copy))) {
         sbstatus(tr("This page has no conflict copy"));
         return;
@@ -96,7 +96,7 @@ void MainWindow::resolveConflict(const QString &copy)
     ResolveDialog dialog(m_session, chosen, this);
     if (!dialog.read() || dialog.exec() != QDialog::Accepted)
         return;
-    m_session.resolveConflict(dialog.merge(), chosen);
+    m_session.conflicts().resolve(dialog.merge(), chosen);
     m_grid->setFocus();
 }
 
