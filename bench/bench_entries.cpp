@@ -59,8 +59,8 @@ QString planFolder()
 std::unique_ptr<Session> diary(const QDate &date)
 {
     auto session = std::make_unique<Session>(g_quiet, g_files);
-    session->plandir = planFolder();
-    session->currentplan = dailydiary;
+    session->setPlanFolder(planFolder());
+    session->setCurrentPlan(dailydiary);
     session->setCalendarDate(date);
     return session;
 }
@@ -126,7 +126,7 @@ static void BM_PageSwitch(benchmark::State &state)
         date = date.addDays(1);
         session->calendarChange(date);
     }
-    benchmark::DoNotOptimize(session->currentfile);
+    benchmark::DoNotOptimize(session->page().currentfile);
     state.SetLabel("calendar pick: build, load, tree fill");
 }
 BENCHMARK(BM_PageSwitch)->Unit(benchmark::kMillisecond);

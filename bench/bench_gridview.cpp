@@ -52,7 +52,7 @@ struct Page {
 
     explicit Page(QSize size)
     {
-        session.currentplan = yearlybudget;
+        session.setCurrentPlan(yearlybudget);
         session.BuildPage(yearlybudget, QDate(2026, 12, 14), false, false);
         PageGrid &grid = session.grid();
         int n = 0;
@@ -115,7 +115,7 @@ void switchPages(benchmark::State &state)
     std::size_t next = 0;
     for (auto _ : state) {
         const tplantype kind = kinds[next++ % std::size(kinds)];
-        page.session.currentplan = kind;
+        page.session.setCurrentPlan(kind);
         page.session.BuildPage(kind, QDate(2026, 12, 14), false, false);
         page.view.viewport()->render(&image);
         benchmark::DoNotOptimize(image.constBits());

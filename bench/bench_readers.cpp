@@ -127,7 +127,7 @@ void planFileLoad(benchmark::State &state)
     NoFiles files;
     for (auto _ : state) {
         Session session(messages, files);
-        session.plandir = folder.path();
+        session.setPlanFolder(folder.path());
         benchmark::DoNotOptimize(session.loadplan(path, options.today));
     }
     perKilobyte(state);

@@ -29,7 +29,7 @@ struct Fixture {
     Session session{messages, files};
     Fixture()
     {
-        session.plandir = dir.path();
+        session.setPlanFolder(dir.path());
         generateDailyFolder(dir.path(), 30);
     }
     static Fixture &get()

@@ -37,17 +37,17 @@ inline void planfileCase(const QByteArray &bytes)
         return;
 
     Session first(messages, files);
-    first.plandir = folder;
+    first.setPlanFolder(folder);
     if (!first.loadplan(path, dateZero()))
         return;
-    const QByteArray saved = serializePlan(first.grid(), first.currentplan, first.dailydiarymenu);
+    const QByteArray saved = serializePlan(first.grid(), first.page().currentplan, first.options().dailydiarymenu);
 
     const QString again = folder + QStringLiteral("/again.txt");
     check(writeAll(again, saved));
     Session second(messages, files);
-    second.plandir = folder;
+    second.setPlanFolder(folder);
     check(second.loadplan(again, dateZero()));
-    check(second.currentplan == first.currentplan);
+    check(second.page().currentplan == first.page().currentplan);
     // Every cell a user can type in comes back as it was, its line breaks as
     // CR LF. (Lines that landed on headings, from a file of another row count,
     // are not stored, and a heading showing the check mark is written as one:
@@ -69,12 +69,12 @@ inline void planfileCase(const QByteArray &bytes)
         }
     }
     // From then on saving and loading changes nothing.
-    const QByteArray savedAgain = serializePlan(b, second.currentplan, second.dailydiarymenu);
+    const QByteArray savedAgain = serializePlan(b, second.page().currentplan, second.options().dailydiarymenu);
     check(writeAll(again, savedAgain));
     Session third(messages, files);
-    third.plandir = folder;
+    third.setPlanFolder(folder);
     check(third.loadplan(again, dateZero()));
-    check(serializePlan(third.grid(), third.currentplan, third.dailydiarymenu) == savedAgain);
+    check(serializePlan(third.grid(), third.page().currentplan, third.options().dailydiarymenu) == savedAgain);
 }
 
 } // namespace dayloom::fuzz

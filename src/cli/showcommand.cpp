@@ -55,11 +55,11 @@ void printPage(const Session &session, QTextStream &out)
 {
     // Under the title, the date of a dated page, the file of any other.
     // The title of some pages holds the file's name.
-    out << escapedText(session.plantitle, Escape::Line) << '\n';
-    if (isDated(session.currentplan))
-        out << QLocale().toString(session.pagedate, QLocale::LongFormat) << '\n';
-    else if (QFileInfo(session.currentfile).isFile())
-        out << escapedText(QFileInfo(session.currentfile).fileName(), Escape::Line) << '\n';
+    out << escapedText(session.page().plantitle, Escape::Line) << '\n';
+    if (isDated(session.page().currentplan))
+        out << QLocale().toString(session.page().pagedate, QLocale::LongFormat) << '\n';
+    else if (QFileInfo(session.page().currentfile).isFile())
+        out << escapedText(QFileInfo(session.page().currentfile).fileName(), Escape::Line) << '\n';
     const auto cellText = [](const QString &text) {
         QString plain = cellPlainText(text);
         plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -95,8 +95,10 @@ int runShow(const Context &ctx, const QStringList &args)
     StderrMessages messages(ctx.err);
     NoFileChooser files;
     Session session(messages, files);
-    session.plandir = ctx.planFolder;
-    session.dailydiarymenu = ReadStoredSettings().dailydiarymenu;
+    session.setPlanFolder(ctx.planFolder);
+    SessionOptions options;
+    options.dailydiarymenu = ReadStoredSettings().dailydiarymenu;
+    session.setOptions(options);
     session.setTextMeasure(fixedTextWidth);
     const QDate today = QDate::currentDate();
     session.setCalendarDate(today);
@@ -120,7 +122,7 @@ int runShow(const Context &ctx, const QStringList &args)
             date = *parsed;
         }
         // As the program shows the day picked in its calendar: the period that holds it.
-        session.currentplan = *kind;
+        session.setCurrentPlan(*kind);
         session.BuildPage(*kind, date, false, true);
     } else {
         if (!namesFile) {

@@ -31,16 +31,17 @@ void Session::connectNavigation()
     // index lists the folders again before the calendar paints them.
     connect(this, &Session::calendarMarksChanged, &m_entryIndex, [this] { m_entryIndex.invalidate(); });
     connect(&m_entryIndex, &EntryIndex::folderChanged, this, [this](const QString &folder) {
-        if (!isDated(currentplan))
+        if (!isDated(m_page.currentplan))
             return;
-        if (!loading && !building && folder == folderOf(MakeFname(plandir, currentplan, m_calendarDate))) {
+        if (!m_page.loading && !m_page.building &&
+            folder == folderOf(MakeFname(m_page.plandir, m_page.currentplan, m_calendarDate))) {
             // The page on show keeps its node while it is on show, even when its
             // file went: its text is still here, and a save brings the file back.
-            const QDate shown = PeriodStart(currentplan, pagedate);
+            const QDate shown = PeriodStart(m_page.currentplan, m_page.pagedate);
             const bool hadNode = m_entryTree.FindDateNode(false, shown).isValid();
             FillTree();
             if (hadNode && !m_entryTree.FindDateNode(false, shown).isValid())
-                EnsureDateNode(pagedate);
+                EnsureDateNode(m_page.pagedate);
         }
         emit calendarMarksChanged();
     });
@@ -50,12 +51,12 @@ bool Session::EntryExists(const QDate &day)
 {
     // MakeFname maps every day of a period to the period's name, so all days
     // of a saved week, quarter or year are marked.
-    return isDated(currentplan) && m_entryIndex.entryExists(plandir, currentplan, day);
+    return isDated(m_page.currentplan) && m_entryIndex.entryExists(m_page.plandir, m_page.currentplan, day);
 }
 
 void Session::FillTree()
 {
-    const QString plain = MakeFname(plandir, currentplan, m_calendarDate);
+    const QString plain = MakeFname(m_page.plandir, m_page.currentplan, m_calendarDate);
     if (plain.isEmpty())
         return;
     const QString folder = folderOf(plain);
@@ -72,7 +73,7 @@ void Session::FillTree()
 
 void Session::prefetchEntries(tplantype kind, const QDate &date)
 {
-    const QString plain = MakeFname(plandir, kind, date);
+    const QString plain = MakeFname(m_page.plandir, kind, date);
     if (plain.isEmpty())
         return;
     // The worker that lists the folder makes its tree too, while the window is being made.
@@ -87,33 +88,33 @@ void Session::prefetchEntries(tplantype kind, const QDate &date)
 
 void Session::EnsureDateNode(const QDate &date)
 {
-    if (!isDated(currentplan))
+    if (!isDated(m_page.currentplan))
         return;
-    const QDate start = PeriodStart(currentplan, date);
+    const QDate start = PeriodStart(m_page.currentplan, date);
     if (!m_entryTree.FindDateNode(true, start).isValid())
         m_entryTree.setFocusedNode(m_entryTree.AddDateNode(start));
 }
 
 void Session::SelectDateNode(const QDate &date)
 {
-    if (isDated(currentplan))
-        m_entryTree.FindDateNode(true, PeriodStart(currentplan, date));
+    if (isDated(m_page.currentplan))
+        m_entryTree.FindDateNode(true, PeriodStart(m_page.currentplan, date));
 }
 
 bool Session::EntryHasConflictCopy(const QDate &day)
 {
-    return isDated(currentplan) && m_entryIndex.hasConflictCopy(plandir, currentplan, day);
+    return isDated(m_page.currentplan) && m_entryIndex.hasConflictCopy(m_page.plandir, m_page.currentplan, day);
 }
 
 void Session::calendarChange(const QDate &date)
 {
-    if (revertcalendar) {
-        revertcalendar = false;
+    if (m_page.revertcalendar) {
+        m_page.revertcalendar = false;
         return;
     }
     const QDate previous = m_calendarDate;
     m_calendarDate = date;
-    if (settingcalendar || loading)
+    if (m_page.settingcalendar || m_page.loading)
         return;
     changeCalendarDate(previous, date);
 }
@@ -122,20 +123,20 @@ void Session::changeCalendarDate(const QDate &previous, const QDate &date)
 {
     TExtraFileInfo label;
     TextMessages quiet([](const QString &) {});
-    if (date == ParseFname(currentfile, label, quiet)) {
+    if (date == ParseFname(m_page.currentfile, label, quiet)) {
         SelectDateNode(date);
         return;
     }
     endEdit();
-    if (checksave(currentfile) == mrCancel) {
+    if (checksave(m_page.currentfile) == mrCancel) {
         // The calendar goes back; the change it reports for that is swallowed.
         m_calendarDate = previous;
-        const QScopedValueRollback reverting(revertcalendar, true);
+        const QScopedValueRollback reverting(m_page.revertcalendar, true);
         emit calendarDateChanged(previous);
         return;
     }
     SelectDateNode(date);
-    BuildPage(currentplan, date, false, true);
+    BuildPage(m_page.currentplan, date, false, true);
 }
 
 void Session::moveCalendar(const QDate &date)
@@ -150,7 +151,7 @@ void Session::moveCalendar(const QDate &date)
 
 void Session::TreeViewClick()
 {
-    if (loading)
+    if (m_page.loading)
         return;
     const QModelIndex node = m_entryTree.focusedNode();
     const TFileData *data = m_entryTree.fileData(node);

@@ -36,13 +36,13 @@ bool isNameCharacter(QChar c)
 bool Session::isEntryOnShow(const QModelIndex &node) const
 {
     const TFileData *data = m_entryTree.fileData(node);
-    return data && m_entryTree.isEntryNode(node) && !currentfile.isEmpty() &&
-           StripLabel(currentfile) == MakeFname(plandir, currentplan, data->dt);
+    return data && m_entryTree.isEntryNode(node) && !m_page.currentfile.isEmpty() &&
+           StripLabel(m_page.currentfile) == MakeFname(m_page.plandir, m_page.currentplan, data->dt);
 }
 
 std::optional<Session::TreeMenuState> Session::treepopupPopup() const
 {
-    if (loading)
+    if (m_page.loading)
         return std::nullopt;
     // Only entries: a month or year node has no file to delete, and the
     // rename works on the page on show, so its node must be that page's.
@@ -68,15 +68,15 @@ bool Session::renameEntry(const QString &entered)
                             QStringLiteral("/ \\ : * ? \" < > | [ ] ."));
         return false;
     }
-    QString newfile = StripLabel(currentfile);
+    QString newfile = StripLabel(m_page.currentfile);
     if (!QFileInfo(newfile).fileName().contains(QLatin1Char('.')))
         return false;
     const TExtraFileInfo label{-1, name};
     newfile = WithLabel(newfile, label);
-    const QStringList copies = conflictCopies();
+    const QStringList copies = m_conflicts.copies();
     // A page never saved has no file yet: its next save uses the new name.
-    if (newfile != currentfile && QFileInfo::exists(currentfile)) {
-        if (QFileInfo::exists(newfile) || !QFile::rename(currentfile, newfile)) {
+    if (newfile != m_page.currentfile && QFileInfo::exists(m_page.currentfile)) {
+        if (QFileInfo::exists(newfile) || !QFile::rename(m_page.currentfile, newfile)) {
             m_messages.ShowInfo(QStringLiteral("Problem: cannot modify file on disk"));
             return false;
         }
@@ -105,22 +105,21 @@ bool Session::renameEntry(const QString &entered)
     if (!name.isEmpty())
         caption += QStringLiteral(" - ") + name;
     m_entryTree.setCaption(node, caption);
-    extrainfo = label;
-    if (m_stampedFile == currentfile)
-        m_stampedFile = newfile; // the same file under its new name
-    currentfile = newfile;
+    m_page.extrainfo = label;
+    m_disk.followName(m_page.currentfile, newfile);
+    m_page.currentfile = newfile;
     return true;
 }
 
 void Session::DeletethisitemClick()
 {
-    if (loading)
+    if (m_page.loading)
         return;
     const QModelIndex node = m_entryTree.focusedNode();
     if (!m_entryTree.isEntryNode(node))
         return;
     const QDate date = m_entryTree.fileData(node)->dt;
-    const QString plain = MakeFname(plandir, currentplan, date);
+    const QString plain = MakeFname(m_page.plandir, m_page.currentplan, date);
     // The disk, not the index: what is deleted must be what is there now.
     const QString file = FindEntryFile(plain);
     if (file.isEmpty()) {
@@ -139,10 +138,10 @@ void Session::DeletethisitemClick()
     emit statusMessage(QStringLiteral("File Deleted"));
     // The page on show is the one whose file went when both name the same
     // period file; the week around New Year has two names for one Monday.
-    if (plain == MakeFname(plandir, currentplan, pagedate)) {
+    if (plain == MakeFname(m_page.plandir, m_page.currentplan, m_page.pagedate)) {
         if (m_editors)
             m_editors->hideEditors();
-        BuildPage(currentplan, m_calendarDate, true, false);
+        BuildPage(m_page.currentplan, m_calendarDate, true, false);
     }
     emit calendarMarksChanged();
 }

@@ -10,48 +10,48 @@ namespace dayloom {
 
 bool Session::stepPeriod(int steps)
 {
-    if (loading || building || !isDated(currentplan) || !m_calendarDate.isValid())
+    if (m_page.loading || m_page.building || !isDated(m_page.currentplan) || !m_calendarDate.isValid())
         return false;
-    moveCalendar(StepPeriod(currentplan, m_calendarDate, steps));
+    moveCalendar(StepPeriod(m_page.currentplan, m_calendarDate, steps));
     return true;
 }
 
 bool Session::gotoToday()
 {
-    if (loading || building || !isDated(currentplan))
+    if (m_page.loading || m_page.building || !isDated(m_page.currentplan))
         return false;
-    moveCalendar(openingDate(currentplan));
+    moveCalendar(openingDate(m_page.currentplan));
     return true;
 }
 
 bool Session::reloadPage()
 {
-    if (loading || building)
+    if (m_page.loading || m_page.building)
         return false;
     endEdit();
-    if (checksave(currentfile) == mrCancel)
+    if (checksave(m_page.currentfile) == mrCancel)
         return false;
     // A file that arrived or went since the folder was last listed counts too.
     m_entryIndex.invalidate();
-    if (!isDated(currentplan) && QFileInfo(currentfile).isFile())
-        return loadplan(currentfile, dateZero());
-    BuildPage(currentplan, pagedate, true, true);
-    if (isDated(currentplan))
-        SelectDateNode(pagedate);
+    if (!isDated(m_page.currentplan) && QFileInfo(m_page.currentfile).isFile())
+        return loadplan(m_page.currentfile, dateZero());
+    BuildPage(m_page.currentplan, m_page.pagedate, true, true);
+    if (isDated(m_page.currentplan))
+        SelectDateNode(m_page.pagedate);
     emit statusMessage(QStringLiteral("Reloaded"));
     return true;
 }
 
 QDate Session::savedEntryDate(bool forward)
 {
-    if (!isDated(currentplan) || !m_calendarDate.isValid())
+    if (!isDated(m_page.currentplan) || !m_calendarDate.isValid())
         return {};
-    const QString plain = MakeFname(plandir, currentplan, m_calendarDate);
+    const QString plain = MakeFname(m_page.plandir, m_page.currentplan, m_calendarDate);
     const QString folder = plain.left(plain.lastIndexOf(QLatin1Char('/')));
     // The weekly diary and the weekly schedule share a folder: only names of
     // the kind on show count.
-    const QString prefix = planName(currentplan) + QLatin1Char(' ');
-    const QDate here = PeriodStart(currentplan, m_calendarDate);
+    const QString prefix = planName(m_page.currentplan) + QLatin1Char(' ');
+    const QDate here = PeriodStart(m_page.currentplan, m_calendarDate);
     TextMessages quiet([](const QString &) {});
     QDate best;
     for (const QString &name : m_entryIndex.planFiles(folder)) {
@@ -62,7 +62,7 @@ QDate Session::savedEntryDate(bool forward)
         // A name that does not read as a date is no entry to go to.
         if (!parsed.isValid() || parsed == dateZero())
             continue;
-        const QDate start = PeriodStart(currentplan, parsed);
+        const QDate start = PeriodStart(m_page.currentplan, parsed);
         if (forward ? start <= here : start >= here)
             continue;
         if (!best.isValid() || (forward ? start < best : start > best))
@@ -73,7 +73,7 @@ QDate Session::savedEntryDate(bool forward)
 
 bool Session::gotoSavedEntry(bool forward)
 {
-    if (loading || building || !isDated(currentplan))
+    if (m_page.loading || m_page.building || !isDated(m_page.currentplan))
         return false;
     const QDate target = savedEntryDate(forward);
     if (!target.isValid()) {

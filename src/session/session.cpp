@@ -36,31 +36,31 @@ QString fileNamePart(const QString &path) { return QFileInfo(path).fileName(); }
 } // namespace
 
 Session::Session(Messages &messages, FileChooser &files, QObject *parent)
-    : QObject(parent), m_messages(messages), m_files(files)
+    : QObject(parent), m_messages(messages), m_files(files), m_disk(messages, diskRoad()),
+      m_conflicts(m_page, m_grid, m_entryIndex, messages, conflictRoad())
 {
-    plandir = DefaultPlanFolder();
+    connect(&m_conflicts, &ConflictCopies::statusMessage, this, &Session::statusMessage);
+    m_page.plandir = DefaultPlanFolder();
     connectNavigation();
     connectDisk();
 }
 
-QDate Session::dateZeroValue() { return dateZero(); }
-
 QString Session::GetPlanTitle(tplantype kind) const
 {
     QString title = planTitle(kind);
-    if ((kind == monthlybudget || kind == yearlybudget) && !currentfile.isEmpty())
-        title += QStringLiteral(" : ") + FileNameOnly(currentfile);
+    if ((kind == monthlybudget || kind == yearlybudget) && !m_page.currentfile.isEmpty())
+        title += QStringLiteral(" : ") + FileNameOnly(m_page.currentfile);
     return title;
 }
 
 QString Session::printTitle(const QLocale &locale) const
 {
-    if (isDated(currentplan))
-        return plantitle + QStringLiteral(" - ") + PeriodName(currentplan, pagedate, locale);
+    if (isDated(m_page.currentplan))
+        return m_page.plantitle + QStringLiteral(" - ") + PeriodName(m_page.currentplan, m_page.pagedate, locale);
     // The budgets' titles name their file already.
-    if (currentfile.isEmpty() || plantitle.contains(FileNameOnly(currentfile)))
-        return plantitle;
-    return plantitle + QStringLiteral(" - ") + FileNameOnly(currentfile);
+    if (m_page.currentfile.isEmpty() || m_page.plantitle.contains(FileNameOnly(m_page.currentfile)))
+        return m_page.plantitle;
+    return m_page.plantitle + QStringLiteral(" - ") + FileNameOnly(m_page.currentfile);
 }
 
 bool Session::IsPageEmpty() const { return dayloom::IsPageEmpty(m_grid); }
@@ -69,7 +69,7 @@ void Session::setCalendarDate(const QDate &date)
 {
     if (m_calendarDate == date)
         return;
-    FlagOn guard(settingcalendar);
+    FlagOn guard(m_page.settingcalendar);
     m_calendarDate = date;
     emit calendarDateChanged(date);
 }
@@ -82,7 +82,7 @@ void Session::setCaptionFile(const QString &fileName)
 
 void Session::setPlanTitle(const QString &title)
 {
-    plantitle = title;
+    m_page.plantitle = title;
     emit planTitleChanged(title);
 }
 
@@ -94,15 +94,15 @@ void Session::endEdit()
 
 void Session::SwitchPlan(tplantype kind)
 {
-    if (loading)
+    if (m_page.loading)
         return;
-    if (checksave(currentfile) == mrCancel)
+    if (checksave(m_page.currentfile) == mrCancel)
         return;
-    if (!currentfile.isEmpty() && !isDated(currentplan))
-        emit recentFileLeft(currentfile);
-    if (kind != currentplan)
+    if (!m_page.currentfile.isEmpty() && !isDated(m_page.currentplan))
+        emit recentFileLeft(m_page.currentfile);
+    if (kind != m_page.currentplan)
         emit entryTreeClearRequested();
-    currentplan = kind;
+    m_page.currentplan = kind;
     BuildPage(kind, openingDate(kind), true, true);
 }
 
@@ -110,7 +110,7 @@ QDate Session::openingDate(tplantype kind) const
 {
     const QDateTime moment = now();
     // Someone who works past midnight keeps yesterday's diary until the start hour.
-    if (kind == dailydiary && moment.time().hour() < starthour)
+    if (kind == dailydiary && moment.time().hour() < m_options.starthour)
         return moment.date().addDays(-1);
     return moment.date();
 }
@@ -122,8 +122,8 @@ int Session::checksave(const QString &fileName)
         return mrYes;
     // Saved exactly as "&Save" saves the page on show: a first diary's folder
     // is made on the way.
-    const auto save = [&] { return fileName == currentfile ? Save1Click() : dosave(fileName); };
-    if (savewithoutasking && save())
+    const auto saveNow = [&] { return fileName == m_page.currentfile ? save() : dosave(fileName); };
+    if (m_options.savewithoutasking && saveNow())
         return mrYes;
     // Asked also when a silent save failed (its message shown), so that the
     // person can still leave the changes behind, or stay with them.
@@ -131,7 +131,7 @@ int Session::checksave(const QString &fileName)
         m_messages.AskVerifyCancel(QStringLiteral("The current plan has been modified.\rDo you want to save it?"));
     switch (answer) {
     case mrYes:
-        return save() ? mrYes : mrCancel;
+        return saveNow() ? mrYes : mrCancel;
     case mrNo:
         m_grid.setModified(false);
         return mrNo;
@@ -146,38 +146,38 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
     m_pageKind = kind;
     emit pageKindShown(kind);
     {
-        FlagOn buildingOn(building);
+        FlagOn buildingOn(m_page.building);
         PageGrid::UpdateBlock paintingOff(m_grid);
         if (m_editors)
             m_editors->hideEditors();
         m_grid.resetPage();
         setCalendarDate(date);
-        pagedate = date;
-        lastbuild = now();
+        m_page.pagedate = date;
+        m_page.lastbuild = now();
         m_dateLabel = dateLabelText(date);
         emit dateLabelChanged(m_dateLabel);
         setCaptionFile(QString());
-        currentfile.clear();
-        extrainfo = TExtraFileInfo{};
+        m_page.currentfile.clear();
+        m_page.extrainfo = TExtraFileInfo{};
         BuildLayout(m_grid, kind, date, layoutOptions());
     }
     setPlanTitle(GetPlanTitle(kind));
     emit layoutRequested();
-    currentfile = MakeFname(plandir, kind, date);
+    m_page.currentfile = MakeFname(m_page.plandir, kind, date);
     // A page not loaded has no file: one that appears before it is saved is someone else's.
-    stamp(currentfile, DiskStamp());
+    m_disk.stamp(m_page.currentfile, DiskStamp());
     if (load && isDated(kind)) {
-        const QString found = m_entryIndex.findEntryFile(currentfile);
+        const QString found = m_entryIndex.findEntryFile(m_page.currentfile);
         if (!found.isEmpty()) {
-            currentfile = found;
+            m_page.currentfile = found;
             TextMessages quiet([](const QString &) {});
-            ParseFname(found, extrainfo, quiet);
+            ParseFname(found, m_page.extrainfo, quiet);
             loadInto(found, dateZero(), false);
         }
     }
-    lookForConflictCopies(true);
+    m_conflicts.lookFor(true);
     if (isDated(kind))
-        emit entryTreeFillRequested(kind, date == lastbuild.date() ? date : QDate());
+        emit entryTreeFillRequested(kind, date == m_page.lastbuild.date() ? date : QDate());
     emit pageReady(focus);
     m_grid.setModified(false);
 }
@@ -185,10 +185,10 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
 LayoutOptions Session::layoutOptions() const
 {
     LayoutOptions options;
-    options.today = lastbuild.date();
-    options.dailyDiaryMenu = dailydiarymenu;
+    options.today = m_page.lastbuild.date();
+    options.dailyDiaryMenu = m_options.dailydiarymenu;
     options.textWidth = m_measure;
-    options.gridWidth = gridwidth;
+    options.gridWidth = m_options.gridwidth;
     return options;
 }
 
@@ -196,7 +196,7 @@ bool Session::loadplan(const QString &fileName, const QDate &date) { return load
 
 bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
 {
-    FlagOn loadingOn(loading);
+    FlagOn loadingOn(m_page.loading);
     const auto fail = [this](const QString &message, const QString &detail = {}) {
         if (!message.isEmpty())
             m_messages.ShowInfo(message, detail);
@@ -211,8 +211,8 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
     if (opened == PlanFileReader::CannotOpen)
         return isUnreachableName(fileName) ? fail(msgUnreachableName, fileName)
                                            : fail(QStringLiteral("Cannot find file."));
-    if (!currentfile.isEmpty() && !isDated(currentplan))
-        emit recentFileLeft(currentfile);
+    if (!m_page.currentfile.isEmpty() && !isDated(m_page.currentplan))
+        emit recentFileLeft(m_page.currentfile);
     if (opened != PlanFileReader::Ok)
         return fail(QStringLiteral("The file is not a valid Dayloom file."));
 
@@ -222,10 +222,10 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
         setCalendarDate(date0);
     }
     if (rebuild) {
-        if (reader.kind() != currentplan)
+        if (reader.kind() != m_page.currentplan)
             emit entryTreeClearRequested();
-        currentplan = reader.kind();
-        BuildPage(currentplan, date0, true, false);
+        m_page.currentplan = reader.kind();
+        BuildPage(m_page.currentplan, date0, true, false);
     }
     if (reader.readNumbers() != PlanFileReader::Ok)
         return fail(QStringLiteral("Error converting numbers while loading file."));
@@ -236,21 +236,21 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
     if (read != PlanFileReader::Ok)
         return fail(QString());
 
-    loading = false;
-    if (isFinance(currentplan))
-        Recalculate(m_grid, currentplan, QLocale());
-    currentfile = fileName;
-    stamp(fileName, before);
-    setPlanTitle(GetPlanTitle(currentplan));
+    m_page.loading = false;
+    if (isFinance(m_page.currentplan))
+        Recalculate(m_grid, m_page.currentplan, QLocale());
+    m_page.currentfile = fileName;
+    m_disk.stamp(fileName, before);
+    setPlanTitle(GetPlanTitle(m_page.currentplan));
     setCaptionFile(fileName);
     m_grid.setModified(false);
-    if (isDated(currentplan))
-        setCalendarDate(pagedate);
+    if (isDated(m_page.currentplan))
+        setCalendarDate(m_page.pagedate);
     emit statusMessage(QStringLiteral("Loaded"));
     emit layoutRequested();
     // A page read inside a build is looked at by the build.
     if (rebuild)
-        lookForConflictCopies(true);
+        m_conflicts.lookFor(true);
     return true;
 }
 
@@ -261,46 +261,37 @@ Session::PageWrite Session::writePage(const QString &fileName)
     endEdit();
     // A link, folder or device where the page's file was is reported before
     // anything is written or copied: nothing is written through it.
-    if (!fileName.isEmpty() && !mayWritePageFile(fileName)) {
-        m_keptCopy.clear();
+    if (!fileName.isEmpty() && !m_disk.mayWritePageFile(fileName)) {
+        m_disk.forgetKeptCopy();
         return PageWrite::Failed;
     }
-    switch (checkDisk(fileName)) {
-    case DiskCheck::Write:
+    switch (m_disk.checkDisk(fileName)) {
+    case DiskGuard::DiskCheck::Write:
         break;
-    case DiskCheck::Done:
-        m_keptCopy.clear();
+    case DiskGuard::DiskCheck::Done:
+        m_disk.forgetKeptCopy();
         return PageWrite::TookDiskVersion;
-    case DiskCheck::Stop:
-        m_keptCopy.clear();
+    case DiskGuard::DiskCheck::Stop:
+        m_disk.forgetKeptCopy();
         return PageWrite::Failed;
     }
-    // The copy kept by "Keep both" goes again when the page cannot be saved:
-    // the file it copies stays as it was.
-    const auto dropKeptCopy = [this] {
-        if (!m_keptCopy.isEmpty() && QFile::remove(m_keptCopy)) {
-            m_entryIndex.invalidate(QFileInfo(m_keptCopy).path());
-            lookForConflictCopies(false);
-        }
-        m_keptCopy.clear();
-    };
     if (IsPageEmpty()) {
         // Nothing but check marks: the page's file goes, nothing is written.
         if (pathKind(fileName) == PathKind::File && !QFile::remove(fileName)) {
-            dropKeptCopy();
+            m_disk.dropKeptCopy();
             emit statusMessage(QStringLiteral("Not saved"));
             m_messages.ShowInfo(QStringLiteral("Cannot delete the empty page's file"), fileName);
             return PageWrite::Failed;
         }
-        m_keptCopy.clear();
-        stamp(fileName, DiskStamp());
+        m_disk.forgetKeptCopy();
+        m_disk.stamp(fileName, DiskStamp());
         emit calendarMarksChanged();
         return PageWrite::Written;
     }
-    const QByteArray bytes = serializePlan(m_grid, currentplan, dailydiarymenu);
+    const QByteArray bytes = serializePlan(m_grid, m_page.currentplan, m_options.dailydiarymenu);
     const WriteResult written = writeFileSafely(fileName, bytes);
     if (!written.ok()) {
-        dropKeptCopy();
+        m_disk.dropKeptCopy();
         emit statusMessage(QStringLiteral("Not saved"));
         const QString why = describeWriteFailure(written);
         const QString detail = why.isEmpty() ? fileName : why + QLatin1Char('\r') + fileName;
@@ -309,7 +300,7 @@ Session::PageWrite Session::writePage(const QString &fileName)
         case WriteStatus::IsFolder:
         case WriteStatus::NotAFile:
             // Put there between the look above and the write.
-            if (mayWritePageFile(fileName))
+            if (m_disk.mayWritePageFile(fileName))
                 m_messages.ShowInfo(QStringLiteral("Cannot write file"), detail);
             break;
         case WriteStatus::CannotCreate:
@@ -321,25 +312,25 @@ Session::PageWrite Session::writePage(const QString &fileName)
         }
         return PageWrite::Failed;
     }
-    m_keptCopy.clear();
-    stamp(fileName, DiskStamp::ofSaved(fileName, bytes));
+    m_disk.forgetKeptCopy();
+    m_disk.stamp(fileName, DiskStamp::ofSaved(fileName, bytes));
     emit statusMessage(QStringLiteral("Saved"));
-    currentfile = fileName;
+    m_page.currentfile = fileName;
     m_grid.setModified(false);
-    if (isDated(currentplan)) {
+    if (isDated(m_page.currentplan)) {
         emit calendarMarksChanged();
-        emit entryNodeNeeded(pagedate);
+        emit entryNodeNeeded(m_page.pagedate);
     }
-    if (currentplan == monthlybudget || currentplan == yearlybudget)
-        setPlanTitle(GetPlanTitle(currentplan));
+    if (m_page.currentplan == monthlybudget || m_page.currentplan == yearlybudget)
+        setPlanTitle(GetPlanTitle(m_page.currentplan));
     return PageWrite::Written;
 }
 
 bool Session::dosave(const QString &fileName)
 {
-    if (isDated(currentplan))
+    if (isDated(m_page.currentplan))
         return writeplan(fileName);
-    const QString folder = QDir(plandir).exists() ? plandir : DocumentsFolder();
+    const QString folder = QDir(m_page.plandir).exists() ? m_page.plandir : DocumentsFolder();
     QString chosen = m_files.getSaveFileName(folder, fileName, kPlanFileFilter);
     if (chosen.isEmpty())
         return false;
@@ -361,46 +352,46 @@ bool Session::dosave(const QString &fileName)
     return writeplan(chosen);
 }
 
-bool Session::Save1Click()
+bool Session::save()
 {
-    if (!QDir(plandir).exists()) {
-        m_messages.ShowInfo(QStringLiteral("Save folder does not exist\r\r") + plandir);
+    if (!QDir(m_page.plandir).exists()) {
+        m_messages.ShowInfo(QStringLiteral("Save folder does not exist\r\r") + m_page.plandir);
         return false;
     }
     endEdit();
-    if (!isDated(currentplan))
-        return dosave(currentfile);
+    if (!isDated(m_page.currentplan))
+        return dosave(m_page.currentfile);
     return datedSave();
 }
 
 bool Session::datedSave()
 {
-    const QString folder = JoinPath(plandir, PlanSubFolder(currentplan));
+    const QString folder = JoinPath(m_page.plandir, PlanSubFolder(m_page.currentplan));
     if (!QDir().mkpath(folder)) {
         m_messages.ShowInfo(QStringLiteral("Cannot create folder"), folder);
         return false;
     }
-    const QString existing = FindEntryFile(MakeFname(plandir, currentplan, pagedate));
+    const QString existing = FindEntryFile(MakeFname(m_page.plandir, m_page.currentplan, m_page.pagedate));
     // The page's file is gone and another one holds its date: another
     // computer renamed it (gave the entry a label there).
-    if (!existing.isEmpty() && existing != currentfile && pathKind(currentfile) == PathKind::Missing)
-        return saveOverRenamed(existing);
-    if (!existing.isEmpty() && existing != currentfile) {
+    if (!existing.isEmpty() && existing != m_page.currentfile && pathKind(m_page.currentfile) == PathKind::Missing)
+        return m_disk.saveOverRenamed(existing);
+    if (!existing.isEmpty() && existing != m_page.currentfile) {
         m_messages.ShowInfo(
             QStringLiteral("Cannot save file.  Another file already exists for this date.\r\rIt's name is:\r") +
             existing);
         return false;
     }
-    return writeplan(currentfile);
+    return writeplan(m_page.currentfile);
 }
 
-void Session::Open1Click()
+void Session::open()
 {
-    const QString folder = QDir(plandir).exists() ? plandir : DocumentsFolder();
+    const QString folder = QDir(m_page.plandir).exists() ? m_page.plandir : DocumentsFolder();
     const QString chosen = m_files.getOpenFileName(folder, kPlanFileFilter);
     if (chosen.isEmpty())
         return;
-    if (checksave(currentfile) == mrCancel)
+    if (checksave(m_page.currentfile) == mrCancel)
         return;
     loadplan(chosen, GetDateFromFilename(chosen, m_messages));
 }
@@ -411,27 +402,27 @@ void Session::clearPage()
         return;
     // The emptied page still belongs to its file (a labelled entry or a named
     // undated page), so that saving it replaces that file.
-    const QString file = currentfile;
-    const TExtraFileInfo label = extrainfo;
-    const QString stampedFile = m_stampedFile;
-    const DiskStamp diskStamp = m_diskStamp;
-    BuildPage(currentplan, m_calendarDate, true, false);
+    const QString file = m_page.currentfile;
+    const TExtraFileInfo label = m_page.extrainfo;
+    const QString stampedFile = m_disk.stampedFile();
+    const DiskStamp diskStamp = m_disk.diskStamp();
+    BuildPage(m_page.currentplan, m_calendarDate, true, false);
     if (!file.isEmpty()) {
-        currentfile = file;
-        stamp(stampedFile, diskStamp);
-        extrainfo = label;
-        setPlanTitle(GetPlanTitle(currentplan));
+        m_page.currentfile = file;
+        m_disk.stamp(stampedFile, diskStamp);
+        m_page.extrainfo = label;
+        setPlanTitle(GetPlanTitle(m_page.currentplan));
     }
     m_grid.setModified(true);
 }
 
 void Session::ShowDatedPage(tplantype kind, const QDate &date)
 {
-    if (loading || checksave(currentfile) == mrCancel)
+    if (m_page.loading || checksave(m_page.currentfile) == mrCancel)
         return;
-    if (kind != currentplan)
+    if (kind != m_page.currentplan)
         emit entryTreeClearRequested();
-    currentplan = kind;
+    m_page.currentplan = kind;
     BuildPage(kind, date, true, true);
     SelectDateNode(date);
 }
@@ -439,10 +430,10 @@ void Session::ShowDatedPage(tplantype kind, const QDate &date)
 void Session::PlanFolderChanged()
 {
     m_entryIndex.invalidate();
-    if (!isDated(currentplan))
+    if (!isDated(m_page.currentplan))
         return;
     emit entryTreeClearRequested();
-    BuildPage(currentplan, m_calendarDate, true, true);
+    BuildPage(m_page.currentplan, m_calendarDate, true, true);
 }
 
 } // namespace dayloom

@@ -1,21 +1,16 @@
 #pragma once
 
+#include "conflictcopies.h"
+#include "diskguard.h"
+#include "pagestate.h"
 #include "sessioninterfaces.h"
+#include "sessionoptions.h"
 
-#include <pages/pagegrid.h>
-#include <pages/pagelayout.h>
-#include <planner/diskstamp.h>
-#include <planner/filenaming.h>
-#include <planner/plancatalogue.h>
 #include <session/entries/entryindex.h>
 #include <session/entries/entrytree.h>
 
-#include <QDate>
-#include <QDateTime>
-#include <QFileSystemWatcher>
 #include <QLocale>
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 #include <future>
@@ -25,7 +20,6 @@
 namespace dayloom {
 
 class Messages;
-class PageMerge;
 
 // The state of the main window and the one road every page change takes:
 // save prompt -> BuildPage -> load -> edit -> save. Widgets show it and
@@ -36,73 +30,99 @@ class Session final : public QObject {
 public:
     Session(Messages &messages, FileChooser &files, QObject *parent = nullptr);
 
+    // ---- The road (session.cpp) ----
+    // The save prompt: mrYes (nothing to save, or saved), mrNo (declined) or mrCancel (stay on the page).
+    int checksave(const QString &fileName);
+    void BuildPage(tplantype kind, const QDate &date, bool focus, bool load);
+    bool loadplan(const QString &fileName, const QDate &date);
+    bool writeplan(const QString &fileName);
+    bool dosave(const QString &fileName);
+    bool save();
+    void open();
+    void SwitchPlan(tplantype kind);
+    // "Clear current form": asks, then empties the page and marks it modified.
+    void clearPage();
+    // A dated kind's page through the save prompt, its node selected (a date from a second start).
+    void ShowDatedPage(tplantype kind, const QDate &date);
+    // The plan folder changed: a dated page and its tree come from the new one.
+    void PlanFolderChanged();
+    // Reads the page on show again from its file, through the save prompt (navigationsaved.cpp).
+    bool reloadPage();
+
+    // ---- The page on show and the settings the road depends on, written by the session alone ----
+    const PageState &page() const { return m_page; }
+    const SessionOptions &options() const { return m_options; }
+    void setOptions(const SessionOptions &options) { m_options = options; }
+    void setGridWidth(int width) { m_options.gridwidth = width; }
+    // The caller tells PlanFolderChanged() when a page on show is to follow.
+    void setPlanFolder(const QString &folder) { m_page.plandir = folder; }
+    // Stored before BuildPage by its callers (SwitchPlan does both).
+    void setCurrentPlan(tplantype kind) { m_page.currentplan = kind; }
+    // Held by the window while an export runs: no page change starts meanwhile.
+    void setLoading(bool loading) { m_page.loading = loading; }
     PageGrid &grid() { return m_grid; }
     const PageGrid &grid() const { return m_grid; }
+    QDate calendarDate() const { return m_calendarDate; }
+    // Moves the calendar from code; its change handler ignores such moves.
+    void setCalendarDate(const QDate &date);
+    // The kind of the page last built (callers normally store it in currentplan first).
+    tplantype pageKind() const { return m_pageKind; }
+    QString dateLabel() const { return m_dateLabel; }
+    QString caption() const { return m_caption; }
+    bool IsPageEmpty() const;
+    QString GetPlanTitle(tplantype kind) const;
+    // A printout's name for the page: its title with a dated page's period, or an undated page's file.
+    QString printTitle(const QLocale &locale = QLocale()) const;
+    // The sync tools' conflict copies of the page on show.
+    ConflictCopies &conflicts() { return m_conflicts; }
+
     void setEditors(PageEditors *editors) { m_editors = editors; }
     // The clock, for tests; the real time by default.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     // Width of a text in the grid's font, for layouts that pad titles.
     void setTextMeasure(std::function<int(const QString &)> measure) { m_measure = std::move(measure); }
 
-    // Main window state.
-    tplantype currentplan = dailydiary;
-    QString currentfile;
-    QString plantitle;
-    QDate pagedate = dateZeroValue();
-    QDateTime lastbuild;
-    bool loading = false;
-    bool building = false;
-    bool settingcalendar = false;
-    bool revertcalendar = false;
-    QString plandir;
-    TExtraFileInfo extrainfo;
-    static constexpr double versionnumber = 1.33;
-    // Settings the road depends on.
-    int starthour = 0;
-    bool deffont = true;
-    bool spellchecking = true;
-    bool showurls = true;
-    bool dailydiarymenu = false;
-    // The save prompt saves without asking; only when that save fails (its
-    // message shown) is the prompt asked, so the changes may still be left.
-    bool savewithoutasking = false;
-    // The grid's width in pixels, which the weekly diary's title is padded to.
-    int gridwidth = 800;
+    // ---- Calendar, entry tree and entry maintenance (navigation.cpp, navigationmaintenance.cpp) ----
+    EntryIndex &entryIndex() { return m_entryIndex; }
+    EntryTree &entryTree() { return m_entryTree; }
+    // The calendar's day mark: the day's period has a saved page of the kind on show.
+    bool EntryExists(const QDate &day);
+    // The calendar's conflict sign: that saved page has a sync tool's conflict copy beside it.
+    bool EntryHasConflictCopy(const QDate &day);
+    // The calendar's change handler: the calendar now shows `date`.
+    void calendarChange(const QDate &date);
+    // A left click on the tree's focused node.
+    void TreeViewClick();
+    void FillTree();
+    // Lists the kind's folder (and makes its tree) on a worker, ahead of the first build that needs it.
+    void prefetchEntries(tplantype kind, const QDate &date);
+    void EnsureDateNode(const QDate &date);
+    void SelectDateNode(const QDate &date);
+    // The tree's pop-up menu items that apply to the focused node; none while loading (they keep their state).
+    struct TreeMenuState {
+        bool rename = false;
+        bool remove = false;
+    };
+    std::optional<TreeMenuState> treepopupPopup() const;
+    // Gives the entry on show the special name (empty: none); false when nothing changed.
+    bool renameEntry(const QString &name);
+    void DeletethisitemClick();
 
-    QDate calendarDate() const { return m_calendarDate; }
-    // The kind of the page last built (callers normally store it in currentplan first).
-    tplantype pageKind() const { return m_pageKind; }
-    QString dateLabel() const { return m_dateLabel; }
-    QString caption() const { return m_caption; }
-
-    // Commands.
-    void SwitchPlan(tplantype kind);
-    // The save prompt: mrYes when nothing needs saving or the save worked,
-    // mrNo when the user declined, mrCancel to stay on the page.
-    int checksave(const QString &fileName);
-    void BuildPage(tplantype kind, const QDate &date, bool focus, bool load);
-    bool writeplan(const QString &fileName);
-    bool loadplan(const QString &fileName, const QDate &date);
-    bool dosave(const QString &fileName);
-    bool Save1Click();
-    void Open1Click();
-    // "Clear current form": asks, then empties the page and marks it modified.
-    void clearPage();
-    // Shows a dated kind's page of a date through the save prompt, its tree
-    // node selected (a date handed over by a second start of the program).
-    void ShowDatedPage(tplantype kind, const QDate &date);
-    // The plan folder changed: a dated page and its tree come from the new one.
-    void PlanFolderChanged();
-    bool IsPageEmpty() const;
-    QString GetPlanTitle(tplantype kind) const;
-    // What a printout calls the page on show: its title with the period of a
-    // dated page ("Weekly Diary - week of ...") or the file's name of another.
-    QString printTitle(const QLocale &locale = QLocale()) const;
-    // Moves the calendar from code; its change handler ignores such moves.
-    void setCalendarDate(const QDate &date);
+    // ---- Going to another period (navigationsaved.cpp) ----
+    // Each moves the calendar through the save prompt, as a pick on it would; false when
+    // the page on show is not dated or is busy. `steps` periods after (before) the calendar's one.
+    bool stepPeriod(int steps);
+    // Today's period; the daily diary keeps yesterday until the start hour.
+    bool gotoToday();
+    // The start of the nearest period after (before) the calendar's one with a saved page; invalid: none.
+    QDate savedEntryDate(bool forward);
+    // Moves the calendar there; false (and a status message) when there is none.
+    bool gotoSavedEntry(bool forward);
 
 signals:
     void statusMessage(const QString &text); // sbstatus
+    // Status panel 0 while the tree is filled; empty when done.
+    void busyStatusChanged(const QString &text);
     void captionChanged(const QString &caption);
     void planTitleChanged(const QString &title);
     void dateLabelChanged(const QString &text);
@@ -124,23 +144,37 @@ signals:
     void recentFileLeft(const QString &path);
 
 private:
-    static QDate dateZeroValue();
-    // What the page on show was laid out with.
-    LayoutOptions layoutOptions() const;
-    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
-    // The day a kind's page opens on when chosen: today, or yesterday for
-    // the daily diary before the start hour.
-    QDate openingDate(tplantype kind) const;
+    enum class PageWrite { Written, TookDiskVersion, Failed };
+    // writeplan, telling a save from taking the version on disk instead.
+    PageWrite writePage(const QString &fileName);
     // The name by value: a reload passes currentfile, which the rebuild clears.
     bool loadInto(QString fileName, const QDate &date, bool rebuild);
     bool datedSave();
+    LayoutOptions layoutOptions() const;
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+    // Where a kind opens: today, or yesterday for the daily diary before the start hour.
+    QDate openingDate(tplantype kind) const;
     void setCaptionFile(const QString &fileName);
     void setPlanTitle(const QString &title);
     void endEdit();
 
+    // What the disk guard and the conflict copies ask of the road (pagedisk.cpp, pageresolve.cpp).
+    DiskGuard::Road diskRoad();
+    ConflictCopies::Road conflictRoad();
+    void connectDisk();
+    void takeDiskVersion(const QString &fileName, bool focus);
+    void followRename(const QString &renamed);
+
+    void connectNavigation();
+    bool isEntryOnShow(const QModelIndex &node) const;
+    void moveCalendar(const QDate &date);
+    void changeCalendarDate(const QDate &previous, const QDate &date);
+
     Messages &m_messages;
     FileChooser &m_files;
     PageEditors *m_editors = nullptr;
+    PageState m_page;
+    SessionOptions m_options;
     PageGrid m_grid;
     QDate m_calendarDate;
     tplantype m_pageKind = dailydiary;
@@ -148,142 +182,12 @@ private:
     QString m_caption = QStringLiteral("Dayloom");
     std::function<QDateTime()> m_clock;
     std::function<int(const QString &)> m_measure;
-
-    // ---- Calendar, entry tree and entry maintenance (navigation.cpp, navigationmaintenance.cpp) ----
-public:
-    EntryIndex &entryIndex() { return m_entryIndex; }
-    EntryTree &entryTree() { return m_entryTree; }
-    // The calendar's day mark: the day's period has a saved page of the kind on show.
-    bool EntryExists(const QDate &day);
-    // The calendar's conflict sign: that saved page has a sync tool's conflict copy beside it.
-    bool EntryHasConflictCopy(const QDate &day);
-    // The calendar's change handler: the calendar now shows `date`.
-    void calendarChange(const QDate &date);
-    // A left click on the tree's focused node.
-    void TreeViewClick();
-    void FillTree();
-    // Starts listing the folder of the kind's pages on a worker thread, ahead
-    // of the first page build that needs it.
-    void prefetchEntries(tplantype kind, const QDate &date);
-    void EnsureDateNode(const QDate &date);
-    void SelectDateNode(const QDate &date);
-    // Which items of the tree's pop-up menu apply to the focused node; no
-    // value while loading (the items keep their state).
-    struct TreeMenuState {
-        bool rename = false;
-        bool remove = false;
-    };
-    std::optional<TreeMenuState> treepopupPopup() const;
-    // Gives the entry on show the special name (empty: none); false when nothing changed.
-    bool renameEntry(const QString &name);
-    void DeletethisitemClick();
-
-    // ---- Going to another period (navigationsaved.cpp) ----
-    // Each moves the calendar through the save prompt, as a pick on the
-    // calendar would; false when the page on show is not dated or is busy.
-    // The period `steps` periods after (before) the calendar's one.
-    bool stepPeriod(int steps);
-    // Today's period; the daily diary keeps yesterday until the start hour.
-    bool gotoToday();
-    // Reads the page on show again from its file, through the save prompt.
-    bool reloadPage();
-
-    // ---- Next and previous saved entry (navigationsaved.cpp) ----
-    // The start of the nearest period after (forward) or before the calendar's
-    // one that has a saved page of the kind on show; invalid when there is none.
-    QDate savedEntryDate(bool forward);
-    // Moves the calendar there through the save prompt, as a pick on the
-    // calendar would; false (and a status message) when there is none.
-    bool gotoSavedEntry(bool forward);
-
-signals:
-    // Status panel 0 while the tree is filled; empty when done.
-    void busyStatusChanged(const QString &text);
-
-    // ---- The page's file changed by another program or computer (pagedisk.cpp) ----
-public:
-    // The question asked before a save would write over such a change, and its answers in order.
-    static const QString kChangedOnDisk;
-    // Asked when the page's file is gone and another file holds its date.
-    static const QString kRenamedOnDisk;
-    // Told when something other than a file stands where the page's file was.
-    static const QString kPageFileIsLink;
-    static const QString kPageFileIsFolder;
-    static const QString kPageFileIsNotAFile;
-    enum DiskAnswer { KeepBoth, UseDiskVersion, Overwrite, CancelSave };
-
-private:
-    enum class DiskCheck { Write, Done, Stop };
-    enum class PageWrite { Written, TookDiskVersion, Failed };
-    // writeplan, telling a save from taking the version on disk instead.
-    PageWrite writePage(const QString &fileName);
-    // Shows the file's present version in place of the page.
-    void takeDiskVersion(const QString &fileName, bool focus);
-    // Watches the page's file (and its folder, where sync tools rename a new version over it).
-    void watchPageFile();
-    // After the page's file changed on disk: an unmodified page shows the new
-    // version at once; a modified one says so, and its save will ask.
-    void followDisk();
-    // Before writing the page's file: whether it is still the one the page
-    // came from, and if not what the person wants. Done: the version on disk
-    // was taken instead, nothing is to be written.
-    DiskCheck checkDisk(const QString &fileName);
-    // Copies the file's present version beside it under a conflict copy's
-    // name (kept in m_keptCopy until the save that follows is done).
-    bool keepDiskVersion(const QString &fileName);
-    // True when the page's file is a file or missing; otherwise says what
-    // stands there instead (a link, a folder, a device) and is false.
-    bool mayWritePageFile(const QString &fileName);
-    // The dated save when another computer renamed the page's file: the
-    // questions of a page changed on disk, with the renamed file as its version on disk.
-    bool saveOverRenamed(const QString &renamed);
-    // The page belongs to the renamed file from now on.
-    void followRename(const QString &renamed);
-    void stamp(const QString &fileName, const DiskStamp &stamp);
-    void connectDisk();
-
-    QString m_stampedFile; // the file the page came from or was last saved to
-    DiskStamp m_diskStamp; // what that file held then
-    QString m_keptCopy; // the copy "Keep both" made for the save in progress
-    QFileSystemWatcher m_pageWatcher;
-    QTimer m_diskSettle; // a sync tool's write comes as several events: one look after the last
-
-    // ---- Conflict copies of the page on show (pageresolve.cpp) ----
-public:
-    // The sync tools' conflict copies beside the page's file, oldest first;
-    // none for a page without a file.
-    QStringList conflictCopies();
-    bool hasConflictCopies() const { return m_conflictCopyShown; }
-    // Reads a conflict copy as the other version of the page on show, with
-    // its edits; false, after a message, when the copy cannot be read.
-    bool readConflictCopy(const QString &copy, PageMerge &merge);
-    // Puts the merge's result on the page, saves it through the usual save
-    // (which asks if the file changed meanwhile) and moves the copy to the
-    // desktop's trash. False when the page was not saved; a copy the trash
-    // refuses stays, with a message.
-    bool resolveConflict(const PageMerge &merge, const QString &copy);
-
-signals:
-    // Whether the page on show has a conflict copy beside it: the offer to resolve it.
-    void conflictCopyShown(bool present);
-
-private:
-    // Tells the window whether the page on show has conflict copies; the
-    // status line says so when one appeared, or whenever there is one with `announce`.
-    void lookForConflictCopies(bool announce);
-
-    bool m_conflictCopyShown = false;
-
-private:
-    void connectNavigation();
-    bool isEntryOnShow(const QModelIndex &node) const;
-    void moveCalendar(const QDate &date);
-    void changeCalendarDate(const QDate &previous, const QDate &date);
-
+    DiskGuard m_disk;
     EntryIndex m_entryIndex;
     EntryTree m_entryTree;
     // The first tree of the prefetched folder, made on the listing's worker.
     std::future<std::shared_ptr<EntryTree::Prepared>> m_treeAhead;
+    ConflictCopies m_conflicts;
 };
 
 } // namespace dayloom

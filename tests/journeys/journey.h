@@ -199,7 +199,8 @@ inline bool started(MainWindow &window)
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         return false;
-    return QTest::qWaitFor([&] { return !window.session().currentfile.isEmpty() && !window.session().building; });
+    return QTest::qWaitFor(
+        [&] { return !window.session().page().currentfile.isEmpty() && !window.session().page().building; });
 }
 
 inline GridView &grid(MainWindow &window)

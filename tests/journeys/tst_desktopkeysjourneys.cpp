@@ -57,7 +57,7 @@ private slots:
     {
         MainWindow window;
         QVERIFY(started(window));
-        const QDate today = window.session().pagedate;
+        const QDate today = window.session().page().pagedate;
         typeIntoFirstCell(window, QStringLiteral("Dentist"));
         {
             Dialogs dialogs;
@@ -66,17 +66,17 @@ private slots:
             QVERIFY(dialogs.finished());
             QCOMPARE(dialogs.texts(), QStringList{kPrompt});
         }
-        QCOMPARE(window.session().pagedate, today.addDays(1));
+        QCOMPARE(window.session().page().pagedate, today.addDays(1));
         press(Qt::Key_PageUp, Qt::ControlModifier);
         press(Qt::Key_PageUp, Qt::ControlModifier);
-        QCOMPARE(window.session().pagedate, today.addDays(-1));
+        QCOMPARE(window.session().page().pagedate, today.addDays(-1));
         press(Qt::Key_Home, Qt::AltModifier);
-        QCOMPARE(window.session().pagedate, today);
+        QCOMPARE(window.session().page().pagedate, today);
         QCOMPARE(window.session().calendarDate(), today);
 
         window.actions().plans[weeklydiary]->trigger();
         press(Qt::Key_PageDown, Qt::ControlModifier);
-        QCOMPARE(window.session().pagedate, MondayOf(today).addDays(7));
+        QCOMPARE(window.session().page().pagedate, MondayOf(today).addDays(7));
         auto *todayButton = window.findChild<QAction *>(QStringLiteral("Today1Button"));
         QVERIFY(todayButton && todayButton->isVisible());
         QVERIFY(window.actions().nextPeriod->isEnabled());
@@ -86,7 +86,7 @@ private slots:
         QVERIFY(!window.actions().today->isEnabled());
         QVERIFY(!todayButton->isVisible());
         press(Qt::Key_PageDown, Qt::ControlModifier);
-        QCOMPARE(window.session().currentplan, todolist);
+        QCOMPARE(window.session().page().currentplan, todolist);
     }
 
     // F5 shows what another program wrote to the page's file; with changes
@@ -97,11 +97,11 @@ private slots:
         QVERIFY(started(window));
         const QPoint cell = typeIntoFirstCell(window, QStringLiteral("Dentist"));
         press(Qt::Key_S, Qt::ControlModifier);
-        const QString file = window.session().currentfile;
+        const QString file = window.session().page().currentfile;
         QVERIFY(QFileInfo(file).isFile());
 
         PageGrid other;
-        BuildLayout(other, dailydiary, window.session().pagedate, LayoutOptions{});
+        BuildLayout(other, dailydiary, window.session().page().pagedate, LayoutOptions{});
         other.setText(cell.x(), cell.y(), QStringLiteral("Swimming"));
         QVERIFY(test::writeFile(file, serializePlan(other, dailydiary, false)));
         press(Qt::Key_F5);
@@ -138,7 +138,7 @@ private slots:
         MainWindow window;
         QVERIFY(started(window));
         window.actions().plans[weeklydiary]->trigger();
-        const QDate monday = MondayOf(window.session().pagedate);
+        const QDate monday = MondayOf(window.session().page().pagedate);
         QString header;
         bool everyTabShown = false;
         Dialogs dialogs;
@@ -175,8 +175,8 @@ private slots:
         }
         MainWindow window;
         QVERIFY(started(window));
-        const QDate today = window.session().pagedate;
-        const QString todaysFile = window.session().currentfile;
+        const QDate today = window.session().page().pagedate;
+        const QString todaysFile = window.session().page().currentfile;
         const QPoint cell = typeIntoFirstCell(window, QStringLiteral("Dentist"));
         {
             Dialogs dialogs;
@@ -184,12 +184,12 @@ private slots:
             QVERIFY(dialogs.finished());
             QCOMPARE(dialogs.texts(), QStringList());
         }
-        QCOMPARE(window.session().pagedate, today.addDays(1));
+        QCOMPARE(window.session().page().pagedate, today.addDays(1));
         QVERIFY(QFileInfo(todaysFile).isFile());
 
         typeIntoFirstCell(window, QStringLiteral("Tennis"));
         QVERIFY(QDir(m_env.planFolder()).removeRecursively());
-        const QString failed = QStringLiteral("Save folder does not exist\n\n") + window.session().plandir;
+        const QString failed = QStringLiteral("Save folder does not exist\n\n") + window.session().page().plandir;
         {
             Dialogs dialogs;
             dialogs.click(QMessageBox::Ok);
@@ -198,7 +198,7 @@ private slots:
             QVERIFY(dialogs.finished());
             QCOMPARE(dialogs.texts(), (QStringList{failed, kPrompt}));
         }
-        QCOMPARE(window.session().pagedate, today.addDays(1));
+        QCOMPARE(window.session().page().pagedate, today.addDays(1));
         QCOMPARE(cellText(window, cell), QStringLiteral("Tennis"));
 
         QVERIFY(QDir().mkpath(m_env.planFolder()));
@@ -209,7 +209,7 @@ private slots:
             QCOMPARE(dialogs.texts(), QStringList());
         }
         QVERIFY(!window.isVisible());
-        QVERIFY(QFileInfo(MakeFname(window.session().plandir, dailydiary, today.addDays(1))).isFile());
+        QVERIFY(QFileInfo(MakeFname(window.session().page().plandir, dailydiary, today.addDays(1))).isFile());
     }
 
     // Ctrl+O's file dialog (Qt's own where the desktop offers none) shows its

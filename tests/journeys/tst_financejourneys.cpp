@@ -186,7 +186,7 @@ private slots:
         QVERIFY(started(window));
         openWithTheDialog(path);
         const PageGrid &page = window.session().grid();
-        QCOMPARE(window.session().currentplan, monthlybudget);
+        QCOMPARE(window.session().page().currentplan, monthlybudget);
         QCOMPARE(page.text(1, 2), typed[1]);
         QCOMPARE(page.text(4, 22), income);
         QCOMPARE(page.text(4, 28), disposable);
@@ -223,8 +223,8 @@ private slots:
         window.actions().plans[dailydiary]->trigger();
         QVERIFY(!drawGraphButton(view));
         openWithTheDialog(path);
-        QCOMPARE(window.session().currentplan, savings);
-        QCOMPARE(window.session().currentfile, path);
+        QCOMPARE(window.session().page().currentplan, savings);
+        QCOMPARE(window.session().page().currentfile, path);
         QCOMPARE(window.session().grid().text(1, 1), QStringLiteral("1350.50"));
         QVERIFY(drawGraphButton(view));
 
@@ -232,7 +232,7 @@ private slots:
         // file (a reload once lost it, and the next one showed an empty page).
         for (int reload = 0; reload < 2; ++reload) {
             press(Qt::Key_F5);
-            QCOMPARE(window.session().currentfile, path);
+            QCOMPARE(window.session().page().currentfile, path);
             QCOMPARE(window.session().grid().text(1, 1), QStringLiteral("1350.50"));
             QVERIFY(drawGraphButton(view));
         }

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(results->rowCount(), 2);
         QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
                           results->visualItemRect(results->item(0, 0)).center());
-        QCOMPARE(window.session().pagedate, first);
+        QCOMPARE(window.session().page().pagedate, first);
         const auto current = [&view] { return QPoint(view.currentIndex().column(), view.currentIndex().row()); };
         QCOMPARE(current(), QPoint(1, 3));
 
@@ -85,10 +85,10 @@ private slots:
         QCOMPARE(rich->textCursor().selectedText(), QStringLiteral("dentist"));
 
         press(Qt::Key_F3);
-        QCOMPARE(window.session().pagedate, second);
+        QCOMPARE(window.session().page().pagedate, second);
         QCOMPARE(current(), QPoint(1, 5));
         press(Qt::Key_F3, Qt::ShiftModifier);
-        QCOMPARE(window.session().pagedate, first);
+        QCOMPARE(window.session().page().pagedate, first);
         QCOMPARE(current(), kDiary);
         press(Qt::Key_F3, Qt::ShiftModifier);
         QCOMPARE(current(), QPoint(1, 7));
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(results->item(0, 0));
         QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
                           results->visualItemRect(results->item(0, 0)).center());
-        QCOMPARE(window.session().pagedate, day);
+        QCOMPARE(window.session().page().pagedate, day);
         auto *rich = qobject_cast<RichCellEditor *>(grid(window).openEditor());
         QVERIFY(rich);
         QCOMPARE(rich->textCursor().selectedText(), QStringLiteral("at the caf\u00e9"));

@@ -110,11 +110,11 @@ private slots:
         {
             MainWindow window(kDay.toString(Qt::ISODate));
             QVERIFY(started(window));
-            QTRY_COMPARE(window.session().pagedate, kDay);
-            QCOMPARE(window.session().plandir, plans);
+            QTRY_COMPARE(window.session().page().pagedate, kDay);
+            QCOMPARE(window.session().page().plandir, plans);
             const QPoint cell = typeIntoFirstCell(window, QStringLiteral("first"));
             press(Qt::Key_S, Qt::ControlModifier);
-            const QString path = window.session().currentfile;
+            const QString path = window.session().page().currentfile;
             const QByteArray saved = test::readFile(path);
             QVERIFY(saved.contains("first"));
 
@@ -146,10 +146,10 @@ private slots:
     {
         MainWindow window(kDay.toString(Qt::ISODate));
         QVERIFY(started(window));
-        QTRY_COMPARE(window.session().pagedate, kDay);
+        QTRY_COMPARE(window.session().page().pagedate, kDay);
         const QPoint cell = typeIntoFirstCell(window, QStringLiteral("first"));
         press(Qt::Key_S, Qt::ControlModifier);
-        const QString path = window.session().currentfile;
+        const QString path = window.session().page().currentfile;
         const QString outside = m_env.home() + QStringLiteral("/outside.txt");
         QVERIFY(test::writeFile(outside, "someone else's words"));
         typeIntoFirstCell(window, QStringLiteral("mine"));
@@ -161,7 +161,7 @@ private slots:
         dialogs.key(Qt::Key_Return);
         press(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(dialogs.finished());
-        QCOMPARE(dialogs.texts(), QStringList{Session::kPageFileIsLink + QStringLiteral("\n\n") + path +
+        QCOMPARE(dialogs.texts(), QStringList{DiskGuard::kPageFileIsLink + QStringLiteral("\n\n") + path +
                                               QStringLiteral("\nThe link points to: ") + outside});
         QCOMPARE(test::readFile(outside), QByteArray("someone else's words"));
         QVERIFY(QFileInfo(path).isSymLink());
@@ -188,7 +188,7 @@ private slots:
                                 dailyPage(QString(1 << 20, u'&'), rtf)));
         MainWindow window(kDay.toString(Qt::ISODate));
         QVERIFY(started(window));
-        QTRY_COMPARE(window.session().pagedate, kDay);
+        QTRY_COMPARE(window.session().page().pagedate, kDay);
         const PageGrid &page = window.session().grid();
         QCOMPARE(page.text(1, 1).size(), 1 << 20);
         GridView &view = grid(window);
@@ -226,7 +226,7 @@ private slots:
 
         MainWindow window(kDay.toString(Qt::ISODate));
         QVERIFY(started(window));
-        QTRY_COMPARE(window.session().pagedate, kDay);
+        QTRY_COMPARE(window.session().page().pagedate, kDay);
         auto *offer = window.findChild<QPushButton *>(QStringLiteral("resolveButton"));
         QVERIFY(offer);
         QTRY_VERIFY(offer->isVisible());

@@ -51,8 +51,8 @@ QString savedDiaryCopyName(MainWindow &window, const QDate &day)
 {
     typeIntoFirstCell(window, QStringLiteral("Dentist"));
     press(Qt::Key_S, Qt::ControlModifier);
-    const QString saved = window.session().currentfile;
-    return QString(saved).replace(window.session().pagedate.toString(Qt::ISODate), day.toString(Qt::ISODate));
+    const QString saved = window.session().page().currentfile;
+    return QString(saved).replace(window.session().page().pagedate.toString(Qt::ISODate), day.toString(Qt::ISODate));
 }
 
 // The save prompt as its box shows it.
@@ -91,7 +91,7 @@ private slots:
         window.actions().plans[cashbook]->trigger();
         QVERIFY(dialogs.finished());
         QCOMPARE(dialogs.texts(), QStringList{kPrompt});
-        QCOMPARE(window.session().currentplan, cashbook);
+        QCOMPARE(window.session().page().currentplan, cashbook);
         const QStringList saved = QDir(dailyFolder()).entryList(QDir::Files);
         QCOMPARE(saved.size(), 1);
         QVERIFY(test::readFile(dailyFolder() + QLatin1Char('/') + saved[0]).contains("Dentist"));
@@ -178,7 +178,7 @@ private slots:
         window.actions().options->trigger();
         QVERIFY(dialogs.finished());
         QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("Options"), kPrompt}));
-        QCOMPARE(window.session().dailydiarymenu, saved ? !menuBefore : menuBefore);
+        QCOMPARE(window.session().options().dailydiarymenu, saved ? !menuBefore : menuBefore);
 
         grid(window).endEdit();
         const QPoint shown = saved ? QPoint(4, menuBefore ? 1 : 16) : notes;
@@ -229,10 +229,10 @@ private slots:
     {
         MainWindow window;
         QVERIFY(started(window));
-        const QDate today = window.session().pagedate;
+        const QDate today = window.session().page().pagedate;
         const QDate marked(today.year(), today.month(), today.day() == 20 ? 21 : 20);
         const QString copy = savedDiaryCopyName(window, marked);
-        QVERIFY(QFile::copy(window.session().currentfile, copy));
+        QVERIFY(QFile::copy(window.session().page().currentfile, copy));
 
         auto *calendar = window.findChild<PlanCalendar *>();
         QTRY_VERIFY(calendar->dayLook(marked).bold);
@@ -264,9 +264,9 @@ private slots:
     {
         MainWindow window;
         QVERIFY(started(window));
-        const QDate today = window.session().pagedate;
+        const QDate today = window.session().page().pagedate;
         const QString copy = savedDiaryCopyName(window, today.day() > 1 ? today.addDays(-1) : today.addDays(1));
-        const QString saved = window.session().currentfile;
+        const QString saved = window.session().page().currentfile;
         const EntryTree &tree = window.session().entryTree();
         QCOMPARE(entryCount(tree), 1);
         QVERIFY(QFile::copy(saved, copy));

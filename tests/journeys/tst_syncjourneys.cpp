@@ -69,7 +69,7 @@ class TestSyncJourneys : public QObject {
     {
         typeIntoFirstCell(window, QStringLiteral("first"));
         press(Qt::Key_S, Qt::ControlModifier);
-        const QString path = window.session().currentfile;
+        const QString path = window.session().page().currentfile;
         typeIntoFirstCell(window, QStringLiteral("mine"));
         [&] {
             QVERIFY(test::readFile(path).contains("first"));
@@ -90,7 +90,7 @@ class TestSyncJourneys : public QObject {
     {
         cell = typeIntoFirstCell(window, QStringLiteral("first"));
         press(Qt::Key_S, Qt::ControlModifier);
-        const QString path = window.session().currentfile;
+        const QString path = window.session().page().currentfile;
         QByteArray bytes = test::readFile(path);
         bytes.replace("first", "theirs");
         const QString copy = QFileInfo(path).dir().filePath(
@@ -102,7 +102,7 @@ class TestSyncJourneys : public QObject {
     // The window started with kDay's date, as every journey here does: that day's diary on show.
     static bool startedOnDay(MainWindow &window)
     {
-        return started(window) && QTest::qWaitFor([&] { return window.session().pagedate == kDay; });
+        return started(window) && QTest::qWaitFor([&] { return window.session().page().pagedate == kDay; });
     }
 
     QStringList conflictCopies() const
@@ -142,7 +142,7 @@ private slots:
             dialogs.then(pressButton(answer));
         press(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(dialogs.finished());
-        QCOMPARE(dialogs.texts(), QStringList{Session::kChangedOnDisk + QStringLiteral("\n\n") + path});
+        QCOMPARE(dialogs.texts(), QStringList{DiskGuard::kChangedOnDisk + QStringLiteral("\n\n") + path});
         QVERIFY(test::readFile(path).contains(fileHolds));
         QCOMPARE(conflictCopies().size(), copies);
         if (copies)
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(startedOnDay(*window));
         typeIntoFirstCell(*window, QStringLiteral("first"));
         press(Qt::Key_S, Qt::ControlModifier);
-        const QString path = window->session().currentfile;
+        const QString path = window->session().page().currentfile;
         typeIntoFirstCell(*window, QStringLiteral("mine"));
         const QString renamed = WithLabel(path, TExtraFileInfo{-1, QStringLiteral("Holiday")});
         QVERIFY(QFile::rename(path, renamed));
@@ -178,7 +178,7 @@ private slots:
         dialogs.then(pressButton(QStringLiteral("Keep both")));
         press(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(dialogs.finished());
-        QCOMPARE(dialogs.texts(), (QStringList{kPrompt, Session::kRenamedOnDisk + QStringLiteral("\n\n") + renamed}));
+        QCOMPARE(dialogs.texts(), (QStringList{kPrompt, DiskGuard::kRenamedOnDisk + QStringLiteral("\n\n") + renamed}));
         QTRY_VERIFY(!window->isVisible());
         window.reset();
         QVERIFY(!QFileInfo::exists(path));
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(startedOnDay(window));
         const QPoint cell = typeIntoFirstCell(window, QStringLiteral("first"));
         press(Qt::Key_S, Qt::ControlModifier);
-        const QString path = window.session().currentfile;
+        const QString path = window.session().page().currentfile;
         Dialogs dialogs;
         arriveFromOtherComputer(path, "first", "theirs");
         QTRY_COMPARE(window.session().grid().text(cell.x(), cell.y()), QStringLiteral("theirs"));
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(startedOnDay(window));
         QPoint cell;
         const QString copy = conflictArrives(window, cell);
-        const QString path = window.session().currentfile;
+        const QString path = window.session().page().currentfile;
         auto *offer = window.findChild<QPushButton *>(QStringLiteral("resolveButton"));
         QVERIFY(offer);
         QTRY_VERIFY(offer->isVisible());
@@ -282,7 +282,7 @@ private slots:
         QVERIFY(startedOnDay(window));
         QPoint cell;
         const QString copy = conflictArrives(window, cell);
-        const QString path = window.session().currentfile;
+        const QString path = window.session().page().currentfile;
         press(Qt::Key_F, Qt::ControlModifier);
         QVERIFY(QTest::qWaitFor([] { return qobject_cast<FindWindow *>(QApplication::activeWindow()); }));
         auto *find = qobject_cast<FindWindow *>(QApplication::activeWindow());
@@ -300,7 +300,7 @@ private slots:
         });
         QVERIFY(dialogs.finished());
         QCOMPARE(dialogs.texts(), QStringList{QStringLiteral("Resolve conflict - ") + QFileInfo(path).fileName()});
-        QCOMPARE(window.session().currentfile, path);
+        QCOMPARE(window.session().page().currentfile, path);
         QCOMPARE(window.session().grid().text(cell.x(), cell.y()), QStringLiteral("theirs"));
         QVERIFY(test::readFile(path).contains("theirs"));
         QVERIFY(!QFileInfo::exists(copy));

@@ -3,6 +3,7 @@
 #include <pages/planfile.h>
 #include <planner/plandates.h>
 #include <session/session.h>
+#include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
@@ -40,7 +41,7 @@ class TestPlanFile : public QObject {
     std::unique_ptr<Session> newSession()
     {
         auto session = std::make_unique<Session>(m_messages, m_files);
-        session->plandir = m_env.planFolder();
+        session->setPlanFolder(m_env.planFolder());
         session->setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
         return session;
     }
@@ -95,7 +96,7 @@ private slots:
     {
         QFETCH(bool, savedWithMenu);
         auto s = newSession();
-        s->dailydiarymenu = savedWithMenu;
+        test::setOption(*s, &SessionOptions::dailydiarymenu, savedWithMenu);
         s->SwitchPlan(dailydiary);
         const QPoint diary = diaryAreaCell(savedWithMenu);
         s->grid().setText(diary.x(), diary.y(), QStringLiteral("Dear diary"));
@@ -108,7 +109,7 @@ private slots:
         QCOMPARE(lines.at(cellLine(4, 1, 37)), savedWithMenu ? QByteArray("Soup") : QByteArray());
 
         auto t = newSession();
-        t->dailydiarymenu = !savedWithMenu;
+        test::setOption(*t, &SessionOptions::dailydiarymenu, !savedWithMenu);
         QVERIFY(t->loadplan(path, QDate(2024, 3, 13)));
         const QPoint area = diaryAreaCell(!savedWithMenu);
         // Read without the menu, the menu lines and then the diary land in the
@@ -275,7 +276,7 @@ private slots:
         m_messages.clear();
         QVERIFY(!s->loadplan(path, dateZero()));
         QCOMPARE(m_messages.texts(), messages);
-        QCOMPARE(s->currentfile, QString());
+        QCOMPARE(s->page().currentfile, QString());
     }
 
     void failedWriteLeavesTheOldFile()
@@ -306,7 +307,7 @@ private slots:
         QVERIFY(QDir().mkpath(path));
         QVERIFY(!s->writeplan(path));
         QVERIFY(QFileInfo(path).isDir());
-        QCOMPARE(m_messages.texts(), QStringList{Session::kPageFileIsFolder});
+        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::kPageFileIsFolder});
         QVERIFY(s->grid().isModified());
     }
 };

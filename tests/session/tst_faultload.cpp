@@ -45,7 +45,7 @@ class TestFaultLoad : public QObject {
     std::unique_ptr<Session> newSession()
     {
         auto s = std::make_unique<Session>(m_messages, m_files);
-        s->plandir = m_env.planFolder();
+        s->setPlanFolder(m_env.planFolder());
         s->SwitchPlan(notespage);
         m_messages.clear();
         return s;
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(GetDateFromFilename(path, m_messages), dateZero());
         QVERIFY(!s->loadplan(path, QDate(2024, 3, 13)));
         QCOMPARE(m_messages.texts(), messages);
-        QCOMPARE(s->currentplan, notespage);
+        QCOMPARE(s->page().currentplan, notespage);
         if (what == QLatin1String("folder"))
             QVERIFY(QDir(path).removeRecursively());
         else

@@ -94,7 +94,7 @@ class TestFaultSave : public QObject {
         auto s = test::savedDiary(m_messages, m_files, m_env.planFolder(), QStringLiteral("Dentist"));
         if (!s)
             return nullptr;
-        previous = test::readFile(s->currentfile);
+        previous = test::readFile(s->page().currentfile);
         // The edit the failing save must not lose: large, so it cannot fit in
         // what the full device leaves.
         s->grid().setText(1, 4, QString(64 * 1024, QLatin1Char('x')));
@@ -117,7 +117,7 @@ private slots:
         QTest::newRow("folder cannot be written") << "folder" << QStringList{"Cannot create file"};
         QTest::newRow("file is read-only") << "file" << QStringList{"Cannot create file"};
         QTest::newRow("device is full") << "full" << QStringList{"Cannot write file"};
-        QTest::newRow("target replaced by a folder") << "dir" << QStringList{Session::kPageFileIsFolder};
+        QTest::newRow("target replaced by a folder") << "dir" << QStringList{DiskGuard::kPageFileIsFolder};
     }
     void failedSaveKeepsPageAndFile()
     {
@@ -126,7 +126,7 @@ private slots:
         QByteArray previous;
         auto s = savedDiary(previous);
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         QVERIFY(previous.startsWith("DL\r\n"));
         QVERIFY(s->grid().isModified());
 
@@ -148,7 +148,7 @@ private slots:
         }
         QSignalSpy status(s.get(), &Session::statusMessage);
 
-        QVERIFY(!s->Save1Click());
+        QVERIFY(!s->save());
         unwritable.reset();
         full.reset();
 
@@ -171,7 +171,7 @@ private slots:
         if (fault == QLatin1String("dir"))
             QVERIFY(QDir(path).removeRecursively());
         m_messages.clear();
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QVERIFY(!s->grid().isModified());
         QVERIFY(test::readFile(path).contains(QByteArray(64 * 1024, 'x')));
     }

@@ -31,7 +31,7 @@ class TestNavigation : public QObject {
     std::unique_ptr<Session> newSession(tplantype kind = dailydiary)
     {
         auto session = std::make_unique<Session>(m_messages, m_files);
-        session->plandir = m_env.planFolder();
+        session->setPlanFolder(m_env.planFolder());
         session->setClock([this] { return m_now; });
         session->SwitchPlan(kind);
         return session;
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed)"));
         // Another date's page adds no node of its own.
         s->calendarChange(QDate(2024, 3, 20));
-        QCOMPARE(s->pagedate, QDate(2024, 3, 20));
+        QCOMPARE(s->page().pagedate, QDate(2024, 3, 20));
         QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/13 (Wed)"});
         QVERIFY(m_messages.shown().isEmpty());
     }
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(test::writeFile(plan("daily/dailydiary 2024-03-02.sync-conflict-20240302-101500-ABCDEFG.txt"), "x"));
         QVERIFY(test::writeFile(plan("daily/dailydiary 2024-13-45.txt"), "x"));
         auto session = std::make_unique<Session>(m_messages, m_files);
-        session->plandir = m_env.planFolder();
+        session->setPlanFolder(m_env.planFolder());
         session->setClock([this] { return m_now; });
         if (ahead)
             session->prefetchEntries(dailydiary, m_now.date());
@@ -160,11 +160,11 @@ private slots:
         QVERIFY(index.isValid());
         s->entryTree().setFocusedNode(index);
         s->TreeViewClick();
-        QTEST(s->pagedate, "pagedate");
+        QTEST(s->page().pagedate, "pagedate");
         QTEST(s->calendarDate(), "pagedate");
         QFETCH(QString, file);
         QFETCH(bool, loaded);
-        QCOMPARE(s->currentfile, plan(file));
+        QCOMPARE(s->page().currentfile, plan(file));
         QCOMPARE(pageText(*s), loaded ? QStringLiteral("saved") : QString());
         QVERIFY(m_messages.shown().isEmpty());
     }
@@ -178,7 +178,7 @@ private slots:
         s->TreeViewClick();
         QVERIFY(m_messages.shown().isEmpty());
         QVERIFY(s->grid().isModified());
-        QCOMPARE(s->pagedate, QDate(2024, 3, 13));
+        QCOMPARE(s->page().pagedate, QDate(2024, 3, 13));
     }
 
     void calendarPickOfThePageOnShowOnlySelects_data()
@@ -212,7 +212,7 @@ private slots:
         m_messages.setNextAnswer(mrNo);
         s->calendarChange(QDate(2024, 3, 15));
         QCOMPARE(m_messages.texts(), QStringList{kModified});
-        QCOMPARE(s->pagedate, QDate(2024, 3, 15));
+        QCOMPARE(s->page().pagedate, QDate(2024, 3, 15));
         QCOMPARE(pageText(*s), QStringLiteral("saved"));
     }
 
@@ -227,14 +227,14 @@ private slots:
         QCOMPARE(s->calendarDate(), QDate(2024, 3, 13));
         QCOMPARE(moved.size(), 1);
         QCOMPARE(moved.first().first().toDate(), QDate(2024, 3, 13));
-        QCOMPARE(s->pagedate, QDate(2024, 3, 13));
+        QCOMPARE(s->page().pagedate, QDate(2024, 3, 13));
         QCOMPARE(pageText(*s), QStringLiteral("draft"));
         QVERIFY(s->grid().isModified());
         // No flag left behind to swallow the next pick.
-        QVERIFY(!s->revertcalendar);
+        QVERIFY(!s->page().revertcalendar);
         m_messages.setNextAnswer(mrNo);
         s->calendarChange(QDate(2024, 3, 21));
-        QCOMPARE(s->pagedate, QDate(2024, 3, 21));
+        QCOMPARE(s->page().pagedate, QDate(2024, 3, 21));
     }
 
     void cancelAtThePromptOfATreeClickPutsTheCalendarBack()
@@ -255,14 +255,16 @@ private slots:
     {
         auto s = newSession();
         typeInto(*s, "draft");
-        s->loading = true;
+        s->setLoading(true);
         s->calendarChange(QDate(2024, 3, 20));
-        s->loading = false;
-        s->settingcalendar = true;
-        s->calendarChange(QDate(2024, 3, 21));
-        s->settingcalendar = false;
+        s->setLoading(false);
+        // The calendar widget reports the move the program makes, as a pick would.
+        const QMetaObject::Connection widget = connect(s.get(), &Session::calendarDateChanged, s.get(),
+                                                       [&s](const QDate &date) { s->calendarChange(date); });
+        s->setCalendarDate(QDate(2024, 3, 21));
+        disconnect(widget);
         QVERIFY(m_messages.shown().isEmpty());
-        QCOMPARE(s->pagedate, QDate(2024, 3, 13));
+        QCOMPARE(s->page().pagedate, QDate(2024, 3, 13));
         QCOMPARE(s->calendarDate(), QDate(2024, 3, 21));
     }
 
@@ -304,7 +306,7 @@ private slots:
         s->calendarChange(QDate(2024, 3, 20));
         QVERIFY(!s->EntryExists(QDate(2024, 3, 20)));
         typeInto(*s, "new");
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QVERIFY(s->EntryExists(QDate(2024, 3, 20)));
         QCOMPARE(dump(s->entryTree()), (QStringList{"2024/March/20 (Wed)", "2024/March/13 (Wed)"}));
     }
@@ -341,17 +343,17 @@ private slots:
         QVERIFY(s->renameEntry("  Dentist "));
         QVERIFY(!QFileInfo::exists(plain));
         QVERIFY(QFileInfo::exists(named));
-        QCOMPARE(s->currentfile, named);
-        QCOMPARE(s->extrainfo.specialname, QStringLiteral("Dentist"));
+        QCOMPARE(s->page().currentfile, named);
+        QCOMPARE(s->page().extrainfo.specialname, QStringLiteral("Dentist"));
         QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed) - Dentist"));
         QCOMPARE(s->caption(), QStringLiteral("Dayloom - dailydiary 2024-03-13 [-Dentist].txt"));
         QCOMPARE(s->entryIndex().findEntryFile(plain), named);
 
         QVERIFY(s->renameEntry(QString()));
         QCOMPARE(QDir(plan("daily")).entryList(QDir::Files), QStringList{"dailydiary 2024-03-13.txt"});
-        QCOMPARE(s->currentfile, plain);
+        QCOMPARE(s->page().currentfile, plain);
         QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed)"));
-        QVERIFY(s->extrainfo.specialname.isEmpty());
+        QVERIFY(s->page().extrainfo.specialname.isEmpty());
         QVERIFY(m_messages.shown().isEmpty());
     }
 
@@ -362,7 +364,7 @@ private slots:
         QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed) - Dentist"));
         QVERIFY(!QDir(plan("daily")).exists() || QDir(plan("daily")).isEmpty());
         typeInto(*s, "teeth");
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QCOMPARE(QDir(plan("daily")).entryList(QDir::Files), QStringList{"dailydiary 2024-03-13 [-Dentist].txt"});
     }
 
@@ -384,7 +386,7 @@ private slots:
         const QString other = savePage(dailydiary, QDate(2024, 3, 13), "Dentist", "other");
         QVERIFY(!s->renameEntry(name));
         QTEST(m_messages.texts(), "messages");
-        QCOMPARE(s->currentfile, plain);
+        QCOMPARE(s->page().currentfile, plain);
         QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed)"));
         QVERIFY(QFileInfo::exists(plain));
         QVERIFY(QFileInfo::exists(other));
@@ -407,8 +409,8 @@ private slots:
         QCOMPARE(m_messages.shown().first().detail, QStringLiteral("\"2/10/24\""));
         QVERIFY(!QFileInfo::exists(file));
         QCOMPARE(pageText(*s), QString());
-        QCOMPARE(s->pagedate, QDate(2024, 2, 10));
-        QCOMPARE(s->currentfile, plan("daily/dailydiary 2024-02-10.txt"));
+        QCOMPARE(s->page().pagedate, QDate(2024, 2, 10));
+        QCOMPARE(s->page().currentfile, plan("daily/dailydiary 2024-02-10.txt"));
         QVERIFY(status.contains(QVariantList{QStringLiteral("File Deleted")}));
         QVERIFY(!marks.isEmpty());
         QVERIFY(!s->EntryExists(QDate(2024, 2, 10)));
@@ -464,7 +466,7 @@ private slots:
         QVERIFY(state);
         QTEST(state->rename, "rename");
         QTEST(state->remove, "remove");
-        s->loading = true;
+        s->setLoading(true);
         QVERIFY(!s->treepopupPopup());
     }
 };

@@ -37,7 +37,7 @@ class TestNavigationSaved : public QObject {
     std::unique_ptr<Session> newSession(tplantype kind, const QDate &date)
     {
         auto session = std::make_unique<Session>(m_messages, m_files);
-        session->plandir = m_env.planFolder();
+        session->setPlanFolder(m_env.planFolder());
         session->setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
         session->SwitchPlan(kind);
         session->calendarChange(date);
@@ -150,8 +150,8 @@ private slots:
         QSignalSpy calendar(s.get(), &Session::calendarDateChanged);
         QVERIFY(s->gotoSavedEntry(true));
         QCOMPARE(s->calendarDate(), QDate(2024, 3, 20));
-        QCOMPARE(s->pagedate, QDate(2024, 3, 20));
-        QCOMPARE(s->currentfile, path);
+        QCOMPARE(s->page().pagedate, QDate(2024, 3, 20));
+        QCOMPARE(s->page().currentfile, path);
         QCOMPARE(pageText(*s), QStringLiteral("saved"));
         QVERIFY(!calendar.isEmpty());
         QCOMPARE(calendar.last().at(0).toDate(), QDate(2024, 3, 20));
@@ -159,7 +159,7 @@ private slots:
         // The session's file is now the one found: a second step goes nowhere.
         QSignalSpy status(s.get(), &Session::statusMessage);
         QVERIFY(!s->gotoSavedEntry(true));
-        QCOMPARE(s->pagedate, QDate(2024, 3, 20));
+        QCOMPARE(s->page().pagedate, QDate(2024, 3, 20));
         QCOMPARE(status.last().at(0).toString(), QStringLiteral("No later saved entry"));
     }
 
@@ -186,7 +186,7 @@ private slots:
         m_messages.setNextAnswer(answer);
         QVERIFY(s->gotoSavedEntry(false));
         QCOMPARE(m_messages.texts(), QStringList{kModified});
-        QCOMPARE(s->pagedate, shown);
+        QCOMPARE(s->page().pagedate, shown);
         QCOMPARE(s->calendarDate(), shown);
         QCOMPARE(pageText(*s), shown == QDate(2024, 3, 13) ? QStringLiteral("draft") : QStringLiteral("saved"));
         QCOMPARE(QFile::exists(MakeFname(m_env.planFolder(), dailydiary, QDate(2024, 3, 13))), draftSaved);
@@ -199,7 +199,7 @@ private slots:
         s->SwitchPlan(todolist);
         QCOMPARE(s->savedEntryDate(true), QDate());
         QVERIFY(!s->gotoSavedEntry(true));
-        QCOMPARE(s->currentplan, todolist);
+        QCOMPARE(s->page().currentplan, todolist);
     }
 };
 

@@ -85,9 +85,9 @@ private slots:
         QTest::addColumn<int>("leave");  // bytes left free
         QTest::addColumn<QString>("failure");
         QTest::newRow("save") << -1 << 0 << "Cannot write file";
-        QTest::newRow("keep both, room for the copy only") << int(Session::KeepBoth) << 4096 << "Cannot write file";
-        QTest::newRow("keep both, no room") << int(Session::KeepBoth) << 0 << "Cannot keep the version on disk";
-        QTest::newRow("overwrite") << int(Session::Overwrite) << 0 << "Cannot write file";
+        QTest::newRow("keep both, room for the copy only") << int(DiskGuard::KeepBoth) << 4096 << "Cannot write file";
+        QTest::newRow("keep both, no room") << int(DiskGuard::KeepBoth) << 0 << "Cannot keep the version on disk";
+        QTest::newRow("overwrite") << int(DiskGuard::Overwrite) << 0 << "Cannot write file";
     }
     void aSaveOnAFullDiskKeepsTheFileAndTheEdit()
     {
@@ -100,7 +100,7 @@ private slots:
         QVERIFY(QDir().mkpath(plans));
         auto s = test::savedDiary(m_messages, m_files, plans, QStringLiteral("Dentist"));
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         // A small edit: it fits in what a file's buffer holds before the disk is asked.
         s->grid().setText(1, 4, QStringLiteral("mine"));
         s->grid().setModified(true);
@@ -113,8 +113,8 @@ private slots:
             m_messages.setNextAnswer(answer);
         QSignalSpy status(s.get(), &Session::statusMessage);
 
-        QVERIFY(!s->Save1Click());
-        const QStringList expected = answer >= 0 ? QStringList{Session::kChangedOnDisk, failure} : QStringList{failure};
+        QVERIFY(!s->save());
+        const QStringList expected = answer >= 0 ? QStringList{DiskGuard::kChangedOnDisk, failure} : QStringList{failure};
         QCOMPARE(m_messages.texts(), expected);
         QVERIFY(m_messages.shown().last().detail.startsWith(msgDiskFull + QLatin1Char('\r')));
         QCOMPARE(test::readFile(path), before);
@@ -132,9 +132,9 @@ private slots:
         m_messages.clear();
         if (answer >= 0)
             m_messages.setNextAnswer(answer);
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QVERIFY(test::readFile(path).contains("mine"));
-        QCOMPARE(conflictCopies(plans).size(), answer == Session::KeepBoth ? 1 : 0);
+        QCOMPARE(conflictCopies(plans).size(), answer == DiskGuard::KeepBoth ? 1 : 0);
     }
 
     // A sync tool can carry a link in place of a page's file. Save and "Keep
@@ -144,10 +144,10 @@ private slots:
     {
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("message");
-        QTest::newRow("link to a file outside") << "outside" << Session::kPageFileIsLink;
-        QTest::newRow("link to a file inside") << "inside" << Session::kPageFileIsLink;
-        QTest::newRow("dangling link") << "dangling" << Session::kPageFileIsLink;
-        QTest::newRow("folder") << "folder" << Session::kPageFileIsFolder;
+        QTest::newRow("link to a file outside") << "outside" << DiskGuard::kPageFileIsLink;
+        QTest::newRow("link to a file inside") << "inside" << DiskGuard::kPageFileIsLink;
+        QTest::newRow("dangling link") << "dangling" << DiskGuard::kPageFileIsLink;
+        QTest::newRow("folder") << "folder" << DiskGuard::kPageFileIsFolder;
     }
     void aLinkOrFolderInThePlaceOfThePageIsNotWrittenThrough()
     {
@@ -155,7 +155,7 @@ private slots:
         QFETCH(QString, message);
         auto s = editedDiary();
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         const QString outside = m_env.home() + QStringLiteral("/outside.txt");
         const QString inside = m_env.planFolder() + QStringLiteral("/notes.txt");
         QFile::remove(outside);
@@ -170,9 +170,9 @@ private slots:
             QVERIFY(QFile::link(target, path));
         }
         // Were a question asked, "Keep both" would copy what the link points to.
-        m_messages.setNextAnswer(int(Session::KeepBoth));
+        m_messages.setNextAnswer(int(DiskGuard::KeepBoth));
 
-        QVERIFY(!s->Save1Click());
+        QVERIFY(!s->save());
         QCOMPARE(m_messages.texts(), QStringList{message});
         QVERIFY(m_messages.shown().first().detail.startsWith(path));
         if (!target.isEmpty()) {
@@ -198,13 +198,13 @@ private slots:
         QTest::addColumn<QString>("fileHolds");
         QTest::addColumn<QString>("pageShows");
         QTest::addColumn<bool>("copyKept");
-        QTest::newRow("keep both") << int(Session::KeepBoth) << "mine"
+        QTest::newRow("keep both") << int(DiskGuard::KeepBoth) << "mine"
                                    << "mine" << true;
-        QTest::newRow("use the version on disk") << int(Session::UseDiskVersion) << "Plumber"
+        QTest::newRow("use the version on disk") << int(DiskGuard::UseDiskVersion) << "Plumber"
                                                  << "Plumber" << false;
-        QTest::newRow("overwrite") << int(Session::Overwrite) << "mine"
+        QTest::newRow("overwrite") << int(DiskGuard::Overwrite) << "mine"
                                    << "mine" << false;
-        QTest::newRow("cancel") << int(Session::CancelSave) << "Plumber"
+        QTest::newRow("cancel") << int(DiskGuard::CancelSave) << "Plumber"
                                 << "mine" << false;
     }
     void aPageRenamedOnAnotherComputerAsks()
@@ -215,34 +215,34 @@ private slots:
         QFETCH(bool, copyKept);
         auto s = editedDiary();
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         const QString renamed = renameOnOtherComputer(path);
 
         m_messages.setNextAnswer(answer);
-        QCOMPARE(s->Save1Click(), answer != Session::CancelSave);
-        QCOMPARE(m_messages.texts(), QStringList{Session::kRenamedOnDisk});
+        QCOMPARE(s->save(), answer != DiskGuard::CancelSave);
+        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::kRenamedOnDisk});
         QCOMPARE(m_messages.shown().first().kind, test::ScriptedMessages::Shown::Choice);
         QCOMPARE(m_messages.shown().first().detail, renamed);
         QVERIFY(!QFileInfo::exists(path));
         QVERIFY(test::readFile(renamed).contains(fileHolds.toLatin1()));
         const bool mine = pageShows == QLatin1String("mine");
         QCOMPARE(s->grid().text(1, 4), mine ? QStringLiteral("mine") : QString());
-        QCOMPARE(s->grid().isModified(), answer == Session::CancelSave);
+        QCOMPARE(s->grid().isModified(), answer == DiskGuard::CancelSave);
         const QStringList copies = conflictCopies();
         QCOMPARE(copies.size(), copyKept ? 1 : 0);
         if (copyKept) {
             QCOMPARE(parseConflictCopyName(copies.first())->originalName, QFileInfo(renamed).fileName());
             QVERIFY(test::readFile(QFileInfo(path).dir().filePath(copies.first())).contains("Plumber"));
         }
-        if (answer == Session::CancelSave)
+        if (answer == DiskGuard::CancelSave)
             return;
         // The page belongs to the renamed file, label and all: the next save writes it without a question.
-        QCOMPARE(s->currentfile, renamed);
-        QCOMPARE(s->extrainfo.specialname, QStringLiteral("Holiday"));
+        QCOMPARE(s->page().currentfile, renamed);
+        QCOMPARE(s->page().extrainfo.specialname, QStringLiteral("Holiday"));
         s->grid().setText(1, 5, QStringLiteral("later"));
         s->grid().setModified(true);
         m_messages.clear();
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QCOMPARE(m_messages.texts(), QStringList());
         QVERIFY(test::readFile(renamed).contains("later"));
     }
@@ -252,8 +252,8 @@ private slots:
         auto s = test::savedDiary(m_messages, m_files, m_env.planFolder(), QStringLiteral("Dentist"));
         QVERIFY(s);
         QSignalSpy status(s.get(), &Session::statusMessage);
-        const QString renamed = renameOnOtherComputer(s->currentfile);
-        QTRY_COMPARE(s->currentfile, renamed);
+        const QString renamed = renameOnOtherComputer(s->page().currentfile);
+        QTRY_COMPARE(s->page().currentfile, renamed);
         QCOMPARE(s->grid().text(1, 3), QStringLiteral("Plumber"));
         QVERIFY(!s->grid().isModified());
         QVERIFY(status.contains({QStringLiteral("Reloaded: the page's file was renamed on disk")}));
@@ -267,13 +267,13 @@ private slots:
         QTest::addColumn<QString>("fileHolds");
         QTest::addColumn<QString>("pageShows");
         QTest::addColumn<bool>("copyKept");
-        QTest::newRow("keep both") << int(Session::KeepBoth) << true << "mine"
+        QTest::newRow("keep both") << int(DiskGuard::KeepBoth) << true << "mine"
                                    << "mine" << true;
-        QTest::newRow("use the version on disk") << int(Session::UseDiskVersion) << true << "Plumber"
+        QTest::newRow("use the version on disk") << int(DiskGuard::UseDiskVersion) << true << "Plumber"
                                                  << "Plumber" << false;
-        QTest::newRow("overwrite") << int(Session::Overwrite) << true << "mine"
+        QTest::newRow("overwrite") << int(DiskGuard::Overwrite) << true << "mine"
                                    << "mine" << false;
-        QTest::newRow("cancel") << int(Session::CancelSave) << false << "Plumber"
+        QTest::newRow("cancel") << int(DiskGuard::CancelSave) << false << "Plumber"
                                 << "mine" << false;
     }
     void saveOverAChangeAsks()
@@ -285,18 +285,18 @@ private slots:
         QFETCH(bool, copyKept);
         auto s = editedDiary();
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         changeOnOtherComputer(path);
 
         m_messages.setNextAnswer(answer);
-        QCOMPARE(s->Save1Click(), saved);
-        QCOMPARE(m_messages.texts(), QStringList{Session::kChangedOnDisk});
+        QCOMPARE(s->save(), saved);
+        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::kChangedOnDisk});
         QCOMPARE(m_messages.shown().first().kind, test::ScriptedMessages::Shown::Choice);
         QVERIFY(test::readFile(path).contains(fileHolds.toLatin1()));
         const bool mine = pageShows == QLatin1String("mine");
         QCOMPARE(s->grid().text(1, 4), mine ? QStringLiteral("mine") : QString());
         QCOMPARE(s->grid().text(1, 3), mine ? QStringLiteral("Dentist") : QStringLiteral("Plumber"));
-        QCOMPARE(s->grid().isModified(), answer == Session::CancelSave);
+        QCOMPARE(s->grid().isModified(), answer == DiskGuard::CancelSave);
         const QStringList copies = conflictCopies();
         QCOMPARE(copies.size(), copyKept ? 1 : 0);
         if (copyKept) {
@@ -308,7 +308,7 @@ private slots:
             s->grid().setText(1, 5, QStringLiteral("later"));
             s->grid().setModified(true);
             m_messages.clear();
-            QVERIFY(s->Save1Click());
+            QVERIFY(s->save());
             QCOMPARE(m_messages.texts(), QStringList());
         }
     }
@@ -317,9 +317,9 @@ private slots:
     {
         auto s = editedDiary();
         QVERIFY(s);
-        changeOnOtherComputer(s->currentfile);
-        m_messages.setNextAnswer(int(Session::KeepBoth));
-        QVERIFY(s->Save1Click());
+        changeOnOtherComputer(s->page().currentfile);
+        m_messages.setNextAnswer(int(DiskGuard::KeepBoth));
+        QVERIFY(s->save());
         s->FillTree();
         const QModelIndex entry = s->entryTree().FindDateNode(false, QDate(2024, 3, 13));
         QCOMPARE(entry.data(EntryTree::ImageIndexRole).toInt(), kConflictImage);
@@ -343,7 +343,7 @@ private slots:
         QFETCH(bool, asks);
         auto s = editedDiary();
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         if (meanwhile == QLatin1String("touch")) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -353,37 +353,37 @@ private slots:
         } else if (meanwhile == QLatin1String("change")) {
             changeOnOtherComputer(path);
         }
-        m_messages.setNextAnswer(int(Session::Overwrite));
-        QVERIFY(s->Save1Click());
-        QCOMPARE(m_messages.texts(), asks ? QStringList{Session::kChangedOnDisk} : QStringList());
+        m_messages.setNextAnswer(int(DiskGuard::Overwrite));
+        QVERIFY(s->save());
+        QCOMPARE(m_messages.texts(), asks ? QStringList{DiskGuard::kChangedOnDisk} : QStringList());
         QVERIFY(test::readFile(path).contains("mine"));
     }
 
     void aFileThatArrivedForANewPageAsks()
     {
         Session s(m_messages, m_files);
-        s.plandir = m_env.planFolder();
+        s.setPlanFolder(m_env.planFolder());
         s.setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
         s.SwitchPlan(dailydiary);
         s.grid().setText(1, 3, QStringLiteral("mine"));
         s.grid().setModified(true);
         // The other computer's page for the day arrives before the first save here.
-        QVERIFY(QDir().mkpath(QFileInfo(s.currentfile).path()));
+        QVERIFY(QDir().mkpath(QFileInfo(s.page().currentfile).path()));
         Session other(m_messages, m_files);
-        other.plandir = m_env.planFolder() + QStringLiteral("-other");
-        QVERIFY(QDir().mkpath(other.plandir));
+        other.setPlanFolder(m_env.planFolder() + QStringLiteral("-other"));
+        QVERIFY(QDir().mkpath(other.page().plandir));
         other.setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
         other.SwitchPlan(dailydiary);
         other.grid().setText(1, 3, QStringLiteral("theirs"));
         other.grid().setModified(true);
-        QVERIFY(other.Save1Click());
-        QVERIFY(QFile::copy(other.currentfile, s.currentfile));
+        QVERIFY(other.save());
+        QVERIFY(QFile::copy(other.page().currentfile, s.page().currentfile));
         m_messages.clear();
 
-        m_messages.setNextAnswer(int(Session::KeepBoth));
-        QVERIFY(s.Save1Click());
-        QCOMPARE(m_messages.texts(), QStringList{Session::kChangedOnDisk});
-        QVERIFY(test::readFile(s.currentfile).contains("mine"));
+        m_messages.setNextAnswer(int(DiskGuard::KeepBoth));
+        QVERIFY(s.save());
+        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::kChangedOnDisk});
+        QVERIFY(test::readFile(s.page().currentfile).contains("mine"));
         QCOMPARE(conflictCopies().size(), 1);
     }
 
@@ -391,16 +391,16 @@ private slots:
     {
         auto s = editedDiary();
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         changeOnOtherComputer(path);
         // Yes to "save it?", then Cancel to the change on disk: the page stays.
         m_messages.setNextAnswer(mrYes);
-        m_messages.setNextAnswer(int(Session::CancelSave));
+        m_messages.setNextAnswer(int(DiskGuard::CancelSave));
         s->stepPeriod(1);
         QCOMPARE(m_messages.texts(),
                  (QStringList{QStringLiteral("The current plan has been modified.\rDo you want to save it?"),
-                              Session::kChangedOnDisk}));
-        QCOMPARE(s->pagedate, QDate(2024, 3, 13));
+                              DiskGuard::kChangedOnDisk}));
+        QCOMPARE(s->page().pagedate, QDate(2024, 3, 13));
         QVERIFY(test::readFile(path).contains("Plumber"));
     }
 
@@ -409,12 +409,12 @@ private slots:
         auto s = test::savedDiary(m_messages, m_files, m_env.planFolder(), QStringLiteral("Dentist"));
         QVERIFY(s);
         QSignalSpy status(s.get(), &Session::statusMessage);
-        changeOnOtherComputer(s->currentfile);
+        changeOnOtherComputer(s->page().currentfile);
         QTRY_COMPARE(s->grid().text(1, 3), QStringLiteral("Plumber"));
         QVERIFY(!s->grid().isModified());
         QTRY_VERIFY(status.contains({QStringLiteral("Reloaded: the page was changed on disk")}));
         // And again: the watch survives the file being renamed over.
-        changeOnOtherComputer(s->currentfile, "Plumber", "Painter");
+        changeOnOtherComputer(s->page().currentfile, "Plumber", "Painter");
         QTRY_COMPARE(s->grid().text(1, 3), QStringLiteral("Painter"));
         QCOMPARE(m_messages.texts(), QStringList());
     }
@@ -424,7 +424,7 @@ private slots:
     void aPageWhoseFolderArrivesLaterFollowsIt()
     {
         Session s(m_messages, m_files);
-        s.plandir = m_env.planFolder();
+        s.setPlanFolder(m_env.planFolder());
         s.setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
         s.SwitchPlan(dailydiary);
         QVERIFY(!QFileInfo::exists(m_env.planFolder() + QStringLiteral("/daily")));
@@ -440,7 +440,7 @@ private slots:
         auto s = editedDiary();
         QVERIFY(s);
         QSignalSpy status(s.get(), &Session::statusMessage);
-        changeOnOtherComputer(s->currentfile);
+        changeOnOtherComputer(s->page().currentfile);
         QTRY_VERIFY(status.contains({QStringLiteral("The page was changed on disk: saving will ask what to keep")}));
         QCOMPARE(s->grid().text(1, 4), QStringLiteral("mine"));
         QVERIFY(s->grid().isModified());
@@ -452,11 +452,11 @@ private slots:
     {
         auto s = test::savedDiary(m_messages, m_files, m_env.planFolder(), QStringLiteral("Dentist"));
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         QVERIFY(QFile::remove(path));
         QTRY_VERIFY(s->grid().isModified());
         QCOMPARE(s->grid().text(1, 3), QStringLiteral("Dentist"));
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QCOMPARE(m_messages.texts(), QStringList());
         QVERIFY(test::readFile(path).contains("Dentist"));
     }
@@ -465,15 +465,15 @@ private slots:
     {
         auto s = editedDiary();
         QVERIFY(s);
-        const QString path = s->currentfile;
+        const QString path = s->page().currentfile;
         changeOnOtherComputer(path);
         for (int row = 0; row < s->grid().rowCount(); ++row)
             for (int column = 0; column < s->grid().columnCount(); ++column)
                 if (s->grid().text(column, row) == QLatin1String("Dentist") ||
                     s->grid().text(column, row) == QLatin1String("mine"))
                     s->grid().setText(column, row, QString());
-        m_messages.setNextAnswer(int(Session::CancelSave));
-        QVERIFY(!s->Save1Click());
+        m_messages.setNextAnswer(int(DiskGuard::CancelSave));
+        QVERIFY(!s->save());
         QVERIFY(QFileInfo::exists(path));
     }
 };

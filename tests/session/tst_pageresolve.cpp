@@ -48,7 +48,7 @@ class TestPageResolve : public QObject {
     std::unique_ptr<Session> diarySession()
     {
         auto session = std::make_unique<Session>(m_messages, m_files);
-        session->plandir = m_env.planFolder();
+        session->setPlanFolder(m_env.planFolder());
         session->setClock([] { return QDateTime(kDay, QTime(10, 0)); });
         session->SwitchPlan(dailydiary);
         return session;
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(!copy.isEmpty());
         auto session = diarySession();
         PageMerge merge;
-        QVERIFY(session->readConflictCopy(copy, merge));
+        QVERIFY(session->conflicts().readCopy(copy, merge));
 
         QCOMPARE(merge.differences().size(), 2);
         QCOMPARE(merge.differences()[0].cell, QPoint(1, 3));
@@ -126,15 +126,15 @@ private slots:
         const QString copy = diaryWithCopy({{{1, 3}, "Dentist"}}, {{{1, 3}, "Plumber"}, {{1, 6}, "Lunch"}});
         QVERIFY(!copy.isEmpty());
         auto session = diarySession();
-        QVERIFY(session->hasConflictCopies());
-        QCOMPARE(session->conflictCopies(), QStringList{copy});
-        QSignalSpy shown(session.get(), &Session::conflictCopyShown);
+        QVERIFY(session->conflicts().hasCopies());
+        QCOMPARE(session->conflicts().copies(), QStringList{copy});
+        QSignalSpy shown(&session->conflicts(), &ConflictCopies::copyShown);
 
         PageMerge merge;
-        QVERIFY(session->readConflictCopy(copy, merge));
+        QVERIFY(session->conflicts().readCopy(copy, merge));
         merge.take(merge.differenceAt(1, 3), MergeTake::Both);
         merge.take(merge.differenceAt(1, 6), MergeTake::Other);
-        QVERIFY(session->resolveConflict(merge, copy));
+        QVERIFY(session->conflicts().resolve(merge, copy));
 
         QVERIFY(!QFileInfo::exists(copy));
         QCOMPARE(m_env.trashedFiles(), QStringList{QFileInfo(copy).fileName()});
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(readPageFile(dailyFile(), saved, kDay, options));
         QCOMPARE(saved.text(1, 3), QStringLiteral("Dentist\r\nPlumber"));
         QCOMPARE(saved.text(1, 6), QStringLiteral("Lunch"));
-        QVERIFY(!session->hasConflictCopies());
+        QVERIFY(!session->conflicts().hasCopies());
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().first().toBool(), false);
         QVERIFY(!session->EntryHasConflictCopy(kDay));
@@ -160,10 +160,10 @@ private slots:
         session->grid().setText(1, 3, QStringLiteral("Dentist at 9"));
         session->grid().setModified(true);
         PageMerge merge;
-        QVERIFY(session->readConflictCopy(copy, merge));
+        QVERIFY(session->conflicts().readCopy(copy, merge));
         QCOMPARE(merge.differences().size(), 1);
         QCOMPARE(merge.differences()[0].mine, QStringLiteral("Dentist at 9"));
-        QVERIFY(session->resolveConflict(merge, copy));
+        QVERIFY(session->conflicts().resolve(merge, copy));
         QCOMPARE(test::savedText(dailyFile(), 1, 3), QStringLiteral("Dentist at 9"));
     }
 
@@ -184,24 +184,24 @@ private slots:
         QVERIFY(QFile::rename(other, copy));
 
         auto session = diarySession();
-        QSignalSpy shown(session.get(), &Session::conflictCopyShown);
+        QSignalSpy shown(&session->conflicts(), &ConflictCopies::copyShown);
         QVERIFY(session->loadplan(file, QDate()));
-        QCOMPARE(session->currentplan, cashbook);
-        QVERIFY(session->hasConflictCopies());
+        QCOMPARE(session->page().currentplan, cashbook);
+        QVERIFY(session->conflicts().hasCopies());
         QCOMPARE(shown.size(), 1);
 
         PageMerge merge;
-        QVERIFY(session->readConflictCopy(copy, merge));
+        QVERIFY(session->conflicts().readCopy(copy, merge));
         QCOMPARE(merge.differences().size(), 1);
         QCOMPARE(merge.result().text(5, 1), QStringLiteral("$100.00"));
         QCOMPARE(merge.result().text(5, 2), QString());
         merge.takeAll(MergeTake::Other);
         QCOMPARE(merge.result().text(5, 2), QStringLiteral("$70.00"));
-        QVERIFY(session->resolveConflict(merge, copy));
+        QVERIFY(session->conflicts().resolve(merge, copy));
         QCOMPARE(session->grid().text(5, 2), QStringLiteral("$70.00"));
         QCOMPARE(test::savedText(file, 4, 2), QStringLiteral("30.00"));
         QVERIFY(!QFileInfo::exists(copy));
-        QVERIFY(!session->hasConflictCopies());
+        QVERIFY(!session->conflicts().hasCopies());
     }
 
     // The page's file changed after the merge began: the save asks as every
@@ -211,15 +211,15 @@ private slots:
         const QString copy = diaryWithCopy({{{1, 3}, "Dentist"}}, {{{1, 3}, "Plumber"}});
         auto session = diarySession();
         PageMerge merge;
-        QVERIFY(session->readConflictCopy(copy, merge));
+        QVERIFY(session->conflicts().readCopy(copy, merge));
         QVERIFY(test::savePage(m_env.planFolder(), dailydiary, kDay, {{{1, 3}, "Electrician"}}));
-        m_messages.setNextAnswer(int(Session::UseDiskVersion));
-        QVERIFY(!session->resolveConflict(merge, copy));
+        m_messages.setNextAnswer(int(DiskGuard::UseDiskVersion));
+        QVERIFY(!session->conflicts().resolve(merge, copy));
         QCOMPARE(m_messages.shown().size(), 1);
-        QCOMPARE(m_messages.shown().first().message, Session::kChangedOnDisk);
+        QCOMPARE(m_messages.shown().first().message, DiskGuard::kChangedOnDisk);
         QVERIFY(QFileInfo::exists(copy));
         QCOMPARE(session->grid().text(1, 3), QStringLiteral("Electrician"));
-        QVERIFY(session->hasConflictCopies());
+        QVERIFY(session->conflicts().hasCopies());
     }
 
     // A copy that is no page of this kind says so and merges nothing.
@@ -247,7 +247,7 @@ private slots:
         QVERIFY(test::writeFile(copy, bytes));
         auto session = diarySession();
         PageMerge merge;
-        QVERIFY(!session->readConflictCopy(copy, merge));
+        QVERIFY(!session->conflicts().readCopy(copy, merge));
         QCOMPARE(m_messages.shown().size(), 1);
         QCOMPARE(m_messages.shown().first().message, message);
         QVERIFY(QFileInfo::exists(copy));
@@ -279,17 +279,17 @@ private slots:
         QVERIFY(entry.isValid());
         QCOMPARE(entry.data(EntryTree::ImageIndexRole).toInt(), kConflictImage);
         QVERIFY(session->EntryHasConflictCopy(kDay));
-        QVERIFY(session->hasConflictCopies());
-        QCOMPARE(session->conflictCopies(), QStringList{copy});
+        QVERIFY(session->conflicts().hasCopies());
+        QCOMPARE(session->conflicts().copies(), QStringList{copy});
 
         PageMerge merge;
-        QVERIFY(session->readConflictCopy(copy, merge));
+        QVERIFY(session->conflicts().readCopy(copy, merge));
         merge.takeAll(MergeTake::Other);
-        QVERIFY(session->resolveConflict(merge, copy));
-        QCOMPARE(session->currentfile, page == QLatin1String("deleted") ? dailyFile() : file);
-        QCOMPARE(test::savedText(session->currentfile, 1, 3), QStringLiteral("Plumber"));
+        QVERIFY(session->conflicts().resolve(merge, copy));
+        QCOMPARE(session->page().currentfile, page == QLatin1String("deleted") ? dailyFile() : file);
+        QCOMPARE(test::savedText(session->page().currentfile, 1, 3), QStringLiteral("Plumber"));
         QVERIFY(!QFileInfo::exists(copy));
-        QVERIFY(!session->hasConflictCopies());
+        QVERIFY(!session->conflicts().hasCopies());
         QCOMPARE(m_messages.texts(), QStringList());
     }
 
@@ -303,20 +303,20 @@ private slots:
         session->SelectDateNode(kDay);
         QVERIFY(session->renameEntry(QStringLiteral("Holiday")));
         const QString labelled = WithLabel(dailyFile(), TExtraFileInfo{-1, QStringLiteral("Holiday")});
-        QCOMPARE(session->currentfile, labelled);
+        QCOMPARE(session->page().currentfile, labelled);
         const QString moved = copyOf(labelled);
         QVERIFY(!QFileInfo::exists(copy));
         QVERIFY(QFileInfo::exists(moved));
         QCOMPARE(parseConflictCopyName(QFileInfo(moved).fileName())->originalName, QFileInfo(labelled).fileName());
-        QCOMPARE(session->conflictCopies(), QStringList{moved});
+        QCOMPARE(session->conflicts().copies(), QStringList{moved});
         session->FillTree();
         QCOMPARE(session->entryTree().FindDateNode(false, kDay).data(EntryTree::ImageIndexRole).toInt(),
                  kConflictImage);
 
         QVERIFY(session->renameEntry(QString()));
-        QCOMPARE(session->currentfile, dailyFile());
+        QCOMPARE(session->page().currentfile, dailyFile());
         QVERIFY(QFileInfo::exists(copy));
-        QCOMPARE(session->conflictCopies(), QStringList{copy});
+        QCOMPARE(session->conflicts().copies(), QStringList{copy});
     }
 
     // A link under a copy's name would bring a file from anywhere into the page.
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(QFile::link(MakeFname(outside, dailydiary, kDay), copy));
         auto session = diarySession();
         PageMerge merge;
-        QVERIFY(!session->readConflictCopy(copy, merge));
+        QVERIFY(!session->conflicts().readCopy(copy, merge));
         QCOMPARE(m_messages.texts(), QStringList{QStringLiteral("The conflict copy is not a file but a link or a "
                                                                 "folder: Dayloom does not read it. Move it away.")});
     }

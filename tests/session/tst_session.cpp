@@ -23,7 +23,7 @@ class TestSession : public QObject {
     std::unique_ptr<Session> newSession()
     {
         auto session = std::make_unique<Session>(m_messages, m_files);
-        session->plandir = m_env.planFolder();
+        session->setPlanFolder(m_env.planFolder());
         session->setClock([this] { return m_now; });
         return session;
     }
@@ -55,12 +55,12 @@ private slots:
         QFETCH(QDate, pagedate);
         m_now = QDateTime(QDate(2024, 3, 13), time);
         auto s = newSession();
-        s->starthour = 4;
+        test::setOption(*s, &SessionOptions::starthour, 4);
         s->SwitchPlan(tplantype(kind));
-        QCOMPARE(s->pagedate, pagedate);
+        QCOMPARE(s->page().pagedate, pagedate);
         QCOMPARE(s->calendarDate(), pagedate);
-        QCOMPARE(s->currentfile, MakeFname(s->plandir, tplantype(kind), pagedate));
-        QCOMPARE(s->plantitle, planTitle(tplantype(kind)));
+        QCOMPARE(s->page().currentfile, MakeFname(s->page().plandir, tplantype(kind), pagedate));
+        QCOMPARE(s->page().plantitle, planTitle(tplantype(kind)));
         QVERIFY(!s->grid().isModified());
     }
 
@@ -86,7 +86,7 @@ private slots:
         m_messages.setNextAnswer(answer);
         s->SwitchPlan(notespage);
         QCOMPARE(m_messages.texts(), QStringList{kModified});
-        QCOMPARE(s->currentplan, switched ? notespage : dailydiary);
+        QCOMPARE(s->page().currentplan, switched ? notespage : dailydiary);
         QCOMPARE(QFileInfo::exists(plan("daily/dailydiary 2024-03-13.txt")), saved);
         if (!switched)
             QCOMPARE(s->grid().text(1, 3), QStringLiteral("Dentist"));
@@ -99,7 +99,7 @@ private slots:
         s->SwitchPlan(dailydiary);
         s->SwitchPlan(cashbook);
         QVERIFY(m_messages.shown().isEmpty());
-        QCOMPARE(s->currentfile, QString());
+        QCOMPARE(s->page().currentfile, QString());
     }
 
     void newDiaryThroughThePromptMakesItsFolder()
@@ -112,7 +112,7 @@ private slots:
         m_messages.setNextAnswer(mrYes);
         s->SwitchPlan(notespage);
         QCOMPARE(m_messages.texts(), QStringList{kModified});
-        QCOMPARE(s->currentplan, notespage);
+        QCOMPARE(s->page().currentplan, notespage);
         QVERIFY(QFileInfo::exists(plan("daily/dailydiary 2024-03-13.txt")));
     }
 
@@ -127,7 +127,7 @@ private slots:
         m_messages.setNextAnswer(mrYes);
         s->SwitchPlan(notespage);
         QCOMPARE(m_messages.texts(), (QStringList{kModified, "Cannot create folder"}));
-        QCOMPARE(s->currentplan, dailydiary);
+        QCOMPARE(s->page().currentplan, dailydiary);
         QVERIFY(s->grid().isModified());
         QFile::remove(plan("daily"));
     }
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(s->writeplan(elsewhere));
         QVERIFY(s->loadplan(elsewhere, QDate(2024, 3, 13)));
         m_messages.clear();
-        QVERIFY(!s->Save1Click());
+        QVERIFY(!s->save());
         QCOMPARE(m_messages.texts(),
                  QStringList{"Cannot save file.  Another file already exists for this date.\r\rIt's name is:\r" +
                              plan("daily/dailydiary 2024-03-13 [-Dentist].txt")});
@@ -160,12 +160,12 @@ private slots:
         QVERIFY(s->writeplan(labelled));
         auto t = newSession();
         t->SwitchPlan(dailydiary);
-        QCOMPARE(t->currentfile, labelled);
-        QCOMPARE(t->extrainfo.specialname, QStringLiteral("Dentist"));
+        QCOMPARE(t->page().currentfile, labelled);
+        QCOMPARE(t->page().extrainfo.specialname, QStringLiteral("Dentist"));
         QCOMPARE(t->grid().text(1, 3), QStringLiteral("Teeth"));
         QCOMPARE(t->caption(), QStringLiteral("Dayloom - dailydiary 2024-03-13 [-Dentist].txt"));
         t->grid().setText(1, 4, QStringLiteral("more"));
-        QVERIFY(t->Save1Click());
+        QVERIFY(t->save());
         QCOMPARE(QDir(plan("daily")).entryList(QDir::Files), QStringList{"dailydiary 2024-03-13 [-Dentist].txt"});
     }
 
@@ -192,13 +192,13 @@ private slots:
         s->grid().setText(1, 2, QStringLiteral("100"));
         if (!chosen.isEmpty())
             m_files.setNextFileName(m_env.home() + "/" + chosen);
-        QCOMPARE(s->Save1Click(), !written.isEmpty());
-        QCOMPARE(m_files.lastFolder, s->plandir);
+        QCOMPARE(s->save(), !written.isEmpty());
+        QCOMPARE(m_files.lastFolder, s->page().plandir);
         QCOMPARE(m_files.lastFilter, QStringLiteral("TXT files (*.txt)"));
         QCOMPARE(m_messages.texts(), messages);
         if (!written.isEmpty()) {
             QVERIFY(QFileInfo::exists(m_env.home() + "/" + written));
-            QCOMPARE(s->plantitle, QStringLiteral("Monthly Budget : Budget"));
+            QCOMPARE(s->page().plantitle, QStringLiteral("Monthly Budget : Budget"));
         }
     }
 
@@ -211,13 +211,13 @@ private slots:
         s->grid().setText(0, 1, QStringLiteral("x"));
         m_files.setNextFileName(path);
         m_messages.setNextAnswer(mrNo);
-        QVERIFY(!s->Save1Click());
+        QVERIFY(!s->save());
         QCOMPARE(m_messages.texts(),
                  QStringList{"A file with this name already exists.\rAre you sure you want to Overwrite it?"});
         QCOMPARE(test::readFile(path), QByteArray("keep"));
         m_files.setNextFileName(path);
         m_messages.setNextAnswer(mrYes);
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QVERIFY(test::readFile(path).startsWith("DL\r\n"));
     }
 
@@ -225,9 +225,9 @@ private slots:
     {
         auto s = newSession();
         s->SwitchPlan(notespage);
-        s->plandir = m_env.home() + "/nowhere";
-        QVERIFY(!s->Save1Click());
-        QCOMPARE(m_messages.texts(), QStringList{"Save folder does not exist\r\r" + s->plandir});
+        s->setPlanFolder(m_env.home() + "/nowhere");
+        QVERIFY(!s->save());
+        QCOMPARE(m_messages.texts(), QStringList{"Save folder does not exist\r\r" + s->page().plandir});
     }
 
     void openingADatedFileSwitchesKindAndDate()
@@ -235,17 +235,17 @@ private slots:
         auto s = newSession();
         s->SwitchPlan(weeklydiary);
         s->grid().setText(0, 3, QStringLiteral("Plan"));
-        QVERIFY(s->Save1Click());
-        const QString file = s->currentfile;
+        QVERIFY(s->save());
+        const QString file = s->page().currentfile;
 
         auto t = newSession();
         t->SwitchPlan(cashbook);
         QSignalSpy recent(t.get(), &Session::recentFileLeft);
         m_files.setNextFileName(file);
-        t->Open1Click();
-        QCOMPARE(t->currentplan, weeklydiary);
-        QCOMPARE(t->currentfile, file);
-        QCOMPARE(t->pagedate, QDate(2024, 3, 11));
+        t->open();
+        QCOMPARE(t->page().currentplan, weeklydiary);
+        QCOMPARE(t->page().currentfile, file);
+        QCOMPARE(t->page().pagedate, QDate(2024, 3, 11));
         QCOMPARE(t->calendarDate(), QDate(2024, 3, 11));
         QCOMPARE(t->grid().text(0, 3), QStringLiteral("Plan"));
         QCOMPARE(recent.count(), 0); // the cash book was never saved
@@ -257,7 +257,7 @@ private slots:
         s->SwitchPlan(todolist);
         s->grid().setText(0, 1, QStringLiteral("x"));
         m_files.setNextFileName(m_env.home() + "/todo.txt");
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         QSignalSpy recent(s.get(), &Session::recentFileLeft);
         s->SwitchPlan(dailydiary);
         QCOMPARE(recent.count(), 1);
@@ -270,7 +270,7 @@ private slots:
         s->SwitchPlan(notespage);
         s->grid().setText(0, 1, QStringLiteral("x"));
         m_files.setNextFileName(m_env.home() + "/notes.txt");
-        QVERIFY(s->Save1Click());
+        QVERIFY(s->save());
         m_messages.setNextAnswer(false);
         s->clearPage();
         QCOMPARE(s->grid().text(0, 1), QStringLiteral("x"));
@@ -278,7 +278,7 @@ private slots:
         s->clearPage();
         QCOMPARE(s->grid().text(0, 1), QString());
         QVERIFY(s->grid().isModified());
-        QCOMPARE(s->currentfile, m_env.home() + "/notes.txt");
+        QCOMPARE(s->page().currentfile, m_env.home() + "/notes.txt");
     }
 };
 

@@ -25,7 +25,7 @@ struct GridFixture {
     explicit GridFixture(const QString &planFolder, QSize size = QSize(900, 600))
     {
         session = std::make_unique<Session>(messages, files);
-        session->plandir = planFolder;
+        session->setPlanFolder(planFolder);
         session->setClock([] { return QDateTime(QDate(2026, 12, 14), QTime(10, 0)); });
         view = std::make_unique<GridView>(*session);
         session->setEditors(view.get());
@@ -35,7 +35,7 @@ struct GridFixture {
 
     void build(tplantype kind)
     {
-        session->currentplan = kind;
+        session->setCurrentPlan(kind);
         session->BuildPage(kind, QDate(2026, 12, 14), true, false);
     }
 

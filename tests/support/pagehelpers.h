@@ -18,6 +18,7 @@
 #include <QTextDocument>
 
 #include <memory>
+#include <type_traits>
 
 namespace dayloom::test {
 
@@ -44,6 +45,14 @@ inline QString savedText(const QString &path, int column, int row)
     return readPageFile(path, grid, QDate(2024, 3, 13), options) ? grid.text(column, row) : QString();
 }
 
+// Changes one of the session's options, as the window does from the stored settings.
+template <typename T> void setOption(Session &session, T SessionOptions::*option, std::type_identity_t<T> value)
+{
+    SessionOptions options = session.options();
+    options.*option = value;
+    session.setOptions(options);
+}
+
 // A rich cell's text (RTF) holding plain lines.
 // 13 March 2024's diary with `first` in its first hour, saved in the plan
 // folder by a session at 10:00 that day; none when the save failed.
@@ -51,12 +60,12 @@ inline std::unique_ptr<Session> savedDiary(Messages &messages, FileChooser &file
                                            const QString &first)
 {
     auto session = std::make_unique<Session>(messages, files);
-    session->plandir = planFolder;
+    session->setPlanFolder(planFolder);
     session->setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
     session->SwitchPlan(dailydiary);
     session->grid().setText(1, 3, first);
     session->grid().setModified(true);
-    if (!session->Save1Click())
+    if (!session->save())
         return nullptr;
     return session;
 }

@@ -57,7 +57,7 @@ class TestTwoComputers : public QObject {
         QVERIFY2(computer.device->start(), qPrintable(computer.device->error()));
         // Dayloom on that computer, today's diary on show.
         computer.session = std::make_unique<Session>(computer.messages, m_files);
-        computer.session->plandir = computer.planFolder;
+        computer.session->setPlanFolder(computer.planFolder);
         computer.session->setClock([] { return QDateTime(kDay, QTime(10, 0)); });
         computer.session->SwitchPlan(dailydiary);
     }
@@ -95,11 +95,11 @@ private slots:
     void aPageSavedOnOneShowsOnTheOther()
     {
         type(m_a, 3, QStringLiteral("Dentist"));
-        QVERIFY(m_a.session->Save1Click());
+        QVERIFY(m_a.session->save());
         QVERIFY2(waitFor([this] { return m_b.session->grid().text(1, 3) == QLatin1String("Dentist"); }),
                  qPrintable(m_b.device->logTail()));
         QVERIFY(!m_b.session->grid().isModified());
-        QCOMPARE(m_b.session->currentfile, m_b.pageFile());
+        QCOMPARE(m_b.session->page().currentfile, m_b.pageFile());
         QCOMPARE(m_a.messages.texts() + m_b.messages.texts(), QStringList());
     }
 
@@ -114,32 +114,32 @@ private slots:
         QVERIFY(waitFor([this] { return !m_a.device->connectedTo(*m_b.device); }));
 
         type(m_a, 3, QStringLiteral("Dentist at ten"));
-        QVERIFY(m_a.session->Save1Click());
+        QVERIFY(m_a.session->save());
         type(m_b, 5, QStringLiteral("Lunch with Ann"));
-        QVERIFY(m_b.session->Save1Click());
+        QVERIFY(m_b.session->save());
         QCOMPARE(m_b.messages.texts(), QStringList());
         for (Computer *computer : {&m_a, &m_b})
             QVERIFY2(computer->device->scan(), qPrintable(computer->device->error()));
 
         for (auto [one, other] : {std::pair{&m_a, &m_b}, std::pair{&m_b, &m_a}})
             QVERIFY2(one->device->resume(*other->device), qPrintable(one->device->error()));
-        QVERIFY2(waitFor([this] { return m_b.session->hasConflictCopies(); }),
+        QVERIFY2(waitFor([this] { return m_b.session->conflicts().hasCopies(); }),
                  qPrintable(QStringLiteral("no conflict copy on the desktop\n") + m_b.device->logTail()));
         QVERIFY(m_b.session->EntryHasConflictCopy(kDay));
-        const QStringList copies = m_b.session->conflictCopies();
+        const QStringList copies = m_b.session->conflicts().copies();
         QCOMPARE(copies.size(), 1);
         QCOMPARE(parseConflictCopyName(QFileInfo(copies.first()).fileName())->tool, SyncTool::Syncthing);
 
         // Whichever version Syncthing kept under the page's name, each edit is taken from where it is.
         PageMerge merge;
-        QVERIFY(m_b.session->readConflictCopy(copies.first(), merge));
+        QVERIFY(m_b.session->conflicts().readCopy(copies.first(), merge));
         QCOMPARE(merge.differences().size(), 2);
         const QStringList wanted{QStringLiteral("Dentist at ten"), QStringLiteral("Lunch with Ann")};
         for (int index = 0; index < merge.differences().size(); ++index)
             merge.take(index, wanted.contains(merge.differences()[index].theirs) ? MergeTake::Other : MergeTake::This);
-        QVERIFY(m_b.session->resolveConflict(merge, copies.first()));
+        QVERIFY(m_b.session->conflicts().resolve(merge, copies.first()));
         QCOMPARE(m_b.messages.texts(), QStringList());
-        QVERIFY(!m_b.session->hasConflictCopies());
+        QVERIFY(!m_b.session->conflicts().hasCopies());
 
         QVERIFY2(waitFor([this] {
                      return m_a.session->grid().text(1, 3) == QLatin1String("Dentist at ten") &&
@@ -158,7 +158,7 @@ private slots:
         QSignalSpy status(m_b.session.get(), &Session::statusMessage);
         type(m_b, 7, QStringLiteral("Desktop's words"));
         type(m_a, 9, QStringLiteral("Laptop's words"));
-        QVERIFY(m_a.session->Save1Click());
+        QVERIFY(m_a.session->save());
         QVERIFY2(waitFor([this] { return test::readFile(m_b.pageFile()).contains("Laptop's words"); }),
                  qPrintable(m_b.device->logTail()));
         QVERIFY(QTest::qWaitFor([&] {
@@ -166,9 +166,9 @@ private slots:
         }));
         QCOMPARE(m_b.session->grid().text(1, 7), QStringLiteral("Desktop's words"));
 
-        m_b.messages.setNextAnswer(int(Session::KeepBoth));
-        QVERIFY(m_b.session->Save1Click());
-        QCOMPARE(m_b.messages.texts(), QStringList{Session::kChangedOnDisk});
+        m_b.messages.setNextAnswer(int(DiskGuard::KeepBoth));
+        QVERIFY(m_b.session->save());
+        QCOMPARE(m_b.messages.texts(), QStringList{DiskGuard::kChangedOnDisk});
         const QByteArray saved = test::readFile(m_b.pageFile());
         QVERIFY(saved.contains("Desktop's words"));
         QVERIFY(!saved.contains("Laptop's words"));
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(copies.size(), 1);
         QCOMPARE(parseConflictCopyName(copies.first())->tool, SyncTool::Dayloom);
         QVERIFY(test::readFile(QFileInfo(m_b.pageFile()).dir().filePath(copies.first())).contains("Laptop's words"));
-        QVERIFY(m_b.session->hasConflictCopies());
+        QVERIFY(m_b.session->conflicts().hasCopies());
     }
 
     void cleanupTestCase()

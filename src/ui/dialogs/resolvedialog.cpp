@@ -113,12 +113,12 @@ ResolveDialog::ResolveDialog(Session &session, const QString &copy, QWidget *par
     : QDialog(parent), m_session(session), m_copy(copy)
 {
     setObjectName(QStringLiteral("ResolveDialog"));
-    setWindowTitle(plainWindowTitle(tr("Resolve conflict - %1").arg(QFileInfo(session.currentfile).fileName())));
+    setWindowTitle(plainWindowTitle(tr("Resolve conflict - %1").arg(QFileInfo(session.page().currentfile).fileName())));
 }
 
 bool ResolveDialog::read()
 {
-    if (!m_session.readConflictCopy(m_copy, m_merge))
+    if (!m_session.conflicts().readCopy(m_copy, m_merge))
         return false;
     build();
     showDifference(m_merge.differences().isEmpty() ? -1 : 0);
@@ -129,7 +129,7 @@ bool ResolveDialog::read()
 
 void ResolveDialog::build()
 {
-    const bool menu = m_session.dailydiarymenu;
+    const bool menu = m_session.options().dailydiarymenu;
     // The models only read the grids; every change goes through the merge.
     m_resultModel = new PageTableModel(const_cast<PageGrid *>(&m_merge.result()), this);
     m_otherModel = new PageTableModel(const_cast<PageGrid *>(&m_merge.other()), this);

@@ -48,7 +48,7 @@ bool HitNavigator::step(int direction)
     if (!isActive())
         return false;
     // Another page may be on show since: its hits then count from its start.
-    const bool samePage = m_files.value(m_file) == m_session.currentfile;
+    const bool samePage = m_files.value(m_file) == m_session.page().currentfile;
     if (!samePage)
         m_last.reset();
     m_grid.endEdit();
@@ -83,7 +83,7 @@ bool HitNavigator::step(int direction)
 
 bool HitNavigator::openFile(int index)
 {
-    if (m_session.checksave(m_session.currentfile) == mrCancel)
+    if (m_session.checksave(m_session.page().currentfile) == mrCancel)
         return false;
     const QString path = m_files.at(index);
     if (!m_session.loadplan(path, GetDateFromFilename(path, m_messages)))

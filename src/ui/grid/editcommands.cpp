@@ -47,12 +47,12 @@ EditCommands::EditCommands(GridView &view, Session &session, Messages &messages,
     connect(&session.grid(), &PageGrid::pageReset, this, [this] { m_history->clear(); });
     connect(&view, &GridView::cellTextEdited, this,
             [this](int column, int row, const QString &before, const QString &after) {
-                if (!m_session.building && !m_session.loading)
+                if (!m_session.page().building && !m_session.page().loading)
                     m_history->recordEdit(column, row, before, after);
             });
     // Delete clears a whole selection as one step: one Undo brings every cell back.
     connect(&view, &GridView::cellsCleared, this, [this](const QList<CellChange> &changes) {
-        if (!m_session.building && !m_session.loading)
+        if (!m_session.page().building && !m_session.page().loading)
             m_history->record(QStringLiteral("Delete"), changes);
     });
     connect(&view, &GridView::editorOpened, this, &EditCommands::editorOpened);
@@ -182,8 +182,8 @@ bool EditCommands::eventFilter(QObject *watched, QEvent *event)
 void EditCommands::settingsChanged()
 {
     if (RichCellEditor *rich = richEditor()) {
-        rich->setShowUrls(m_session.showurls);
-        rich->setSpellChecking(m_session.spellchecking);
+        rich->setShowUrls(m_session.options().showurls);
+        rich->setSpellChecking(m_session.options().spellchecking);
     }
 }
 
@@ -287,7 +287,7 @@ void EditCommands::ApplyTag(const QString &request)
         break;
     }
     case OpenEditor::None: {
-        if (m_session.loading || m_session.building)
+        if (m_session.page().loading || m_session.page().building)
             return;
         context.cells = m_formattable.get();
         context.selection = selectedCells();

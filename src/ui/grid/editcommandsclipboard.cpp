@@ -21,8 +21,8 @@ namespace dayloom {
 void EditCommands::cellsChanged()
 {
     m_session.grid().setModified(true);
-    if (isFinance(m_session.currentplan))
-        Recalculate(m_session.grid(), m_session.currentplan);
+    if (isFinance(m_session.page().currentplan))
+        Recalculate(m_session.grid(), m_session.page().currentplan);
 }
 
 void EditCommands::cut()
@@ -31,7 +31,7 @@ void EditCommands::cut()
         line->cut();
     } else if (RichCellEditor *rich = richEditor()) {
         rich->cut();
-    } else if (!m_session.loading && !m_session.building) {
+    } else if (!m_session.page().loading && !m_session.page().building) {
         const int steps = m_history->stack().count();
         const CellBlock block = cutCells(*m_cells, selectedCells(), *m_history);
         QGuiApplication::clipboard()->setMimeData(cellsMimeData(block));
@@ -60,7 +60,7 @@ void EditCommands::paste()
         rich->paste();
         return;
     }
-    if (m_session.loading || m_session.building)
+    if (m_session.page().loading || m_session.page().building)
         return;
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data || RefuseRichTextPaste(*data, m_messages) || !data->hasText())
@@ -119,7 +119,7 @@ void EditCommands::undo()
         rich->undo();
         return;
     }
-    if (m_session.loading || m_session.building || !m_history->stack().canUndo())
+    if (m_session.page().loading || m_session.page().building || !m_history->stack().canUndo())
         return;
     m_view.endEdit();
     restoreCell(m_history->undo());
@@ -138,7 +138,7 @@ void EditCommands::redo()
     }
     // Otherwise Redo takes the grid's history. An open editor is committed first, or its text would overwrite
     // what Redo writes; a change it held is a new step, after which nothing is left to redo.
-    if (m_session.loading || m_session.building || !m_history->stack().canRedo())
+    if (m_session.page().loading || m_session.page().building || !m_history->stack().canRedo())
         return;
     m_view.endEdit();
     restoreCell(m_history->redo());

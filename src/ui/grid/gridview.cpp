@@ -35,10 +35,10 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
 {
     setObjectName(QStringLiteral("grid"));
     m_model = new PageTableModel(&session.grid(), this);
-    m_model->setPageKind(session.currentplan, session.dailydiarymenu);
+    m_model->setPageKind(session.page().currentplan, session.options().dailydiarymenu);
     m_delegate = new GridDelegate(this);
     m_delegate->setRichCellTest([this](const QModelIndex &index) {
-        return isRichTextCell(m_model->pageKind(), index.column(), index.row(), m_session.dailydiarymenu);
+        return isRichTextCell(m_model->pageKind(), index.column(), index.row(), m_session.options().dailydiarymenu);
     });
     m_delegate->setCommitFilter([this](const QModelIndex &index, const QString &text) {
         return m_validator ? m_validator(m_model->pageKind(), index.column(), index.row(), text) : text;
@@ -48,8 +48,8 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     });
     m_delegate->setEditorSetup([this](QWidget *editor, const QModelIndex &) {
         if (auto *rich = qobject_cast<RichCellEditor *>(editor)) {
-            rich->setShowUrls(m_session.showurls);
-            rich->setSpellChecking(m_session.spellchecking);
+            rich->setShowUrls(m_session.options().showurls);
+            rich->setSpellChecking(m_session.options().spellchecking);
         }
         if (auto *number = qobject_cast<NumberCellEditor *>(editor))
             connect(number, &NumberCellEditor::keyRefused, this, &GridView::keyRefused);
@@ -126,7 +126,7 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
         bold.setBold(true);
         return QFontMetrics(bold).horizontalAdvance(text);
     });
-    takeUpPage(session.currentplan);
+    takeUpPage(session.page().currentplan);
 }
 
 GridView::~GridView()
@@ -158,7 +158,7 @@ QModelIndex GridView::modelIndex(int column, int row) const
 
 void GridView::takeUpPage(tplantype kind)
 {
-    m_model->setPageKind(kind, m_session.dailydiarymenu);
+    m_model->setPageKind(kind, m_session.options().dailydiarymenu);
     for (GridDelegate *delegate : {m_delegate, m_fixedDelegate}) {
         delegate->clearCache();
         delegate->setAutoLinks(m_session.grid().linkDisplay());
@@ -310,7 +310,7 @@ void GridView::applyColumnWidths()
         setColumnWidth(column, widths[column]);
         m_fixedView->setColumnWidth(column, widths[column]);
     }
-    m_session.gridwidth = width();
+    m_session.setGridWidth(width());
 }
 
 void GridView::applyCellButton()
@@ -421,7 +421,7 @@ void GridView::commitData(QWidget *editor)
     const QModelIndex index =
         editor == m_delegate->openEditor() ? QModelIndex(m_delegate->openEditorIndex()) : QModelIndex();
     QTableView::commitData(editor);
-    if (index.isValid() && !m_session.building && !m_session.loading)
+    if (index.isValid() && !m_session.page().building && !m_session.page().loading)
         emit editFinished(index.column(), index.row());
 }
 
@@ -464,7 +464,7 @@ bool GridView::clearSelectedCells()
 
 bool GridView::userMayAct() const
 {
-    return !m_session.loading && !m_session.building;
+    return !m_session.page().loading && !m_session.page().building;
 }
 
 } // namespace dayloom

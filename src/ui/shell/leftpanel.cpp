@@ -76,7 +76,7 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
         // Inside the panel only: Alt+arrows keep their meaning in the grid's
         // editors. The Go menu offers them wherever the focus is.
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        action->setEnabled(isDated(session.currentplan));
+        action->setEnabled(isDated(session.page().currentplan));
         addAction(action);
     }
     m_calendar->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -114,7 +114,7 @@ void LeftPanel::setBusy(bool busy)
 
 void LeftPanel::showFileProperties()
 {
-    m_properties->show(m_session.currentfile);
+    m_properties->show(m_session.page().currentfile);
 }
 
 } // namespace dayloom

@@ -71,11 +71,11 @@ MainWindow::~MainWindow()
     // Written once, when the window goes.
     m_recent.writetoIni();
     m_settings.window = CapturePlacement(normalGeometry(), isMaximized());
-    m_settings.starthour = m_session.starthour;
-    m_settings.dailydiarymenu = m_session.dailydiarymenu;
-    m_settings.spellchecking = m_session.spellchecking;
-    m_settings.showurls = m_session.showurls;
-    m_settings.deffont = m_session.deffont;
+    m_settings.starthour = m_session.options().starthour;
+    m_settings.dailydiarymenu = m_session.options().dailydiarymenu;
+    m_settings.spellchecking = m_session.options().spellchecking;
+    m_settings.showurls = m_session.options().showurls;
+    m_settings.deffont = m_session.options().deffont;
     if (auto store = OpenSettingsStore())
         writeregistry(m_settings, *store);
 }
@@ -94,7 +94,7 @@ void MainWindow::setUp(const QString &startArgument)
     if (auto store = OpenSettingsStore())
         m_settings = ReadRegistry(*store);
     // The first page's folder is listed on a worker while the widgets are made.
-    m_session.plandir = PlanFolderFor(m_settings);
+    m_session.setPlanFolder(PlanFolderFor(m_settings));
     m_session.prefetchEntries(dailydiary, m_startarg.isEmpty() ? QDate::currentDate() : m_startdate);
 
     m_actions = new MainActions(this);
@@ -191,12 +191,14 @@ void MainWindow::createWidgets()
 
 void MainWindow::applySettings()
 {
-    m_session.starthour = m_settings.starthour;
-    m_session.deffont = m_settings.deffont;
-    m_session.spellchecking = m_settings.spellchecking;
-    m_session.showurls = m_settings.showurls;
-    m_session.dailydiarymenu = m_settings.dailydiarymenu;
-    m_session.savewithoutasking = m_settings.savewithoutasking;
+    SessionOptions options = m_session.options();
+    options.starthour = m_settings.starthour;
+    options.deffont = m_settings.deffont;
+    options.spellchecking = m_settings.spellchecking;
+    options.showurls = m_settings.showurls;
+    options.dailydiarymenu = m_settings.dailydiarymenu;
+    options.savewithoutasking = m_settings.savewithoutasking;
+    m_session.setOptions(options);
     m_grid->setDirectEdit(m_settings.directedit);
     applyGridFont();
 }
@@ -211,8 +213,8 @@ void MainWindow::applyGridFont()
 
 void MainWindow::onEditFinished()
 {
-    if (isFinance(m_session.currentplan) && !m_session.building && !m_session.loading)
-        Recalculate(m_session.grid(), m_session.currentplan);
+    if (isFinance(m_session.page().currentplan) && !m_session.page().building && !m_session.page().loading)
+        Recalculate(m_session.grid(), m_session.page().currentplan);
 }
 
 void MainWindow::connectSession()
@@ -226,14 +228,14 @@ void MainWindow::connectSession()
     connect(&s, &Session::pageKindShown, this, &MainWindow::onPageKindShown);
     connect(&s, &Session::layoutRequested, this, &MainWindow::fitColumns);
     connect(&s, &Session::recentFileLeft, &m_recent, &RecentFiles::addfile);
-    connect(&s, &Session::conflictCopyShown, this, [this](bool present) {
+    connect(&s.conflicts(), &ConflictCopies::copyShown, this, [this](bool present) {
         m_resolveButton->setVisible(present);
         m_actions->resolveConflict->setEnabled(present);
     });
     connect(m_resolveButton, &QPushButton::clicked, this, [this] { resolveConflict(); });
     connect(m_grid, &GridView::editFinished, this, &MainWindow::onEditFinished);
     connect(m_recentMenu, &RecentMenu::filePicked, this, [this](const QString &path) {
-        if (m_session.checksave(m_session.currentfile) != mrCancel)
+        if (m_session.checksave(m_session.page().currentfile) != mrCancel)
             m_session.loadplan(path, dateZero());
     });
 }
@@ -244,8 +246,8 @@ void MainWindow::connectActions()
     for (QAction *plan : a.plans)
         connect(plan, &QAction::triggered, this,
                 [this, plan] { m_session.SwitchPlan(tplantype(plan->data().toInt())); });
-    connect(a.open, &QAction::triggered, &m_session, &Session::Open1Click);
-    connect(a.save, &QAction::triggered, &m_session, &Session::Save1Click);
+    connect(a.open, &QAction::triggered, &m_session, &Session::open);
+    connect(a.save, &QAction::triggered, &m_session, &Session::save);
     connect(a.clear, &QAction::triggered, &m_session, &Session::clearPage);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.reload, &QAction::triggered, &m_session, &Session::reloadPage);
@@ -278,7 +280,7 @@ void MainWindow::connectActions()
     connect(a.print, &QAction::triggered, this, &MainWindow::printPage);
     connect(a.printerSetup, &QAction::triggered, this, [this] { m_printing->setUpPrinter(this); });
     connect(a.about, &QAction::triggered, this,
-            [this] { showAboutBox(this, m_session.plandir, [this] { showHelpTopic(QString()); }); });
+            [this] { showAboutBox(this, m_session.page().plandir, [this] { showHelpTopic(QString()); }); });
     connect(m_grid, &GridView::drawGraphRequested, this, &MainWindow::drawGraph);
     connect(m_grid, &GridView::keyRefused, this, &MainWindow::sbstatus);
     m_editCommands = new EditCommands(*m_grid, m_session, m_messages, this);
@@ -288,9 +290,9 @@ void MainWindow::connectActions()
 
 void MainWindow::usePlanFolder()
 {
-    m_session.plandir = PlanFolderFor(m_settings);
-    QDir().mkpath(m_session.plandir); // a failure shows when saving
-    m_recent.setIniFileName(JoinPath(m_session.plandir, QStringLiteral("recent files.ini")));
+    m_session.setPlanFolder(PlanFolderFor(m_settings));
+    QDir().mkpath(m_session.page().plandir); // a failure shows when saving
+    m_recent.setIniFileName(JoinPath(m_session.page().plandir, QStringLiteral("recent files.ini")));
     m_recent.readfromIni();
 }
 
@@ -318,7 +320,7 @@ void MainWindow::fitColumns()
     if (!m_grid)
         return;
     m_grid->applyColumnWidths();
-    m_session.gridwidth = m_grid->width();
+    m_session.setGridWidth(m_grid->width());
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -359,7 +361,7 @@ void MainWindow::bringToFront(const QString &argument)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_session.checksave(m_session.currentfile) == mrCancel) {
+    if (m_session.checksave(m_session.page().currentfile) == mrCancel) {
         event->ignore();
         return;
     }

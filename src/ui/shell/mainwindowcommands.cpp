@@ -33,8 +33,8 @@ namespace {
 class MainFindHost final : public FindWindowHost {
 public:
     explicit MainFindHost(MainWindow &window) : m_window(window) {}
-    QString planFolder() const override { return m_window.session().plandir; }
-    int checksave() override { return m_window.session().checksave(m_window.session().currentfile); }
+    QString planFolder() const override { return m_window.session().page().plandir; }
+    int checksave() override { return m_window.session().checksave(m_window.session().page().currentfile); }
     bool loadplan(const QString &fileName, const QDate &date) override
     {
         return m_window.session().loadplan(fileName, date);
@@ -71,8 +71,8 @@ void MainWindow::printPage()
 {
     m_grid->endEdit();
     PageRenderOptions options;
-    options.kind = m_session.currentplan;
-    options.dailyDiaryMenu = m_session.dailydiarymenu;
+    options.kind = m_session.page().currentplan;
+    options.dailyDiaryMenu = m_session.options().dailydiarymenu;
     // The printout says which page it is: the day, week, quarter or year, or the file.
     options.title = m_session.printTitle();
     options.printed = QDateTime::currentDateTime();
@@ -85,9 +85,9 @@ void MainWindow::drawGraph() { ShowSavingsChart(this, m_session.grid(), m_messag
 
 void MainWindow::resolveConflict(const QString &copy)
 {
-    if (m_session.loading || m_session.building)
+    if (m_session.page().loading || m_session.page().building)
         return;
-    const QStringList copies = m_session.conflictCopies();
+    const QStringList copies = m_session.conflicts().copies();
     if (copies.isEmpty() || (!copy.isEmpty() && !copies.contains(copy))) {
         sbstatus(tr("This page has no conflict copy"));
         return;
@@ -96,7 +96,7 @@ void MainWindow::resolveConflict(const QString &copy)
     ResolveDialog dialog(m_session, chosen, this);
     if (!dialog.read() || dialog.exec() != QDialog::Accepted)
         return;
-    m_session.resolveConflict(dialog.merge(), chosen);
+    m_session.conflicts().resolve(dialog.merge(), chosen);
     m_grid->setFocus();
 }
 
@@ -122,39 +122,39 @@ void MainWindow::showFind()
 
 void MainWindow::exportAll()
 {
-    if (m_session.loading)
+    if (m_session.page().loading)
         return;
     ExportRequest request;
-    request.sourceFolder = m_session.plandir;
+    request.sourceFolder = m_session.page().plandir;
     request.outputPath = DefaultExportPath();
-    m_session.loading = true;
+    m_session.setLoading(true);
     runExportAllWithProgress(this, request, m_messages, [this](const QString &text) { sbstatus(text); });
-    m_session.loading = false;
+    m_session.setLoading(false);
 }
 
 void MainWindow::exportPages()
 {
-    if (m_session.loading)
+    if (m_session.page().loading)
         return;
     ExportDialog dialog(QDate::currentDate(), this);
     if (dialog.exec() != QDialog::Accepted || dialog.target().isEmpty())
         return;
     const QString output = QFileInfo(dialog.target()).absoluteFilePath();
-    m_session.loading = true;
-    const auto done = qScopeGuard([this] { m_session.loading = false; });
+    m_session.setLoading(true);
+    const auto done = qScopeGuard([this] { m_session.setLoading(false); });
     if (dialog.format() == ExportFormat::Text) {
         // The archive of every file, as its own command writes it; the dialog was the question.
         ExportRequest request;
-        request.sourceFolder = m_session.plandir;
+        request.sourceFolder = m_session.page().plandir;
         request.outputPath = output;
         request.askToProceed = false;
         runExportAllWithProgress(this, request, m_messages, [this](const QString &text) { sbstatus(text); });
         return;
     }
     StructuredExportRequest request = dialog.request();
-    request.sourceFolder = m_session.plandir;
+    request.sourceFolder = m_session.page().plandir;
     request.output = output;
-    request.dailyDiaryMenu = m_session.dailydiarymenu;
+    request.dailyDiaryMenu = m_session.options().dailydiarymenu;
     request.processed = [this](int processed) {
         sbstatus(processedText(processed));
         return true;
@@ -188,23 +188,23 @@ void MainWindow::showOptions()
     };
     callbacks.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
     Settings edited = m_settings;
-    edited.starthour = m_session.starthour;
-    edited.deffont = m_session.deffont;
-    edited.dailydiarymenu = m_session.dailydiarymenu;
-    edited.spellchecking = m_session.spellchecking;
-    edited.showurls = m_session.showurls;
+    edited.starthour = m_session.options().starthour;
+    edited.deffont = m_session.options().deffont;
+    edited.dailydiarymenu = m_session.options().dailydiarymenu;
+    edited.spellchecking = m_session.options().spellchecking;
+    edited.showurls = m_session.options().showurls;
     OptionsDialog dialog(edited, callbacks, true, this);
     if (dialog.exec() != QDialog::Accepted) {
         // Cancel leaves every setting as it was, the font the buttons tried included.
         applyGridFont();
         return;
     }
-    const bool menuSwitched = dialog.foodMenuChanged() && m_session.currentplan == dailydiary;
+    const bool menuSwitched = dialog.foodMenuChanged() && m_session.page().currentplan == dailydiary;
     if (menuSwitched || dialog.planFolderChanged()) {
         // Pending edits are saved in the layout and to the folder they were made in;
         // Cancel keeps the page, and so the diary layout and the folder it belongs to.
-        if (m_session.checksave(m_session.currentfile) == mrCancel) {
-            edited.dailydiarymenu = m_session.dailydiarymenu;
+        if (m_session.checksave(m_session.page().currentfile) == mrCancel) {
+            edited.dailydiarymenu = m_session.options().dailydiarymenu;
             edited.planFolder = m_settings.planFolder;
             m_settings = edited;
             applySettings();

@@ -48,7 +48,7 @@ class TestResolveDialog : public QObject {
 
     void openDiary(Session &session)
     {
-        session.plandir = m_env.planFolder();
+        session.setPlanFolder(m_env.planFolder());
         session.setClock([] { return QDateTime(kDay, QTime(10, 0)); });
         session.SwitchPlan(dailydiary);
     }

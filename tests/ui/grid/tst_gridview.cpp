@@ -2,6 +2,7 @@
 // Tab and Enter, widths, links and hints, driven as a user would.
 #include <pages/finance.h>
 #include <support/gridviewfixture.h>
+#include <support/pagehelpers.h>
 #include <support/testenv.h>
 #include <ui/grid/celleditor.h>
 #include <ui/grid/griddelegate.h>
@@ -122,7 +123,7 @@ private slots:
         QFETCH(bool, menu);
         QFETCH(EditorKind, editor);
         auto f = fixture();
-        f->session->dailydiarymenu = menu;
+        test::setOption(*f->session, &SessionOptions::dailydiarymenu, menu);
         f->build(kind);
         // The diary's rich cells: notes (0, 30), diary (4, 1) without the menu.
         const int row = kind == dailydiary ? (column == 0 ? 30 : 1) : f->rowOfKind(column, CellKind::Editable, 2);
@@ -669,8 +670,8 @@ private slots:
         f->build(cashbook);
         // The wiring the main window does.
         QObject::connect(f->view.get(), &GridView::editFinished, f->view.get(), [&f] {
-            if (isFinance(f->session->currentplan))
-                Recalculate(f->grid(), f->session->currentplan);
+            if (isFinance(f->session->page().currentplan))
+                Recalculate(f->grid(), f->session->page().currentplan);
         });
         const int row = 1; // the opening balance
         f->makeCurrent(3, row);
@@ -702,9 +703,9 @@ private slots:
         test::ScriptedMessages messages;
         test::ScriptedFiles files;
         auto session = std::make_unique<Session>(messages, files);
-        session->plandir = m_env.planFolder();
+        session->setPlanFolder(m_env.planFolder());
         auto view = std::make_unique<GridView>(*session);
-        session->currentplan = todolist;
+        session->setCurrentPlan(todolist);
         session->BuildPage(todolist, QDate(2026, 12, 14), false, false);
         session.reset();
         view.reset();

@@ -69,7 +69,7 @@ private slots:
         save(QDate(2024, 3, 5), "Dentist", "teeth");
         save(QDate(2024, 2, 20), {}, "february");
         m_session = std::make_unique<Session>(m_messages, m_files);
-        m_session->plandir = m_env.planFolder();
+        m_session->setPlanFolder(m_env.planFolder());
         m_session->setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
         m_view = std::make_unique<EntryTreeView>(*m_session);
         m_view->resize(251, 400);
@@ -98,7 +98,7 @@ private slots:
     {
         const QModelIndex february = node(QDate(2024, 2, 20));
         QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, centreOf(february));
-        QCOMPARE(m_session->pagedate, QDate(2024, 2, 20));
+        QCOMPARE(m_session->page().pagedate, QDate(2024, 2, 20));
         QCOMPARE(m_session->grid().text(1, 3), QStringLiteral("february"));
     }
 
@@ -106,7 +106,7 @@ private slots:
     {
         rightClick(node(QDate(2024, 3, 5)));
         QCOMPARE(m_view->currentIndex().data().toString(), QStringLiteral("05 (Tue) - Dentist"));
-        QCOMPARE(m_session->pagedate, QDate(2024, 3, 5));
+        QCOMPARE(m_session->page().pagedate, QDate(2024, 3, 5));
         QCOMPARE(m_session->grid().text(1, 3), QStringLiteral("teeth"));
         QVERIFY(m_view->popupMenu()->isVisible());
         QCOMPARE(m_view->renameAction()->text(), QStringLiteral("&Rename this entry"));
@@ -116,7 +116,7 @@ private slots:
         m_view->popupMenu()->hide();
 
         rightClick(node(QDate(2024, 3, 5)).parent());
-        QCOMPARE(m_session->pagedate, QDate(2024, 3, 1));
+        QCOMPARE(m_session->page().pagedate, QDate(2024, 3, 1));
         QVERIFY(!m_view->renameAction()->isEnabled());
         QVERIFY(!m_view->deleteAction()->isEnabled());
     }
@@ -166,7 +166,7 @@ private slots:
         QTest::keyClicks(dialog->edit(), typed);
         QTest::mouseClick(ok ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
         QFETCH(QString, file);
-        QCOMPARE(QFileInfo(m_session->currentfile).fileName(), file);
+        QCOMPARE(QFileInfo(m_session->page().currentfile).fileName(), file);
         QVERIFY(QFileInfo::exists(plan("daily/" + file)));
         QTEST(m_view->currentIndex().data().toString(), "caption");
         QVERIFY(m_messages.shown().isEmpty());
@@ -177,7 +177,7 @@ private slots:
         m_view->setFocus();
         m_view->setCurrentIndex(node(QDate(2024, 2, 20)));
         QTest::keyClick(m_view.get(), Qt::Key_Return);
-        QCOMPARE(m_session->pagedate, QDate(2024, 2, 20));
+        QCOMPARE(m_session->page().pagedate, QDate(2024, 2, 20));
     }
 };
 

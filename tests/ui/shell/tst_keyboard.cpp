@@ -74,7 +74,7 @@ class TestKeyboard : public QObject {
     void showPanel()
     {
         m_session = std::make_unique<Session>(m_messages, m_files);
-        m_session->plandir = m_env.planFolder();
+        m_session->setPlanFolder(m_env.planFolder());
         m_session->setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
         m_panel = std::make_unique<LeftPanel>(session(), m_messages);
         m_panel->calendar()->setToday(QDate(2024, 3, 13));
@@ -142,7 +142,7 @@ private slots:
         days()->setFocus();
         QTest::keyClick(days(), Qt::Key(key));
         QCOMPARE(m_panel->calendar()->selectedDate(), expected);
-        QCOMPARE(session().pagedate, expected);
+        QCOMPARE(session().page().pagedate, expected);
         QCOMPARE(session().calendarDate(), expected);
     }
 
@@ -154,15 +154,15 @@ private slots:
         showPanel();
         days()->setFocus();
         QTest::keyClick(days(), Qt::Key_Right, Qt::AltModifier);
-        QCOMPARE(session().pagedate, QDate(2024, 3, 20));
+        QCOMPARE(session().page().pagedate, QDate(2024, 3, 20));
         QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 20));
-        QCOMPARE(session().currentfile, MakeFname(m_env.planFolder(), dailydiary, QDate(2024, 3, 20)));
+        QCOMPARE(session().page().currentfile, MakeFname(m_env.planFolder(), dailydiary, QDate(2024, 3, 20)));
         QTest::keyClick(days(), Qt::Key_Left, Qt::AltModifier);
-        QCOMPARE(session().pagedate, QDate(2024, 3, 5));
+        QCOMPARE(session().page().pagedate, QDate(2024, 3, 5));
         // From the entry tree as well.
         m_panel->treeView()->setFocus();
         QTest::keyClick(m_panel->treeView(), Qt::Key_Right, Qt::AltModifier);
-        QCOMPARE(session().pagedate, QDate(2024, 3, 20));
+        QCOMPARE(session().page().pagedate, QDate(2024, 3, 20));
         QVERIFY(m_messages.shown().isEmpty());
 
         // The calendar's context menu offers both; the kind on show decides where they go.
@@ -173,7 +173,7 @@ private slots:
         session().SwitchPlan(weeklydiary);
         days()->setFocus();
         QTest::keyClick(days(), Qt::Key_Right, Qt::AltModifier);
-        QCOMPARE(session().pagedate, QDate(2024, 4, 1));
+        QCOMPARE(session().page().pagedate, QDate(2024, 4, 1));
         session().SwitchPlan(todolist);
         QVERIFY(!m_panel->nextSavedAction()->isEnabled());
         QVERIFY(!m_panel->previousSavedAction()->isEnabled());
@@ -191,14 +191,14 @@ private slots:
         QTest::keyClicks(tree, QStringLiteral("05"));
         QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("05 (Tue)"));
         // Finding only selects; Enter opens it.
-        QCOMPARE(session().pagedate, QDate(2024, 3, 13));
+        QCOMPARE(session().page().pagedate, QDate(2024, 3, 13));
         QTest::keyClick(tree, Qt::Key_Return);
-        QCOMPARE(session().pagedate, QDate(2024, 3, 5));
+        QCOMPARE(session().page().pagedate, QDate(2024, 3, 5));
         QTest::qWait(QApplication::keyboardInputInterval() + 50);
         QTest::keyClicks(tree, QStringLiteral("mar"));
         QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("March"));
         QTest::keyClick(tree, Qt::Key_Return);
-        QCOMPARE(session().pagedate, QDate(2024, 3, 1));
+        QCOMPARE(session().page().pagedate, QDate(2024, 3, 1));
     }
 
     void everyMenuItemHasAnAccelerator_data()

@@ -42,7 +42,7 @@ private slots:
         m_messages.clear();
         QDir(m_env.planFolder()).removeRecursively();
         m_session = std::make_unique<Session>(m_messages, m_files);
-        m_session->plandir = m_env.planFolder();
+        m_session->setPlanFolder(m_env.planFolder());
         m_session->setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
         m_panel = std::make_unique<LeftPanel>(session(), m_messages);
         m_panel->calendar()->setToday(QDate(2024, 3, 13));
@@ -85,7 +85,7 @@ private slots:
     {
         days()->setFocus();
         QTest::keyClick(days(), Qt::Key_Right);
-        QCOMPARE(session().pagedate, QDate(2024, 3, 14));
+        QCOMPARE(session().page().pagedate, QDate(2024, 3, 14));
         QCOMPARE(session().dateLabel(), m_panel->dateLabel()->text());
         QVERIFY(m_messages.shown().isEmpty());
     }
@@ -98,12 +98,12 @@ private slots:
         QTest::keyClick(days(), Qt::Key_Right);
         QCOMPARE(m_messages.texts(), QStringList{kModified});
         QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 13));
-        QCOMPARE(session().pagedate, QDate(2024, 3, 13));
+        QCOMPARE(session().page().pagedate, QDate(2024, 3, 13));
         QCOMPARE(session().grid().text(1, 3), QStringLiteral("draft"));
         // The next pick is not swallowed.
         m_messages.setNextAnswer(mrNo);
         QTest::keyClick(days(), Qt::Key_Left);
-        QCOMPARE(session().pagedate, QDate(2024, 3, 12));
+        QCOMPARE(session().page().pagedate, QDate(2024, 3, 12));
         QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 12));
     }
 
@@ -112,7 +112,7 @@ private slots:
         PlanCalendar *calendar = m_panel->calendar();
         QVERIFY(!calendar->dayLook(QDate(2024, 3, 13)).bold);
         typeIntoPage("saved");
-        QVERIFY(session().Save1Click());
+        QVERIFY(session().save());
         QVERIFY(calendar->dayLook(QDate(2024, 3, 13)).bold);
         QVERIFY(!calendar->dayLook(QDate(2024, 3, 12)).bold);
     }
@@ -121,13 +121,13 @@ private slots:
     {
         PlanCalendar *calendar = m_panel->calendar();
         typeIntoPage("saved");
-        QVERIFY(session().Save1Click());
+        QVERIFY(session().save());
         QVERIFY(!calendar->dayLook(QDate(2024, 3, 13)).conflict);
         const QString copy =
-            QFileInfo(session().currentfile)
+            QFileInfo(session().page().currentfile)
                 .dir()
                 .filePath(QStringLiteral("dailydiary 2024-03-13.sync-conflict-20240313-101500-ABCDEFG.txt"));
-        QVERIFY(QFile::copy(session().currentfile, copy));
+        QVERIFY(QFile::copy(session().page().currentfile, copy));
         session().entryIndex().invalidate();
         QVERIFY(calendar->dayLook(QDate(2024, 3, 13)).conflict);
         QVERIFY(!calendar->dayLook(QDate(2024, 3, 12)).conflict);
@@ -152,17 +152,17 @@ private slots:
         QVERIFY(!m_panel->fileProperties()->dialog());
 
         typeIntoPage("saved");
-        QVERIFY(session().Save1Click());
+        QVERIFY(session().save());
         m_panel->showFileProperties();
         FilePropertiesDialog *dialog = m_panel->fileProperties()->dialog();
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->path(), session().currentfile);
+        QCOMPARE(dialog->path(), session().page().currentfile);
         QStringList shown;
         for (const QLabel *label : dialog->findChildren<QLabel *>())
             shown << label->text();
         QVERIFY(shown.contains("dailydiary 2024-03-13.txt"));
-        QVERIFY(shown.contains(QLocale().formattedDataSize(QFileInfo(session().currentfile).size())));
+        QVERIFY(shown.contains(QLocale().formattedDataSize(QFileInfo(session().page().currentfile).size())));
         dialog->close();
     }
 };

@@ -24,8 +24,8 @@ private slots:
     {
         MainWindow window;
         window.show();
-        QTRY_COMPARE(window.session().pagedate, QDate::currentDate().addDays(QTime::currentTime().hour() < window.session().starthour ? -1 : 0));
-        QCOMPARE(window.session().currentplan, dailydiary);
+        QTRY_COMPARE(window.session().page().pagedate, QDate::currentDate().addDays(QTime::currentTime().hour() < window.session().options().starthour ? -1 : 0));
+        QCOMPARE(window.session().page().currentplan, dailydiary);
         auto *grid = window.findChild<QTableView *>(QStringLiteral("grid"));
         QVERIFY(grid);
         QCOMPARE(grid->model()->rowCount(), 37);
@@ -39,7 +39,7 @@ private slots:
         MainWindow window;
         window.show();
         auto *grid = window.findChild<QTableView *>(QStringLiteral("grid"));
-        QTRY_VERIFY(!window.session().currentfile.isEmpty());
+        QTRY_VERIFY(!window.session().page().currentfile.isEmpty());
         const auto left = [&] { return grid->mapTo(&window, QPoint(0, 0)).x(); };
         QVERIFY(left() > 100); // beside the calendar
         window.session().SwitchPlan(notespage);
@@ -52,7 +52,7 @@ private slots:
     {
         MainWindow window(QStringLiteral("2023-12-31"));
         window.show();
-        QTRY_COMPARE(window.session().pagedate, QDate(2023, 12, 31));
+        QTRY_COMPARE(window.session().page().pagedate, QDate(2023, 12, 31));
         QCOMPARE(window.session().calendarDate(), QDate(2023, 12, 31));
     }
 
@@ -81,14 +81,14 @@ private slots:
             test::writeFile(m_env.planFolder() + "/daily", "not a folder");
         MainWindow window(QString(), &messages, &files);
         window.show();
-        QTRY_COMPARE(window.session().currentplan, dailydiary);
-        QTRY_VERIFY(!window.session().currentfile.isEmpty()); // the start timer built today's page
+        QTRY_COMPARE(window.session().page().currentplan, dailydiary);
+        QTRY_VERIFY(!window.session().page().currentfile.isEmpty()); // the start timer built today's page
         window.session().grid().setText(1, 3, QStringLiteral("Dentist"));
         window.session().grid().setModified(true);
         messages.setNextAnswer(answer);
         window.actions().plans[cashbook]->trigger();
         QCOMPARE(messages.texts().value(0), QStringLiteral("The current plan has been modified.\rDo you want to save it?"));
-        QCOMPARE(int(window.session().currentplan), landsOn);
+        QCOMPARE(int(window.session().page().currentplan), landsOn);
         if (!folderExists)
             QCOMPARE(messages.texts().value(1), QStringLiteral("Cannot create folder"));
         window.session().grid().setModified(false);
@@ -151,7 +151,7 @@ private slots:
             QAction *plan = window.actions().plans[k];
             QCOMPARE(plan->text(), planMenuCaption(tplantype(k)));
             plan->trigger();
-            QCOMPARE(int(window.session().currentplan), k);
+            QCOMPARE(int(window.session().page().currentplan), k);
             QCOMPARE(window.findChild<QLabel *>(QStringLiteral("plantitlelabel"))->text(), planTitle(tplantype(k)));
             if (!shots.isEmpty() && QTest::qWaitForWindowExposed(&window) && (QTest::qWait(30), true))
                 window.grab().save(QStringLiteral("%1/%2-%3.png").arg(shots).arg(k, 2, 10, QLatin1Char('0')).arg(planName(tplantype(k))));
