@@ -46,7 +46,7 @@ QString planFolder()
         for (QDate d = kFirst; d <= kLast; d = d.addDays(1), ++n) {
             // Every tenth entry carries a name, as users give them.
             const TExtraFileInfo label{-1, n % 10 == 0 ? QStringLiteral("Named") : QString()};
-            QFile file(WithLabel(MakeFname(dir.path(), dailydiary, d), label));
+            QFile file(withLabel(MakeFname(dir.path(), dailydiary, d), label));
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
                 qFatal("cannot write the plan folder");
         }

@@ -19,7 +19,7 @@ static void recalculateFilledYearlyBudget(benchmark::State &state)
     LayoutOptions options;
     options.today = QDate(2026, 3, 4);
     PageGrid grid;
-    LayOutPage(grid, yearlybudget, options.today, options);
+    layOutFreshPage(grid, yearlybudget, options.today, options);
     for (int row = 2; row <= 97; ++row) {
         for (int column = 1; column <= 12; ++column) {
             if (grid.kind(column, row) == CellKind::Editable) {

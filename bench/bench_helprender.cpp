@@ -17,7 +17,7 @@ QString manual()
     if (path.isEmpty())
         path = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app/dayloom help.html");
     QString text;
-    if (!dayloom::ReadHelpFile(path, text))
+    if (!dayloom::readHelpFile(path, text))
         qFatal("cannot read %s", qPrintable(path));
     return text;
 }

@@ -21,7 +21,7 @@ static void buildPage(benchmark::State &state)
     options.gridWidth = 1200;
     PageGrid grid;
     for (auto _ : state) {
-        LayOutPage(grid, kind, options.today, options);
+        layOutFreshPage(grid, kind, options.today, options);
         benchmark::DoNotOptimize(grid.text(0, 0));
     }
     state.SetLabel(planName(kind).toStdString());

@@ -115,7 +115,7 @@ void planFileLoad(benchmark::State &state)
     PageGrid grid;
     LayoutOptions options;
     options.today = QDate(2026, 3, 14);
-    BuildLayout(grid, dailydiary, options.today, options);
+    layOutKind(grid, dailydiary, options.today, options);
     grid.setText(kStoredDiaryCell.x(), kStoredDiaryCell.y(), repeated(u"Walked the dog & <b>fed</b> the cat. ",
                                                                       state.range(0)));
     const QString path = folder.path() + QStringLiteral("/plan.txt");

@@ -139,7 +139,7 @@ ExportResult exportOnce(const QString &output)
     request.askToProceed = false;
     request.askBeforeOverwrite = false;
     request.announce = false;
-    return ExportAllToText(request, messages);
+    return exportAllToText(request, messages);
 }
 
 void BM_ExportAll(benchmark::State &state)

@@ -26,7 +26,7 @@ inline int generateDailyFolder(const QString &plandir, int years)
     int written = 0;
     for (QDate d = last.addYears(-years); d <= last; d = d.addDays(1)) {
         grid.resetPage();
-        BuildLayout(grid, dailydiary, d, options);
+        layOutKind(grid, dailydiary, d, options);
         for (int r = 1; r < 29; r += 3)
             grid.setText(1, r, QStringLiteral("Meeting about item %1 on %2").arg(r).arg(d.toString()));
         grid.setText(2, 4, checkMarkText());

@@ -17,7 +17,7 @@ inline void chartseriesCase(const QByteArray &bytes)
     PageGrid grid;
     LayoutOptions options;
     options.today = QDate(2024, 3, 13);
-    LayOutPage(grid, savings, options.today, options);
+    layOutFreshPage(grid, savings, options.today, options);
     const QList<QByteArray> lines = bytes.split('\n');
     for (int i = 0; i < lines.size() && i + 1 < grid.rowCount(); ++i) {
         const QList<QByteArray> fields = lines.at(i).split('\t');
@@ -28,7 +28,7 @@ inline void chartseriesCase(const QByteArray &bytes)
     const auto fields = savingsChartFields(grid);
     if (!fields)
         return;
-    const ChartData data = BuildChartData(grid, *fields);
+    const ChartData data = buildChartData(grid, *fields);
     for (const ChartSeriesData &series : data.series) {
         for (const ChartPoint &point : series.points) {
             check(std::isfinite(point.x) && std::abs(point.x) <= kChartValueLimit);

@@ -23,7 +23,7 @@ inline void exportplanCase(const QByteArray &bytes)
     entry.fname = path;
     entry.siz = bytes.size();
     entry.lastwritten = QDateTime(QDate(2024, 3, 13), QTime(9, 30));
-    if (ExportFileToEntry(entry, messages)) {
+    if (exportFileToEntry(entry, messages)) {
         check(bytes.startsWith("DL"));
         check(entry.text.contains(path));
     } else {

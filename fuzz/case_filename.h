@@ -25,7 +25,7 @@ inline void filenameCase(const QByteArray &bytes)
     // A name without a label stays as it is.
     check(StripLabel(stripped) == stripped);
     if (info.hasLabel())
-        WithLabel(stripped, info);
+        withLabel(stripped, info);
 
     QString text = name;
     NextWord(text);

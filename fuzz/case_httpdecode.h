@@ -10,9 +10,9 @@ namespace dayloom::fuzz {
 inline void httpdecodeCase(const QByteArray &bytes)
 {
     // A reference is never longer than what it stands for.
-    check(HttpDecode(QByteArrayView(bytes)).size() <= bytes.size());
+    check(httpDecode(QByteArrayView(bytes)).size() <= bytes.size());
     const QString text = QString::fromUtf8(bytes);
-    check(HttpDecode(QStringView(text)).size() <= text.size());
+    check(httpDecode(QStringView(text)).size() <= text.size());
 }
 
 } // namespace dayloom::fuzz

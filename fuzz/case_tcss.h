@@ -24,18 +24,18 @@ inline void tcssCase(const QByteArray &bytes)
         QString value;
         sheet.GetValueFromCSS(element, QStringLiteral("COLOR"), value);
         sheet.GetValueFromCSS(element, QStringLiteral("FONT-SIZE"), value, QStringLiteral("CLASS"));
-        CSSColourValue(value);
+        cssColourValue(value);
         int points = 12;
-        CSSFontSizeValue(value, points);
+        cssFontSizeValue(value, points);
     }
     sheet.Debug_OutputAllCSSToRichEdit(cursor);
 
     QString name, value;
     splitDeclaration(css, name, value);
     trimControls(css);
-    CSSColourValue(css);
+    cssColourValue(css);
     int points = 12;
-    CSSFontSizeValue(css, points);
+    cssFontSizeValue(css, points);
 }
 
 } // namespace dayloom::fuzz

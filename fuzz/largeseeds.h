@@ -35,7 +35,7 @@ inline QByteArray dailyPageSeed(const QString &text)
     PageGrid grid;
     LayoutOptions options;
     options.today = QDate(2024, 3, 13);
-    BuildLayout(grid, dailydiary, options.today, options);
+    layOutKind(grid, dailydiary, options.today, options);
     grid.setText(kStoredDiaryCell.x(), kStoredDiaryCell.y(), text);
     grid.setText(1, 1, text.left(20000));
     return serializePlan(grid, dailydiary, false);

@@ -76,7 +76,7 @@ int exportText(const Context &ctx, const QString &output)
     request.askToProceed = false;
     request.askBeforeOverwrite = false;
     request.announce = false;
-    const ExportResult result = ExportAllToText(request, messages);
+    const ExportResult result = exportAllToText(request, messages);
     ctx.err.flush();
     if (result.outcome != ExportResult::Completed)
         return kExitFailure;
@@ -126,7 +126,7 @@ int runExport(const Context &ctx, const QStringList &args)
         return usage(
             ctx, QStringLiteral("The text export takes every page: --from, --to and --kind need another --format."));
     if (output.isEmpty())
-        output = format == ExportFormat::Text ? DefaultExportPath() : defaultStructuredExportPath(format);
+        output = format == ExportFormat::Text ? defaultExportPath() : defaultStructuredExportPath(format);
     output = QFileInfo(output).absoluteFilePath();
     if (format == ExportFormat::Text) {
         // --force replaces an earlier export only; anything else at the output is refused.
@@ -146,7 +146,7 @@ int runExport(const Context &ctx, const QStringList &args)
     request.format = format;
     request.output = output;
     request.overwrite = force;
-    request.dailyDiaryMenu = ReadStoredSettings().dailydiarymenu;
+    request.dailyDiaryMenu = readStoredSettings().dailydiarymenu;
     const StructuredExportResult result = exportPages(request, messages);
     if (result.outcome == StructuredExportResult::Exists)
         return alreadyExists(ctx, result.detail);

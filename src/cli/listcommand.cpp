@@ -43,7 +43,7 @@ int runList(const Context &ctx, const QStringList &args)
         QString path;
     };
     QList<Entry> entries;
-    const QDir folder(JoinPath(ctx.planFolder, PlanSubFolder(*kind)));
+    const QDir folder(JoinPath(ctx.planFolder, planSubFolder(*kind)));
     const QString prefix = planName(*kind) + QLatin1Char(' ');
     for (const QString &name : listFileNames(folder.path())) {
         if (!name.startsWith(prefix, Qt::CaseInsensitive) || !name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))

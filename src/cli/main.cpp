@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
     if (args.value(0) == QLatin1String("--help")) {
         out << kUsage << '\n' << cli::kindList();
         // Points an installed tool's user to the program's manual.
-        const QString manual = FindDataFile(QStringLiteral("dayloom help.html"));
+        const QString manual = findDataFile(QStringLiteral("dayloom help.html"));
         if (!manual.isEmpty())
             out << "\nManual: " << manual << '\n';
         return cli::kExitOk;
@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
         args = args.mid(2);
     } else {
         // The folder the program itself uses, so a synced folder chosen in Options works here too.
-        planFolder = PlanFolderFor(ReadStoredSettings());
+        planFolder = planFolderFor(readStoredSettings());
     }
 
     const cli::Context ctx{planFolder, out, err};

@@ -77,7 +77,7 @@ std::optional<QDate> parseDateArgument(const QString &text)
         digits.remove(QLatin1Char('-'));
     if (digits.size() != 8)
         return std::nullopt;
-    const auto date = ReadStartDate(digits);
+    const auto date = readStartDate(digits);
     if (!date || isDateZero(*date))
         return std::nullopt;
     return date;
@@ -97,7 +97,7 @@ int runShow(const Context &ctx, const QStringList &args)
     Session session(messages, files);
     session.setPlanFolder(ctx.planFolder);
     SessionOptions options;
-    options.dailydiarymenu = ReadStoredSettings().dailydiarymenu;
+    options.dailydiarymenu = readStoredSettings().dailydiarymenu;
     session.setOptions(options);
     session.setTextMeasure(fixedTextWidth);
     const QDate today = QDate::currentDate();

@@ -125,7 +125,7 @@ bool holdsRichText(const QMimeData &data)
     return false;
 }
 
-bool RefuseRichTextPaste(const QMimeData &data, Messages &messages)
+bool refuseRichTextPaste(const QMimeData &data, Messages &messages)
 {
     if (!holdsRichText(data))
         return false;

@@ -45,7 +45,7 @@ QMimeData *cellsMimeData(const CellBlock &cells);
 bool holdsRichText(const QMimeData &data);
 
 // Paste without an editor refuses rich text with a message; returns true when it did.
-bool RefuseRichTextPaste(const QMimeData &data, Messages &messages);
+bool refuseRichTextPaste(const QMimeData &data, Messages &messages);
 
 struct CellPlacement {
     int column = 0;

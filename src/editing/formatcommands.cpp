@@ -14,22 +14,22 @@ bool ApplyTag(FormattingContext &context, const QString &request)
         if (!context.richEditor || !context.messages)
             return false;
         if (link)
-            return LinkInRichEditor(*context.richEditor, *context.messages);
-        return ApplyTagInRichEditor(*context.richEditor, request);
+            return linkInRichEditor(*context.richEditor, *context.messages);
+        return applyTagInRichEditor(*context.richEditor, request);
     case OpenEditor::Plain:
         if (!context.plainEditor || !context.messages)
             return false;
         if (link)
-            return LinkInPlainEditor(*context.plainEditor, *context.messages);
-        return ApplyTagInPlainEditor(*context.plainEditor, request);
+            return linkInPlainEditor(*context.plainEditor, *context.messages);
+        return applyTagInPlainEditor(*context.plainEditor, request);
     case OpenEditor::None:
         break;
     }
     if (!context.cells || !context.messages)
         return false;
     if (link)
-        return LinkCells(*context.cells, context.selection, *context.messages, context.locale);
-    return ApplyTagToCells(*context.cells, context.selection, request);
+        return linkCells(*context.cells, context.selection, *context.messages, context.locale);
+    return applyTagToCells(*context.cells, context.selection, request);
 }
 
 } // namespace dayloom

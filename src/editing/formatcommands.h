@@ -32,12 +32,12 @@ inline const QString linkRequest = QStringLiteral("link");
 // The formatting commands (Bold, Italic, Underline, Strike-out, Highlight, Grow text with their opening tag; Link
 // with linkRequest) in the mode of the open editor. Returns whether the page is to be marked modified:
 // - date editor: nothing happens (false);
-// - rich editor: Highlight does nothing (false); Link writes RichLinkText or explains why not; other tags wrap
+// - rich editor: Highlight does nothing (false); Link writes richLinkText or explains why not; other tags wrap
 //   the selection literally; true otherwise, also after a message;
-// - plain editor: the tag wraps the selection, Link writes LinkMarkup or explains why not; always true;
+// - plain editor: the tag wraps the selection, Link writes linkMarkup or explains why not; always true;
 // - no editor: the whole-cell toggle on the editable selected cells (true), or the whole-cell Link (see
-//   LinkCells for when it is false).
-// Bold, Italic and Underline in the rich editor are attributes instead (ToggleRichAttribute), not this.
+//   linkCells for when it is false).
+// Bold, Italic and Underline in the rich editor are attributes instead (toggleRichAttribute), not this.
 bool ApplyTag(FormattingContext &context, const QString &request);
 
 } // namespace dayloom

@@ -309,12 +309,12 @@ bool isTextArchiveStart(QByteArrayView head)
     return head.startsWith(kStartBanner);
 }
 
-bool ExportFileToEntry(tfileinfo &entry, Messages &messages, const QLocale &locale)
+bool exportFileToEntry(tfileinfo &entry, Messages &messages, const QLocale &locale)
 {
     return EntryExporter(messages, locale).exportEntry(entry);
 }
 
-QString DefaultExportPath(const QDate &today)
+QString defaultExportPath(const QDate &today)
 {
     return JoinPath(DocumentsFolder(),
                     QStringLiteral("Exported Text - ") + DateToFileDate(today) + QStringLiteral(".txt"));
@@ -340,7 +340,7 @@ QString exportClosingMessage(int exported, int failed, int conflictCopies, const
            QStringLiteral(" failed)") + conflictCopiesLeftOutText(conflictCopies, locale);
 }
 
-ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, const ExportFeedback &feedback)
+ExportResult exportAllToText(const ExportRequest &request, Messages &messages, const ExportFeedback &feedback)
 {
     ExportResult result;
     const QString source = request.sourceFolder;
@@ -362,7 +362,7 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
         return result;
     }
     if (request.askBeforeOverwrite && target.verdict == ExportTargetCheck::Earlier &&
-        !messages.AskVerifyDefaultNo(
+        !messages.askVerifyDefaultNo(
             QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"), output))
         return result;
 
@@ -490,7 +490,7 @@ ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, c
     if (!result.failedFiles.isEmpty()) {
         // The first few by name, so that a stray file is found without a search.
         result.detail += QStringLiteral("\r\n\r\nNot exported:\r\n") +
-                         FirstNamesAndCount(result.failedFiles, 5, QStringLiteral("\r\n"));
+                         firstNamesAndCount(result.failedFiles, 5, QStringLiteral("\r\n"));
     }
     if (cancelled) {
         out.cancelWriting();

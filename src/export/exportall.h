@@ -30,14 +30,14 @@ inline constexpr qint64 kExportFailed = -1000;
 // Reads the plan file of the entry into its block. False when it is no plan
 // file, its header is damaged or it cannot be read; the block is then empty.
 // A file name whose date cannot be read is reported through `messages`.
-bool ExportFileToEntry(tfileinfo &entry, Messages &messages, const QLocale &locale = QLocale());
+bool exportFileToEntry(tfileinfo &entry, Messages &messages, const QLocale &locale = QLocale());
 
 // "Exported Text - 2024-03-13.txt" in the Documents folder.
-QString DefaultExportPath(const QDate &today = QDate::currentDate());
+QString defaultExportPath(const QDate &today = QDate::currentDate());
 
 struct ExportRequest {
     QString sourceFolder;     // the plan folder
-    QString outputPath;       // see DefaultExportPath
+    QString outputPath;       // see defaultExportPath
     bool askToProceed = true; // the opening question of the menu command
     bool askBeforeOverwrite = true;
     bool announce = true; // close with the ShowInfo of the counts
@@ -69,7 +69,7 @@ struct ExportResult {
 // pages ordered by their date. Questions and messages go through `messages`.
 // The output is written through a temporary file and replaces an earlier
 // export only when complete.
-ExportResult ExportAllToText(const ExportRequest &request, Messages &messages, const ExportFeedback &feedback = {});
+ExportResult exportAllToText(const ExportRequest &request, Messages &messages, const ExportFeedback &feedback = {});
 
 // True when a file beginning with `head` is a text archive this export wrote.
 bool isTextArchiveStart(QByteArrayView head);

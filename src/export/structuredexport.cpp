@@ -72,7 +72,7 @@ public:
 QString pageHeading(const Candidate &page, const QLocale &locale)
 {
     const QString detail =
-        page.date.isValid() ? PeriodName(page.kind, page.date, locale) : QFileInfo(page.pagePath).completeBaseName();
+        page.date.isValid() ? periodName(page.kind, page.date, locale) : QFileInfo(page.pagePath).completeBaseName();
     return planTitle(page.kind) + QStringLiteral(" - ") + detail;
 }
 
@@ -308,10 +308,10 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
     result.detail = QStringLiteral("Exported to:\r\n") + output;
     if (!result.failedFiles.isEmpty())
         result.detail += QStringLiteral("\r\n\r\nNot exported:\r\n") +
-                         FirstNamesAndCount(result.failedFiles, 5, QStringLiteral("\r\n"));
+                         firstNamesAndCount(result.failedFiles, 5, QStringLiteral("\r\n"));
     if (!failedPictures.isEmpty())
         result.detail += QStringLiteral("\r\n\r\nPictures not exported:\r\n") +
-                         FirstNamesAndCount(failedPictures, 5, QStringLiteral("\r\n"));
+                         firstNamesAndCount(failedPictures, 5, QStringLiteral("\r\n"));
     return result;
 }
 

@@ -6,9 +6,12 @@
 
 namespace dayloom {
 
-QString HelpFilePath() { return DataFilePath(QString::fromLatin1(kHelpFileName)); }
+QString helpFilePath()
+{
+    return dataFilePath(QString::fromLatin1(kHelpFileName));
+}
 
-bool ReadHelpFile(const QString &fname, QString &text)
+bool readHelpFile(const QString &fname, QString &text)
 {
     const std::optional<QByteArray> read = readRegularFile(fname, kHelpFileLimit);
     if (!read)

@@ -95,7 +95,7 @@ void Renderer::processRun(const QString &run)
         }
         text.append(c);
     }
-    text = HttpDecode(QStringView(text));
+    text = httpDecode(QStringView(text));
     // A reference that decodes to byte 0 ends what is inserted of the run.
     const qsizetype zero = text.indexOf(QChar(0));
     if (zero >= 0)

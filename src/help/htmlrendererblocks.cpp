@@ -325,7 +325,7 @@ void Renderer::fontAttributes(const Tag &tag)
                 m_format.size = kFontSizes[n - 1];
         }
     }
-    const int colour = CSSColourValue(tag.attr(QLatin1String("COLOR")));
+    const int colour = cssColourValue(tag.attr(QLatin1String("COLOR")));
     if (colour >= 0)
         m_format.colour = QColor::fromRgb(QRgb(colour));
     const QString face = tag.attr(QLatin1String("FACE"));
@@ -343,8 +343,8 @@ void Renderer::inlineStyle(const QString &style)
         m_format.fontName = family;
     const QString size = inlineProperty(style, QLatin1String("font-size"));
     if (!size.isEmpty())
-        CSSFontSizeValue(size, m_format.size);
-    const int background = CSSColourValue(inlineProperty(style, QLatin1String("background-color")));
+        cssFontSizeValue(size, m_format.size);
+    const int background = cssColourValue(inlineProperty(style, QLatin1String("background-color")));
     if (background >= 0) {
         m_savedBackground = m_format.background;
         m_format.background = QBrush(QColor::fromRgb(QRgb(background)));
@@ -358,7 +358,7 @@ void Renderer::inlineStyle(const QString &style)
         m_format.setStyle(false, false, true, false);
     else if (fontStyle == QLatin1String("STRIKEOUT"))
         m_format.setStyle(false, false, false, true);
-    const int colour = CSSColourValue(inlineProperty(style, QLatin1String("color")));
+    const int colour = cssColourValue(inlineProperty(style, QLatin1String("color")));
     if (colour >= 0)
         m_format.colour = QColor::fromRgb(QRgb(colour));
 }

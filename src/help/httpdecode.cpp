@@ -170,7 +170,7 @@ QList<THTMLSpecialChar> htmlSpecialChars()
     return all;
 }
 
-QByteArray HttpDecode(QByteArrayView text)
+QByteArray httpDecode(QByteArrayView text)
 {
     QByteArray out;
     out.reserve(text.size());
@@ -179,7 +179,7 @@ QByteArray HttpDecode(QByteArrayView text)
     return out;
 }
 
-QString HttpDecode(QStringView text)
+QString httpDecode(QStringView text)
 {
     QString out;
     out.reserve(text.size());

@@ -143,7 +143,7 @@ void TCSS::DoCSS(HelpTextFormat &format, QTextCursor &cursor, const QString &cla
             QString value;
             splitDeclaration(m_properties[i].text, name, value);
             if (name == QLatin1String("COLOR")) {
-                const int colour = CSSColourValue(value);
+                const int colour = cssColourValue(value);
                 if (colour >= 0)
                     format.colour = QColor::fromRgb(QRgb(colour));
             } else if (name == QLatin1String("FONT-FAMILY")) {
@@ -165,7 +165,7 @@ void TCSS::DoCSS(HelpTextFormat &format, QTextCursor &cursor, const QString &cla
                 else if (value == QLatin1String("STRIKEOUT"))
                     format.strikeout = true;
             } else if (name == QLatin1String("FONT-SIZE")) {
-                CSSFontSizeValue(value, format.size);
+                cssFontSizeValue(value, format.size);
             } else if (name == QLatin1String("TEXT-ALIGN")) {
                 if (value == QLatin1String("LEFT"))
                     setAlignment(cursor, Qt::AlignLeft);
@@ -219,7 +219,7 @@ void TCSS::Debug_OutputAllCSSToRichEdit(QTextCursor &cursor) const
     line(QStringLiteral("---------------------"));
 }
 
-int CSSColourValue(const QString &value)
+int cssColourValue(const QString &value)
 {
     static const struct {
         const char *name;
@@ -245,7 +245,7 @@ int CSSColourValue(const QString &value)
     return -1;
 }
 
-bool CSSFontSizeValue(const QString &value, int &size)
+bool cssFontSizeValue(const QString &value, int &size)
 {
     QString text = value.toUpper();
     int n = 0;

@@ -49,11 +49,11 @@ private:
 
 // A colour value as 0xRRGGBB: one of the sixteen HTML 4 names or "#rrggbb";
 // -1 for anything else ("#f00", "rgb(...)", "").
-int CSSColourValue(const QString &value);
+int cssColourValue(const QString &value);
 
 // A font-size value: "14px" -> 14, "150%" of 12 -> 18, "16" -> 16. False, and
 // `size` untouched, for values that are not whole numbers ("1.2em", "large").
-bool CSSFontSizeValue(const QString &value, int &size);
+bool cssFontSizeValue(const QString &value, int &size);
 
 // "NAME: 'Value, other'" -> name "NAME", value "Value".
 void splitDeclaration(const QString &declaration, QString &name, QString &value);

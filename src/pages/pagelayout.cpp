@@ -48,7 +48,7 @@ void SetReadOnlyText(PageGrid &grid, int column, int row, const QString &text, c
     grid.setAlignment(column, row, alignment);
 }
 
-void BuildLayout(PageGrid &grid, tplantype kind, const QDate &pageDate, const LayoutOptions &options)
+void layOutKind(PageGrid &grid, tplantype kind, const QDate &pageDate, const LayoutOptions &options)
 {
     PageGrid::UpdateBlock block(grid);
     if (isDated(kind)) {
@@ -60,11 +60,11 @@ void BuildLayout(PageGrid &grid, tplantype kind, const QDate &pageDate, const La
     }
 }
 
-void LayOutPage(PageGrid &grid, tplantype kind, const QDate &pageDate, const LayoutOptions &options)
+void layOutFreshPage(PageGrid &grid, tplantype kind, const QDate &pageDate, const LayoutOptions &options)
 {
     PageGrid::UpdateBlock block(grid);
     grid.resetPage();
-    BuildLayout(grid, kind, pageDate, options);
+    layOutKind(grid, kind, pageDate, options);
     grid.setModified(false);
 }
 

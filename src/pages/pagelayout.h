@@ -40,11 +40,11 @@ void SetReadOnlyText(PageGrid &grid, int column, int row, const QString &text, c
 // Lays the kind's page out on a grid that resetPage() has emptied: size,
 // current cell, width fractions (or pixel widths), then the cells. Only the
 // dated kinds use `pageDate`.
-void BuildLayout(PageGrid &grid, tplantype kind, const QDate &pageDate, const LayoutOptions &options);
+void layOutKind(PageGrid &grid, tplantype kind, const QDate &pageDate, const LayoutOptions &options);
 
 // Everything a build does to the grid, as one update: the page reset, the
 // layout, and the modified flag cleared.
-void LayOutPage(PageGrid &grid, tplantype kind, const QDate &pageDate, const LayoutOptions &options);
+void layOutFreshPage(PageGrid &grid, tplantype kind, const QDate &pageDate, const LayoutOptions &options);
 
 // The weekly diary's title line for the week of `pageDate`, padded with blanks
 // until it is at least `gridWidth` - 66 pixels wide by `textWidth`.

@@ -220,7 +220,7 @@ bool readPageFile(const QString &path, PageGrid &grid, const QDate &date, const 
     PlanFileReader reader;
     if (reader.open(path) != PlanFileReader::Ok)
         return false;
-    LayOutPage(grid, reader.kind(), date, options);
+    layOutFreshPage(grid, reader.kind(), date, options);
     if (reader.readNumbers() != PlanFileReader::Ok)
         return false;
     {

@@ -203,7 +203,7 @@ QString chartStatusText(const PageGrid &grid, const QRect &selectRect)
            QStringLiteral("),  ") + countText(rows, "row") + QStringLiteral(" (") + rowNumbers + u')';
 }
 
-ChartData BuildChartData(const PageGrid &grid, const ChartFields &fields, const QLocale &locale)
+ChartData buildChartData(const PageGrid &grid, const ChartFields &fields, const QLocale &locale)
 {
     ChartData data;
     const QRect values = fields.SelectRect;

@@ -39,7 +39,7 @@ QString chartCellName(const PageGrid &grid, int column, int row);
 
 // The series of the chart, the way BuildChart feeds them to the chart: one per column of SelectRect (one pie in
 // all); an empty amount is a gap, an amount that is neither a number nor a date ends its series with a message.
-ChartData BuildChartData(const PageGrid &grid, const ChartFields &fields, const QLocale &locale = QLocale());
+ChartData buildChartData(const PageGrid &grid, const ChartFields &fields, const QLocale &locale = QLocale());
 
 // "Data for 1 column (SAVINGS),  3 rows (3..5)".
 QString chartStatusText(const PageGrid &grid, const QRect &selectRect);

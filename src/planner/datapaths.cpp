@@ -29,7 +29,7 @@ void addFolder(QStringList &folders, const QString &folder)
 
 } // namespace
 
-QStringList DataFolders(const QString &programFolder)
+QStringList dataFolders(const QString &programFolder)
 {
     QStringList folders;
     addFolder(folders, programFolder);
@@ -39,11 +39,11 @@ QStringList DataFolders(const QString &programFolder)
     return folders;
 }
 
-QString FindDataFile(const QString &name, const QString &programFolder)
+QString findDataFile(const QString &name, const QString &programFolder)
 {
     if (name.isEmpty())
         return {};
-    for (const QString &folder : DataFolders(programFolder)) {
+    for (const QString &folder : dataFolders(programFolder)) {
         const QFileInfo file(QDir(folder).filePath(name));
         if (file.isFile())
             return file.filePath();
@@ -51,13 +51,13 @@ QString FindDataFile(const QString &name, const QString &programFolder)
     return {};
 }
 
-QString DataFilePath(const QString &name, const QString &programFolder)
+QString dataFilePath(const QString &name, const QString &programFolder)
 {
-    const QString found = FindDataFile(name, programFolder);
+    const QString found = findDataFile(name, programFolder);
     return found.isEmpty() ? QDir::cleanPath(JoinPath(programFolder, name)) : found;
 }
 
-QString WritableDataFile(const QString &name, const QString &programFolder)
+QString writableDataFile(const QString &name, const QString &programFolder)
 {
     const bool installed = QFileInfo(installedDataFolder(programFolder)).isDir();
     const QFileInfo program(programFolder);
@@ -70,7 +70,7 @@ QString WritableDataFile(const QString &name, const QString &programFolder)
     const QString target = QDir(userFolder).filePath(name);
     if (!QFileInfo::exists(target)) {
         // The first run starts from the shipped defaults; later runs keep the user's changes.
-        const QString shipped = FindDataFile(name, programFolder);
+        const QString shipped = findDataFile(name, programFolder);
         if (!shipped.isEmpty() && QFileInfo(shipped).absoluteFilePath() != QFileInfo(target).absoluteFilePath() &&
             QFile::copy(shipped, target)) {
             // A shipped copy may be read-only; the user's own must not be.
@@ -80,7 +80,7 @@ QString WritableDataFile(const QString &name, const QString &programFolder)
     return target;
 }
 
-QString ExpandFolder(const QString &typed)
+QString expandFolder(const QString &typed)
 {
     QString folder = typed.trimmed();
     if (folder.isEmpty())
@@ -92,11 +92,11 @@ QString ExpandFolder(const QString &typed)
     return QDir::toNativeSeparators(QDir::cleanPath(folder));
 }
 
-QString PlanFolderFor(const Settings &settings)
+QString planFolderFor(const Settings &settings)
 {
-    const QString folder = ExpandFolder(settings.planFolder);
+    const QString folder = expandFolder(settings.planFolder);
     // A relative folder would move with the working directory: only a full path counts.
-    return folder.isEmpty() || QDir::isRelativePath(folder) ? DefaultPlanFolder() : folder;
+    return folder.isEmpty() || QDir::isRelativePath(folder) ? defaultPlanFolder() : folder;
 }
 
 } // namespace dayloom

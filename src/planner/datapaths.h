@@ -17,30 +17,30 @@ inline const QString kDataFolderName = QStringLiteral("dayloom");
 // folder), <program>/../share/dayloom (an installed prefix), then "dayloom" in
 // each of the user's and the system's data folders (XDG_DATA_HOME, XDG_DATA_DIRS).
 // Only folders that exist are listed; no duplicates.
-QStringList DataFolders(const QString &programFolder = ProgramFolder());
+QStringList dataFolders(const QString &programFolder = ProgramFolder());
 
-// The first existing file called `name` in DataFolders(); empty when none has it.
-//   FindDataFile("dayloom help.html") -> /usr/share/dayloom/dayloom help.html
-QString FindDataFile(const QString &name, const QString &programFolder = ProgramFolder());
+// The first existing file called `name` in dataFolders(); empty when none has it.
+//   findDataFile("dayloom help.html") -> /usr/share/dayloom/dayloom help.html
+QString findDataFile(const QString &name, const QString &programFolder = ProgramFolder());
 
-// FindDataFile(), or the path beside the program when the file is nowhere, so
+// findDataFile(), or the path beside the program when the file is nowhere, so
 // that a "File not found." message names the place where it was expected.
-QString DataFilePath(const QString &name, const QString &programFolder = ProgramFolder());
+QString dataFilePath(const QString &name, const QString &programFolder = ProgramFolder());
 
 // A file the program reads and writes itself ("Print settings.ini"). Beside the
 // program when it runs from a build tree or a writable folder of its own; for an
 // installed program (read-only, shared by every user) the user's own data folder
 // (~/.local/share/dayloom), seeded once from a shipped copy if there is one. The
 // folder is created; the file is not.
-QString WritableDataFile(const QString &name, const QString &programFolder = ProgramFolder());
+QString writableDataFile(const QString &name, const QString &programFolder = ProgramFolder());
 
 // The plan folder the settings name: "PlanFolder", or Documents + "My Plan Files"
 // when none is set. A leading "~" stands for the home folder.
-QString PlanFolderFor(const Settings &settings);
+QString planFolderFor(const Settings &settings);
 
 // A folder as typed by the user, made absolute and clean: "~/Sync/Plans" ->
 // /home/ann/Sync/Plans. Empty stays empty; a relative path stays relative (the
 // caller decides whether that is acceptable).
-QString ExpandFolder(const QString &typed);
+QString expandFolder(const QString &typed);
 
 } // namespace dayloom

@@ -94,9 +94,12 @@ TExtraFileInfo parseLabel(QStringView rest)
 
 } // namespace
 
-QString DefaultPlanFolder() { return JoinPath(DocumentsFolder(), kPlanFolderName); }
+QString defaultPlanFolder()
+{
+    return JoinPath(DocumentsFolder(), kPlanFolderName);
+}
 
-QString PlanSubFolder(tplantype kind)
+QString planSubFolder(tplantype kind)
 {
     switch (kind) {
     case dailydiary:
@@ -122,7 +125,7 @@ QString MakeFname(const QString &plandir, tplantype kind, const QDate &date)
         break;
     case weeklydiary:
     case weeklyschedule:
-        name += DateToFileDate(MondayOf(date)) + QStringLiteral(" Wk") + QString::number(WeekNumber(date));
+        name += DateToFileDate(mondayOf(date)) + QStringLiteral(" Wk") + QString::number(WeekNumber(date));
         break;
     case quarterlyplanner:
         name += DateToFileDate(QuarterStart(date)) + QStringLiteral(" Q") + QString::number(QuarterNumber(date));
@@ -133,7 +136,7 @@ QString MakeFname(const QString &plandir, tplantype kind, const QDate &date)
     default:
         return {};
     }
-    return JoinPath(JoinPath(plandir, PlanSubFolder(kind)), name + QStringLiteral(".txt"));
+    return JoinPath(JoinPath(plandir, planSubFolder(kind)), name + QStringLiteral(".txt"));
 }
 
 QString FindEntryFile(const QString &plainPath)
@@ -165,7 +168,7 @@ bool EntryExists(const QString &plandir, tplantype kind, const QDate &date)
     return !plain.isEmpty() && !FindEntryFile(plain).isEmpty();
 }
 
-QString LabelSuffix(const TExtraFileInfo &info)
+QString labelSuffix(const TExtraFileInfo &info)
 {
     if (!info.hasLabel())
         return {};
@@ -173,11 +176,11 @@ QString LabelSuffix(const TExtraFileInfo &info)
     return QStringLiteral(" [") + icon + QLatin1Char('-') + info.specialname + QLatin1Char(']');
 }
 
-QString WithLabel(const QString &plainPath, const TExtraFileInfo &info)
+QString withLabel(const QString &plainPath, const TExtraFileInfo &info)
 {
     auto [folder, name] = splitPath(plainPath);
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    name.insert(dot < 0 ? name.size() : dot, LabelSuffix(info));
+    name.insert(dot < 0 ? name.size() : dot, labelSuffix(info));
     return folder + name;
 }
 

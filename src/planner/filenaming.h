@@ -21,10 +21,10 @@ struct TExtraFileInfo {
 inline const QString kPlanFolderName = QStringLiteral("My Plan Files");
 
 // Documents + "My Plan Files".
-QString DefaultPlanFolder();
+QString defaultPlanFolder();
 
 // "daily", "weekly", "quarterly" or "yearly"; empty for an undated kind.
-QString PlanSubFolder(tplantype kind);
+QString planSubFolder(tplantype kind);
 
 // The full path of a dated page without label suffix; empty for undated kinds.
 //   MakeFname(dir, weeklydiary, 17 Mar 2024) -> dir/weekly/weeklydiary 2024-03-11 Wk11.txt
@@ -37,11 +37,11 @@ QString FindEntryFile(const QString &plainPath);
 bool EntryExists(const QString &plandir, tplantype kind, const QDate &date);
 
 // " [3-Dentist]" for a label, empty without one.
-QString LabelSuffix(const TExtraFileInfo &info);
+QString labelSuffix(const TExtraFileInfo &info);
 
 // The path with the label's suffix put directly before the file name's
 // extension (the first "." of the file name, never one in the folder part).
-QString WithLabel(const QString &plainPath, const TExtraFileInfo &info);
+QString withLabel(const QString &plainPath, const TExtraFileInfo &info);
 
 // Kind, date and label from a file name alone. Date 0 for a name that is not
 // a dated plan file; a date that cannot be read is reported and gives date 0.

@@ -36,7 +36,7 @@ QString FormatNumber(double value, int decimals, const QLocale &locale)
 
 QString FileNameOnly(const QString &path) { return QFileInfo(path).completeBaseName(); }
 
-QString ShortForDisplay(const QString &text, qsizetype limit)
+QString shortForDisplay(const QString &text, qsizetype limit)
 {
     if (text.size() <= limit)
         return text;
@@ -46,7 +46,7 @@ QString ShortForDisplay(const QString &text, qsizetype limit)
     return text.left(cut) + QStringLiteral("...");
 }
 
-QString FirstNamesAndCount(const QStringList &names, qsizetype shown, const QString &lineBreak)
+QString firstNamesAndCount(const QStringList &names, qsizetype shown, const QString &lineBreak)
 {
     QStringList lines = names.mid(0, shown);
     if (names.size() > shown)

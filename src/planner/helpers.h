@@ -26,10 +26,10 @@ QString FileNameOnly(const QString &path);
 // At most `limit` characters of a text for a hint or a status line, with "..."
 // where it was cut: a cell of megabytes would otherwise freeze the window
 // while the hint is laid out.
-QString ShortForDisplay(const QString &text, qsizetype limit = 400);
+QString shortForDisplay(const QString &text, qsizetype limit = 400);
 
 // The first `shown` names, one a line, and "... and N more" for the rest: a
 // message about hundreds of files names a few and counts the others.
-QString FirstNamesAndCount(const QStringList &names, qsizetype shown, const QString &lineBreak);
+QString firstNamesAndCount(const QStringList &names, qsizetype shown, const QString &lineBreak);
 
 } // namespace dayloom

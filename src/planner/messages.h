@@ -21,7 +21,7 @@ public:
     virtual bool AskVerify(const QString &question, const QString &detail = {}) = 0;
     // The same question where a Yes cannot be taken back: No is the default
     // answer, the one Enter gives.
-    virtual bool AskVerifyDefaultNo(const QString &question, const QString &detail = {})
+    virtual bool askVerifyDefaultNo(const QString &question, const QString &detail = {})
     {
         return AskVerify(question, detail);
     }
@@ -30,8 +30,8 @@ public:
     // A question with buttons of its own, in order: the index of the one
     // pressed. `defaultButton` is the one Enter gives, `cancelButton` the
     // answer when the question is closed (Esc) or nobody can be asked.
-    virtual int AskChoice(const QString &question, const QString &detail, const QStringList &buttons,
-                          int defaultButton, int cancelButton)
+    virtual int askChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
+                          int cancelButton)
     {
         Q_UNUSED(question)
         Q_UNUSED(detail)

@@ -64,14 +64,17 @@ int QuarterNumber(const QDate &date) { return QuarterFirstMonth(date) / 3 + 1; }
 
 QDate YearStart(const QDate &date) { return QDate(date.year(), 1, 1); }
 
-QDate MondayOf(const QDate &date) { return date.addDays(1 - date.dayOfWeek()); }
+QDate mondayOf(const QDate &date)
+{
+    return date.addDays(1 - date.dayOfWeek());
+}
 
 QDate PeriodStart(tplantype kind, const QDate &date)
 {
     switch (kind) {
     case weeklydiary:
     case weeklyschedule:
-        return MondayOf(date);
+        return mondayOf(date);
     case quarterlyplanner:
         return QuarterStart(date);
     case yearplanner:
@@ -81,7 +84,7 @@ QDate PeriodStart(tplantype kind, const QDate &date)
     }
 }
 
-QDate StepPeriod(tplantype kind, const QDate &date, int steps)
+QDate periodAfter(tplantype kind, const QDate &date, int steps)
 {
     const QDate start = PeriodStart(kind, date);
     switch (planInfo(kind).period) {
@@ -99,7 +102,7 @@ QDate StepPeriod(tplantype kind, const QDate &date, int steps)
     return start;
 }
 
-QString PeriodName(tplantype kind, const QDate &date, const QLocale &locale)
+QString periodName(tplantype kind, const QDate &date, const QLocale &locale)
 {
     const QDate start = PeriodStart(kind, date);
     switch (planInfo(kind).period) {
@@ -116,7 +119,7 @@ QString PeriodName(tplantype kind, const QDate &date, const QLocale &locale)
     return locale.toString(date, QLocale::LongFormat);
 }
 
-std::optional<QDate> ReadStartDate(const QString &argument)
+std::optional<QDate> readStartDate(const QString &argument)
 {
     QString text = argument;
     if (text.size() > 8)

@@ -34,7 +34,7 @@ int QuarterFirstMonth(const QDate &date);
 QDate QuarterStart(const QDate &date);
 int QuarterNumber(const QDate &date);
 QDate YearStart(const QDate &date);
-QDate MondayOf(const QDate &date);
+QDate mondayOf(const QDate &date);
 
 // The first day of the date's period for the kind; the date itself for the
 // daily diary and every undated kind.
@@ -42,16 +42,16 @@ QDate PeriodStart(tplantype kind, const QDate &date);
 
 // The first day of the period `steps` periods after the date's one (before it
 // when negative): a day, week, quarter or year; the date for undated kinds.
-QDate StepPeriod(tplantype kind, const QDate &date, int steps);
+QDate periodAfter(tplantype kind, const QDate &date, int steps);
 
 // The period a dated kind's page of that date covers, as headings and
 // printouts name it: the day ("Friday, 2 January 2026"), "week of" its
 // Monday, "Q1 2026", "2026".
-QString PeriodName(tplantype kind, const QDate &date, const QLocale &locale);
+QString periodName(tplantype kind, const QDate &date, const QLocale &locale);
 
 // The start-date argument: dashes removed when longer than 8 characters, then
 // exactly 8 digits read as YYYYMMDD. Any other length gives date 0; an invalid
 // number or date gives no value.
-std::optional<QDate> ReadStartDate(const QString &argument);
+std::optional<QDate> readStartDate(const QString &argument);
 
 } // namespace dayloom

@@ -30,7 +30,7 @@ bool looksLikePath(const QString &value)
 
 } // namespace
 
-bool SameRecentPath(const QString &a, const QString &b)
+bool sameRecentPath(const QString &a, const QString &b)
 {
     if (a.compare(b, Qt::CaseInsensitive) != 0)
         return false;
@@ -68,7 +68,7 @@ void RecentFiles::addfile(const QString &path)
         return;
     qsizetype found = -1;
     for (qsizetype i = 0; i < m_files.size(); ++i) {
-        if (SameRecentPath(m_files[i], path))
+        if (sameRecentPath(m_files[i], path))
             found = i;
     }
     if (found >= 0) {
@@ -88,7 +88,7 @@ void RecentFiles::readfromIni()
     const std::optional<QByteArray> bytes = readRegularFile(m_iniFileName, kIniFileLimit);
     if (!bytes)
         return;
-    const QHash<QString, QString> values = ReadIniSection(*bytes, kSection);
+    const QHash<QString, QString> values = readIniSection(*bytes, kSection);
     // From the oldest key up, so "0" ends on top; keys past the most kept are ignored.
     for (int i = m_max - 1; i >= 0; --i) {
         const QString value = values.value(QString::number(i));
@@ -109,7 +109,7 @@ bool RecentFiles::writetoIni() const
         values.append({QString::number(i), m_files[i]});
 
     // Every byte on the disk or the old file as it was; never through a link.
-    return writeFileSafely(m_iniFileName, WriteIniValues(old, kSection, values)).ok();
+    return writeFileSafely(m_iniFileName, writeIniValues(old, kSection, values)).ok();
 }
 
 } // namespace dayloom

@@ -42,6 +42,6 @@ private:
 
 // True when two listed paths name the same entry: equal ignoring letter case,
 // unless the file system shows they are two different files.
-bool SameRecentPath(const QString &a, const QString &b);
+bool sameRecentPath(const QString &a, const QString &b);
 
 } // namespace dayloom

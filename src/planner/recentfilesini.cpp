@@ -85,7 +85,7 @@ qsizetype sectionEnd(const QStringList &lines, qsizetype header)
 
 } // namespace
 
-QHash<QString, QString> ReadIniSection(const QByteArray &content, const QString &section)
+QHash<QString, QString> readIniSection(const QByteArray &content, const QString &section)
 {
     QHash<QString, QString> values;
     const QStringList lines = decodeLines(content);
@@ -101,7 +101,7 @@ QHash<QString, QString> ReadIniSection(const QByteArray &content, const QString 
     return values;
 }
 
-QByteArray WriteIniValues(const QByteArray &content, const QString &section,
+QByteArray writeIniValues(const QByteArray &content, const QString &section,
                           const QList<QPair<QString, QString>> &values)
 {
     QStringList lines = decodeLines(content);

@@ -14,11 +14,11 @@ namespace dayloom {
 // of a repeated section or key wins, blanks around names and values dropped.
 
 // The keys (lower case) and values of the first section called `section`.
-QHash<QString, QString> ReadIniSection(const QByteArray &content, const QString &section);
+QHash<QString, QString> readIniSection(const QByteArray &content, const QString &section);
 
 // The file with `values` set in `section` (created at the end if missing);
 // every other line is kept. Written as UTF-8 with CR LF line ends.
-QByteArray WriteIniValues(const QByteArray &content, const QString &section,
+QByteArray writeIniValues(const QByteArray &content, const QString &section,
                           const QList<QPair<QString, QString>> &values);
 
 } // namespace dayloom

@@ -108,7 +108,7 @@ void readFontGroup(const QSettings &store, Settings &s)
     s.font.size = *size;
 
     const auto colorText = readText(store, "FontColor");
-    const auto color = colorText ? FontColorFromText(*colorText) : std::nullopt;
+    const auto color = colorText ? fontColorFromText(*colorText) : std::nullopt;
     if (!color)
         return;
     s.font.color = *color;
@@ -116,7 +116,7 @@ void readFontGroup(const QSettings &store, Settings &s)
     const auto style = readText(store, "FontStyle");
     if (!style)
         return;
-    s.font.style = FontStyleFromText(*style);
+    s.font.style = fontStyleFromText(*style);
 
     // An hour outside the day would make every morning "yesterday".
     const auto hour = readInt(store, "StartHour");
@@ -127,7 +127,7 @@ void readFontGroup(const QSettings &store, Settings &s)
 
 } // namespace
 
-std::unique_ptr<QSettings> OpenSettingsStore()
+std::unique_ptr<QSettings> openSettingsStore()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // QSettings reads its file as it opens it: a pipe or a device in its place
@@ -241,12 +241,12 @@ bool writeregistry(const Settings &s, QSettings &store)
         ini.setValue(QStringLiteral("FontCharset"), s.font.charset);
         ini.setValue(QStringLiteral("FontName"), s.font.name);
         ini.setValue(QStringLiteral("FontSize"), s.font.size);
-        ini.setValue(QStringLiteral("FontStyle"), FontStyleToText(s.font.style));
+        ini.setValue(QStringLiteral("FontStyle"), fontStyleToText(s.font.style));
         ini.setValue(QStringLiteral("StartHour"), s.starthour);
         ini.setValue(QStringLiteral("DefFont"), int(s.deffont));
         for (const BoolValue &v : kBoolValues)
             ini.setValue(QLatin1String(v.name), int(s.*v.member));
-        ini.setValue(QStringLiteral("FontColor"), FontColorToText(s.font.color));
+        ini.setValue(QStringLiteral("FontColor"), fontColorToText(s.font.color));
         if (s.planFolder.isEmpty())
             ini.remove(QStringLiteral("PlanFolder"));
         else
@@ -267,7 +267,7 @@ bool writeregistry(const Settings &s, QSettings &store)
     return store.status() == QSettings::NoError;
 }
 
-QString FontStyleToText(FontStyles style)
+QString fontStyleToText(FontStyles style)
 {
     QStringList names;
     for (size_t i = 0; i < kStyleNames.size(); ++i) {
@@ -277,7 +277,7 @@ QString FontStyleToText(FontStyles style)
     return QLatin1Char('[') + names.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 
-FontStyles FontStyleFromText(QStringView text)
+FontStyles fontStyleFromText(QStringView text)
 {
     QStringView t = text.trimmed();
     if (t.startsWith(QLatin1Char('[')))
@@ -294,14 +294,14 @@ FontStyles FontStyleFromText(QStringView text)
     return style;
 }
 
-QString FontColorToText(const QColor &color)
+QString fontColorToText(const QColor &color)
 {
     const QColor rgb = color.toRgb();
     const uint value = (uint(rgb.blue()) << 16) | (uint(rgb.green()) << 8) | uint(rgb.red());
     return QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-std::optional<QColor> FontColorFromText(QStringView text)
+std::optional<QColor> fontColorFromText(QStringView text)
 {
     const QStringView t = text.trimmed();
     if (t.isEmpty() || t.size() > 8)
@@ -317,7 +317,7 @@ std::optional<QColor> FontColorFromText(QStringView text)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-QFont ToQFont(const GridFont &font)
+QFont toQFont(const GridFont &font)
 {
     QFont f(font.name);
     if (font.size > 0)
@@ -329,7 +329,7 @@ QFont ToQFont(const GridFont &font)
     return f;
 }
 
-GridFont FromQFont(const QFont &font, const QColor &color, const GridFont &previous)
+GridFont fromQFont(const QFont &font, const QColor &color, const GridFont &previous)
 {
     GridFont g = previous;
     g.name = font.family();
@@ -341,21 +341,21 @@ GridFont FromQFont(const QFont &font, const QColor &color, const GridFont &previ
     return g;
 }
 
-int RowHeightFor(int textHeight, int gridLineWidth, double scalefactor)
+int rowHeightFor(int textHeight, int gridLineWidth, double scalefactor)
 {
     // nearbyint rounds half to even in the default rounding mode.
     return textHeight + gridLineWidth + int(std::nearbyint(5.0 * scalefactor));
 }
 
-QString StartHourCaption(int hour)
+QString startHourCaption(int hour)
 {
     const int shown = hour % 12 == 0 ? 12 : hour % 12;
     return QStringLiteral("%1:00 %2").arg(shown).arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
 
-Settings ReadStoredSettings()
+Settings readStoredSettings()
 {
-    const auto store = OpenSettingsStore();
+    const auto store = openSettingsStore();
     return store ? ReadRegistry(*store) : Settings{};
 }
 

@@ -61,9 +61,9 @@ struct Settings {
 // The per-user store: organisation "Brindlecraft", application "Dayloom".
 // None when its file is no regular file of a sensible size (a pipe, a device):
 // the program then runs on defaults and stores nothing.
-std::unique_ptr<QSettings> OpenSettingsStore();
+std::unique_ptr<QSettings> openSettingsStore();
 // ReadRegistry of that store, or the defaults when there is none.
-Settings ReadStoredSettings();
+Settings readStoredSettings();
 
 // Reads what the store holds; anything missing or unreadable keeps its default.
 // Never fails and never talks to the user.
@@ -79,23 +79,23 @@ bool writeregistry(const Settings &settings, QSettings &store);
 bool writeSettingsFile(const QString &path, const std::function<void(QSettings &)> &edit);
 
 // "[fsBold,fsUnderline]" <-> fsBold | fsUnderline; unknown names are ignored.
-QString FontStyleToText(FontStyles style);
-FontStyles FontStyleFromText(QStringView text);
+QString fontStyleToText(FontStyles style);
+FontStyles fontStyleFromText(QStringView text);
 
 // Eight capital hex digits laid out 00BBGGRR: red is "000000FF".
-QString FontColorToText(const QColor &color);
+QString fontColorToText(const QColor &color);
 // Empty when the text is not a hexadecimal number.
-std::optional<QColor> FontColorFromText(QStringView text);
+std::optional<QColor> fontColorFromText(QStringView text);
 
 // The font the grid draws with, and back (the charset is kept from `previous`).
-QFont ToQFont(const GridFont &font);
-GridFont FromQFont(const QFont &font, const QColor &color, const GridFont &previous = {});
+QFont toQFont(const GridFont &font);
+GridFont fromQFont(const QFont &font, const QColor &color, const GridFont &previous = {});
 
 // Default row height for a grid font: the height of "Ap" + grid line width +
 // the scaled 5-pixel padding (rounded half to even).
-int RowHeightFor(int textHeight, int gridLineWidth, double scalefactor);
+int rowHeightFor(int textHeight, int gridLineWidth, double scalefactor);
 
 // "12:00 AM", "1:00 AM" ... "11:00 PM": the captions of the start hours 0..23.
-QString StartHourCaption(int hour);
+QString startHourCaption(int hour);
 
 } // namespace dayloom

@@ -8,7 +8,7 @@ QPoint CenterOnScreen(QSize size, const QRect &screen)
             screen.top() + screen.height() / 2 - size.height() / 2};
 }
 
-QRect KeepReachable(QRect window, const QRect &screen)
+QRect keepReachable(QRect window, const QRect &screen)
 {
     // Checked in this order; a window both too far right and too far left
     // cannot happen once the first rule has run.
@@ -25,7 +25,7 @@ QRect KeepReachable(QRect window, const QRect &screen)
     return window;
 }
 
-Placement RestorePlacement(const WindowSettings &stored, QSize designed, const QRect &screen)
+Placement restorePlacement(const WindowSettings &stored, QSize designed, const QRect &screen)
 {
     Placement p{QRect(CenterOnScreen(designed, screen), designed), false};
     if (stored.maximised) {
@@ -43,11 +43,11 @@ Placement RestorePlacement(const WindowSettings &stored, QSize designed, const Q
         p.maximised = true;
     else if (stored.width && *stored.width > 0)
         p.rect.setWidth(qMin(*stored.width, screen.width()));
-    p.rect = KeepReachable(p.rect, screen);
+    p.rect = keepReachable(p.rect, screen);
     return p;
 }
 
-WindowSettings CapturePlacement(const QRect &normal, bool maximised)
+WindowSettings capturePlacement(const QRect &normal, bool maximised)
 {
     return {maximised, normal.left(), normal.top(), normal.width(), normal.height()};
 }

@@ -23,14 +23,14 @@ QPoint CenterOnScreen(QSize size, const QRect &screen);
 
 // Pulls a window back so it can be reached: at least 100 pixels inside the
 // right and bottom edges, some of it right of the left edge, never above the top.
-QRect KeepReachable(QRect window, const QRect &screen);
+QRect keepReachable(QRect window, const QRect &screen);
 
 // The placement at start: centred at the designed size, then the stored values
 // on top (a stored width equal to the screen's width means maximised), then
 // pulled back on screen. A stored size larger than the screen is cut to it.
-Placement RestorePlacement(const WindowSettings &stored, QSize designed, const QRect &screen);
+Placement restorePlacement(const WindowSettings &stored, QSize designed, const QRect &screen);
 
 // What to store at exit from the window's normal rectangle.
-WindowSettings CapturePlacement(const QRect &normal, bool maximised);
+WindowSettings capturePlacement(const QRect &normal, bool maximised);
 
 } // namespace dayloom

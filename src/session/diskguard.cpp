@@ -152,7 +152,7 @@ DiskGuard::DiskCheck DiskGuard::checkDisk(const QString &fileName)
     // of anyone's is lost. Something else in its place fails the write itself.
     if (fileName.isEmpty() || fileName != m_stampedFile || m_diskStamp.changeOnDisk(fileName) != DiskChange::Changed)
         return DiskCheck::Write;
-    switch (m_messages.AskChoice(kChangedOnDisk, fileName, diskAnswers(), KeepBoth, CancelSave)) {
+    switch (m_messages.askChoice(kChangedOnDisk, fileName, diskAnswers(), KeepBoth, CancelSave)) {
     case KeepBoth:
         return keepDiskVersion(fileName) ? DiskCheck::Write : DiskCheck::Stop;
     case UseDiskVersion:
@@ -237,7 +237,7 @@ bool DiskGuard::saveOverRenamed(const QString &renamed)
 {
     if (!mayWritePageFile(renamed))
         return false;
-    switch (m_messages.AskChoice(kRenamedOnDisk, renamed, diskAnswers(), KeepBoth, CancelSave)) {
+    switch (m_messages.askChoice(kRenamedOnDisk, renamed, diskAnswers(), KeepBoth, CancelSave)) {
     case KeepBoth:
         if (!keepDiskVersion(renamed))
             return false;

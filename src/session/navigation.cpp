@@ -101,7 +101,7 @@ void Session::SelectDateNode(const QDate &date)
         m_entryTree.FindDateNode(true, PeriodStart(m_page.currentplan, date));
 }
 
-bool Session::EntryHasConflictCopy(const QDate &day)
+bool Session::entryHasConflictCopy(const QDate &day)
 {
     return isDated(m_page.currentplan) && m_entryIndex.hasConflictCopy(m_page.plandir, m_page.currentplan, day);
 }
@@ -149,7 +149,7 @@ void Session::moveCalendar(const QDate &date)
     changeCalendarDate(previous, date);
 }
 
-void Session::TreeViewClick()
+void Session::showFocusedEntry()
 {
     if (m_page.loading)
         return;

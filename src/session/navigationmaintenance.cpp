@@ -40,7 +40,7 @@ bool Session::isEntryOnShow(const QModelIndex &node) const
            StripLabel(m_page.currentfile) == MakeFname(m_page.plandir, m_page.currentplan, data->dt);
 }
 
-std::optional<Session::TreeMenuState> Session::treepopupPopup() const
+std::optional<Session::TreeMenuState> Session::treeMenuState() const
 {
     if (m_page.loading)
         return std::nullopt;
@@ -72,7 +72,7 @@ bool Session::renameEntry(const QString &entered)
     if (!QFileInfo(newfile).fileName().contains(QLatin1Char('.')))
         return false;
     const TExtraFileInfo label{-1, name};
-    newfile = WithLabel(newfile, label);
+    newfile = withLabel(newfile, label);
     const QStringList copies = m_conflicts.copies();
     // A page never saved has no file yet: its next save uses the new name.
     if (newfile != m_page.currentfile && QFileInfo::exists(m_page.currentfile)) {
@@ -111,7 +111,7 @@ bool Session::renameEntry(const QString &entered)
     return true;
 }
 
-void Session::DeletethisitemClick()
+void Session::deleteEntry()
 {
     if (m_page.loading)
         return;

@@ -12,7 +12,7 @@ bool Session::stepPeriod(int steps)
 {
     if (m_page.loading || m_page.building || !isDated(m_page.currentplan) || !m_calendarDate.isValid())
         return false;
-    moveCalendar(StepPeriod(m_page.currentplan, m_calendarDate, steps));
+    moveCalendar(periodAfter(m_page.currentplan, m_calendarDate, steps));
     return true;
 }
 

@@ -39,7 +39,7 @@ PageMerge::Status PageMerge::load(const PageGrid &page, tplantype kind, const QD
     if (reader.kind() != kind)
         return OtherKind;
 
-    LayOutPage(m_result, kind, date, options);
+    layOutFreshPage(m_result, kind, date, options);
     PageGrid::UpdateBlock quiet(m_result);
     for (int column = 0; column < m_result.columnCount(); ++column) {
         for (int row = 0; row < m_result.rowCount(); ++row) {

@@ -40,7 +40,7 @@ Session::Session(Messages &messages, FileChooser &files, QObject *parent)
       m_conflicts(m_page, m_grid, m_entryIndex, messages, conflictRoad())
 {
     connect(&m_conflicts, &ConflictCopies::statusMessage, this, &Session::statusMessage);
-    m_page.plandir = DefaultPlanFolder();
+    m_page.plandir = defaultPlanFolder();
     connectNavigation();
     connectDisk();
 }
@@ -56,7 +56,7 @@ QString Session::GetPlanTitle(tplantype kind) const
 QString Session::printTitle(const QLocale &locale) const
 {
     if (isDated(m_page.currentplan))
-        return m_page.plantitle + QStringLiteral(" - ") + PeriodName(m_page.currentplan, m_page.pagedate, locale);
+        return m_page.plantitle + QStringLiteral(" - ") + periodName(m_page.currentplan, m_page.pagedate, locale);
     // The budgets' titles name their file already.
     if (m_page.currentfile.isEmpty() || m_page.plantitle.contains(FileNameOnly(m_page.currentfile)))
         return m_page.plantitle;
@@ -159,7 +159,7 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
         setCaptionFile(QString());
         m_page.currentfile.clear();
         m_page.extrainfo = TExtraFileInfo{};
-        BuildLayout(m_grid, kind, date, layoutOptions());
+        layOutKind(m_grid, kind, date, layoutOptions());
     }
     setPlanTitle(GetPlanTitle(kind));
     emit layoutRequested();
@@ -366,7 +366,7 @@ bool Session::save()
 
 bool Session::datedSave()
 {
-    const QString folder = JoinPath(m_page.plandir, PlanSubFolder(m_page.currentplan));
+    const QString folder = JoinPath(m_page.plandir, planSubFolder(m_page.currentplan));
     if (!QDir().mkpath(folder)) {
         m_messages.ShowInfo(QStringLiteral("Cannot create folder"), folder);
         return false;
@@ -398,7 +398,7 @@ void Session::open()
 
 void Session::clearPage()
 {
-    if (!m_messages.AskVerifyDefaultNo(QStringLiteral("Are you sure you want to clear everything on this form?")))
+    if (!m_messages.askVerifyDefaultNo(QStringLiteral("Are you sure you want to clear everything on this form?")))
         return;
     // The emptied page still belongs to its file (a labelled entry or a named
     // undated page), so that saving it replaces that file.
@@ -416,7 +416,7 @@ void Session::clearPage()
     m_grid.setModified(true);
 }
 
-void Session::ShowDatedPage(tplantype kind, const QDate &date)
+void Session::showDatedPage(tplantype kind, const QDate &date)
 {
     if (m_page.loading || checksave(m_page.currentfile) == mrCancel)
         return;
@@ -427,7 +427,7 @@ void Session::ShowDatedPage(tplantype kind, const QDate &date)
     SelectDateNode(date);
 }
 
-void Session::PlanFolderChanged()
+void Session::followPlanFolder()
 {
     m_entryIndex.invalidate();
     if (!isDated(m_page.currentplan))

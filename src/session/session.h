@@ -43,9 +43,9 @@ public:
     // "Clear current form": asks, then empties the page and marks it modified.
     void clearPage();
     // A dated kind's page through the save prompt, its node selected (a date from a second start).
-    void ShowDatedPage(tplantype kind, const QDate &date);
+    void showDatedPage(tplantype kind, const QDate &date);
     // The plan folder changed: a dated page and its tree come from the new one.
-    void PlanFolderChanged();
+    void followPlanFolder();
     // Reads the page on show again from its file, through the save prompt (navigationsaved.cpp).
     bool reloadPage();
 
@@ -54,7 +54,7 @@ public:
     const SessionOptions &options() const { return m_options; }
     void setOptions(const SessionOptions &options) { m_options = options; }
     void setGridWidth(int width) { m_options.gridwidth = width; }
-    // The caller tells PlanFolderChanged() when a page on show is to follow.
+    // The caller tells followPlanFolder() when a page on show is to follow.
     void setPlanFolder(const QString &folder) { m_page.plandir = folder; }
     // Stored before BuildPage by its callers (SwitchPlan does both).
     void setCurrentPlan(tplantype kind) { m_page.currentplan = kind; }
@@ -88,11 +88,11 @@ public:
     // The calendar's day mark: the day's period has a saved page of the kind on show.
     bool EntryExists(const QDate &day);
     // The calendar's conflict sign: that saved page has a sync tool's conflict copy beside it.
-    bool EntryHasConflictCopy(const QDate &day);
+    bool entryHasConflictCopy(const QDate &day);
     // The calendar's change handler: the calendar now shows `date`.
     void calendarChange(const QDate &date);
     // A left click on the tree's focused node.
-    void TreeViewClick();
+    void showFocusedEntry();
     void FillTree();
     // Lists the kind's folder (and makes its tree) on a worker, ahead of the first build that needs it.
     void prefetchEntries(tplantype kind, const QDate &date);
@@ -103,10 +103,10 @@ public:
         bool rename = false;
         bool remove = false;
     };
-    std::optional<TreeMenuState> treepopupPopup() const;
+    std::optional<TreeMenuState> treeMenuState() const;
     // Gives the entry on show the special name (empty: none); false when nothing changed.
     bool renameEntry(const QString &name);
-    void DeletethisitemClick();
+    void deleteEntry();
 
     // ---- Going to another period (navigationsaved.cpp) ----
     // Each moves the calendar through the save prompt, as a pick on it would; false when

@@ -55,7 +55,7 @@ QStringList visibleLegend(QChart *chart)
 }
 
 // A savings page with amounts from `firstRow` down (and x texts beside them),
-// shown in a chart window as ShowSavingsChart would, without the modal loop.
+// shown in a chart window as showSavingsChart would, without the modal loop.
 struct Charted {
     PageGrid grid;
     test::ScriptedMessages messages;
@@ -69,7 +69,7 @@ std::unique_ptr<Charted> charted(int firstRow, const QStringList &amounts, const
     fillSavings(c->grid, firstRow, amounts, xs);
     ChartSource source;
     source.data = [grid = &c->grid](const ChartFields &fields, const QLocale &locale) {
-        return BuildChartData(*grid, fields, locale);
+        return buildChartData(*grid, fields, locale);
     };
     source.showInfo = [messages = &c->messages](const QString &message) { messages->ShowInfo(message); };
     c->window.setSource(nullptr, source, *savingsChartFields(c->grid));
@@ -311,7 +311,7 @@ private slots:
         buildSavings(grid);
         fillSavings(grid, 1, {"5", "6"});
         test::ScriptedMessages messages;
-        ShowSavingsChart(&mainWindow, grid, messages);
+        showSavingsChart(&mainWindow, grid, messages);
         setSavingsChartOpener(&showSavingsChartWindow);
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY2(messages.texts().first().startsWith("The chart cannot be shown"),
@@ -325,7 +325,7 @@ private slots:
         PageGrid grid;
         buildSavings(grid);
         test::ScriptedMessages messages;
-        ShowSavingsChart(&mainWindow, grid, messages);
+        showSavingsChart(&mainWindow, grid, messages);
         QCOMPARE(messages.texts(), QStringList{"No data to graph"});
         QVERIFY(!savingsChartWindow(&mainWindow));
     }
@@ -348,7 +348,7 @@ private slots:
                 if (window)
                     window->close();
             });
-            ShowSavingsChart(&mainWindow, grid, messages);
+            showSavingsChart(&mainWindow, grid, messages);
         }
         QVERIFY(modal);
         QCOMPARE(seen[0]->windowTitle(), QStringLiteral("Chart"));
@@ -382,7 +382,7 @@ private slots:
                 kept = settledImage(*window);
                 window->close();
             });
-            ShowSavingsChart(&mainWindow, *grid, messages);
+            showSavingsChart(&mainWindow, *grid, messages);
         }
         const auto fresh = charted(1, amounts, months);
         QVERIFY(fresh);

@@ -193,7 +193,7 @@ private slots:
         // in the page's first free cell.
         PageGrid grid;
         LayoutOptions options;
-        BuildLayout(grid, type, asked, options);
+        layOutKind(grid, type, asked, options);
         QPoint free(-1, -1);
         for (int c = 0; c < grid.columnCount() && free.x() < 0; ++c)
             for (int r = grid.fixedRows(); r < grid.rowCount(); ++r)
@@ -217,7 +217,7 @@ private slots:
     {
         PageGrid grid;
         LayoutOptions options;
-        BuildLayout(grid, monthlybudget, QDate(), options);
+        layOutKind(grid, monthlybudget, QDate(), options);
         // "Entertainment" and its amount, with the first income's amount left empty.
         int row = -1;
         int labelColumn = -1;

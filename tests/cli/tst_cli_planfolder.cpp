@@ -63,7 +63,7 @@ private slots:
         Settings settings;
         if (stored)
             settings.planFolder = folder(QStringLiteral("settings"));
-        QVERIFY(writeregistry(settings, *OpenSettingsStore()));
+        QVERIFY(writeregistry(settings, *openSettingsStore()));
 
         const QString out = listDiaries(option ? QStringList{"--plan-folder", folder("option")} : QStringList{});
         const QString date = expected == QLatin1String("default")    ? "2024-03-13"

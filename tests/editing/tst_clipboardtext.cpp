@@ -88,13 +88,13 @@ private slots:
         test::ScriptedMessages messages;
         QMimeData plain;
         plain.setText("x");
-        QVERIFY(!RefuseRichTextPaste(plain, messages));
+        QVERIFY(!refuseRichTextPaste(plain, messages));
         QVERIFY(messages.shown().isEmpty());
 
         QMimeData rich;
         rich.setText("x");
         rich.setData("text/rtf", "{\\rtf1 x}");
-        QVERIFY(RefuseRichTextPaste(rich, messages));
+        QVERIFY(refuseRichTextPaste(rich, messages));
         QCOMPARE(messages.texts(), QStringList{msgCannotPasteRich});
         QCOMPARE(messages.shown().first().detail, msgCannotPasteRichDetail);
     }

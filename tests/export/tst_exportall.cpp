@@ -51,7 +51,7 @@ class TestExportAll : public QObject {
         ExportRequest request;
         request.sourceFolder = m_plans;
         request.outputPath = m_output;
-        return ExportAllToText(request, m_messages, feedback);
+        return exportAllToText(request, m_messages, feedback);
     }
 
     QString header(const QString &relative, const QString &forDate, const QString &title)
@@ -69,7 +69,7 @@ private slots:
         // Names that are no valid text too, which QDir leaves behind.
         test::removeFolder(m_plans);
         QDir().mkpath(m_plans);
-        m_output = DefaultExportPath(QDate(2024, 3, 13));
+        m_output = defaultExportPath(QDate(2024, 3, 13));
         QFile::remove(m_output);
         m_messages.clear();
     }

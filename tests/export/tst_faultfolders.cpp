@@ -79,7 +79,7 @@ private slots:
         request.sourceFolder = m_plans;
         request.outputPath = m_env.home() + QStringLiteral("/export.txt");
         request.askToProceed = false;
-        const ExportResult result = ExportAllToText(request, m_messages);
+        const ExportResult result = exportAllToText(request, m_messages);
         QCOMPARE(result.outcome, ExportResult::Completed);
         QCOMPARE(result.exported, 2);
         const QByteArray output = test::readFile(request.outputPath);

@@ -96,7 +96,7 @@ void writePlans(const QString &folder)
         PageGrid grid;
         LayoutOptions options;
         options.today = kToday;
-        BuildLayout(grid, kind, isDated(kind) ? date : kToday, options);
+        layOutKind(grid, kind, isDated(kind) ? date : kToday, options);
         if (kind == dailydiary) {
             grid.setText(kNotesCell.x(), kNotesCell.y(), QStringLiteral("line one\r\nline two"));
             grid.setText(kStoredDiaryCell.x(), kStoredDiaryCell.y(), richDiary());
@@ -194,7 +194,7 @@ void writeDiary(const QString &folder, const QString &diaryText, const QStringLi
     PageGrid grid;
     LayoutOptions options;
     options.today = kToday;
-    BuildLayout(grid, dailydiary, kToday, options);
+    layOutKind(grid, dailydiary, kToday, options);
     grid.setText(kStoredDiaryCell.x(), kStoredDiaryCell.y(), diaryText);
     for (int i = 0; i < cells.size(); ++i) {
         const QPoint cell = freeCell(grid, i);
@@ -650,7 +650,7 @@ private slots:
             request.outputPath = path;
             request.askToProceed = false;
             request.announce = false;
-            QCOMPARE(ExportAllToText(request, m_messages).outcome, ExportResult::Failed);
+            QCOMPARE(exportAllToText(request, m_messages).outcome, ExportResult::Failed);
         } else {
             QCOMPARE(run(format, path).outcome, StructuredExportResult::Failed);
         }

@@ -18,7 +18,7 @@ private slots:
         // Nothing beside the test program, so the data folder is asked.
         const QString installed = m_env.home() + QStringLiteral("/.local/share/dayloom/dayloom help.html");
         QVERIFY(test::writeFile(installed, "<p>x"));
-        QCOMPARE(HelpFilePath(), installed);
+        QCOMPARE(helpFilePath(), installed);
     }
 
     void readsByByteOrderMark_data()
@@ -38,9 +38,9 @@ private slots:
         const QString path = m_env.home() + QStringLiteral("/h.html");
         QVERIFY(test::writeFile(path, bytes));
         QString read;
-        QVERIFY(ReadHelpFile(path, read));
+        QVERIFY(readHelpFile(path, read));
         QCOMPARE(read, text);
-        QVERIFY(!ReadHelpFile(m_env.home() + QStringLiteral("/missing.html"), read));
+        QVERIFY(!readHelpFile(m_env.home() + QStringLiteral("/missing.html"), read));
     }
 
     // A pipe named like the manual or its style sheet is turned down at once, not waited on.
@@ -49,7 +49,7 @@ private slots:
         const QString pipe = m_env.home() + QStringLiteral("/pipe.css");
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         QString read;
-        QVERIFY(!ReadHelpFile(pipe, read));
+        QVERIFY(!readHelpFile(pipe, read));
         TCSS css;
         css.LoadCSSFromFile(pipe);
         QCOMPARE(css.NumElements(), 0);

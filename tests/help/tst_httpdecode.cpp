@@ -51,10 +51,10 @@ private slots:
     {
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, output);
-        QCOMPARE(HttpDecode(QByteArrayView(input)), output);
+        QCOMPARE(httpDecode(QByteArrayView(input)), output);
         // Text outside the code page decodes the same and keeps its characters.
         const QString wide = QStringLiteral("\u0416") + decodeCp1252(input);
-        QCOMPARE(HttpDecode(QStringView(wide)), QStringLiteral("\u0416") + decodeCp1252(output));
+        QCOMPARE(httpDecode(QStringView(wide)), QStringLiteral("\u0416") + decodeCp1252(output));
     }
 };
 

@@ -151,7 +151,7 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(int, rgb);
-        QCOMPARE(CSSColourValue(value), rgb);
+        QCOMPARE(cssColourValue(value), rgb);
     }
 };
 

@@ -46,7 +46,7 @@ private slots:
     {
         QDir(m_env.planFolder()).removeRecursively();
         QDir().mkpath(m_env.planFolder());
-        auto store = OpenSettingsStore();
+        auto store = openSettingsStore();
         writeregistry(Settings{}, *store);
     }
 
@@ -76,7 +76,7 @@ private slots:
 
         window.actions().plans[weeklydiary]->trigger();
         press(Qt::Key_PageDown, Qt::ControlModifier);
-        QCOMPARE(window.session().page().pagedate, MondayOf(today).addDays(7));
+        QCOMPARE(window.session().page().pagedate, mondayOf(today).addDays(7));
         auto *todayButton = window.findChild<QAction *>(QStringLiteral("Today1Button"));
         QVERIFY(todayButton && todayButton->isVisible());
         QVERIFY(window.actions().nextPeriod->isEnabled());
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(QFileInfo(file).isFile());
 
         PageGrid other;
-        BuildLayout(other, dailydiary, window.session().page().pagedate, LayoutOptions{});
+        layOutKind(other, dailydiary, window.session().page().pagedate, LayoutOptions{});
         other.setText(cell.x(), cell.y(), QStringLiteral("Swimming"));
         QVERIFY(test::writeFile(file, serializePlan(other, dailydiary, false)));
         press(Qt::Key_F5);
@@ -138,7 +138,7 @@ private slots:
         MainWindow window;
         QVERIFY(started(window));
         window.actions().plans[weeklydiary]->trigger();
-        const QDate monday = MondayOf(window.session().page().pagedate);
+        const QDate monday = mondayOf(window.session().page().pagedate);
         QString header;
         bool everyTabShown = false;
         Dialogs dialogs;
@@ -168,7 +168,7 @@ private slots:
     void changesAreSavedWithoutAskingWhenChosen()
     {
         {
-            auto store = OpenSettingsStore();
+            auto store = openSettingsStore();
             Settings settings;
             settings.savewithoutasking = true;
             writeregistry(settings, *store);

@@ -40,7 +40,7 @@ private slots:
         const QDate day(2024, 3, 13);
         PageGrid grid;
         LayoutOptions options;
-        BuildLayout(grid, dailydiary, day, options);
+        layOutKind(grid, dailydiary, day, options);
         grid.setText(1, 1, QStringLiteral("<b>Swim</b> at nine"));
         QVERIFY(test::writeFile(MakeFname(m_env.planFolder(), dailydiary, day), serializePlan(grid, dailydiary, false)));
         MainWindow window;
@@ -90,7 +90,7 @@ private slots:
         const QDate day(2024, 3, 13);
         PageGrid grid;
         LayoutOptions options;
-        BuildLayout(grid, dailydiary, day, options);
+        layOutKind(grid, dailydiary, day, options);
         grid.setText(1, 1, QStringLiteral("Swim"));
         QVERIFY(test::writeFile(MakeFname(m_env.planFolder(), dailydiary, day), serializePlan(grid, dailydiary, false)));
         const QString papers = m_env.home() + QStringLiteral("/tax papers");

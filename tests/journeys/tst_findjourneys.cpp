@@ -41,7 +41,7 @@ private slots:
     {
         QDir(m_env.planFolder()).removeRecursively();
         QDir().mkpath(m_env.planFolder() + QStringLiteral("/daily"));
-        auto store = OpenSettingsStore();
+        auto store = openSettingsStore();
         writeregistry(Settings{}, *store);
     }
 

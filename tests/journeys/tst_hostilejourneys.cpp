@@ -42,7 +42,7 @@ QByteArray dailyPage(const QString &first, const QString &diary)
     PageGrid grid;
     LayoutOptions options;
     options.today = kDay;
-    BuildLayout(grid, dailydiary, kDay, options);
+    layOutKind(grid, dailydiary, kDay, options);
     grid.setText(1, 1, first);
     grid.setText(kStoredDiaryCell.x(), kStoredDiaryCell.y(), diary);
     return serializePlan(grid, dailydiary, false);
@@ -92,7 +92,7 @@ public:
 private slots:
     void init() { test::removeFolder(dailyFolder()); }
     // A journey that pointed the plan folder elsewhere leaves the next ones the usual folder, failed or not.
-    void cleanup() { QFile::remove(OpenSettingsStore()->fileName()); }
+    void cleanup() { QFile::remove(openSettingsStore()->fileName()); }
 
     // Saving on a full disk left the page's file empty and said "Saved"; the
     // window then showed the empty file, and the old text and the new were
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(QDir().mkpath(plans));
         Settings settings;
         settings.planFolder = plans;
-        QVERIFY(writeregistry(settings, *OpenSettingsStore()));
+        QVERIFY(writeregistry(settings, *openSettingsStore()));
         {
             MainWindow window(kDay.toString(Qt::ISODate));
             QVERIFY(started(window));

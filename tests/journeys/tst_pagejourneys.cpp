@@ -28,7 +28,7 @@ namespace {
 
 void storeSettings(const std::function<void(Settings &)> &change)
 {
-    auto store = OpenSettingsStore();
+    auto store = openSettingsStore();
     Settings settings = ReadRegistry(*store);
     change(settings);
     writeregistry(settings, *store);
@@ -36,7 +36,7 @@ void storeSettings(const std::function<void(Settings &)> &change)
 
 Settings storedSettings()
 {
-    auto store = OpenSettingsStore();
+    auto store = openSettingsStore();
     return ReadRegistry(*store);
 }
 

@@ -167,7 +167,7 @@ private slots:
         press(Qt::Key_S, Qt::ControlModifier);
         const QString path = window->session().page().currentfile;
         typeIntoFirstCell(*window, QStringLiteral("mine"));
-        const QString renamed = WithLabel(path, TExtraFileInfo{-1, QStringLiteral("Holiday")});
+        const QString renamed = withLabel(path, TExtraFileInfo{-1, QStringLiteral("Holiday")});
         QVERIFY(QFile::rename(path, renamed));
         const auto *status = window->findChild<QLabel *>(QStringLiteral("statuspanel1"));
         QVERIFY(status);

@@ -14,7 +14,7 @@ void build(PageGrid &grid, tplantype kind, bool menu = false)
     LayoutOptions options;
     options.today = QDate(2024, 3, 13);
     options.dailyDiaryMenu = menu;
-    LayOutPage(grid, kind, options.today, options);
+    layOutFreshPage(grid, kind, options.today, options);
 }
 } // namespace
 

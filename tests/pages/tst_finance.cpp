@@ -15,7 +15,7 @@ PageGrid *newPage(tplantype kind, QObject *parent)
     auto *grid = new PageGrid(parent);
     LayoutOptions options;
     options.today = QDate(2024, 5, 1);
-    LayOutPage(*grid, kind, options.today, options);
+    layOutFreshPage(*grid, kind, options.today, options);
     return grid;
 }
 

@@ -169,7 +169,7 @@ private slots:
         options.today = QDate(2024, 3, 13);
         for (int kind = 0; kind < kPlanKindCount; ++kind) {
             model.setPageKind(tplantype(kind), false);
-            LayOutPage(grid, tplantype(kind), options.today, options);
+            layOutFreshPage(grid, tplantype(kind), options.today, options);
             QCOMPARE(model.rowCount(), grid.rowCount());
             QCOMPARE(model.columnCount(), grid.columnCount());
         }
@@ -181,7 +181,7 @@ private slots:
         PageGrid grid;
         PageTableModel model(&grid);
         LayoutOptions options;
-        LayOutPage(grid, saveforreplacements, QDate(2024, 3, 13), options);
+        layOutFreshPage(grid, saveforreplacements, QDate(2024, 3, 13), options);
         model.setPageKind(saveforreplacements, false);
         QSignalSpy edits(&model, &PageTableModel::cellEdited);
         QVERIFY(model.setData(model.index(4, 1), QStringLiteral("0")));

@@ -23,7 +23,7 @@ LayoutOptions optionsFor(const QDate &today, bool menu = false)
 
 void build(PageGrid &grid, tplantype kind, const QDate &date, const LayoutOptions &options)
 {
-    LayOutPage(grid, kind, date, options);
+    layOutFreshPage(grid, kind, date, options);
 }
 
 QString failedProbes(const PageGrid &grid, const QStringList &probes)

@@ -18,7 +18,7 @@ ChartData chartOf(const PageGrid &grid, int type = chartLine)
     if (!fields)
         qFatal("no data rows");
     fields->TeeChartType = type;
-    return BuildChartData(grid, *fields);
+    return buildChartData(grid, *fields);
 }
 
 } // namespace
@@ -196,7 +196,7 @@ private slots:
         auto fields = *savingsChartFields(grid);
         fields.TeeChartType = chartPie;
         fields.SelectRect.setRight(2); // a second column adds no second pie
-        const ChartData data = BuildChartData(grid, fields);
+        const ChartData data = buildChartData(grid, fields);
         QCOMPARE(data.series.size(), 1);
         QStringList legend;
         for (const ChartPoint &p : data.series[0].points)
@@ -209,7 +209,7 @@ private slots:
 
         // A row with a DATE goes by it: the page's own words.
         grid.setText(0, 2, QStringLiteral("<b>Jan</b>"));
-        const ChartData named = BuildChartData(grid, fields);
+        const ChartData named = buildChartData(grid, fields);
         QCOMPARE(chartLegendText(chartPie, 1, named.series[0].points[0]), QStringLiteral("Jan"));
         QCOMPARE(chartLegendText(chartPie, 1, named.series[0].points[2]), QStringLiteral("Row 4"));
     }

@@ -68,34 +68,34 @@ private slots:
         for (const QString &place : placedIn)
             QVERIFY(test::writeFile(QDir(folderOf(place, program)).filePath(name), place.toUtf8()));
 
-        const QString found = FindDataFile(name, program);
+        const QString found = findDataFile(name, program);
         if (expected.isEmpty()) {
             QVERIFY(found.isEmpty());
             // Not found anywhere: the message names the place beside the program.
-            QCOMPARE(DataFilePath(name, program), QDir(program).filePath(name));
+            QCOMPARE(dataFilePath(name, program), QDir(program).filePath(name));
         } else {
             QCOMPARE(QString::fromUtf8(test::readFile(found)), expected);
-            QCOMPARE(DataFilePath(name, program), found);
+            QCOMPARE(dataFilePath(name, program), found);
         }
-        QVERIFY(FindDataFile(QStringLiteral("no such file.ini"), program).isEmpty());
+        QVERIFY(findDataFile(QStringLiteral("no such file.ini"), program).isEmpty());
     }
 
     void writableFileStaysBesideABuildButMovesToTheUserForAnInstall()
     {
         const QString name = QStringLiteral("Print settings.ini");
-        QCOMPARE(WritableDataFile(name, buildProgram()), QDir(buildProgram()).filePath(name));
+        QCOMPARE(writableDataFile(name, buildProgram()), QDir(buildProgram()).filePath(name));
 
         // Installed with shipped defaults: the user gets a writable copy of them, once.
         const QString shipped = QDir(folderOf("prefix", installedProgram())).filePath(name);
         QVERIFY(test::writeFile(shipped, "[defaults]\n"));
         QFile::setPermissions(shipped, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        const QString own = WritableDataFile(name, installedProgram());
+        const QString own = writableDataFile(name, installedProgram());
         QCOMPARE(own, QDir(folderOf("user", installedProgram())).filePath(name));
         QCOMPARE(test::readFile(own), QByteArray("[defaults]\n"));
         QVERIFY(QFileInfo(own).isWritable());
 
         QVERIFY(test::writeFile(own, "[mine]\n"));
-        QCOMPARE(WritableDataFile(name, installedProgram()), own);
+        QCOMPARE(writableDataFile(name, installedProgram()), own);
         QCOMPARE(test::readFile(own), QByteArray("[mine]\n"));
         QCOMPARE(test::readFile(shipped), QByteArray("[defaults]\n"));
     }
@@ -105,13 +105,13 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
         const QString home = QDir::homePath();
-        QTest::newRow("none set") << "" << DefaultPlanFolder();
+        QTest::newRow("none set") << "" << defaultPlanFolder();
         QTest::newRow("full path") << "/srv/sync/Plans"
                                    << "/srv/sync/Plans";
         QTest::newRow("trailing slash and blanks") << "  /srv/sync/Plans/ "
                                                    << "/srv/sync/Plans";
         QTest::newRow("home folder") << "~/Sync/My Plans" << home + "/Sync/My Plans";
-        QTest::newRow("relative path") << "Plans" << DefaultPlanFolder();
+        QTest::newRow("relative path") << "Plans" << defaultPlanFolder();
     }
     void planFolderComesFromTheSettingsOrTheDefault()
     {
@@ -119,8 +119,8 @@ private slots:
         QFETCH(QString, expected);
         Settings settings;
         settings.planFolder = stored;
-        QCOMPARE(PlanFolderFor(settings), expected);
-        QVERIFY(DefaultPlanFolder().startsWith(m_env.home()));
+        QCOMPARE(planFolderFor(settings), expected);
+        QVERIFY(defaultPlanFolder().startsWith(m_env.home()));
     }
 };
 

@@ -46,8 +46,8 @@ private slots:
         const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                                QStringLiteral("/Brindlecraft/Dayloom.conf");
         plant(what, config);
-        QVERIFY(!OpenSettingsStore());
-        QCOMPARE(ReadStoredSettings(), Settings{});
+        QVERIFY(!openSettingsStore());
+        QCOMPARE(readStoredSettings(), Settings{});
         QFile::remove(config);
 
         const QString recent = m_env.planFolder() + QStringLiteral("/recent files.ini");

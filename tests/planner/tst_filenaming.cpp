@@ -110,10 +110,10 @@ private slots:
     void labelSuffixRoundTrips()
     {
         const QString plain = MakeFname(m_plandir, dailydiary, QDate(2024, 3, 13));
-        const QString labelled = WithLabel(plain, {-1, QStringLiteral("Dentist")});
+        const QString labelled = withLabel(plain, {-1, QStringLiteral("Dentist")});
         QVERIFY(labelled.endsWith(QStringLiteral("/dailydiary 2024-03-13 [-Dentist].txt")));
         QCOMPARE(StripLabel(labelled), plain);
-        QCOMPARE(WithLabel(plain, {}), plain);
+        QCOMPARE(withLabel(plain, {}), plain);
     }
 
     void findEntryFileMatchesWithAndWithoutLabel()
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(FindEntryFile(plain), QString());
         QVERIFY(!EntryExists(m_plandir, dailydiary, QDate(2024, 3, 13)));
 
-        const QString labelled = WithLabel(plain, {-1, QStringLiteral("Dentist")});
+        const QString labelled = withLabel(plain, {-1, QStringLiteral("Dentist")});
         QVERIFY(test::writeFile(labelled, "DL\r\n"));
         QCOMPARE(FindEntryFile(plain), labelled);
         QVERIFY(EntryExists(m_plandir, dailydiary, QDate(2024, 3, 13)));

@@ -119,7 +119,7 @@ private slots:
         QFETCH(QDate, date);
         QFETCH(int, steps);
         QFETCH(QDate, expected);
-        QCOMPARE(StepPeriod(tplantype(kind), date, steps), expected);
+        QCOMPARE(periodAfter(tplantype(kind), date, steps), expected);
     }
 
     void fileDates_data()
@@ -155,7 +155,7 @@ private slots:
     {
         QFETCH(QString, arg);
         QFETCH(QDate, date);
-        QCOMPARE(ReadStartDate(arg).value_or(QDate()), date);
+        QCOMPARE(readStartDate(arg).value_or(QDate()), date);
     }
 
     void smallHelpers()

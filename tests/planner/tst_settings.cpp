@@ -168,10 +168,10 @@ private slots:
     {
         Settings settings;
         settings.starthour = 5;
-        QVERIFY(writeregistry(settings, *OpenSettingsStore()));
+        QVERIFY(writeregistry(settings, *openSettingsStore()));
         const QString expected = m_env.home() + QStringLiteral("/.config/Brindlecraft/Dayloom.conf");
-        QCOMPARE(OpenSettingsStore()->fileName(), expected);
-        QCOMPARE(ReadRegistry(*OpenSettingsStore()).starthour, 5);
+        QCOMPARE(openSettingsStore()->fileName(), expected);
+        QCOMPARE(ReadRegistry(*openSettingsStore()).starthour, 5);
     }
 
     void everySettingSurvivesARestart_data()
@@ -303,8 +303,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(uint, style);
         QFETCH(QString, written);
-        QCOMPARE(FontStyleFromText(text), style);
-        QCOMPARE(FontStyleToText(style), written);
+        QCOMPARE(fontStyleFromText(text), style);
+        QCOMPARE(fontStyleToText(style), written);
     }
 
     void handWrittenFileIsRead()
@@ -337,10 +337,10 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QColor, color);
-        const auto read = FontColorFromText(text);
+        const auto read = fontColorFromText(text);
         QCOMPARE(read.value_or(QColor()), color);
         if (read && text.size() == 8 && !text.startsWith(QLatin1String("FF")))
-            QCOMPARE(FontColorToText(*read), text);
+            QCOMPARE(fontColorToText(*read), text);
     }
 
     void failedWriteIsReportedQuietly()
@@ -366,7 +366,7 @@ private slots:
     {
         QFETCH(int, hour);
         QFETCH(QString, caption);
-        QCOMPARE(StartHourCaption(hour), caption);
+        QCOMPARE(startHourCaption(hour), caption);
     }
 
     void rowHeightRoundsPaddingHalfToEven_data()
@@ -383,7 +383,7 @@ private slots:
     {
         QFETCH(double, scale);
         QFETCH(int, height);
-        QCOMPARE(RowHeightFor(14, 1, scale), height);
+        QCOMPARE(rowHeightFor(14, 1, scale), height);
     }
 };
 

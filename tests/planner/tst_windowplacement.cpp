@@ -55,7 +55,7 @@ private slots:
     {
         QFETCH(QRect, window);
         QFETCH(QPoint, topLeft);
-        const QRect result = KeepReachable(window, kScreen);
+        const QRect result = keepReachable(window, kScreen);
         QCOMPARE(result.topLeft(), topLeft);
         QCOMPARE(result.size(), window.size());
     }
@@ -83,7 +83,7 @@ private slots:
     {
         QFETCH(WindowSettings, stored);
         QFETCH(Placement, placement);
-        QCOMPARE(RestorePlacement(stored, kDesigned, kScreen), placement);
+        QCOMPARE(restorePlacement(stored, kDesigned, kScreen), placement);
     }
 
     void placementSurvivesARestart_data()
@@ -102,11 +102,11 @@ private slots:
         {
             QSettings store(path, QSettings::IniFormat);
             Settings s;
-            s.window = CapturePlacement(normal, maximised);
+            s.window = capturePlacement(normal, maximised);
             QVERIFY(writeregistry(s, store));
         }
         QSettings store(path, QSettings::IniFormat);
-        const Placement p = RestorePlacement(ReadRegistry(store).window, kDesigned, kScreen);
+        const Placement p = restorePlacement(ReadRegistry(store).window, kDesigned, kScreen);
         QCOMPARE(p.maximised, maximised);
         QCOMPARE(p.rect, maximised ? kCentred : normal);
     }

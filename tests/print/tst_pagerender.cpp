@@ -18,7 +18,7 @@ void build(PageGrid &grid, tplantype kind)
 {
     LayoutOptions options;
     options.today = QDate(2024, 3, 13);
-    LayOutPage(grid, kind, options.today, options);
+    layOutFreshPage(grid, kind, options.today, options);
 }
 
 PageRenderOptions optionsFor(tplantype kind, const QString &title)

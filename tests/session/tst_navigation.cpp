@@ -47,7 +47,7 @@ class TestNavigation : public QObject {
         writer.BuildPage(kind, date, false, false);
         const QPoint cell = editableCell(writer.grid());
         writer.grid().setText(cell.x(), cell.y(), text);
-        const QString path = WithLabel(MakeFname(m_env.planFolder(), kind, date), {-1, label});
+        const QString path = withLabel(MakeFname(m_env.planFolder(), kind, date), {-1, label});
         if (!test::writeFile(path, serializePlan(writer.grid(), kind, false)))
             qFatal("cannot write %s", qPrintable(path));
         return path;
@@ -159,7 +159,7 @@ private slots:
             index = s->entryTree().findNode(index, caption);
         QVERIFY(index.isValid());
         s->entryTree().setFocusedNode(index);
-        s->TreeViewClick();
+        s->showFocusedEntry();
         QTEST(s->page().pagedate, "pagedate");
         QTEST(s->calendarDate(), "pagedate");
         QFETCH(QString, file);
@@ -175,7 +175,7 @@ private slots:
         auto s = newSession();
         typeInto(*s, "draft");
         s->entryTree().setFocusedNode(s->entryTree().findNode({}, "2023"));
-        s->TreeViewClick();
+        s->showFocusedEntry();
         QVERIFY(m_messages.shown().isEmpty());
         QVERIFY(s->grid().isModified());
         QCOMPARE(s->page().pagedate, QDate(2024, 3, 13));
@@ -245,7 +245,7 @@ private slots:
         QSignalSpy moved(s.get(), &Session::calendarDateChanged);
         s->entryTree().setFocusedNode(s->entryTree().FindDateNode(false, QDate(2024, 2, 20)));
         m_messages.setNextAnswer(mrCancel);
-        s->TreeViewClick();
+        s->showFocusedEntry();
         QCOMPARE(s->calendarDate(), QDate(2024, 3, 13));
         QCOMPARE(moved.last().first().toDate(), QDate(2024, 3, 13));
         QCOMPARE(pageText(*s), QStringLiteral("draft"));
@@ -339,7 +339,7 @@ private slots:
         const QString plain = savePage(dailydiary, QDate(2024, 3, 13));
         const QString named = plan("daily/dailydiary 2024-03-13 [-Dentist].txt");
         auto s = newSession();
-        QVERIFY(s->treepopupPopup()->rename);
+        QVERIFY(s->treeMenuState()->rename);
         QVERIFY(s->renameEntry("  Dentist "));
         QVERIFY(!QFileInfo::exists(plain));
         QVERIFY(QFileInfo::exists(named));
@@ -401,9 +401,9 @@ private slots:
         QSignalSpy marks(s.get(), &Session::calendarMarksChanged);
         s->calendarChange(QDate(2024, 2, 10));
         QCOMPARE(pageText(*s), QStringLiteral("saved"));
-        QVERIFY(s->treepopupPopup()->remove);
+        QVERIFY(s->treeMenuState()->remove);
         m_messages.setNextAnswer(true);
-        s->DeletethisitemClick();
+        s->deleteEntry();
         QCOMPARE(m_messages.shown().size(), 1);
         QCOMPARE(m_messages.shown().first().message, QStringLiteral("Are you sure you want to delete this entry?"));
         QCOMPARE(m_messages.shown().first().detail, QStringLiteral("\"2/10/24\""));
@@ -423,12 +423,12 @@ private slots:
         auto s = newSession();
         typeInto(*s, "today");
         s->entryTree().setFocusedNode(s->entryTree().FindDateNode(false, QDate(2024, 3, 5)));
-        QCOMPARE(s->treepopupPopup()->rename, false);
+        QCOMPARE(s->treeMenuState()->rename, false);
         m_messages.setNextAnswer(false);
-        s->DeletethisitemClick();
+        s->deleteEntry();
         QVERIFY(QFileInfo::exists(file));
         m_messages.setNextAnswer(true);
-        s->DeletethisitemClick();
+        s->deleteEntry();
         QVERIFY(!QFileInfo::exists(file));
         QCOMPARE(pageText(*s), QStringLiteral("today"));
         QVERIFY(s->grid().isModified());
@@ -438,7 +438,7 @@ private slots:
     void deleteWithoutFileSaysSo()
     {
         auto s = newSession();
-        s->DeletethisitemClick();
+        s->deleteEntry();
         QCOMPARE(m_messages.texts(), QStringList{"Cannot find a file for this entry"});
     }
 
@@ -462,12 +462,12 @@ private slots:
         for (const QString &caption : node.split('/', Qt::SkipEmptyParts))
             index = s->entryTree().findNode(index, caption);
         s->entryTree().setFocusedNode(index);
-        const auto state = s->treepopupPopup();
+        const auto state = s->treeMenuState();
         QVERIFY(state);
         QTEST(state->rename, "rename");
         QTEST(state->remove, "remove");
         s->setLoading(true);
-        QVERIFY(!s->treepopupPopup());
+        QVERIFY(!s->treeMenuState());
     }
 };
 

@@ -52,7 +52,7 @@ class TestNavigationSaved : public QObject {
         writer.BuildPage(saved.kind, saved.date, false, false);
         const QPoint cell = editableCell(writer.grid());
         writer.grid().setText(cell.x(), cell.y(), text);
-        const QString path = WithLabel(MakeFname(m_env.planFolder(), saved.kind, saved.date), {-1, saved.label});
+        const QString path = withLabel(MakeFname(m_env.planFolder(), saved.kind, saved.date), {-1, saved.label});
         if (!test::writeFile(path, serializePlan(writer.grid(), saved.kind, false)))
             qFatal("cannot write %s", qPrintable(path));
         return path;

@@ -58,7 +58,7 @@ class TestPageDisk : public QObject {
     // The other computer gives the entry a label: its file is renamed (and here its text changed too).
     static QString renameOnOtherComputer(const QString &path)
     {
-        const QString renamed = WithLabel(path, TExtraFileInfo{-1, QStringLiteral("Holiday")});
+        const QString renamed = withLabel(path, TExtraFileInfo{-1, QStringLiteral("Holiday")});
         [&] {
             changeOnOtherComputer(path);
             QVERIFY(QFile::rename(path, renamed));

@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!session->conflicts().hasCopies());
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().first().toBool(), false);
-        QVERIFY(!session->EntryHasConflictCopy(kDay));
+        QVERIFY(!session->entryHasConflictCopy(kDay));
         QCOMPARE(m_messages.shown().size(), 0);
     }
 
@@ -175,7 +175,7 @@ private slots:
         const QString other = m_env.planFolder() + QStringLiteral("/other/cash.txt");
         PageGrid grid;
         LayoutOptions options;
-        LayOutPage(grid, cashbook, kDay, options);
+        layOutFreshPage(grid, cashbook, kDay, options);
         grid.setText(3, 1, QStringLiteral("100.00"));
         QVERIFY(test::writeFile(file, serializePlan(grid, cashbook, false)));
         grid.setText(4, 2, QStringLiteral("30.00"));
@@ -239,7 +239,7 @@ private slots:
         if (bytes.isEmpty()) {
             PageGrid grid;
             LayoutOptions options;
-            LayOutPage(grid, todolist, kDay, options);
+            layOutFreshPage(grid, todolist, kDay, options);
             grid.setText(0, 2, QStringLiteral("Milk"));
             bytes = serializePlan(grid, todolist, false);
         }
@@ -271,14 +271,14 @@ private slots:
         if (page == QLatin1String("deleted")) {
             QVERIFY(QFile::remove(file));
         } else {
-            file = WithLabel(file, TExtraFileInfo{-1, page});
+            file = withLabel(file, TExtraFileInfo{-1, page});
             QVERIFY(QFile::rename(dailyFile(), file));
         }
         auto session = diarySession();
         const QModelIndex entry = session->entryTree().FindDateNode(false, kDay);
         QVERIFY(entry.isValid());
         QCOMPARE(entry.data(EntryTree::ImageIndexRole).toInt(), kConflictImage);
-        QVERIFY(session->EntryHasConflictCopy(kDay));
+        QVERIFY(session->entryHasConflictCopy(kDay));
         QVERIFY(session->conflicts().hasCopies());
         QCOMPARE(session->conflicts().copies(), QStringList{copy});
 
@@ -302,7 +302,7 @@ private slots:
         auto session = diarySession();
         session->SelectDateNode(kDay);
         QVERIFY(session->renameEntry(QStringLiteral("Holiday")));
-        const QString labelled = WithLabel(dailyFile(), TExtraFileInfo{-1, QStringLiteral("Holiday")});
+        const QString labelled = withLabel(dailyFile(), TExtraFileInfo{-1, QStringLiteral("Holiday")});
         QCOMPARE(session->page().currentfile, labelled);
         const QString moved = copyOf(labelled);
         QVERIFY(!QFileInfo::exists(copy));

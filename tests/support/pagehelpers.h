@@ -31,7 +31,7 @@ inline bool savePage(const QString &folder, tplantype kind, const QDate &date,
     PageGrid grid;
     LayoutOptions options;
     options.today = date;
-    BuildLayout(grid, kind, date, options);
+    layOutKind(grid, kind, date, options);
     for (const auto &[cell, text] : texts)
         grid.setText(cell.x(), cell.y(), text);
     return writeFile(MakeFname(folder, kind, date), serializePlan(grid, kind, false));

@@ -11,7 +11,7 @@ inline void buildSavings(PageGrid &grid)
 {
     LayoutOptions options;
     options.today = QDate(2024, 3, 13);
-    LayOutPage(grid, savings, options.today, options);
+    layOutFreshPage(grid, savings, options.today, options);
 }
 
 // Amounts in column 1 from `firstRow` down; an x text per row in column 0 when given.

@@ -19,7 +19,7 @@ int ScriptedMessages::AskVerifyCancel(const QString &question, const QString &de
     return nextAnswer(mrCancel);
 }
 
-int ScriptedMessages::AskChoice(const QString &question, const QString &detail, const QStringList &, int,
+int ScriptedMessages::askChoice(const QString &question, const QString &detail, const QStringList &, int,
                                 int cancelButton)
 {
     m_shown.append({Shown::Choice, question, detail});

@@ -26,7 +26,7 @@ public:
     bool AskVerify(const QString &question, const QString &detail = {}) override;
     int AskVerifyCancel(const QString &question, const QString &detail = {}) override;
     // Answered with the next queued number as the button's index.
-    int AskChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
+    int askChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
                   int cancelButton) override;
 
     const QList<Shown> &shown() const { return m_shown; }

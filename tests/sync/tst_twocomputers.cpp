@@ -125,7 +125,7 @@ private slots:
             QVERIFY2(one->device->resume(*other->device), qPrintable(one->device->error()));
         QVERIFY2(waitFor([this] { return m_b.session->conflicts().hasCopies(); }),
                  qPrintable(QStringLiteral("no conflict copy on the desktop\n") + m_b.device->logTail()));
-        QVERIFY(m_b.session->EntryHasConflictCopy(kDay));
+        QVERIFY(m_b.session->entryHasConflictCopy(kDay));
         const QStringList copies = m_b.session->conflicts().copies();
         QCOMPARE(copies.size(), 1);
         QCOMPARE(parseConflictCopyName(QFileInfo(copies.first()).fileName())->tool, SyncTool::Syncthing);

@@ -88,7 +88,7 @@ QString RemoveAllOccurrences(const QString &text, const QString &what)
     return result;
 }
 
-QString ToggleCellTag(const QString &cellText, const QString &openingTag)
+QString toggleCellTag(const QString &cellText, const QString &openingTag)
 {
     const bool present = cellText.startsWith(openingTag, Qt::CaseSensitive);
     const QString close = closingTag(openingTag);
@@ -96,22 +96,22 @@ QString ToggleCellTag(const QString &cellText, const QString &openingTag)
     return present ? cleaned : openingTag + cleaned + close;
 }
 
-bool ApplyTagToCells(CellTexts &cells, const QRect &selection, const QString &openingTag)
+bool applyTagToCells(CellTexts &cells, const QRect &selection, const QString &openingTag)
 {
     for (int column = selection.left(); column <= selection.right(); ++column)
         for (int row = selection.top(); row <= selection.bottom(); ++row)
             if (cells.isEditable(column, row))
-                cells.setCellText(column, row, ToggleCellTag(cells.cellText(column, row), openingTag));
+                cells.setCellText(column, row, toggleCellTag(cells.cellText(column, row), openingTag));
     return true;
 }
 
-bool ApplyTagInPlainEditor(TextSelection &edit, const QString &openingTag)
+bool applyTagInPlainEditor(TextSelection &edit, const QString &openingTag)
 {
     WrapSelection(edit, openingTag, closingTag(openingTag));
     return true;
 }
 
-bool ApplyTagInRichEditor(QTextCursor &cursor, const QString &openingTag)
+bool applyTagInRichEditor(QTextCursor &cursor, const QString &openingTag)
 {
     if (openingTag == tagHighlight)
         return false;
@@ -132,7 +132,7 @@ bool hasRichAttribute(const QTextCharFormat &format, RichAttribute attribute)
     return false;
 }
 
-void ToggleRichAttribute(QTextCursor &cursor, RichAttribute attribute)
+void toggleRichAttribute(QTextCursor &cursor, RichAttribute attribute)
 {
     QTextCharFormat current = cursor.charFormat();
     if (cursor.hasSelection()) {

@@ -46,7 +46,7 @@ QString RemoveAllOccurrences(const QString &text, const QString &what);
 // The whole-cell toggle: the tag counts as present only when the text begins with it exactly (letter case
 // counts); all its opening and closing tags are removed in any letter case, and when it was not present the
 // cleaned text is wrapped in it. "x" -> "<b>x</b>" -> "x"; "<i><b>x</b></i>" + Bold -> "<b><i>x</i></b>".
-QString ToggleCellTag(const QString &cellText, const QString &openingTag);
+QString toggleCellTag(const QString &cellText, const QString &openingTag);
 
 // The cells as the whole-cell commands see them; the page grid adapts itself to this.
 class CellTexts {
@@ -60,12 +60,12 @@ public:
 
 // ApplyTag with no editor open: toggles the tag on every editable cell of the selection, column by column
 // and top to bottom within a column. Returns true: the page counts as modified even when no cell changed.
-bool ApplyTagToCells(CellTexts &cells, const QRect &selection, const QString &openingTag);
+bool applyTagToCells(CellTexts &cells, const QRect &selection, const QString &openingTag);
 
 // ApplyTag with an editor open. Plain editor: wraps the selection and returns true (modified, even for an empty
 // selection). Rich editor: "<hi>" does nothing and returns false; any other tag wraps the selection literally.
-bool ApplyTagInPlainEditor(TextSelection &edit, const QString &openingTag);
-bool ApplyTagInRichEditor(QTextCursor &cursor, const QString &openingTag);
+bool applyTagInPlainEditor(TextSelection &edit, const QString &openingTag);
+bool applyTagInRichEditor(QTextCursor &cursor, const QString &openingTag);
 
 // Bold, Italic and Underline in the rich editor change the character format instead of writing tags.
 enum class RichAttribute { Bold, Italic, Underline };
@@ -75,6 +75,6 @@ bool hasRichAttribute(const QTextCharFormat &format, RichAttribute attribute);
 
 // The attribute of the selection's first character decides: present, it is taken off the whole selection;
 // absent, it is put on. Without a selection it changes what the user types next.
-void ToggleRichAttribute(QTextCursor &cursor, RichAttribute attribute);
+void toggleRichAttribute(QTextCursor &cursor, RichAttribute attribute);
 
 } // namespace dayloom

@@ -119,7 +119,7 @@ QString RemoveAnchorTags(const QString &text)
     return result;
 }
 
-QString LinkMarkup(LinkKind kind, const QString &target)
+QString linkMarkup(LinkKind kind, const QString &target)
 {
     switch (kind) {
     case LinkKind::Web:
@@ -133,7 +133,7 @@ QString LinkMarkup(LinkKind kind, const QString &target)
     return {};
 }
 
-QString RichLinkText(LinkKind kind, const QString &target)
+QString richLinkText(LinkKind kind, const QString &target)
 {
     switch (kind) {
     case LinkKind::File:
@@ -201,7 +201,7 @@ bool isTimeOfDay(const QString &text, const QLocale &locale)
     return meridiem && hours >= 1 && hours <= 12;
 }
 
-bool LinkInPlainEditor(TextSelection &edit, Messages &messages)
+bool linkInPlainEditor(TextSelection &edit, Messages &messages)
 {
     if (edit.length <= 0) {
         messages.ShowInfo(msgNoTextSelected);
@@ -213,14 +213,14 @@ bool LinkInPlainEditor(TextSelection &edit, Messages &messages)
         messages.ShowInfo(msgSelectionNotLinkable);
         return true;
     }
-    const QString markup = LinkMarkup(kind, target);
+    const QString markup = linkMarkup(kind, target);
     edit.text.replace(edit.start, edit.length, markup);
     edit.start += markup.size();
     edit.length = 0;
     return true;
 }
 
-bool LinkInRichEditor(QTextCursor &cursor, Messages &messages)
+bool linkInRichEditor(QTextCursor &cursor, Messages &messages)
 {
     if (!cursor.hasSelection()) {
         messages.ShowInfo(msgNoTextSelected);
@@ -233,11 +233,11 @@ bool LinkInRichEditor(QTextCursor &cursor, Messages &messages)
         return true;
     }
     if (kind != LinkKind::Web)
-        cursor.insertText(RichLinkText(kind, target));
+        cursor.insertText(richLinkText(kind, target));
     return true;
 }
 
-bool LinkCells(CellTexts &cells, const QRect &selection, Messages &messages, const QLocale &locale)
+bool linkCells(CellTexts &cells, const QRect &selection, Messages &messages, const QLocale &locale)
 {
     bool changed = false;
     const bool singleCell = selection.width() == 1 && selection.height() == 1;
@@ -251,7 +251,7 @@ bool LinkCells(CellTexts &cells, const QRect &selection, Messages &messages, con
                 return changed;
             const QString unlinked = RemoveAllOccurrences(RemoveAnchorTags(old), QStringLiteral("</a>"));
             const LinkKind kind = ClassifyLinkTarget(target);
-            const QString result = kind == LinkKind::Invalid ? unlinked : LinkMarkup(kind, target);
+            const QString result = kind == LinkKind::Invalid ? unlinked : linkMarkup(kind, target);
             if (result != old) {
                 cells.setCellText(column, row, result);
                 changed = true;

@@ -39,11 +39,11 @@ QString RemoveAnchorTags(const QString &text);
 
 // The markup the Link command writes into a cell or the plain editor: <a href="S">S</a>, with "mailto:" before
 // the target of an e-mail address. Empty for Invalid.
-QString LinkMarkup(LinkKind kind, const QString &target);
+QString linkMarkup(LinkKind kind, const QString &target);
 
 // What the rich editor gets instead, which detects links itself: "<file:///S>", "<mailto:S>", nothing for a
 // web address.
-QString RichLinkText(LinkKind kind, const QString &target);
+QString richLinkText(LinkKind kind, const QString &target);
 
 // What a click on a link target opens with the desktop's default program: a file as a local file, "mailto:"
 // and addresses with a scheme as they are, a bare e-mail address with "mailto:", anything else as a web
@@ -57,16 +57,16 @@ bool isTimeOfDay(const QString &text, const QLocale &locale = QLocale());
 
 // The Link command in the plain editor: the selection becomes a link (its surrounding blanks dropped) or the
 // reason it cannot is shown. Returns true: the page counts as modified even after a message.
-bool LinkInPlainEditor(TextSelection &edit, Messages &messages);
+bool linkInPlainEditor(TextSelection &edit, Messages &messages);
 
-// The same in the rich editor, writing RichLinkText (nothing for a web address).
-bool LinkInRichEditor(QTextCursor &cursor, Messages &messages);
+// The same in the rich editor, writing richLinkText (nothing for a web address).
+bool linkInRichEditor(QTextCursor &cursor, Messages &messages);
 
 // The Link command on whole cells, column by column and top to bottom, skipping cells that may not be
 // edited. Each cell loses its old link tags and becomes a link to its trimmed text. The command ends at the
 // first cell that holds a time of day (left untouched) or no valid target (left without its link tags; a
 // single selected cell also shows msgCellNotLinkable). Returns whether the page is modified: true when every
 // cell was done, and also when the command ended early after changing cells, so those changes are saved.
-bool LinkCells(CellTexts &cells, const QRect &selection, Messages &messages, const QLocale &locale = QLocale());
+bool linkCells(CellTexts &cells, const QRect &selection, Messages &messages, const QLocale &locale = QLocale());
 
 } // namespace dayloom

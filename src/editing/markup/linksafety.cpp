@@ -106,10 +106,10 @@ bool confirmOpeningLink(const QUrl &url, Messages &messages)
     if (const std::optional<QString> path = localLinkPath(url)) {
         if (!isExecutableFile(*path))
             return true;
-        return messages.AskVerifyDefaultNo(msgRunProgram, QDir::toNativeSeparators(*path));
+        return messages.askVerifyDefaultNo(msgRunProgram, QDir::toNativeSeparators(*path));
     }
     // Another computer's file, or a scheme that hands the address to some program (ssh:, smb:, ...).
-    return messages.AskVerifyDefaultNo(msgOpenOtherLink, url.toDisplayString());
+    return messages.askVerifyDefaultNo(msgOpenOtherLink, url.toDisplayString());
 }
 
 bool openLinkTarget(const QString &target, Messages &messages, const UrlOpener &opener)

@@ -73,7 +73,7 @@ void layOutWeeklyDiary(PageGrid &grid, const QDate &pageDate, const LayoutOption
     SetHeading(grid, 0, 8, QStringLiteral("OVERVIEW OF WEEKLY TASKS"));
     grid.mergeCells(0, 8, 3, 1);
 
-    const QDate monday = MondayOf(pageDate);
+    const QDate monday = mondayOf(pageDate);
     for (int d = 0; d < 7; ++d) {
         const int row = 9 + 4 * d;
         const QDate day = monday.addDays(d);
@@ -174,7 +174,7 @@ void layOutYearPlanner(PageGrid &grid)
 QString weeklyDiaryTitle(const QDate &pageDate, const LayoutOptions &options)
 {
     const QLocale &locale = options.locale;
-    const QDate monday = MondayOf(pageDate);
+    const QDate monday = mondayOf(pageDate);
     QString month = longMonthName(locale, monday.month());
     if (monday.day() > monday.daysInMonth() - 6) {
         month += u'\\' + longMonthName(locale, monday.month() == 12 ? 1 : monday.month() + 1);

@@ -20,7 +20,7 @@ void UnreadableNames::report(Messages &messages, QSet<QString> &reported) const
         names.append(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
     }
     if (!names.isEmpty())
-        messages.ShowInfo(m_message, FirstNamesAndCount(names, 3, QStringLiteral("\r")));
+        messages.ShowInfo(m_message, firstNamesAndCount(names, 3, QStringLiteral("\r")));
 }
 
 } // namespace dayloom

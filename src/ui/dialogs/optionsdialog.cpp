@@ -20,10 +20,10 @@
 
 namespace dayloom {
 
-int GridRowHeight(const QFont &font, int gridLineWidth, double scalefactor)
+int gridRowHeight(const QFont &font, int gridLineWidth, double scalefactor)
 {
     const int textHeight = QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("Ap")).height();
-    return RowHeightFor(textHeight, gridLineWidth, scalefactor);
+    return rowHeightFor(textHeight, gridLineWidth, scalefactor);
 }
 
 namespace {
@@ -57,7 +57,7 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     auto *hourLabel = named(new QLabel(QStringLiteral("Start new entry date after")), "startHourLabel");
     m_startHour = named(new QComboBox, "newentryaftercombobox");
     for (int hour = 0; hour < 24; ++hour)
-        m_startHour->addItem(StartHourCaption(hour));
+        m_startHour->addItem(startHourCaption(hour));
     m_startHour->setMaxVisibleItems(7);
     hourLabel->setBuddy(m_startHour);
 
@@ -65,7 +65,7 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     auto *folderLabel = named(new QLabel(QStringLiteral("Plan folder")), "planfolderlabel");
     m_planFolder = named(new QLineEdit, "planfolderedit");
     m_planFolder->setMinimumWidth(280);
-    m_planFolder->setPlaceholderText(DefaultPlanFolder());
+    m_planFolder->setPlaceholderText(defaultPlanFolder());
     m_planFolder->setToolTip(QStringLiteral("The folder that holds the dated plans and the recent files list"));
     folderLabel->setBuddy(m_planFolder);
     auto *browse = named(new QPushButton(QStringLiteral("Browse...")), "planfolderbutton");
@@ -133,7 +133,7 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     m_showUrls->setChecked(settings.showurls);
     m_foodMenu->setChecked(settings.dailydiarymenu);
     m_richEditorsGroup->setEnabled(m_richEditors);
-    m_planFolder->setText(PlanFolderFor(settings));
+    m_planFolder->setText(planFolderFor(settings));
     showSample();
 
     connect(changeFont, &QPushButton::clicked, this, &OptionsDialog::changeFont);
@@ -150,12 +150,12 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
 void OptionsDialog::showSample()
 {
     // Name, size and style; the colour stays the dialog's own.
-    m_sample->setFont(ToQFont(m_settings.font));
+    m_sample->setFont(toQFont(m_settings.font));
 }
 
 void OptionsDialog::changeFont()
 {
-    const QFont current = ToQFont(m_settings.font);
+    const QFont current = toQFont(m_settings.font);
     std::optional<QFont> chosen;
     if (m_callbacks.chooseFont) {
         chosen = m_callbacks.chooseFont(current);
@@ -167,7 +167,7 @@ void OptionsDialog::changeFont()
     }
     if (!chosen)
         return;
-    m_settings.font = FromQFont(*chosen, m_settings.font.color, m_settings.font);
+    m_settings.font = fromQFont(*chosen, m_settings.font.color, m_settings.font);
     m_settings.deffont = false;
     showSample();
     if (m_callbacks.applyGridFont)
@@ -185,8 +185,8 @@ void OptionsDialog::setDefaultFont()
 
 void OptionsDialog::browsePlanFolder()
 {
-    const QString current = ExpandFolder(m_planFolder->text());
-    const QString start = current.isEmpty() || QDir::isRelativePath(current) ? DefaultPlanFolder() : current;
+    const QString current = expandFolder(m_planFolder->text());
+    const QString start = current.isEmpty() || QDir::isRelativePath(current) ? defaultPlanFolder() : current;
     QString chosen;
     if (m_callbacks.chooseFolder)
         chosen = m_callbacks.chooseFolder(start);
@@ -200,7 +200,7 @@ bool OptionsDialog::takePlanFolder()
 {
     QtMessages boxes(this);
     Messages &messages = m_callbacks.messages ? *m_callbacks.messages : boxes;
-    const QString folder = ExpandFolder(m_planFolder->text());
+    const QString folder = expandFolder(m_planFolder->text());
     const auto refuse = [&](const QString &message, const QString &detail) {
         messages.ShowInfo(message, detail);
         m_planFolder->setFocus();
@@ -208,11 +208,11 @@ bool OptionsDialog::takePlanFolder()
         return false;
     };
     if (!folder.isEmpty() && QDir::isRelativePath(folder))
-        return refuse(QStringLiteral("The plan folder must be a full path, such as %1.").arg(DefaultPlanFolder()),
+        return refuse(QStringLiteral("The plan folder must be a full path, such as %1.").arg(defaultPlanFolder()),
                       folder);
 
     // An empty field means the default folder; storing nothing lets it follow a moved Documents folder.
-    const QString effective = folder.isEmpty() ? DefaultPlanFolder() : folder;
+    const QString effective = folder.isEmpty() ? defaultPlanFolder() : folder;
     const QFileInfo info(effective);
     if (info.exists() && !info.isDir())
         return refuse(QStringLiteral("The plan folder is a file, not a folder."), effective);
@@ -222,8 +222,8 @@ bool OptionsDialog::takePlanFolder()
     if (!QFileInfo(effective).isWritable())
         return refuse(QStringLiteral("The plan folder cannot be written to."), effective);
 
-    m_planFolderChanged = QDir::cleanPath(effective) != QDir::cleanPath(PlanFolderFor(m_settings));
-    m_settings.planFolder = QDir::cleanPath(effective) == QDir::cleanPath(DefaultPlanFolder()) ? QString() : effective;
+    m_planFolderChanged = QDir::cleanPath(effective) != QDir::cleanPath(planFolderFor(m_settings));
+    m_settings.planFolder = QDir::cleanPath(effective) == QDir::cleanPath(defaultPlanFolder()) ? QString() : effective;
     return true;
 }
 

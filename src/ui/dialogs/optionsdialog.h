@@ -20,12 +20,12 @@ class Messages;
 
 // Default row height of the grid for a font: the height of "Ap" in it + the
 // grid line width + the scaled 5-pixel padding.
-int GridRowHeight(const QFont &font, int gridLineWidth, double scalefactor);
+int gridRowHeight(const QFont &font, int gridLineWidth, double scalefactor);
 
 // What the dialog asks of the main window.
 struct OptionsCallbacks {
     // ApplyGridFont: the grid takes the font and colour and its row height from
-    // GridRowHeight. Called at once by the font buttons; Cancel does not undo it.
+    // gridRowHeight. Called at once by the font buttons; Cancel does not undo it.
     std::function<void(const GridFont &font)> applyGridFont;
     // Opens the help at a topic; the dialog asks for "Options".
     std::function<void(const QString &topic)> showHelp;
@@ -49,7 +49,7 @@ public:
     // After OK: "Food menu editor" was switched, so a daily diary on show must
     // be rebuilt in the new layout with its saved text.
     bool foodMenuChanged() const { return m_foodMenuChanged; }
-    // After OK: the plan folder is another one (PlanFolderFor of the settings),
+    // After OK: the plan folder is another one (planFolderFor of the settings),
     // so the window must switch its plan folder and recent files list.
     bool planFolderChanged() const { return m_planFolderChanged; }
 

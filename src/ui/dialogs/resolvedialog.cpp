@@ -43,7 +43,7 @@ public:
             if (colour.isValid()) {
                 if (role == Qt::BackgroundRole)
                     return QBrush(colour);
-                return plainToolTip(ShortForDisplay(richCellPlainText(index.data(Qt::EditRole).toString()), 2000));
+                return plainToolTip(shortForDisplay(richCellPlainText(index.data(Qt::EditRole).toString()), 2000));
             }
         }
         return QIdentityProxyModel::data(index, role);
@@ -78,7 +78,7 @@ QTableView *pageView(PageTableModel *page, DifferenceModel *shown, bool dailyDia
     view->verticalHeader()->hide();
     view->horizontalHeader()->setMinimumSectionSize(0);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(GridRowHeight(view->font(), 1, 1.0));
+    view->verticalHeader()->setDefaultSectionSize(gridRowHeight(view->font(), 1, 1.0));
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const PageGrid &grid = *page->grid();
     for (int column = 0; column < grid.columnCount(); ++column) {

@@ -60,7 +60,7 @@ ExportResult runExportAllWithProgress(QWidget *parent, const ExportRequest &requ
         }
         return !dialog.wasCanceled();
     };
-    const ExportResult result = ExportAllToText(request, messages, feedback);
+    const ExportResult result = exportAllToText(request, messages, feedback);
     restoreCursor();
     return result;
 }

@@ -26,7 +26,7 @@ constexpr ExportFormat kFormats[] = {ExportFormat::Text, ExportFormat::Markdown,
 
 QString defaultTarget(ExportFormat format, const QDate &today)
 {
-    return format == ExportFormat::Text ? DefaultExportPath(today) : defaultStructuredExportPath(format, today);
+    return format == ExportFormat::Text ? defaultExportPath(today) : defaultStructuredExportPath(format, today);
 }
 
 template <typename T>

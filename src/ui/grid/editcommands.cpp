@@ -202,7 +202,7 @@ void EditCommands::toggleAttribute(int attribute, const QString &tag)
         return;
     }
     QTextCursor cursor = rich->textCursor();
-    ToggleRichAttribute(cursor, RichAttribute(attribute));
+    toggleRichAttribute(cursor, RichAttribute(attribute));
     rich->setTextCursor(cursor);
     // The cursor's format may stay the same object while the attribute changed: tell the buttons anyway.
     richFormatChanged(cursor.hasSelection() ? rich->currentCharFormat() : cursor.charFormat());

@@ -63,7 +63,7 @@ void EditCommands::paste()
     if (m_session.page().loading || m_session.page().building)
         return;
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (!data || RefuseRichTextPaste(*data, m_messages) || !data->hasText())
+    if (!data || refuseRichTextPaste(*data, m_messages) || !data->hasText())
         return;
     PageGrid &grid = m_session.grid();
     const QPoint current = grid.mergeOwner(grid.currentCell().x(), grid.currentCell().y());

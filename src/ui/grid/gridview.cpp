@@ -101,7 +101,7 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_fixedView->horizontalScrollBar(),
             &QScrollBar::setValue);
 
-    setGridFont(font(), QColor(0, 0, 0), GridRowHeight(font(), 1, 1.0));
+    setGridFont(font(), QColor(0, 0, 0), gridRowHeight(font(), 1, 1.0));
 
     PageGrid &grid = session.grid();
     // The model resets first (it connected first); the view then takes the page's shape.

@@ -249,7 +249,7 @@ QString GridView::toolTipAt(const QPoint &viewportPos) const
         return {};
     const QString link = linkAt(viewportPos);
     if (!link.isEmpty())
-        return plainToolTip(ShortForDisplay(link));
+        return plainToolTip(shortForDisplay(link));
     const tplantype kind = m_model->pageKind();
     const Balloon balloon = cellBalloon(kind, index.column(), index.row());
     if (!balloon.isEmpty()) {
@@ -263,7 +263,7 @@ QString GridView::toolTipAt(const QPoint &viewportPos) const
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty() && !m_delegate->textFits(index, visualRect(index), font()))
         proposed = text.startsWith(QLatin1String("{\\rtf")) ? text : markupPlainText(text);
-    const QString hint = ShortForDisplay(cellHint(kind, index.column(), index.row(), proposed));
+    const QString hint = shortForDisplay(cellHint(kind, index.column(), index.row(), proposed));
     return hint.isEmpty() ? QString() : QStringLiteral("<p>") + escapedLines(hint) + QStringLiteral("</p>");
 }
 

@@ -112,7 +112,7 @@ bool THelpDisplay::LoadHTMLFromFile(const QString &fname, bool clearing)
     }
     try {
         QString text;
-        if (!ReadHelpFile(fname, text))
+        if (!readHelpFile(fname, text))
             return false;
         if (!Refreshing)
             ScrollToTop();
@@ -456,7 +456,7 @@ void THelpDisplay::ConvertLongHTMLStringToStringLiterals(const QString &text)
 bool THelpDisplay::HTMLFileToStringLiteralsOnClipboard(const QString &fname)
 {
     QString text;
-    if (!QFileInfo::exists(fname) || !ReadHelpFile(fname, text)) {
+    if (!QFileInfo::exists(fname) || !readHelpFile(fname, text)) {
         showMessage(QStringLiteral("File not found.\n\n") + fname);
         return false;
     }

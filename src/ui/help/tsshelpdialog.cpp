@@ -412,12 +412,12 @@ bool TssHelpDialog::IsEmpty() const
     return !m_window || m_window->HelpDisplay->toPlainText().trimmed().isEmpty();
 }
 
-void ShowDayloomHelp(TssHelpDialog &help, const QString &topic)
+void showDayloomHelp(TssHelpDialog &help, const QString &topic)
 {
     help.setTitle(QStringLiteral("Dayloom Help"));
     help.FormWidth = 800;
     help.FormHeight = 800;
-    help.setHTMLFileName(HelpFilePath());
+    help.setHTMLFileName(helpFilePath());
     help.Execute();
     if (!topic.isEmpty())
         help.JumpToTopic(topic);

@@ -120,7 +120,7 @@ private:
 // The program's Help command: "Dayloom Help" at 800 x 800 showing the manual,
 // then the topic when one is given (the options dialog asks for "Options",
 // the Find window for "Search").
-void ShowDayloomHelp(TssHelpDialog &help, const QString &topic = {});
+void showDayloomHelp(TssHelpDialog &help, const QString &topic = {});
 
 // Where a window of `size` goes beside `dialog` on the screen's `area`: to its
 // right, else to its left, narrowed down to `minimumWidth` if need be; with no

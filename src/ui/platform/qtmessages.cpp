@@ -57,7 +57,7 @@ bool QtMessages::AskVerify(const QString &question, const QString &detail)
     return ask(m_parent, question, detail, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool QtMessages::AskVerifyDefaultNo(const QString &question, const QString &detail)
+bool QtMessages::askVerifyDefaultNo(const QString &question, const QString &detail)
 {
     return ask(m_parent, question, detail, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
@@ -74,7 +74,7 @@ int QtMessages::AskVerifyCancel(const QString &question, const QString &detail)
     }
 }
 
-int QtMessages::AskChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
+int QtMessages::askChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
                           int cancelButton)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), QString(), QMessageBox::NoButton, m_parent);

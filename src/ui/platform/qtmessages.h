@@ -15,9 +15,9 @@ public:
 
     void ShowInfo(const QString &message, const QString &detail = {}) override;
     bool AskVerify(const QString &question, const QString &detail = {}) override;
-    bool AskVerifyDefaultNo(const QString &question, const QString &detail = {}) override;
+    bool askVerifyDefaultNo(const QString &question, const QString &detail = {}) override;
     int AskVerifyCancel(const QString &question, const QString &detail = {}) override;
-    int AskChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
+    int askChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
                   int cancelButton) override;
 
 private:

@@ -48,7 +48,7 @@ void setSavingsChartOpener(SavingsChartOpener opener)
     linkedOpener() = opener;
 }
 
-void ShowSavingsChart(QWidget *mainWindow, const PageGrid &grid, Messages &messages)
+void showSavingsChart(QWidget *mainWindow, const PageGrid &grid, Messages &messages)
 {
     const auto fields = savingsChartFields(grid);
     if (!fields) {
@@ -65,7 +65,7 @@ void ShowSavingsChart(QWidget *mainWindow, const PageGrid &grid, Messages &messa
     ChartSource source;
     source.data = [&grid](const ChartFields &wanted, const QLocale &locale) {
         THourglass::Busy busy;
-        return BuildChartData(grid, wanted, locale);
+        return buildChartData(grid, wanted, locale);
     };
     source.showInfo = [&messages](const QString &message) { messages.ShowInfo(message); };
     open(mainWindow, *fields, source);

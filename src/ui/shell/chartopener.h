@@ -14,7 +14,7 @@ class PageGrid;
 // chart window. The chart is a module loaded on its first use (Qt Charts and
 // its OpenGL libraries come with it, not with every start), from beside the
 // program or from the library folder it is installed with.
-void ShowSavingsChart(QWidget *mainWindow, const PageGrid &grid, Messages &messages);
+void showSavingsChart(QWidget *mainWindow, const PageGrid &grid, Messages &messages);
 
 // The chart linked into the program instead of loaded (the tests).
 void setSavingsChartOpener(SavingsChartOpener opener);

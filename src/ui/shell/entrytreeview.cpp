@@ -38,7 +38,7 @@ EntryTreeView::EntryTreeView(Session &session, QWidget *parent)
         if (current.isValid())
             scrollTo(current);
     });
-    connect(this, &QAbstractItemView::clicked, this, [this] { m_session.TreeViewClick(); });
+    connect(this, &QAbstractItemView::clicked, this, [this] { m_session.showFocusedEntry(); });
 
     m_popup->setObjectName(QStringLiteral("treepopup"));
     m_rename->setObjectName(QStringLiteral("Renamethisentry1"));
@@ -46,14 +46,14 @@ EntryTreeView::EntryTreeView(Session &session, QWidget *parent)
     m_popup->addAction(m_rename);
     m_popup->addSeparator();
     m_popup->addAction(m_delete);
-    connect(m_popup, &QMenu::aboutToShow, this, &EntryTreeView::treepopupPopup);
+    connect(m_popup, &QMenu::aboutToShow, this, &EntryTreeView::treeMenuState);
     connect(m_rename, &QAction::triggered, this, &EntryTreeView::renameEntry);
-    connect(m_delete, &QAction::triggered, this, &EntryTreeView::DeletethisitemClick);
+    connect(m_delete, &QAction::triggered, this, &EntryTreeView::deleteEntry);
 }
 
-void EntryTreeView::treepopupPopup()
+void EntryTreeView::treeMenuState()
 {
-    if (const auto state = m_session.treepopupPopup()) {
+    if (const auto state = m_session.treeMenuState()) {
         m_rename->setEnabled(state->rename);
         m_delete->setEnabled(state->remove);
     }
@@ -75,7 +75,7 @@ void EntryTreeView::contextMenuEvent(QContextMenuEvent *event)
             return;
         at = viewport()->mapToGlobal(visualRect(node).center());
     }
-    m_session.TreeViewClick();
+    m_session.showFocusedEntry();
     event->accept();
     m_popup->popup(at);
 }
@@ -83,7 +83,7 @@ void EntryTreeView::contextMenuEvent(QContextMenuEvent *event)
 void EntryTreeView::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
-        m_session.TreeViewClick();
+        m_session.showFocusedEntry();
         event->accept();
         return;
     }
@@ -99,9 +99,9 @@ void EntryTreeView::renameEntry()
     dialog->open();
 }
 
-void EntryTreeView::DeletethisitemClick()
+void EntryTreeView::deleteEntry()
 {
-    m_session.DeletethisitemClick();
+    m_session.deleteEntry();
 }
 
 } // namespace dayloom

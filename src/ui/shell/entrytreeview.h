@@ -24,9 +24,9 @@ public:
     QAction *renameAction() const { return m_rename; }
     QAction *deleteAction() const { return m_delete; }
 
-    void treepopupPopup();
+    void treeMenuState();
     void renameEntry();
-    void DeletethisitemClick();
+    void deleteEntry();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

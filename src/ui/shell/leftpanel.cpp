@@ -52,7 +52,7 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
     if (session.calendarDate().isValid())
         m_calendar->setSelectedDate(session.calendarDate());
     m_calendar->setEntryTest([&session](const QDate &day) { return session.EntryExists(day); });
-    m_calendar->setConflictTest([&session](const QDate &day) { return session.EntryHasConflictCopy(day); });
+    m_calendar->setConflictTest([&session](const QDate &day) { return session.entryHasConflictCopy(day); });
 
     connect(&session, &Session::dateLabelChanged, m_dateLabel, &QLabel::setText);
     connect(&session, &Session::calendarDateChanged, m_calendar, [this](const QDate &date) {

@@ -48,7 +48,7 @@ constexpr int kUndatedPageMargin = 10;
 const QSize kDesignedSize(1218, 860);
 } // namespace
 
-double ScaleFactorForDpi(double dpi)
+double scaleFactorForDpi(double dpi)
 {
     if (dpi <= 110)
         return 1.0;
@@ -70,31 +70,31 @@ MainWindow::~MainWindow()
 {
     // Written once, when the window goes.
     m_recent.writetoIni();
-    m_settings.window = CapturePlacement(normalGeometry(), isMaximized());
+    m_settings.window = capturePlacement(normalGeometry(), isMaximized());
     m_settings.starthour = m_session.options().starthour;
     m_settings.dailydiarymenu = m_session.options().dailydiarymenu;
     m_settings.spellchecking = m_session.options().spellchecking;
     m_settings.showurls = m_session.options().showurls;
     m_settings.deffont = m_session.options().deffont;
-    if (auto store = OpenSettingsStore())
+    if (auto store = openSettingsStore())
         writeregistry(m_settings, *store);
 }
 
 void MainWindow::setUp(const QString &startArgument)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    m_scalefactor = ScaleFactorForDpi(screen ? screen->logicalDotsPerInch() : 96);
+    m_scalefactor = scaleFactorForDpi(screen ? screen->logicalDotsPerInch() : 96);
     if (!startArgument.isEmpty()) {
         // An unreadable date is ignored: the program just opens on today's diary.
-        if (const auto date = ReadStartDate(startArgument)) {
+        if (const auto date = readStartDate(startArgument)) {
             m_startarg = startArgument;
             m_startdate = *date;
         }
     }
-    if (auto store = OpenSettingsStore())
+    if (auto store = openSettingsStore())
         m_settings = ReadRegistry(*store);
     // The first page's folder is listed on a worker while the widgets are made.
-    m_session.setPlanFolder(PlanFolderFor(m_settings));
+    m_session.setPlanFolder(planFolderFor(m_settings));
     m_session.prefetchEntries(dailydiary, m_startarg.isEmpty() ? QDate::currentDate() : m_startdate);
 
     m_actions = new MainActions(this);
@@ -107,7 +107,7 @@ void MainWindow::setUp(const QString &startArgument)
     applySettings();
 
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-    const Placement placement = RestorePlacement(m_settings.window, kDesignedSize, available);
+    const Placement placement = restorePlacement(m_settings.window, kDesignedSize, available);
     setGeometry(placement.rect);
     if (placement.maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -207,8 +207,8 @@ void MainWindow::applyGridFont()
 {
     // Without a font of the user's choice the grid keeps its designed one.
     const GridFont font = m_settings.deffont ? GridFont{} : m_settings.font;
-    const QFont qfont = ToQFont(font);
-    m_grid->setGridFont(qfont, font.color, GridRowHeight(qfont, 1, m_scalefactor));
+    const QFont qfont = toQFont(font);
+    m_grid->setGridFont(qfont, font.color, gridRowHeight(qfont, 1, m_scalefactor));
 }
 
 void MainWindow::onEditFinished()
@@ -290,7 +290,7 @@ void MainWindow::connectActions()
 
 void MainWindow::usePlanFolder()
 {
-    m_session.setPlanFolder(PlanFolderFor(m_settings));
+    m_session.setPlanFolder(planFolderFor(m_settings));
     QDir().mkpath(m_session.page().plandir); // a failure shows when saving
     m_recent.setIniFileName(JoinPath(m_session.page().plandir, QStringLiteral("recent files.ini")));
     m_recent.readfromIni();
@@ -311,7 +311,7 @@ void MainWindow::onPageKindShown(tplantype kind)
 
 void MainWindow::sbstatus(const QString &message)
 {
-    m_statusPanel1->setText(QLatin1Char(' ') + ShortForDisplay(message) + QLatin1Char(' '));
+    m_statusPanel1->setText(QLatin1Char(' ') + shortForDisplay(message) + QLatin1Char(' '));
     m_statusTimer.start();
 }
 
@@ -350,8 +350,8 @@ void MainWindow::showFirstPage()
 void MainWindow::bringToFront(const QString &argument)
 {
     // A second start with a date ("New diary for today") shows that day's diary here.
-    if (const auto date = argument.isEmpty() ? std::nullopt : ReadStartDate(argument))
-        m_session.ShowDatedPage(dailydiary, *date);
+    if (const auto date = argument.isEmpty() ? std::nullopt : readStartDate(argument))
+        m_session.showDatedPage(dailydiary, *date);
     if (isMinimized())
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();

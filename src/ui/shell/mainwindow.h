@@ -116,6 +116,6 @@ private:
 };
 
 // The display scale for a monitor's dots per inch: 1, 1.25, 1.5 or 2.
-double ScaleFactorForDpi(double dpi);
+double scaleFactorForDpi(double dpi);
 
 } // namespace dayloom

@@ -64,7 +64,7 @@ void MainWindow::showHelpTopic(const QString &topic)
         m_help = new TssHelpDialog(this);
         m_help->setMessages(&m_messages);
     }
-    ShowDayloomHelp(*m_help, topic);
+    showDayloomHelp(*m_help, topic);
 }
 
 void MainWindow::printPage()
@@ -81,7 +81,10 @@ void MainWindow::printPage()
     m_printing->print(this, m_session.grid(), options);
 }
 
-void MainWindow::drawGraph() { ShowSavingsChart(this, m_session.grid(), m_messages); }
+void MainWindow::drawGraph()
+{
+    showSavingsChart(this, m_session.grid(), m_messages);
+}
 
 void MainWindow::resolveConflict(const QString &copy)
 {
@@ -126,7 +129,7 @@ void MainWindow::exportAll()
         return;
     ExportRequest request;
     request.sourceFolder = m_session.page().plandir;
-    request.outputPath = DefaultExportPath();
+    request.outputPath = defaultExportPath();
     m_session.setLoading(true);
     runExportAllWithProgress(this, request, m_messages, [this](const QString &text) { sbstatus(text); });
     m_session.setLoading(false);
@@ -169,7 +172,7 @@ void MainWindow::exportPages()
     StructuredExportResult result = run();
     // Only an earlier export is offered for replacing (anything else was refused), and No is the default.
     if (result.outcome == StructuredExportResult::Exists) {
-        if (!m_messages.AskVerifyDefaultNo(
+        if (!m_messages.askVerifyDefaultNo(
                 QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"), output))
             return;
         request.overwrite = true;
@@ -183,8 +186,8 @@ void MainWindow::showOptions()
 {
     OptionsCallbacks callbacks;
     callbacks.applyGridFont = [this](const GridFont &font) {
-        const QFont qfont = ToQFont(font);
-        m_grid->setGridFont(qfont, font.color, GridRowHeight(qfont, 1, m_scalefactor));
+        const QFont qfont = toQFont(font);
+        m_grid->setGridFont(qfont, font.color, gridRowHeight(qfont, 1, m_scalefactor));
     };
     callbacks.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
     Settings edited = m_settings;
@@ -218,9 +221,9 @@ void MainWindow::showOptions()
     if (dialog.planFolderChanged()) {
         m_recent.writetoIni();
         usePlanFolder();
-        m_session.PlanFolderChanged();
+        m_session.followPlanFolder();
         // The command-line tool reads the folder from the settings at once.
-        if (auto store = OpenSettingsStore())
+        if (auto store = openSettingsStore())
             writeregistry(m_settings, *store);
         return; // a diary on show was built again from the new folder, in the new layout
     }

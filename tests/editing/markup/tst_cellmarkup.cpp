@@ -37,7 +37,7 @@ private slots:
         QFETCH(QStringList, tags);
         QFETCH(QString, result);
         for (const QString &tag : tags)
-            text = ToggleCellTag(text, tag);
+            text = toggleCellTag(text, tag);
         QCOMPARE(text, result);
     }
 
@@ -76,10 +76,10 @@ private slots:
     {
         // Column 0 holds a heading in row 0; the selection covers it and two text cells.
         test::FakeCells cells({{"HEAD", "n"}, {"a", "o"}, {"b", "p"}}, {QPoint(0, 0)});
-        QVERIFY(ApplyTagToCells(cells, QRect(QPoint(0, 0), QPoint(0, 2)), tagBold));
+        QVERIFY(applyTagToCells(cells, QRect(QPoint(0, 0), QPoint(0, 2)), tagBold));
         QCOMPARE(cells.rows(), (QList<QStringList>{{"HEAD", "n"}, {"<b>a</b>", "o"}, {"<b>b</b>", "p"}}));
         // A selection of nothing but locked cells still counts as a change of the page.
-        QVERIFY(ApplyTagToCells(cells, QRect(0, 0, 1, 1), tagItalic));
+        QVERIFY(applyTagToCells(cells, QRect(0, 0, 1, 1), tagItalic));
     }
 
     void wrapSelection_data()
@@ -117,7 +117,7 @@ private slots:
         QFETCH(int, caret);
 
         TextSelection edit{text, start, length};
-        QVERIFY(ApplyTagInPlainEditor(edit, tag));
+        QVERIFY(applyTagInPlainEditor(edit, tag));
         QCOMPARE(edit.text, result);
         QCOMPARE(edit.caret(), qsizetype(caret));
         QCOMPARE(edit.length, qsizetype(0));
@@ -142,9 +142,9 @@ private slots:
         cursor.insertText(" c", QTextCharFormat());
         cursor.setPosition(0);
         cursor.setPosition(2, QTextCursor::KeepAnchor);
-        QVERIFY(!ApplyTagInRichEditor(cursor, tagHighlight));
+        QVERIFY(!applyTagInRichEditor(cursor, tagHighlight));
         QCOMPARE(doc.toPlainText(), QStringLiteral("ab c"));
-        QVERIFY(ApplyTagInRichEditor(cursor, tagStrike));
+        QVERIFY(applyTagInRichEditor(cursor, tagStrike));
         QCOMPARE(doc.toPlainText(), QStringLiteral("<s>ab</s> c"));
         QTextCursor inside(&doc);
         inside.setPosition(4);
@@ -164,13 +164,13 @@ private slots:
         cursor.insertText("b", QTextCharFormat());
         cursor.setPosition(0);
         cursor.setPosition(2, QTextCursor::KeepAnchor);
-        ToggleRichAttribute(cursor, RichAttribute::Bold);
+        toggleRichAttribute(cursor, RichAttribute::Bold);
         for (int pos : {1, 2}) {
             QTextCursor at(&doc);
             at.setPosition(pos);
             QVERIFY(!hasRichAttribute(at.charFormat(), RichAttribute::Bold));
         }
-        ToggleRichAttribute(cursor, RichAttribute::Underline);
+        toggleRichAttribute(cursor, RichAttribute::Underline);
         QTextCursor at(&doc);
         at.setPosition(2);
         QVERIFY(hasRichAttribute(at.charFormat(), RichAttribute::Underline));

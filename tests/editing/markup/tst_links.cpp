@@ -121,8 +121,8 @@ private slots:
         QFETCH(LinkKind, kind);
         QFETCH(QString, markup);
         QFETCH(QString, rich);
-        QCOMPARE(LinkMarkup(kind, "T"), markup);
-        QCOMPARE(RichLinkText(kind, "T"), rich);
+        QCOMPARE(linkMarkup(kind, "T"), markup);
+        QCOMPARE(richLinkText(kind, "T"), rich);
     }
 
     void opensLinkTargets_data()
@@ -212,7 +212,7 @@ private slots:
         QFETCH(QString, message);
         test::ScriptedMessages messages;
         TextSelection edit{text, start, length};
-        QVERIFY(LinkInPlainEditor(edit, messages));
+        QVERIFY(linkInPlainEditor(edit, messages));
         QCOMPARE(edit.text, result);
         QCOMPARE(messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
     }
@@ -235,7 +235,7 @@ private slots:
         QTextCursor cursor(&doc);
         cursor.select(QTextCursor::Document);
         test::ScriptedMessages messages;
-        QVERIFY(LinkInRichEditor(cursor, messages));
+        QVERIFY(linkInRichEditor(cursor, messages));
         QCOMPARE(doc.toPlainText(), result);
         QVERIFY(messages.texts().isEmpty());
     }
@@ -245,11 +245,11 @@ private slots:
         test::ScriptedMessages messages;
         test::FakeCells cells({{"www.a.org"}, {"9:30"}, {"www.b.org"}});
         // The first cell was changed before the stop, so the page must still count as modified.
-        QVERIFY(LinkCells(cells, QRect(0, 0, 1, 3), messages));
+        QVERIFY(linkCells(cells, QRect(0, 0, 1, 3), messages));
         QCOMPARE(cells.rows(), (QList<QStringList>{{"<a href=\"www.a.org\">www.a.org</a>"}, {"9:30"}, {"www.b.org"}}));
 
         test::FakeCells first({{" 9:30 "}, {"www.b.org"}});
-        QVERIFY(!LinkCells(first, QRect(0, 0, 1, 2), messages));
+        QVERIFY(!linkCells(first, QRect(0, 0, 1, 2), messages));
         QCOMPARE(first.rows(), (QList<QStringList>{{" 9:30 "}, {"www.b.org"}}));
         QVERIFY(messages.texts().isEmpty());
     }
@@ -259,7 +259,7 @@ private slots:
         test::ScriptedMessages messages;
         // A locked heading holding a time does not stop the command.
         test::FakeCells cells({{"10:00", "me@example.com"}, {" x.org ", "y.org"}}, {QPoint(0, 0)});
-        QVERIFY(LinkCells(cells, QRect(0, 0, 2, 2), messages));
+        QVERIFY(linkCells(cells, QRect(0, 0, 2, 2), messages));
         QCOMPARE(cells.rows(), (QList<QStringList>{{"10:00", "<a href=\"mailto:me@example.com\">me@example.com</a>"},
                                                    {"<a href=\"x.org\">x.org</a>", "<a href=\"y.org\">y.org</a>"}}));
     }
@@ -268,7 +268,7 @@ private slots:
     {
         test::ScriptedMessages messages;
         test::FakeCells cells({{"<a href=\"x.org\">x.org</a>"}});
-        QVERIFY(LinkCells(cells, QRect(0, 0, 1, 1), messages));
+        QVERIFY(linkCells(cells, QRect(0, 0, 1, 1), messages));
         QCOMPARE(cells.cellText(0, 0), QStringLiteral("x.org"));
         QCOMPARE(messages.texts(), QStringList{msgCellNotLinkable});
     }
@@ -277,13 +277,13 @@ private slots:
     {
         test::ScriptedMessages messages;
         test::FakeCells single({{""}});
-        QVERIFY(!LinkCells(single, QRect(0, 0, 1, 1), messages));
+        QVERIFY(!linkCells(single, QRect(0, 0, 1, 1), messages));
         QCOMPARE(messages.texts(), QStringList{msgCellNotLinkable});
 
         // Several cells: no message, the cells after the invalid one stay as they are.
         messages.clear();
         test::FakeCells several({{"two words"}, {"x.org"}});
-        QVERIFY(!LinkCells(several, QRect(0, 0, 1, 2), messages));
+        QVERIFY(!linkCells(several, QRect(0, 0, 1, 2), messages));
         QCOMPARE(several.rows(), (QList<QStringList>{{"two words"}, {"x.org"}}));
         QVERIFY(messages.texts().isEmpty());
     }

@@ -251,12 +251,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(textOf(find<QWidget>(dialog, "planfolderbutton")), QStringLiteral("Browse..."));
         auto *edit = find<QLineEdit>(dialog, "planfolderedit");
-        QCOMPARE(edit->text(), DefaultPlanFolder());
+        QCOMPARE(edit->text(), defaultPlanFolder());
 
         // A cancelled folder dialog leaves the field alone.
         QTest::mouseClick(find<QPushButton>(dialog, "planfolderbutton"), Qt::LeftButton);
-        QCOMPARE(calls.folderDialogStarts, QStringList{DefaultPlanFolder()});
-        QCOMPARE(edit->text(), DefaultPlanFolder());
+        QCOMPARE(calls.folderDialogStarts, QStringList{defaultPlanFolder()});
+        QCOMPARE(edit->text(), defaultPlanFolder());
 
         const QString synced = m_env.home() + QStringLiteral("/Sync/Shared plans");
         calls.folderToChoose = synced;
@@ -271,8 +271,8 @@ private slots:
         QVERIFY(QFileInfo(synced).isDir());
 
         // What OK stored is what the next start (and the command-line tool) reads back.
-        QVERIFY(writeregistry(settings, *OpenSettingsStore()));
-        QCOMPARE(PlanFolderFor(ReadRegistry(*OpenSettingsStore())), synced);
+        QVERIFY(writeregistry(settings, *openSettingsStore()));
+        QCOMPARE(planFolderFor(ReadRegistry(*openSettingsStore())), synced);
     }
 
     void typedPlanFolderIsStoredOnlyWhenItDiffersFromTheDefault_data()
@@ -282,8 +282,8 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("changed");
         const QString custom = QDir::homePath() + QStringLiteral("/Plans");
-        QTest::newRow("default kept") << "" << DefaultPlanFolder() << "" << false;
-        QTest::newRow("default typed over a custom folder") << custom << DefaultPlanFolder() << "" << true;
+        QTest::newRow("default kept") << "" << defaultPlanFolder() << "" << false;
+        QTest::newRow("default typed over a custom folder") << custom << defaultPlanFolder() << "" << true;
         QTest::newRow("emptied field means the default") << custom << "  "
                                                          << "" << true;
         QTest::newRow("home folder shorthand") << ""
@@ -339,7 +339,7 @@ private slots:
         QTest::mouseClick(find<QPushButton>(dialog, "okbutton"), Qt::LeftButton);
 
         QVERIFY(dialog.isVisible());
-        QCOMPARE(calls.messages.texts(), QStringList{message.replace(QStringLiteral("%default"), DefaultPlanFolder())});
+        QCOMPARE(calls.messages.texts(), QStringList{message.replace(QStringLiteral("%default"), defaultPlanFolder())});
         QCOMPARE(settings, Settings{});
         QVERIFY(!dialog.planFolderChanged());
         QCOMPARE(edit->text(), typed); // kept for the user to correct
@@ -358,8 +358,8 @@ private slots:
         small.setPointSize(8);
         QFont large = small;
         large.setPointSize(24);
-        QVERIFY(GridRowHeight(large, 1, 1.0) > GridRowHeight(small, 1, 1.0));
-        QCOMPARE(GridRowHeight(small, 2, 1.5) - GridRowHeight(small, 1, 1.0), 1 + 3);
+        QVERIFY(gridRowHeight(large, 1, 1.0) > gridRowHeight(small, 1, 1.0));
+        QCOMPARE(gridRowHeight(small, 2, 1.5) - gridRowHeight(small, 1, 1.0), 1 + 3);
     }
 };
 

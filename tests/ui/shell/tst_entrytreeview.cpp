@@ -36,7 +36,7 @@ class TestEntryTreeView : public QObject {
         Session writer(quiet, files);
         writer.BuildPage(dailydiary, date, false, false);
         writer.grid().setText(1, 3, text);
-        const QString path = WithLabel(MakeFname(m_env.planFolder(), dailydiary, date), {-1, label});
+        const QString path = withLabel(MakeFname(m_env.planFolder(), dailydiary, date), {-1, label});
         if (!test::writeFile(path, serializePlan(writer.grid(), dailydiary, false)))
             qFatal("cannot write %s", qPrintable(path));
         return path;

@@ -98,7 +98,7 @@ private slots:
     void aWindowStoredOffScreenIsPulledBack()
     {
         {
-            auto store = OpenSettingsStore();
+            auto store = openSettingsStore();
             Settings settings;
             settings.window.left = 50000;
             settings.window.top = -300;
