@@ -124,7 +124,7 @@ static void BM_PageSwitch(benchmark::State &state)
     QDate date(2024, 3, 13);
     for (auto _ : state) {
         date = date.addDays(1);
-        session->calendarChange(date);
+        session->showPickedDate(date);
     }
     benchmark::DoNotOptimize(session->page().currentfile);
     state.SetLabel("calendar pick: build, load, tree fill");

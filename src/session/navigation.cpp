@@ -106,7 +106,7 @@ bool Session::entryHasConflictCopy(const QDate &day)
     return isDated(m_page.currentplan) && m_entryIndex.hasConflictCopy(m_page.plandir, m_page.currentplan, day);
 }
 
-void Session::calendarChange(const QDate &date)
+void Session::showPickedDate(const QDate &date)
 {
     if (m_page.revertcalendar) {
         m_page.revertcalendar = false;

@@ -90,7 +90,7 @@ public:
     // The calendar's conflict sign: that saved page has a sync tool's conflict copy beside it.
     bool entryHasConflictCopy(const QDate &day);
     // The calendar's change handler: the calendar now shows `date`.
-    void calendarChange(const QDate &date);
+    void showPickedDate(const QDate &date);
     // A left click on the tree's focused node.
     void showFocusedEntry();
     void FillTree();

@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/13 (Wed)"});
         QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed)"));
         // Another date's page adds no node of its own.
-        s->calendarChange(QDate(2024, 3, 20));
+        s->showPickedDate(QDate(2024, 3, 20));
         QCOMPARE(s->page().pagedate, QDate(2024, 3, 20));
         QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/13 (Wed)"});
         QVERIFY(m_messages.shown().isEmpty());
@@ -197,7 +197,7 @@ private slots:
         auto s = newSession(tplantype(kind));
         typeInto(*s, "draft");
         s->entryTree().setFocusedNode(s->entryTree().FindDateNode(false, PeriodStart(tplantype(kind), {2024, 1, 10})));
-        s->calendarChange(picked);
+        s->showPickedDate(picked);
         QVERIFY(m_messages.shown().isEmpty());
         QCOMPARE(pageText(*s), QStringLiteral("draft"));
         QVERIFY(s->grid().isModified());
@@ -210,7 +210,7 @@ private slots:
         auto s = newSession(weeklydiary);
         typeInto(*s, "draft");
         m_messages.setNextAnswer(mrNo);
-        s->calendarChange(QDate(2024, 3, 15));
+        s->showPickedDate(QDate(2024, 3, 15));
         QCOMPARE(m_messages.texts(), QStringList{kModified});
         QCOMPARE(s->page().pagedate, QDate(2024, 3, 15));
         QCOMPARE(pageText(*s), QStringLiteral("saved"));
@@ -222,7 +222,7 @@ private slots:
         typeInto(*s, "draft");
         QSignalSpy moved(s.get(), &Session::calendarDateChanged);
         m_messages.setNextAnswer(mrCancel);
-        s->calendarChange(QDate(2024, 3, 20));
+        s->showPickedDate(QDate(2024, 3, 20));
         QCOMPARE(m_messages.texts(), QStringList{kModified});
         QCOMPARE(s->calendarDate(), QDate(2024, 3, 13));
         QCOMPARE(moved.size(), 1);
@@ -233,7 +233,7 @@ private slots:
         // No flag left behind to swallow the next pick.
         QVERIFY(!s->page().revertcalendar);
         m_messages.setNextAnswer(mrNo);
-        s->calendarChange(QDate(2024, 3, 21));
+        s->showPickedDate(QDate(2024, 3, 21));
         QCOMPARE(s->page().pagedate, QDate(2024, 3, 21));
     }
 
@@ -256,11 +256,11 @@ private slots:
         auto s = newSession();
         typeInto(*s, "draft");
         s->setLoading(true);
-        s->calendarChange(QDate(2024, 3, 20));
+        s->showPickedDate(QDate(2024, 3, 20));
         s->setLoading(false);
         // The calendar widget reports the move the program makes, as a pick would.
         const QMetaObject::Connection widget = connect(s.get(), &Session::calendarDateChanged, s.get(),
-                                                       [&s](const QDate &date) { s->calendarChange(date); });
+                                                       [&s](const QDate &date) { s->showPickedDate(date); });
         s->setCalendarDate(QDate(2024, 3, 21));
         disconnect(widget);
         QVERIFY(m_messages.shown().isEmpty());
@@ -303,7 +303,7 @@ private slots:
     void ownSaveMarksAtOnce()
     {
         auto s = newSession();
-        s->calendarChange(QDate(2024, 3, 20));
+        s->showPickedDate(QDate(2024, 3, 20));
         QVERIFY(!s->EntryExists(QDate(2024, 3, 20)));
         typeInto(*s, "new");
         QVERIFY(s->save());
@@ -330,7 +330,7 @@ private slots:
         QTRY_COMPARE(dump(s->entryTree()), (QStringList{"2024/March/20 (Wed) - Synced", "2024/March/13 (Wed)"}));
         QVERIFY(!marks.isEmpty());
         // The next page build finds the file too.
-        s->calendarChange(QDate(2024, 3, 20));
+        s->showPickedDate(QDate(2024, 3, 20));
         QCOMPARE(pageText(*s), QStringLiteral("saved"));
     }
 
@@ -399,7 +399,7 @@ private slots:
         auto s = newSession();
         QSignalSpy status(s.get(), &Session::statusMessage);
         QSignalSpy marks(s.get(), &Session::calendarMarksChanged);
-        s->calendarChange(QDate(2024, 2, 10));
+        s->showPickedDate(QDate(2024, 2, 10));
         QCOMPARE(pageText(*s), QStringLiteral("saved"));
         QVERIFY(s->treeMenuState()->remove);
         m_messages.setNextAnswer(true);

@@ -40,7 +40,7 @@ class TestNavigationSaved : public QObject {
         session->setPlanFolder(m_env.planFolder());
         session->setClock([] { return QDateTime(QDate(2024, 3, 13), QTime(10, 0)); });
         session->SwitchPlan(kind);
-        session->calendarChange(date);
+        session->showPickedDate(date);
         return session;
     }
 

@@ -60,7 +60,7 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
             m_calendar->setSelectedDate(date);
     });
     connect(m_calendar, &QCalendarWidget::selectionChanged, this,
-            [this] { m_session.calendarChange(m_calendar->selectedDate()); });
+            [this] { m_session.showPickedDate(m_calendar->selectedDate()); });
     // Picking the day already selected reports no change: it only brings
     // the page's node back into the tree's selection.
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
