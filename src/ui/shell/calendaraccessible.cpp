@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -245,6 +246,30 @@ void nameButton(PlanCalendar *calendar, const char *objectName, const QString &n
     }
 }
 
+void nameAfterMonth(PlanCalendar *calendar)
+{
+    const QString name = calendarName(calendar->yearShown(), calendar->monthShown(), calendar->locale());
+    calendar->setAccessibleName(name);
+    if (QTableView *view = dayView(calendar))
+        view->setAccessibleName(name);
+}
+
+// The month's name is the calendar's language: another locale renames it.
+class LocaleFollower final : public QObject {
+public:
+    explicit LocaleFollower(PlanCalendar *calendar) : QObject(calendar), m_calendar(calendar) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_calendar && event->type() == QEvent::LocaleChange)
+            nameAfterMonth(m_calendar);
+        return false;
+    }
+
+private:
+    PlanCalendar *m_calendar;
+};
+
 } // namespace
 
 QString calendarName(int year, int month, const QLocale &locale)
@@ -281,14 +306,10 @@ void makeCalendarReadable(PlanCalendar *calendar)
     nameButton(calendar, "qt_calendar_yearbutton", {}, QStringLiteral("Choose the year"));
     nameButton(calendar, "qt_calendar_yearedit", QStringLiteral("Year"));
 
-    const auto follow = [calendar](int year, int month) {
-        const QString name = calendarName(year, month, calendar->locale());
-        calendar->setAccessibleName(name);
-        if (QTableView *view = dayView(calendar))
-            view->setAccessibleName(name);
-    };
-    QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar, follow);
-    follow(calendar->yearShown(), calendar->monthShown());
+    QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar,
+                     [calendar] { nameAfterMonth(calendar); });
+    calendar->installEventFilter(new LocaleFollower(calendar));
+    nameAfterMonth(calendar);
 }
 
 } // namespace dayloom
