@@ -126,6 +126,20 @@ private slots:
         QCOMPARE(unnamedControls(&dialog).join(u';'), QString());
     }
 
+    void gridIsNamedAfterThePageOnShow()
+    {
+        test::GridFixture fixture(m_env.planFolder());
+        fixture.build(dailydiary);
+        QCOMPARE(fixture.view->accessibleName(), QStringLiteral("Daily Diary, ") + fixture.session->dateLabel());
+        QVERIFY(fixture.view->accessibleName().contains(QStringLiteral("2026")));
+        fixture.build(todolist);
+        QCOMPARE(fixture.view->accessibleName(), QStringLiteral("To Do List"));
+        // A cell's reading follows its text, markup taken out.
+        fixture.grid().setText(0, 1, QStringLiteral("<b>Post</b> letters"));
+        QCOMPARE(fixture.index(0, 1).data(Qt::AccessibleTextRole).toString(),
+                 QStringLiteral("TO DO LIST: Post letters"));
+    }
+
     void richDiaryEditorIsNamedAfterItsCell()
     {
         test::GridFixture fixture(m_env.planFolder());
