@@ -85,6 +85,10 @@ QVariant PageTableModel::data(const QModelIndex &index, int role) const
         const QString hint = cellHint(m_kind, column, row, QString());
         return hint.isEmpty() ? QVariant() : QVariant(hint);
     }
+    case Qt::AccessibleTextRole:
+        return cellReading(*m_grid, column, row, m_plainText);
+    case Qt::AccessibleDescriptionRole:
+        return cellReadingDescription(*m_grid, column, row);
     case CellKindRole:
         return int(cell.kind);
     case SpanRole:

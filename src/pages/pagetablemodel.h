@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cellreading.h"
 #include "pagegrid.h"
 
 #include <planner/plancatalogue.h>
@@ -11,7 +12,8 @@
 namespace dayloom {
 
 // Item roles beyond Qt's own. Qt::DisplayRole gives the text as drawn (the
-// savings column through its money format), Qt::EditRole the stored text.
+// savings column through its money format), Qt::EditRole the stored text,
+// Qt::AccessibleTextRole and AccessibleDescriptionRole what a screen reader says.
 enum PageRole {
     CellKindRole = Qt::UserRole + 1, // int(CellKind)
     SpanRole,                        // QSize(columns, rows) on a merge's top-left cell, 1 x 1 elsewhere
@@ -33,6 +35,8 @@ public:
     PageGrid *grid() const { return m_grid; }
     void setPageKind(tplantype kind, bool dailyDiaryMenu);
     tplantype pageKind() const { return m_kind; }
+    // How a cell's stored text reads once its markup is taken out (Qt::AccessibleTextRole).
+    void setPlainText(PlainTextFunction plain) { m_plainText = std::move(plain); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -54,6 +58,7 @@ private:
     tplantype m_kind = dailydiary;
     bool m_dailyDiaryMenu = false;
     bool m_resetting = false;
+    PlainTextFunction m_plainText;
 };
 
 } // namespace dayloom

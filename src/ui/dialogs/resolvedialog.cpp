@@ -168,6 +168,8 @@ void ResolveDialog::build()
         label->setTextFormat(Qt::PlainText);
         label->setText(title);
         label->setBuddy(view);
+        // A buddy label does not name a table for the screen reader; the title does.
+        view->setAccessibleName(title);
         layout->addWidget(label);
         layout->addWidget(view, 1);
         return pane;

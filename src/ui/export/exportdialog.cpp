@@ -64,6 +64,10 @@ ExportDialog::ExportDialog(const QDate &today, QWidget *parent,
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
+    // Qt names a line edit after its buddy label, but not a date edit or a list: they are named here.
+    m_from->setAccessibleName(tr("From date"));
+    m_to->setAccessibleName(tr("To date"));
+    m_kinds->setAccessibleName(tr("Kinds of page"));
     m_kinds->setMinimumHeight(160);
     m_target->setMinimumWidth(360);
     connect(m_target, &QLineEdit::textEdited, this, [this] { m_targetEdited = true; });

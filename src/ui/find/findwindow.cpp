@@ -6,6 +6,7 @@
 #include <planner/syncfiles.h>
 #include <search/filesearchthread.h>
 #include <search/findsnippet.h>
+#include <ui/platform/announcement.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -121,6 +123,8 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     m_edtString->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *searchLabel = new QLabel(QStringLiteral("Search &for:"), this);
     searchLabel->setBuddy(m_edtString);
+    // The screen reader meets the combo box's text field as a control of its own.
+    m_edtString->lineEdit()->setAccessibleName(QStringLiteral("Search for"));
     m_ignoreAccents = new QCheckBox(QStringLiteral("Ignore &accents"), this);
     m_ignoreAccents->setObjectName(QStringLiteral("ignoreaccentscb"));
     m_ignoreAccents->setToolTip(QStringLiteral("Letters match by their base letter: \"cafe\" finds \"Café\""));
@@ -144,6 +148,7 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
 
     m_sg = new QTableWidget(1, ColumnCount, this);
     m_sg->setObjectName(QStringLiteral("sg"));
+    m_sg->setAccessibleName(QStringLiteral("Results"));
     m_sg->viewport()->installEventFilter(this);
     m_sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sg->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -337,7 +342,7 @@ void FindWindow::WMSearchDone(qint64 tooLarge)
         status += u' ' + tooLargeFilesText(tooLarge);
     m_sb->showMessage(status);
     sortByName();
-    m_filesfoundlabel->setText(matchingFilesText(m_hits));
+    announce(m_filesfoundlabel, matchingFilesText(m_hits));
     adjustcolumns();
     m_edtString->setFocus();
     unsetCursor();

@@ -3,6 +3,7 @@
 #include "celleditor.h"
 #include "griddelegate.h"
 
+#include <editing/markup/markup.h>
 #include <session/session.h>
 #include <ui/dialogs/optionsdialog.h>
 
@@ -35,6 +36,8 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
 {
     setObjectName(QStringLiteral("grid"));
     m_model = new PageTableModel(&session.grid(), this);
+    // The screen reader hears a cell as it is drawn: markup and RTF taken out.
+    m_model->setPlainText(&cellPlainText);
     m_model->setPageKind(session.page().currentplan, session.options().dailydiarymenu);
     m_delegate = new GridDelegate(this);
     m_delegate->setRichCellTest([this](const QModelIndex &index) {
@@ -46,7 +49,10 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     m_delegate->setEditStored([this](const QModelIndex &index, const QString &before, const QString &after) {
         emit cellTextEdited(index.column(), index.row(), before, after);
     });
-    m_delegate->setEditorSetup([this](QWidget *editor, const QModelIndex &) {
+    m_delegate->setEditorSetup([this](QWidget *editor, const QModelIndex &index) {
+        // The editor is named after the cell it edits: "MONDAY, 6:00", or the page.
+        const QString cell = cellReadingContext(m_session.grid(), index.column(), index.row(), &cellPlainText);
+        editor->setAccessibleName(cell.isEmpty() ? accessibleName() : cell);
         if (auto *rich = qobject_cast<RichCellEditor *>(editor)) {
             rich->setShowUrls(m_session.options().showurls);
             rich->setSpellChecking(m_session.options().spellchecking);
@@ -117,6 +123,8 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     });
     connect(&session, &Session::layoutRequested, this, &GridView::applyColumnWidths);
     connect(&session, &Session::pageReady, this, &GridView::pageShown);
+    connect(&session, &Session::planTitleChanged, this, &GridView::nameAfterPage);
+    connect(&session, &Session::dateLabelChanged, this, &GridView::nameAfterPage);
     // Measured texts are titles, drawn bold as headings.
     QPointer<GridView> self(this);
     session.setTextMeasure([self](const QString &text) {
@@ -127,6 +135,15 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
         return QFontMetrics(bold).horizontalAdvance(text);
     });
     takeUpPage(session.page().currentplan);
+    nameAfterPage();
+}
+
+void GridView::nameAfterPage()
+{
+    // "Daily Diary, Monday, December 14, 2026"; an undated page by its title alone.
+    const QString title = m_session.page().plantitle;
+    const QString date = isDated(m_session.page().currentplan) ? m_session.dateLabel() : QString();
+    setAccessibleName(date.isEmpty() ? title : title + QStringLiteral(", ") + date);
 }
 
 GridView::~GridView()

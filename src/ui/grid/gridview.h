@@ -102,6 +102,8 @@ private:
     // Takes the page's shape: kind, merges, fixed rows, widths, button, current cell.
     void takeUpPage(tplantype kind);
     void followCurrentCell();
+    // The accessible name: the page's title and, on a dated page, its date.
+    void nameAfterPage();
     void applySpans();
     void drawGridLines(const QRegion &region);
     void applyFixedRows();

@@ -56,6 +56,7 @@ Thelpdialog::Thelpdialog(QWidget *parent)
     setMinimumSize(500, 400);
     resize(673, 501);
     HelpDisplay->setObjectName(QStringLiteral("HelpDisplay"));
+    HelpDisplay->setAccessibleName(tr("Help text"));
     contentslb->setObjectName(QStringLiteral("contentslb"));
     aboutbtn->setObjectName(QStringLiteral("aboutbtn"));
     aboutbtn->setToolTip(tr("About this help viewer"));

@@ -16,6 +16,7 @@ EntryTreeView::EntryTreeView(Session &session, QWidget *parent)
       m_delete(new QAction(QStringLiteral("&Delete this item"), this))
 {
     setObjectName(QStringLiteral("treeview"));
+    setAccessibleName(QStringLiteral("Saved entries"));
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -194,6 +194,13 @@ void MainActions::buildToolBar(QToolBar *toolbar)
         toolbar->addAction(button);
         m_datedButtons.append(button);
     }
+    // A button shows only its icon; the screen reader says the command's name instead.
+    for (QAction *action : toolbar->actions()) {
+        if (QWidget *button = toolbar->widgetForAction(action); button && !action->isSeparator())
+            button->setAccessibleName(action->iconText());
+    }
+    if (auto *more = toolbar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("More tools"));
 }
 
 QAction *MainActions::commandOf(QAction *button) const

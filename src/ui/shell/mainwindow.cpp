@@ -18,6 +18,7 @@
 #include <ui/find/hitnavigator.h>
 #include <ui/grid/editcommands.h>
 #include <ui/grid/gridview.h>
+#include <ui/platform/announcement.h>
 #include <ui/print/pageprinting.h>
 
 #include <QAction>
@@ -179,6 +180,7 @@ void MainWindow::createWidgets()
     m_statusPanel1->setTextFormat(Qt::PlainText);
     // At least its designed width, and as wide as a longer message needs, so none is cut.
     m_statusPanel1->setMinimumWidth(kStatusPanelWidth);
+    m_statusPanel1->setAccessibleDescription(tr("Status"));
     statusBar()->addWidget(m_statusPanel0, 1);
     statusBar()->addPermanentWidget(m_statusPanel1);
     m_resolveButton = new QPushButton(tr("Resolve..."), this);
@@ -311,7 +313,7 @@ void MainWindow::onPageKindShown(tplantype kind)
 
 void MainWindow::sbstatus(const QString &message)
 {
-    m_statusPanel1->setText(QLatin1Char(' ') + shortForDisplay(message) + QLatin1Char(' '));
+    announce(m_statusPanel1, QLatin1Char(' ') + shortForDisplay(message) + QLatin1Char(' '));
     m_statusTimer.start();
 }
 

@@ -1,5 +1,7 @@
 #include "plancalendar.h"
 
+#include "calendaraccessible.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QTextCharFormat>
@@ -36,6 +38,7 @@ PlanCalendar::PlanCalendar(QWidget *parent) : QCalendarWidget(parent), m_theme(p
     setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     setGridVisible(false);
     followPalette();
+    makeCalendarReadable(this);
 }
 
 void PlanCalendar::followPalette()

@@ -1,0 +1,42 @@
+#!/bin/bash
+# atspi.sh PROGRAM CLIENT: starts PROGRAM on a fixed date under Xvfb, in its own
+# D-Bus session with the accessibility bus, and runs the pyatspi CLIENT on it.
+set -u
+
+if [ "${1:-}" != "--inside" ]; then
+    program=$1
+    client=$2
+    skip() {
+        echo "SKIPPED: $*"
+        exit 77
+    }
+    command -v xvfb-run >/dev/null || skip "xvfb-run is not installed (package xvfb)"
+    command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (package dbus)"
+    [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi-bus-launcher is not installed (package at-spi2-core)"
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "pyatspi is not installed (package python3-pyatspi)"
+    # A display number of its own: parallel runs of xvfb-run -a can pick the same one.
+    exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" \
+        dbus-run-session -- bash "$0" --inside "$program" "$client"
+fi
+
+program=$2
+client=$3
+home=$(mktemp -d)
+trap 'kill $app $bus 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/run
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+unset QT_QPA_PLATFORM
+export QT_QPA_PLATFORM=xcb
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+bus=$!
+"$program" 20261214 >"$home/program.log" 2>&1 &
+app=$!
+/usr/bin/python3 "$client"
+result=$?
+if [ $result -ne 0 ]; then
+    echo "--- program output ---"
+    cat "$home/program.log"
+fi
+exit $result
