@@ -6,6 +6,8 @@
 #include <planner/syncfiles.h>
 #include <search/filesearchthread.h>
 #include <search/findsnippet.h>
+#include <ui/platform/focusring.h>
+#include <ui/platform/panelcycle.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -154,6 +156,9 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     m_sg->horizontalHeader()->setSectionsClickable(true);
     m_sg->horizontalHeader()->setStretchLastSection(false);
     m_sg->setItemDelegateForColumn(FoundColumn, new SnippetDelegate(m_sg));
+    // A row is one result: Tab leaves the list instead of walking its cells.
+    m_sg->setTabKeyNavigation(false);
+    new FocusRing(m_sg);
     fillheadings();
 
     m_sb = new QStatusBar(this);
@@ -182,6 +187,10 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     connect(m_sg, &QTableWidget::cellClicked, this, &FindWindow::openResult);
     connect(m_sg->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { m_sg->sortItems(section, m_sg->horizontalHeader()->sortIndicatorOrder()); });
+
+    // F6: the search fields, then the results.
+    auto *panels = new PanelCycle(this);
+    panels->setPanels({{m_edtString, m_ignoreAccents, m_startbutton}, {m_sg}});
 
     resize(900, 420);
     if (mainWindow) {

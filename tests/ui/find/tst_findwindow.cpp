@@ -309,6 +309,33 @@ private slots:
                                                       "status The file has been successfully loaded"}));
     }
 
+    // F6 goes between the search fields and the results; Tab leaves the results instead of walking their cells.
+    void f6MovesBetweenTheFieldsAndTheResults()
+    {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        auto *box = child<QComboBox>("edtString");
+        auto *grid = child<QTableWidget>("sg");
+        box->setFocus();
+        const auto focusedIn = [](QWidget *widget) {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == widget || widget->isAncestorOf(focus));
+        };
+        QTRY_VERIFY(focusedIn(box));
+        for (QWidget *next : {static_cast<QWidget *>(grid), static_cast<QWidget *>(box)}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+            QVERIFY(focusedIn(next));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+        QVERIFY(focusedIn(grid));
+        // From the accents box too: it belongs to the search fields.
+        child<QCheckBox>("ignoreaccentscb")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QVERIFY(focusedIn(grid));
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(!focusedIn(grid));
+    }
+
     void helpAndClosing()
     {
         QTest::mouseClick(child<QPushButton>("helpbutton"), Qt::LeftButton);
