@@ -120,7 +120,7 @@ private slots:
         QVERIFY(!f.view->openEditor());
     }
 
-    void calendarKeysMoveThePage_data()
+    void calendarKeysMoveTheDayAndEnterOpensIt_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QDate>("expected");
@@ -134,7 +134,8 @@ private slots:
         QTest::newRow("month start") << int(Qt::Key_Home) << QDate(2024, 3, 1);
         QTest::newRow("month end") << int(Qt::Key_End) << QDate(2024, 3, 31);
     }
-    void calendarKeysMoveThePage()
+    // The keys move the calendar's day; the page follows on Enter, as on a click.
+    void calendarKeysMoveTheDayAndEnterOpensIt()
     {
         QFETCH(int, key);
         QFETCH(QDate, expected);
@@ -142,8 +143,42 @@ private slots:
         days()->setFocus();
         QTest::keyClick(days(), Qt::Key(key));
         QCOMPARE(m_panel->calendar()->selectedDate(), expected);
+        QCOMPARE(session().page().pagedate, QDate(2024, 3, 13));
+        QTest::keyClick(days(), Qt::Key_Return);
         QCOMPARE(session().page().pagedate, expected);
         QCOMPARE(session().calendarDate(), expected);
+        QCOMPARE(m_panel->calendar()->selectedDate(), expected);
+    }
+
+    // Days passed over by the keys ask nothing of a modified page; Enter does, and Cancel puts the calendar back.
+    void browsingTheCalendarAsksOnlyOnEnter()
+    {
+        showPanel();
+        session().grid().setText(editableCell(session().grid()).x(), editableCell(session().grid()).y(),
+                                 QStringLiteral("typed"));
+        session().grid().setModified(true);
+        days()->setFocus();
+        for (int step = 0; step < 10; ++step)
+            QTest::keyClick(days(), Qt::Key_Right);
+        QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 23));
+        QVERIFY(m_messages.texts().isEmpty());
+        m_messages.setNextAnswer(mrCancel);
+        QTest::keyClick(days(), Qt::Key_Enter);
+        QCOMPARE(m_messages.texts().size(), 1);
+        QCOMPARE(session().page().pagedate, QDate(2024, 3, 13));
+        QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 13));
+        QVERIFY(session().grid().isModified());
+        // A day reached but never opened is given up when the focus leaves the calendar.
+        QTest::keyClick(days(), Qt::Key_Down);
+        QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 20));
+        m_panel->treeView()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 13));
+        QCOMPARE(m_messages.texts().size(), 1);
+        // Enter on the day on show opens nothing anew.
+        days()->setFocus();
+        QTest::keyClick(days(), Qt::Key_Return);
+        QCOMPARE(m_messages.texts().size(), 1);
+        QVERIFY(session().grid().isModified());
     }
 
     void savedEntryShortcuts()
