@@ -33,11 +33,11 @@ QString withoutAccelerator(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
-// Every visible item of a menu and its sub-menus as "Menu/Item" -> its caption.
+// Every item of a menu and its sub-menus, shown now or not, as "Menu/Item" -> its caption.
 void collectItems(const QMenu *menu, const QString &path, QList<std::pair<QString, const QAction *>> &items)
 {
     for (const QAction *action : menu->actions()) {
-        if (action->isSeparator() || !action->isVisible())
+        if (action->isSeparator() || action->text().isEmpty())
             continue;
         const QString itemPath = path + QLatin1Char('/') + withoutAccelerator(action->text());
         items.append({itemPath, action});
@@ -236,11 +236,16 @@ private slots:
         QCOMPARE(session().page().pagedate, QDate(2024, 3, 1));
     }
 
+    // Every item of every menu of the real window, sub-menus, the recent files and the entry tree's
+    // pop-up included, has an accelerator of its own in its menu.
     void everyMenuItemHasAnAccelerator_data()
     {
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("siblings");
+        QByteArray recent = "[Recent Files]\n";
+        for (int i = 0; i < 14; ++i)
+            recent += QByteArray::number(i) + "=/plans/list " + QByteArray::number(i) + ".txt\n";
+        QVERIFY(test::writeFile(m_env.planFolder() + QStringLiteral("/recent files.ini"), recent));
         MainWindow window({}, &m_messages, &m_files);
         const QMenuBar &bar = *window.menuBar();
         QList<std::pair<QString, const QAction *>> items;
@@ -249,30 +254,27 @@ private slots:
             topCaptions << top->text();
         for (const QAction *top : bar.actions()) {
             const QString path = withoutAccelerator(top->text());
-            QTest::newRow(qPrintable(path)) << top->text() << QString() << topCaptions;
+            QTest::newRow(qPrintable(path)) << top->text() << topCaptions;
             collectItems(top->menu(), path, items);
         }
+        collectItems(window.findChild<EntryTreeView *>()->popupMenu(), QStringLiteral("tree"), items);
+        QVERIFY(items.size() > 60);
+        QVERIFY(std::any_of(items.begin(), items.end(),
+                            [](const auto &item) { return item.first.endsWith(QLatin1String("list 13.txt")); }));
         for (const auto &[path, action] : items) {
             QStringList siblings;
             const auto *menu = qobject_cast<const QMenu *>(action->associatedObjects().value(0));
             for (const QAction *sibling : menu ? menu->actions() : QList<QAction *>{}) {
-                if (!sibling->isSeparator() && sibling->isVisible())
+                if (!sibling->isSeparator() && !sibling->text().isEmpty())
                     siblings << sibling->text();
             }
-            QTest::newRow(qPrintable(path)) << action->text() << action->objectName() << siblings;
+            QTest::newRow(qPrintable(path)) << action->text() << siblings;
         }
     }
     void everyMenuItemHasAnAccelerator()
     {
         QFETCH(QString, caption);
-        QFETCH(QString, name);
         QFETCH(QStringList, siblings);
-        // These captions are the program's own names and carry no accelerator:
-        // "Printer Setup", "Link/URL" (Ctrl+L) and the plan kinds of the Plans and
-        // Records menus. The arrow keys reach them in their open menu.
-        static const QStringList withoutMark{QStringLiteral("Printer Setup"), QStringLiteral("Link/URL")};
-        if (withoutMark.contains(caption) || (name.startsWith(QLatin1String("plan_")) && !caption.contains('&')))
-            QSKIP("caption without an accelerator; reached with the arrow keys");
         const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
         QVERIFY2(!mnemonic.isEmpty(), qPrintable(caption));
         QStringList clashes;
