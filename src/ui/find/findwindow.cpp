@@ -147,6 +147,7 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     m_sg = new QTableWidget(1, ColumnCount, this);
     m_sg->setObjectName(QStringLiteral("sg"));
     m_sg->viewport()->installEventFilter(this);
+    m_sg->installEventFilter(this);
     m_sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sg->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_sg->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -348,7 +349,13 @@ void FindWindow::WMSearchDone(qint64 tooLarge)
     sortByName();
     m_filesfoundlabel->setText(matchingFilesText(m_hits));
     adjustcolumns();
-    m_edtString->setFocus();
+    // The results take the keys, their first row current, so Enter opens it; none found, the text is typed again.
+    if (m_hits > 0) {
+        m_sg->setCurrentCell(0, NameColumn);
+        m_sg->setFocus(Qt::OtherFocusReason);
+    } else {
+        m_edtString->setFocus();
+    }
     unsetCursor();
 }
 
@@ -444,6 +451,14 @@ bool FindWindow::eventFilter(QObject *watched, QEvent *event)
     // after the window's own resize.
     if (watched == m_sg->viewport() && event->type() == QEvent::Resize)
         QMetaObject::invokeMethod(this, &FindWindow::adjustcolumns, Qt::QueuedConnection);
+    // Enter on a result opens it, as a click does; the list would pass it on to Start.
+    if (watched == m_sg && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_sg->currentRow() >= 0) {
+            openResult(m_sg->currentRow(), NameColumn);
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -336,6 +336,44 @@ private slots:
         QVERIFY(!focusedIn(grid));
     }
 
+    void theResultsTakeTheKeysAfterASearch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("hits") << "DENTIST" << true;
+        QTest::newRow("none") << "nowhere" << false;
+    }
+    // After a search the first result is current and has the focus, so Enter opens it; without one the
+    // text stays ready for another try.
+    void theResultsTakeTheKeysAfterASearch()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        auto *box = child<QComboBox>("edtString");
+        auto *grid = child<QTableWidget>("sg");
+        box->setFocus();
+        box->setEditText(text);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        waitForEnd();
+        if (!found) {
+            QVERIFY(QApplication::focusWidget() == box || box->isAncestorOf(QApplication::focusWidget()));
+            return;
+        }
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->currentRow(), 0);
+        QVERIFY(grid->selectionModel()->isRowSelected(0));
+        m_host.checksaveAnswer = mrNo;
+        m_host.loadResult = true;
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Return);
+        const QString opened = m_host.folder + QStringLiteral("/daily/dailydiary 2024-03-13.txt");
+        QCOMPARE(m_host.calls.mid(0, 2), (QStringList{"checksave", "loadplan " + opened + " 2024-03-13"}));
+        // Enter opened the row and started no new search.
+        QVERIFY(!m_window->isSearching());
+    }
+
     void helpAndClosing()
     {
         QTest::mouseClick(child<QPushButton>("helpbutton"), Qt::LeftButton);
