@@ -127,8 +127,13 @@ void EntryTreeView::renameCurrentEntry()
 void EntryTreeView::deleteCurrentEntry()
 {
     const auto state = m_session.treeMenuState();
-    if (onEntry() && state && state->remove)
-        deleteEntry();
+    if (!onEntry() || !state || !state->remove)
+        return;
+    const bool keys = hasFocus();
+    deleteEntry();
+    // The page rebuilt for a deleted entry on show takes the focus; the keys stay where they were pressed.
+    if (keys)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void EntryTreeView::renameEntry()
