@@ -15,8 +15,7 @@ bool holds(const QWidget *widget, const QWidget *focus)
 
 } // namespace
 
-PanelCycle::PanelCycle(QWidget *window, const QList<QKeySequence> &extraNext,
-                       const QList<QKeySequence> &extraPrevious)
+PanelCycle::PanelCycle(QWidget *window, const QList<QKeySequence> &extraNext, const QList<QKeySequence> &extraPrevious)
     : QObject(window), m_next(new QAction(tr("Next panel"), this)), m_previous(new QAction(tr("Previous panel"), this))
 {
     m_next->setObjectName(QStringLiteral("nextPanel"));

@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
-#include "leftpanel.h"
 #include "entrytreeview.h"
+#include "leftpanel.h"
 #include "mainactions.h"
 #include "plancalendar.h"
 #include "recentmenu.h"
@@ -197,9 +197,10 @@ void MainWindow::createWidgets()
 void MainWindow::setUpPanelKeys()
 {
     // The grid keeps Tab for its cells; Ctrl+Tab leaves it, as it leaves any widget that takes Tab.
-    m_panelCycle = new PanelCycle(this, {QKeySequence(Qt::CTRL | Qt::Key_Tab)},
-                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_Backtab),
-                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+    m_panelCycle =
+        new PanelCycle(this, {QKeySequence(Qt::CTRL | Qt::Key_Tab)},
+                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
     m_panelCycle->setPanels({{m_leftPanel->calendar()}, {m_leftPanel->treeView()}, {m_grid}});
     const QList<QWidget *> panels{m_leftPanel->calendar(), m_leftPanel->treeView(), m_grid};
     for (QWidget *panel : panels)

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QScopedValueRollback>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTextCharFormat>
 
 #include <algorithm>

@@ -47,14 +47,12 @@ public:
     DayLook dayLook(const QDate &date) const;
     // True while the keys move the selection: the change is only shown.
     bool isBrowsing() const { return m_browsing; }
+    // Paints the day marks again (a page saved or deleted).
+    void repaintMarks() { updateCells(); }
 
 signals:
     // Enter (or a double click) on a day.
     void dayOpened(QDate date);
-
-public:
-    // Paints the day marks again (a page saved or deleted).
-    void repaintMarks() { updateCells(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

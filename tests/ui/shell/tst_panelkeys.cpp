@@ -91,8 +91,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, forward);
-        const QList<QWidget *> order = forward ? QList<QWidget *>{calendar(), tree(), grid()}
-                                               : QList<QWidget *>{tree(), calendar(), grid()};
+        const QList<QWidget *> order =
+            forward ? QList<QWidget *>{calendar(), tree(), grid()} : QList<QWidget *>{tree(), calendar(), grid()};
         for (QWidget *panel : order) {
             press(key, Qt::KeyboardModifiers(modifiers));
             QVERIFY2(inside(panel), qPrintable(panel->objectName()));
