@@ -7,6 +7,8 @@
 #include <search/filesearchthread.h>
 #include <search/findsnippet.h>
 #include <ui/platform/announcement.h>
+#include <ui/platform/focusring.h>
+#include <ui/platform/panelcycle.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -150,6 +152,7 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     m_sg->setObjectName(QStringLiteral("sg"));
     m_sg->setAccessibleName(QStringLiteral("Results"));
     m_sg->viewport()->installEventFilter(this);
+    m_sg->installEventFilter(this);
     m_sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sg->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_sg->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -159,6 +162,9 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     m_sg->horizontalHeader()->setSectionsClickable(true);
     m_sg->horizontalHeader()->setStretchLastSection(false);
     m_sg->setItemDelegateForColumn(FoundColumn, new SnippetDelegate(m_sg));
+    // A row is one result: Tab leaves the list instead of walking its cells.
+    m_sg->setTabKeyNavigation(false);
+    new FocusRing(m_sg);
     fillheadings();
 
     m_sb = new QStatusBar(this);
@@ -187,6 +193,10 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     connect(m_sg, &QTableWidget::cellClicked, this, &FindWindow::openResult);
     connect(m_sg->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { m_sg->sortItems(section, m_sg->horizontalHeader()->sortIndicatorOrder()); });
+
+    // F6: the search fields, then the results.
+    auto *panels = new PanelCycle(this);
+    panels->setPanels({{m_edtString, m_ignoreAccents, m_startbutton}, {m_sg}});
 
     resize(900, 420);
     if (mainWindow) {
@@ -344,7 +354,13 @@ void FindWindow::WMSearchDone(qint64 tooLarge)
     sortByName();
     announce(m_filesfoundlabel, matchingFilesText(m_hits));
     adjustcolumns();
-    m_edtString->setFocus();
+    // The results take the keys, their first row current, so Enter opens it; none found, the text is typed again.
+    if (m_hits > 0) {
+        m_sg->setCurrentCell(0, NameColumn);
+        m_sg->setFocus(Qt::OtherFocusReason);
+    } else {
+        m_edtString->setFocus();
+    }
     unsetCursor();
 }
 
@@ -440,6 +456,14 @@ bool FindWindow::eventFilter(QObject *watched, QEvent *event)
     // after the window's own resize.
     if (watched == m_sg->viewport() && event->type() == QEvent::Resize)
         QMetaObject::invokeMethod(this, &FindWindow::adjustcolumns, Qt::QueuedConnection);
+    // Enter on a result opens it, as a click does; the list would pass it on to Start.
+    if (watched == m_sg && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_sg->currentRow() >= 0) {
+            openResult(m_sg->currentRow(), NameColumn);
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -20,7 +20,8 @@ class tfsearch;
 
 // The modeless "Find" window: searches every plan file under the plan folder
 // for a text and lists the files holding it; a click on a listed file opens it
-// as the page on show. The main window creates a new one for every Find command
+// as the page on show. Once a search found files the list takes the keyboard,
+// its first row current, and Enter opens the current row. The main window creates a new one for every Find command
 // (WA_DeleteOnClose) and keeps it in a QPointer.
 class FindWindow final : public QDialog {
     Q_OBJECT

@@ -237,7 +237,35 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     // Filling a cell costs as much as drawing its text: a plain cell leaves the base its view painted.
     if (background != option.palette.color(QPalette::Base) || !baseUnderCells(option))
         painter->fillRect(option.rect, background);
+    paintContent(painter, option, index, background, text);
+    if (option.state.testFlag(QStyle::State_HasFocus))
+        drawCurrentCellFrame(*painter, option.rect, currentCellColour(background, option.palette));
+}
 
+QColor GridDelegate::currentCellColour(const QColor &background, const QPalette &palette)
+{
+    // WCAG's non-text contrast: the frame must stand out 3:1 from the cell it marks, headings and
+    // coloured finance cells included; the highlight keeps its hue, only darker or lighter.
+    constexpr double kNonTextContrast = 3.0;
+    return contrastingColour(palette.color(QPalette::Active, QPalette::Highlight), background, kNonTextContrast);
+}
+
+void GridDelegate::drawCurrentCellFrame(QPainter &painter, const QRect &cell, const QColor &colour)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QRect frame = cell.adjusted(0, 0, -1, -1);
+    for (int ring = 0; ring < kCurrentFrameWidth; ++ring) {
+        painter.setPen(colour);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(frame.adjusted(ring, ring, -ring, -ring));
+    }
+    painter.restore();
+}
+
+void GridDelegate::paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                                const QColor &background, const QColor &text) const
+{
     const QFont font = cellFont(option.font, index);
     Entry &entry = entryFor(index, font, background);
     MarkupLayout &layout = *entry.layout;

@@ -30,6 +30,10 @@ public:
     static QColor selectionColour() { return QColor(239, 246, 252); }
     // Pixels between a cell's border and its text.
     static constexpr int kTextMargin = 3;
+    // The current cell of a focused grid is framed this wide, inside its border.
+    static constexpr int kCurrentFrameWidth = 2;
+    // The current cell's frame on a cell of that background: the palette's highlight, made to stand out 3:1.
+    static QColor currentCellColour(const QColor &background, const QPalette &palette);
 
     void setTextColour(const QColor &colour) { m_textColour = colour; }
     QColor textColour() const { return m_textColour; }
@@ -85,6 +89,9 @@ protected:
 
 private:
     struct Entry;
+    void paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                      const QColor &background, const QColor &text) const;
+    static void drawCurrentCellFrame(QPainter &painter, const QRect &cell, const QColor &colour);
     Entry &entryFor(const QModelIndex &index, const QFont &font, const QColor &background) const;
     MarkupLayout &layoutFor(const QModelIndex &index, const QFont &font, const QColor &background = {}) const;
     QTextDocument &documentFor(Entry &entry, const QSizeF &room, qreal pixelRatio) const;

@@ -26,4 +26,20 @@ QColor lightenedToContrast(const QColor &colour, const QColor &background, doubl
     return lighter.toRgb();
 }
 
+QColor contrastingColour(const QColor &colour, const QColor &background, double wanted)
+{
+    if (contrast(colour, background) >= wanted)
+        return colour;
+    const bool towardsWhite = contrast(QColor(Qt::white), background) > contrast(QColor(Qt::black), background);
+    QColor moved = colour.toHsl();
+    const int step = towardsWhite ? 8 : -8;
+    while (contrast(moved, background) < wanted) {
+        const int lightness = std::clamp(moved.lightness() + step, 0, 255);
+        moved.setHsl(moved.hslHue(), moved.hslSaturation(), lightness);
+        if (lightness == 0 || lightness == 255)
+            break;
+    }
+    return moved.toRgb();
+}
+
 } // namespace dayloom

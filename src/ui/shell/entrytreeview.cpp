@@ -5,6 +5,7 @@
 #include <session/session.h>
 
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -62,6 +63,11 @@ void EntryTreeView::treeMenuState()
 
 void EntryTreeView::contextMenuEvent(QContextMenuEvent *event)
 {
+    // The Menu key brings a context-menu event of its own beside the key the view answers.
+    if (m_popup->isVisible()) {
+        event->accept();
+        return;
+    }
     QPoint at = event->globalPos();
     if (event->reason() == QContextMenuEvent::Mouse) {
         const QModelIndex node = indexAt(event->pos());
@@ -83,12 +89,52 @@ void EntryTreeView::contextMenuEvent(QContextMenuEvent *event)
 
 void EntryTreeView::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && currentIndex().isValid()) {
         m_session.showFocusedEntry();
-        event->accept();
+    } else if (key == Qt::Key_F2 && modifiers == Qt::NoModifier) {
+        renameCurrentEntry();
+    } else if (key == Qt::Key_Delete && modifiers == Qt::NoModifier) {
+        deleteCurrentEntry();
+    } else if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+               (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos(), event->modifiers());
+        contextMenuEvent(&menu);
+    } else {
+        QTreeView::keyPressEvent(event);
         return;
     }
-    QTreeView::keyPressEvent(event);
+    event->accept();
+}
+
+bool EntryTreeView::onEntry() const
+{
+    const QModelIndex node = currentIndex();
+    return node.isValid() && node == m_session.entryTree().focusedNode() && m_session.entryTree().isEntryNode(node);
+}
+
+void EntryTreeView::renameCurrentEntry()
+{
+    if (!onEntry())
+        return;
+    // The rename works on the page on show, so the entry is shown first, through the save prompt.
+    m_session.showFocusedEntry();
+    const auto state = m_session.treeMenuState();
+    if (state && state->rename)
+        renameEntry();
+}
+
+void EntryTreeView::deleteCurrentEntry()
+{
+    const auto state = m_session.treeMenuState();
+    if (!onEntry() || !state || !state->remove)
+        return;
+    const bool keys = hasFocus();
+    deleteEntry();
+    // The page rebuilt for a deleted entry on show takes the focus; the keys stay where they were pressed.
+    if (keys)
+        setFocus(Qt::OtherFocusReason);
 }
 
 void EntryTreeView::renameEntry()

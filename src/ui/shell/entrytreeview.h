@@ -15,6 +15,8 @@ class Session;
 // makes the node under the pointer current, does the same and then opens the
 // pop-up menu `treepopup` (rename, delete) for it. Typing jumps to the next
 // shown node whose caption starts with the typed letters; Enter then opens it.
+// The menu's commands have keys of their own on an entry: F2 renames, Delete
+// deletes; the Menu key and Shift+F10 open the menu at the current node.
 class EntryTreeView final : public QTreeView {
     Q_OBJECT
 public:
@@ -27,12 +29,18 @@ public:
     void treeMenuState();
     void renameEntry();
     void deleteEntry();
+    // F2: the current entry is shown (as a right click shows it) and renamed. Not on a year or month.
+    void renameCurrentEntry();
+    // Delete: the current entry is deleted, after the question. Not on a year or month.
+    void deleteCurrentEntry();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    bool onEntry() const;
+
     Session &m_session;
     QMenu *m_popup;
     QAction *m_rename;

@@ -59,8 +59,17 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
         if (date.isValid() && m_calendar->selectedDate() != date)
             m_calendar->setSelectedDate(date);
     });
-    connect(m_calendar, &QCalendarWidget::selectionChanged, this,
-            [this] { m_session.showPickedDate(m_calendar->selectedDate()); });
+    // A day reached by the keys is only shown until Enter opens it (dayOpened).
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] {
+        if (!m_calendar->isBrowsing())
+            m_session.showPickedDate(m_calendar->selectedDate());
+    });
+    connect(m_calendar, &PlanCalendar::dayOpened, this, [this](QDate date) {
+        if (date == m_session.calendarDate())
+            m_session.SelectDateNode(date);
+        else
+            m_session.showPickedDate(date);
+    });
     // Picking the day already selected reports no change: it only brings
     // the page's node back into the tree's selection.
     connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {

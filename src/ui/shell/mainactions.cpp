@@ -46,7 +46,7 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
                            tr("Merge the page with the conflict copy a sync tool put beside it"));
     resolveConflict->setEnabled(false);
     print = make("Print1", tr("&Print"), QStringLiteral("Ctrl+P"), QStringLiteral("print"), tr("Print"));
-    printerSetup = make("PrinterSetup1", tr("Printer Setup"));
+    printerSetup = make("PrinterSetup1", tr("Printer Set&up"));
     changePassword = make("ChangeUserPassword1", tr("&Change User Password"));
     changePassword->setVisible(false);
     fileProperties = make("Fileproperties1", tr("&File properties"));
@@ -67,7 +67,7 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     highlight =
         make("Highlight1", tr("&Highlight"), QStringLiteral("Ctrl+H"), QStringLiteral("highlight"), tr("Highlight"));
     growText = make("Growtext1", tr("&Grow text"), QStringLiteral("Ctrl+G"));
-    link = make("LinkURL1", tr("Link/URL"), QStringLiteral("Ctrl+L"), QStringLiteral("link"),
+    link = make("LinkURL1", tr("&Link/URL"), QStringLiteral("Ctrl+L"), QStringLiteral("link"),
                 tr("Link to URL, file, or email"));
     // The grid answers the Delete key itself; the item only shows the key.
     deleteCell = make("Delete1", tr("&Delete   Del"));

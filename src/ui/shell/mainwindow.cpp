@@ -1,7 +1,9 @@
 #include "mainwindow.h"
 
+#include "entrytreeview.h"
 #include "leftpanel.h"
 #include "mainactions.h"
+#include "plancalendar.h"
 #include "recentmenu.h"
 
 #include <editing/markup/linksafety.h>
@@ -19,6 +21,8 @@
 #include <ui/grid/editcommands.h>
 #include <ui/grid/gridview.h>
 #include <ui/platform/announcement.h>
+#include <ui/platform/focusring.h>
+#include <ui/platform/panelcycle.h>
 #include <ui/print/pageprinting.h>
 
 #include <QAction>
@@ -189,6 +193,20 @@ void MainWindow::createWidgets()
     m_resolveButton->setFocusPolicy(Qt::NoFocus);
     m_resolveButton->hide();
     statusBar()->addPermanentWidget(m_resolveButton);
+    setUpPanelKeys();
+}
+
+void MainWindow::setUpPanelKeys()
+{
+    // The grid keeps Tab for its cells; Ctrl+Tab leaves it, as it leaves any widget that takes Tab.
+    m_panelCycle =
+        new PanelCycle(this, {QKeySequence(Qt::CTRL | Qt::Key_Tab)},
+                       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+    m_panelCycle->setPanels({{m_leftPanel->calendar()}, {m_leftPanel->treeView()}, {m_grid}});
+    const QList<QWidget *> panels{m_leftPanel->calendar(), m_leftPanel->treeView(), m_grid};
+    for (QWidget *panel : panels)
+        new FocusRing(panel);
 }
 
 void MainWindow::applySettings()

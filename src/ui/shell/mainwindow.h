@@ -27,6 +27,7 @@ class HitNavigator;
 class GridView;
 class LeftPanel;
 class MainActions;
+class PanelCycle;
 class PagePrinting;
 class TssHelpDialog;
 class RecentMenu;
@@ -44,6 +45,8 @@ public:
 
     Session &session() { return m_session; }
     MainActions &actions() { return *m_actions; }
+    // F6, Shift+F6, Ctrl+Tab and Ctrl+Shift+Tab: calendar, entry tree and page in turn.
+    PanelCycle &panelCycle() { return *m_panelCycle; }
     Messages &messages() { return m_messages; }
     double scalefactor() const { return m_scalefactor; }
 
@@ -65,6 +68,7 @@ protected:
 private:
     void setUp(const QString &startArgument);
     void createWidgets();
+    void setUpPanelKeys();
     void connectActions();
     void connectSession();
     void applySettings();
@@ -91,6 +95,7 @@ private:
     Settings m_settings;
     RecentFiles m_recent;
     MainActions *m_actions = nullptr;
+    PanelCycle *m_panelCycle = nullptr;
     RecentMenu *m_recentMenu = nullptr;
     std::unique_ptr<FindWindowHost> m_findHost;
     QPointer<FindWindow> m_find;

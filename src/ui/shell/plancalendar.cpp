@@ -2,8 +2,12 @@
 
 #include "calendaraccessible.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTextCharFormat>
 
 #include <algorithm>
@@ -39,6 +43,71 @@ PlanCalendar::PlanCalendar(QWidget *parent) : QCalendarWidget(parent), m_theme(p
     setGridVisible(false);
     followPalette();
     makeCalendarReadable(this);
+    m_opened = selectedDate();
+    m_days = findChild<QAbstractItemView *>();
+    if (m_days)
+        m_days->installEventFilter(this);
+    connect(this, &QCalendarWidget::selectionChanged, this, [this] {
+        if (!m_browsing)
+            m_opened = selectedDate();
+    });
+    connect(this, &QCalendarWidget::activated, this, [this](QDate date) {
+        m_opened = date;
+        emit dayOpened(date);
+    });
+}
+
+QDate PlanCalendar::browsedDay(const QKeyEvent &key) const
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return {};
+    const QDate day = selectedDate();
+    const int forward = isRightToLeft() ? -1 : 1;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        return day.addDays(-forward);
+    case Qt::Key_Right:
+        return day.addDays(forward);
+    case Qt::Key_Up:
+        return day.addDays(-7);
+    case Qt::Key_Down:
+        return day.addDays(7);
+    case Qt::Key_Home:
+        return QDate(day.year(), day.month(), 1);
+    case Qt::Key_End:
+        return QDate(day.year(), day.month(), day.daysInMonth());
+    case Qt::Key_PageUp:
+        return day.addMonths(-1);
+    case Qt::Key_PageDown:
+        return day.addMonths(1);
+    default:
+        return {};
+    }
+}
+
+void PlanCalendar::browseTo(const QDate &date)
+{
+    const QScopedValueRollback browsing(m_browsing, true);
+    setSelectedDate(date);
+}
+
+bool PlanCalendar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_days) {
+        if (event->type() == QEvent::KeyPress) {
+            const QDate day = browsedDay(*static_cast<QKeyEvent *>(event));
+            if (day.isValid()) {
+                browseTo(day);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            // A dialog or a menu over the calendar leaves the day reached; moving elsewhere puts it back.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && selectedDate() != m_opened)
+                browseTo(m_opened);
+        }
+    }
+    return QCalendarWidget::eventFilter(watched, event);
 }
 
 void PlanCalendar::followPalette()

@@ -309,6 +309,71 @@ private slots:
                                                       "status The file has been successfully loaded"}));
     }
 
+    // F6 goes between the search fields and the results; Tab leaves the results instead of walking their cells.
+    void f6MovesBetweenTheFieldsAndTheResults()
+    {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        auto *box = child<QComboBox>("edtString");
+        auto *grid = child<QTableWidget>("sg");
+        box->setFocus();
+        const auto focusedIn = [](QWidget *widget) {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == widget || widget->isAncestorOf(focus));
+        };
+        QTRY_VERIFY(focusedIn(box));
+        for (QWidget *next : {static_cast<QWidget *>(grid), static_cast<QWidget *>(box)}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+            QVERIFY(focusedIn(next));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+        QVERIFY(focusedIn(grid));
+        // From the accents box too: it belongs to the search fields.
+        child<QCheckBox>("ignoreaccentscb")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QVERIFY(focusedIn(grid));
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(!focusedIn(grid));
+    }
+
+    void theResultsTakeTheKeysAfterASearch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("hits") << "DENTIST" << true;
+        QTest::newRow("none") << "nowhere" << false;
+    }
+    // After a search the first result is current and has the focus, so Enter opens it; without one the
+    // text stays ready for another try.
+    void theResultsTakeTheKeysAfterASearch()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, found);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        auto *box = child<QComboBox>("edtString");
+        auto *grid = child<QTableWidget>("sg");
+        box->setFocus();
+        box->setEditText(text);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        waitForEnd();
+        if (!found) {
+            QVERIFY(QApplication::focusWidget() == box || box->isAncestorOf(QApplication::focusWidget()));
+            return;
+        }
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(grid->currentRow(), 0);
+        QVERIFY(grid->selectionModel()->isRowSelected(0));
+        m_host.checksaveAnswer = mrNo;
+        m_host.loadResult = true;
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Return);
+        const QString opened = m_host.folder + QStringLiteral("/daily/dailydiary 2024-03-13.txt");
+        QCOMPARE(m_host.calls.mid(0, 2), (QStringList{"checksave", "loadplan " + opened + " 2024-03-13"}));
+        // Enter opened the row and started no new search.
+        QVERIFY(!m_window->isSearching());
+    }
+
     void helpAndClosing()
     {
         QTest::mouseClick(child<QPushButton>("helpbutton"), Qt::LeftButton);

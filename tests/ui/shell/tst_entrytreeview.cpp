@@ -172,12 +172,121 @@ private slots:
         QVERIFY(m_messages.shown().isEmpty());
     }
 
+    void enterOpensTheCurrentNode_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QDate>("shown");
+        QTest::newRow("unmodified page") << false << int(mrNo) << QDate(2024, 2, 20);
+        QTest::newRow("modified, not saved") << true << int(mrNo) << QDate(2024, 2, 20);
+        QTest::newRow("modified, cancelled") << true << int(mrCancel) << QDate(2024, 3, 13);
+    }
+    // Enter goes the way a click goes, through the save prompt.
     void enterOpensTheCurrentNode()
     {
+        QFETCH(bool, modified);
+        QFETCH(int, answer);
+        if (modified) {
+            m_session->grid().setText(1, 3, QStringLiteral("draft"));
+            m_session->grid().setModified(true);
+            m_messages.setNextAnswer(answer);
+        }
         m_view->setFocus();
         m_view->setCurrentIndex(node(QDate(2024, 2, 20)));
         QTest::keyClick(m_view.get(), Qt::Key_Return);
-        QCOMPARE(m_session->page().pagedate, QDate(2024, 2, 20));
+        QTEST(m_session->page().pagedate, "shown");
+        QCOMPARE(m_messages.texts().size(), modified ? 1 : 0);
+    }
+
+    // F2 shows the current entry, as a right click does, and asks for its new name.
+    void f2RenamesTheCurrentEntry()
+    {
+        m_view->setFocus();
+        m_view->setCurrentIndex(node(QDate(2024, 3, 5)));
+        QTest::keyClick(m_view.get(), Qt::Key_F2);
+        QCOMPARE(m_session->page().pagedate, QDate(2024, 3, 5));
+        RenameEntry *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<RenameEntry *>(QApplication::activeModalWidget())));
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->edit());
+        QTest::keyClicks(dialog->edit(), QStringLiteral("Surgeon"));
+        QTest::keyClick(dialog->edit(), Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QFileInfo::exists(plan("daily/dailydiary 2024-03-05 [-Surgeon].txt")));
+        QCOMPARE(m_view->currentIndex().data().toString(), QStringLiteral("05 (Tue) - Surgeon"));
+    }
+
+    void deleteDeletesTheCurrentEntryAfterAsking_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void deleteDeletesTheCurrentEntryAfterAsking()
+    {
+        QFETCH(bool, yes);
+        m_view->setFocus();
+        m_view->setCurrentIndex(node(QDate(2024, 2, 20)));
+        m_messages.setNextAnswer(yes);
+        QTest::keyClick(m_view.get(), Qt::Key_Delete);
+        QCOMPARE(m_messages.texts(), QStringList{QStringLiteral("Are you sure you want to delete this entry?")});
+        QCOMPARE(QFileInfo::exists(plan("daily/dailydiary 2024-02-20.txt")), !yes);
+        QCOMPARE(node(QDate(2024, 2, 20)).isValid(), !yes);
+        // The page on show stays: only the entry's file went.
+        QCOMPARE(m_session->page().pagedate, QDate(2024, 3, 13));
+    }
+
+    void entryKeysPassOverYearsAndMonths_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("depth"); // 1: the month above the entry, 2: the year
+        QTest::newRow("F2 on a month") << int(Qt::Key_F2) << 1;
+        QTest::newRow("F2 on a year") << int(Qt::Key_F2) << 2;
+        QTest::newRow("Delete on a month") << int(Qt::Key_Delete) << 1;
+        QTest::newRow("Delete on a year") << int(Qt::Key_Delete) << 2;
+    }
+    void entryKeysPassOverYearsAndMonths()
+    {
+        QFETCH(int, key);
+        QFETCH(int, depth);
+        QModelIndex target = node(QDate(2024, 2, 20));
+        for (int up = 0; up < depth; ++up)
+            target = target.parent();
+        m_view->setFocus();
+        m_view->setCurrentIndex(target);
+        QTest::keyClick(m_view.get(), Qt::Key(key));
+        QTest::qWait(50);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(m_messages.shown().isEmpty());
+        QCOMPARE(m_session->page().pagedate, QDate(2024, 3, 13));
+        QVERIFY(QFileInfo::exists(plan("daily/dailydiary 2024-02-20.txt")));
+        QCOMPARE(m_view->currentIndex(), target);
+    }
+
+    void menuKeysOpenThePopupAtTheCurrentNode_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void menuKeysOpenThePopupAtTheCurrentNode()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        m_view->setFocus();
+        const QModelIndex dentist = node(QDate(2024, 3, 5));
+        m_view->setCurrentIndex(dentist);
+        QTest::keyClick(m_view.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(m_view->popupMenu()->isVisible());
+        const QRect item = m_view->visualRect(dentist);
+        QVERIFY(m_view->popupMenu()->geometry().contains(m_view->viewport()->mapToGlobal(item.center())) ||
+                m_view->popupMenu()->pos() == m_view->viewport()->mapToGlobal(item.center()));
+        QCOMPARE(m_session->page().pagedate, QDate(2024, 3, 5));
+        QVERIFY(m_view->renameAction()->isEnabled());
+        // The Menu key's own context-menu event finds the menu open and leaves it.
+        QContextMenuEvent again(QContextMenuEvent::Keyboard, QPoint());
+        QApplication::sendEvent(m_view.get(), &again);
+        QVERIFY(m_view->popupMenu()->isVisible());
     }
 };
 

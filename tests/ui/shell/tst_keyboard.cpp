@@ -33,11 +33,11 @@ QString withoutAccelerator(QString text)
     return text.remove(QLatin1Char('&'));
 }
 
-// Every visible item of a menu and its sub-menus as "Menu/Item" -> its caption.
+// Every item of a menu and its sub-menus, shown now or not, as "Menu/Item" -> its caption.
 void collectItems(const QMenu *menu, const QString &path, QList<std::pair<QString, const QAction *>> &items)
 {
     for (const QAction *action : menu->actions()) {
-        if (action->isSeparator() || !action->isVisible())
+        if (action->isSeparator() || action->text().isEmpty())
             continue;
         const QString itemPath = path + QLatin1Char('/') + withoutAccelerator(action->text());
         items.append({itemPath, action});
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(!f.view->openEditor());
     }
 
-    void calendarKeysMoveThePage_data()
+    void calendarKeysMoveTheDayAndEnterOpensIt_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QDate>("expected");
@@ -134,7 +134,8 @@ private slots:
         QTest::newRow("month start") << int(Qt::Key_Home) << QDate(2024, 3, 1);
         QTest::newRow("month end") << int(Qt::Key_End) << QDate(2024, 3, 31);
     }
-    void calendarKeysMoveThePage()
+    // The keys move the calendar's day; the page follows on Enter, as on a click.
+    void calendarKeysMoveTheDayAndEnterOpensIt()
     {
         QFETCH(int, key);
         QFETCH(QDate, expected);
@@ -142,8 +143,42 @@ private slots:
         days()->setFocus();
         QTest::keyClick(days(), Qt::Key(key));
         QCOMPARE(m_panel->calendar()->selectedDate(), expected);
+        QCOMPARE(session().page().pagedate, QDate(2024, 3, 13));
+        QTest::keyClick(days(), Qt::Key_Return);
         QCOMPARE(session().page().pagedate, expected);
         QCOMPARE(session().calendarDate(), expected);
+        QCOMPARE(m_panel->calendar()->selectedDate(), expected);
+    }
+
+    // Days passed over by the keys ask nothing of a modified page; Enter does, and Cancel puts the calendar back.
+    void browsingTheCalendarAsksOnlyOnEnter()
+    {
+        showPanel();
+        session().grid().setText(editableCell(session().grid()).x(), editableCell(session().grid()).y(),
+                                 QStringLiteral("typed"));
+        session().grid().setModified(true);
+        days()->setFocus();
+        for (int step = 0; step < 10; ++step)
+            QTest::keyClick(days(), Qt::Key_Right);
+        QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 23));
+        QVERIFY(m_messages.texts().isEmpty());
+        m_messages.setNextAnswer(mrCancel);
+        QTest::keyClick(days(), Qt::Key_Enter);
+        QCOMPARE(m_messages.texts().size(), 1);
+        QCOMPARE(session().page().pagedate, QDate(2024, 3, 13));
+        QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 13));
+        QVERIFY(session().grid().isModified());
+        // A day reached but never opened is given up when the focus leaves the calendar.
+        QTest::keyClick(days(), Qt::Key_Down);
+        QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 20));
+        m_panel->treeView()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 13));
+        QCOMPARE(m_messages.texts().size(), 1);
+        // Enter on the day on show opens nothing anew.
+        days()->setFocus();
+        QTest::keyClick(days(), Qt::Key_Return);
+        QCOMPARE(m_messages.texts().size(), 1);
+        QVERIFY(session().grid().isModified());
     }
 
     void savedEntryShortcuts()
@@ -201,11 +236,16 @@ private slots:
         QCOMPARE(session().page().pagedate, QDate(2024, 3, 1));
     }
 
+    // Every item of every menu of the real window, sub-menus, the recent files and the entry tree's
+    // pop-up included, has an accelerator of its own in its menu.
     void everyMenuItemHasAnAccelerator_data()
     {
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("siblings");
+        QByteArray recent = "[Recent Files]\n";
+        for (int i = 0; i < 14; ++i)
+            recent += QByteArray::number(i) + "=/plans/list " + QByteArray::number(i) + ".txt\n";
+        QVERIFY(test::writeFile(m_env.planFolder() + QStringLiteral("/recent files.ini"), recent));
         MainWindow window({}, &m_messages, &m_files);
         const QMenuBar &bar = *window.menuBar();
         QList<std::pair<QString, const QAction *>> items;
@@ -214,30 +254,27 @@ private slots:
             topCaptions << top->text();
         for (const QAction *top : bar.actions()) {
             const QString path = withoutAccelerator(top->text());
-            QTest::newRow(qPrintable(path)) << top->text() << QString() << topCaptions;
+            QTest::newRow(qPrintable(path)) << top->text() << topCaptions;
             collectItems(top->menu(), path, items);
         }
+        collectItems(window.findChild<EntryTreeView *>()->popupMenu(), QStringLiteral("tree"), items);
+        QVERIFY(items.size() > 60);
+        QVERIFY(std::any_of(items.begin(), items.end(),
+                            [](const auto &item) { return item.first.endsWith(QLatin1String("list 13.txt")); }));
         for (const auto &[path, action] : items) {
             QStringList siblings;
             const auto *menu = qobject_cast<const QMenu *>(action->associatedObjects().value(0));
             for (const QAction *sibling : menu ? menu->actions() : QList<QAction *>{}) {
-                if (!sibling->isSeparator() && sibling->isVisible())
+                if (!sibling->isSeparator() && !sibling->text().isEmpty())
                     siblings << sibling->text();
             }
-            QTest::newRow(qPrintable(path)) << action->text() << action->objectName() << siblings;
+            QTest::newRow(qPrintable(path)) << action->text() << siblings;
         }
     }
     void everyMenuItemHasAnAccelerator()
     {
         QFETCH(QString, caption);
-        QFETCH(QString, name);
         QFETCH(QStringList, siblings);
-        // These captions are the program's own names and carry no accelerator:
-        // "Printer Setup", "Link/URL" (Ctrl+L) and the plan kinds of the Plans and
-        // Records menus. The arrow keys reach them in their open menu.
-        static const QStringList withoutMark{QStringLiteral("Printer Setup"), QStringLiteral("Link/URL")};
-        if (withoutMark.contains(caption) || (name.startsWith(QLatin1String("plan_")) && !caption.contains('&')))
-            QSKIP("caption without an accelerator; reached with the arrow keys");
         const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
         QVERIFY2(!mnemonic.isEmpty(), qPrintable(caption));
         QStringList clashes;

@@ -81,10 +81,12 @@ private slots:
         QCOMPARE(m_panel->treeView()->width(), m_panel->calendar()->width());
     }
 
+    // A day is picked from the keyboard by moving to it and pressing Enter.
     void pickingADayMovesThePage()
     {
         days()->setFocus();
         QTest::keyClick(days(), Qt::Key_Right);
+        QTest::keyClick(days(), Qt::Key_Return);
         QCOMPARE(session().page().pagedate, QDate(2024, 3, 14));
         QCOMPARE(session().dateLabel(), m_panel->dateLabel()->text());
         QVERIFY(m_messages.shown().isEmpty());
@@ -96,6 +98,7 @@ private slots:
         days()->setFocus();
         m_messages.setNextAnswer(mrCancel);
         QTest::keyClick(days(), Qt::Key_Right);
+        QTest::keyClick(days(), Qt::Key_Return);
         QCOMPARE(m_messages.texts(), QStringList{kModified});
         QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 13));
         QCOMPARE(session().page().pagedate, QDate(2024, 3, 13));
@@ -103,6 +106,7 @@ private slots:
         // The next pick is not swallowed.
         m_messages.setNextAnswer(mrNo);
         QTest::keyClick(days(), Qt::Key_Left);
+        QTest::keyClick(days(), Qt::Key_Return);
         QCOMPARE(session().page().pagedate, QDate(2024, 3, 12));
         QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 12));
     }

@@ -36,7 +36,7 @@ private slots:
 
         files.addfile(QStringLiteral("/plans/Food.txt"));
         files.addfile(QStringLiteral("/plans/Tom & Jerry.txt"));
-        QCOMPARE(captions(menu), QStringList({"/plans/Tom && Jerry.txt", "/plans/Food.txt"}));
+        QCOMPARE(captions(menu), QStringList({"&1 /plans/Tom && Jerry.txt", "&2 /plans/Food.txt"}));
         QVERIFY(menu.menuAction()->isEnabled());
     }
 
