@@ -22,7 +22,9 @@ def on_event(event):
     try:
         if event.type.startswith('object:state-changed:focused') and not event.detail1:
             return
-        events.append((event.type, event.source.name, event.source.getRoleName()))
+        # A name change carries the new name: the object itself may say something else by the time it is asked.
+        name = event.any_data if isinstance(event.any_data, str) and event.any_data else event.source.name
+        events.append((event.type, name, event.source.getRoleName()))
     except Exception:  # the source may be gone already
         pass
 
@@ -225,7 +227,7 @@ menu_item(frame, 'Save').queryAction().doAction(0)
 wait_for('"Saved" announced', lambda: name_event(r'Saved'))
 
 step('The calendar:')
-# The calendar: full dates with their marks; moving the day announces it and opens its page.
+# The calendar: full dates with their marks; moving the day announces it, Enter opens its page.
 if calendar is not None:
     def day(prefix):
         table = calendar.queryTable()
@@ -240,6 +242,7 @@ if calendar is not None:
                                   day('Monday, December 14, 2026').name))
     calendar.queryComponent().grabFocus()
     press_until_focus('Right', r'Tuesday, December 15, 2026.*', presses=1)
+    key('Return')
     wait_for('the grid renamed for the new day', lambda: grid.name == 'Daily Diary, Tuesday, December 15, 2026')
 
 step('The entry tree')
