@@ -28,6 +28,11 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
+# Under AddressSanitizer: the X keyboard library hands strndup a keymap name that is not terminated within the
+# reply it lies in, and ASan's strndup reads past it (Debian 12's libxkbcommon-x11, not ours).
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:intercept_strndup=0"
+fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
