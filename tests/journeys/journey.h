@@ -5,6 +5,7 @@
 // is the active modal window. So the focus moves to a dialog and back as it
 // does in life, and the editors see it.
 
+#include <planner/settings.h>
 #include <ui/grid/gridview.h>
 #include <ui/shell/mainactions.h>
 #include <ui/shell/mainwindow.h>
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -24,6 +26,15 @@
 #include <functional>
 
 namespace dayloom::journey {
+
+// Each journey starts from an empty plan folder (with `subfolder` made) and the default settings.
+inline void startAfresh(const QString &planFolder, const QString &subfolder = QString())
+{
+    QDir(planFolder).removeRecursively();
+    QDir().mkpath(subfolder.isEmpty() ? planFolder : planFolder + QLatin1Char('/') + subfolder);
+    auto store = openSettingsStore();
+    writeregistry(Settings{}, *store);
+}
 
 inline QWidget *focused()
 {

@@ -44,10 +44,7 @@ class TestDesktopKeysJourneys : public QObject {
 private slots:
     void init()
     {
-        QDir(m_env.planFolder()).removeRecursively();
-        QDir().mkpath(m_env.planFolder());
-        auto store = openSettingsStore();
-        writeregistry(Settings{}, *store);
+        journey::startAfresh(m_env.planFolder());
     }
 
     // Ctrl+Page Down and Up step a day on the diary and a week on the weekly

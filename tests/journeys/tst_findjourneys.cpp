@@ -39,10 +39,7 @@ class TestFindJourneys : public QObject {
 private slots:
     void init()
     {
-        QDir(m_env.planFolder()).removeRecursively();
-        QDir().mkpath(m_env.planFolder() + QStringLiteral("/daily"));
-        auto store = openSettingsStore();
-        writeregistry(Settings{}, *store);
+        journey::startAfresh(m_env.planFolder(), QStringLiteral("daily"));
     }
 
     void f3GoesFromHitToHitAndOnToTheNextPage()

@@ -76,10 +76,7 @@ class TestKeyboardJourneys : public QObject {
 private slots:
     void init()
     {
-        QDir(m_env.planFolder()).removeRecursively();
-        QDir().mkpath(m_env.planFolder());
-        auto store = openSettingsStore();
-        writeregistry(Settings{}, *store);
+        journey::startAfresh(m_env.planFolder());
     }
 
     // Written, saved with Ctrl+S, the next day opened from the calendar, the first day's entry renamed
