@@ -18,28 +18,33 @@ double contrast(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+namespace {
+
+// The colour moved `step` in lightness at a time, hue kept, until its contrast with `background` reaches
+// `wanted` or it is white or black.
+QColor movedToContrast(const QColor &colour, const QColor &background, double wanted, int step)
+{
+    QColor moved = colour.toHsl();
+    while (contrast(moved, background) < wanted) {
+        const int lightness = std::clamp(moved.lightness() + step, 0, 255);
+        if (lightness == moved.lightness())
+            break;
+        moved.setHsl(moved.hslHue(), moved.hslSaturation(), lightness);
+    }
+    return moved.toRgb();
+}
+
+} // namespace
+
 QColor lightenedToContrast(const QColor &colour, const QColor &background, double wanted)
 {
-    QColor lighter = colour.toHsl();
-    while (lighter.lightness() < 255 && contrast(lighter, background) < wanted)
-        lighter.setHsl(lighter.hslHue(), lighter.hslSaturation(), std::min(255, lighter.lightness() + 16));
-    return lighter.toRgb();
+    return movedToContrast(colour, background, wanted, 16);
 }
 
 QColor contrastingColour(const QColor &colour, const QColor &background, double wanted)
 {
-    if (contrast(colour, background) >= wanted)
-        return colour;
     const bool towardsWhite = contrast(QColor(Qt::white), background) > contrast(QColor(Qt::black), background);
-    QColor moved = colour.toHsl();
-    const int step = towardsWhite ? 8 : -8;
-    while (contrast(moved, background) < wanted) {
-        const int lightness = std::clamp(moved.lightness() + step, 0, 255);
-        moved.setHsl(moved.hslHue(), moved.hslSaturation(), lightness);
-        if (lightness == 0 || lightness == 255)
-            break;
-    }
-    return moved.toRgb();
+    return movedToContrast(colour, background, wanted, towardsWhite ? 8 : -8);
 }
 
 } // namespace dayloom
