@@ -1,0 +1,84 @@
+#include "pagefiles.h"
+
+#include "keychain.h"
+
+#include <planner/regularfile.h>
+
+#include <QFileInfo>
+
+namespace dayloom {
+
+PageBytes openPageBytes(const QByteArray &file, const QString &path)
+{
+    if (!isEncryptedPage(file))
+        return {PageRead::Ok, file, false};
+    const QByteArray id = pageKeyId(file);
+    VaultKey key;
+    if (const auto found = Keychain::keyWithId(id)) {
+        key = *found;
+    } else {
+        const Keychain::FolderState folder = Keychain::stateOf(path);
+        // Sealed with a key the folder does not have: not a page of this folder.
+        if (folder.encrypted && !folder.locked())
+            return {PageRead::Damaged, {}, true};
+        if (!id.isEmpty())
+            return {PageRead::Locked, {}, true};
+    }
+    OpenedPage opened = decryptPage(file, key);
+    switch (opened.seal) {
+    case PageSeal::Opened:
+    case PageSeal::Plain:
+        return {PageRead::Ok, std::move(opened.bytes), true};
+    case PageSeal::Locked:
+        return {PageRead::Locked, {}, true};
+    case PageSeal::NewerFormat:
+        return {PageRead::NewerFormat, {}, true};
+    case PageSeal::Damaged:
+        break;
+    }
+    return {PageRead::Damaged, {}, true};
+}
+
+PageBytes readPageBytes(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {PageRead::Missing, {}, false};
+    const auto file = readRegularFile(path, kPlanFileLimit);
+    if (!file)
+        return {PageRead::Unreadable, {}, false};
+    return openPageBytes(*file, path);
+}
+
+WriteResult writePageBytes(const QString &path, const QByteArray &plain, WriteMode mode, QByteArray *written)
+{
+    const Keychain::FolderState folder = Keychain::stateOf(path);
+    if (!folder.encrypted) {
+        if (written)
+            *written = plain;
+        return writeFileSafely(path, plain, mode);
+    }
+    if (folder.locked())
+        return {WriteStatus::CannotWrite, msgFolderLocked};
+    if (mode == WriteMode::Replace && pathKind(path) == PathKind::File) {
+        const auto old = readRegularFile(path, kPlanFileLimit);
+        if (old && isEncryptedPage(*old) && pageKeyId(*old) == folder.key.id) {
+            OpenedPage opened = decryptPage(*old, folder.key);
+            const bool same = opened.seal == PageSeal::Opened && opened.bytes == plain;
+            wipe(opened.bytes);
+            if (same) {
+                if (written)
+                    *written = *old;
+                return {};
+            }
+        }
+    }
+    const QByteArray sealed = encryptPage(plain, folder.key);
+    if (sealed.isEmpty())
+        return {WriteStatus::CannotWrite, QStringLiteral("The page could not be encrypted.")};
+    if (written)
+        *written = sealed;
+    return writeFileSafely(path, sealed, mode);
+}
+
+} // namespace dayloom
