@@ -12,6 +12,7 @@
 #include <planner/regularfile.h>
 #include <planner/syncfiles.h>
 #include <search/filesearch.h>
+#include <vault/pagefiles.h>
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,7 @@ public:
 private:
     enum class Read { Ok, Missing, Failed };
     Read readPlanBytes(const QString &path, QByteArray &data) const;
+    static Read readSealedPage(const QString &path, QByteArray &data);
     QDate pageDate(const QString &path, tplantype kind);
     const QString &shortDate(const QDate &date);
 
@@ -142,6 +144,18 @@ private:
     QString m_timeFormat;
     QHash<QDate, QString> m_shortDates;
 };
+
+// An encrypted page is read whole and opened in memory; the plain text never touches the disk.
+EntryExporter::Read EntryExporter::readSealedPage(const QString &path, QByteArray &data)
+{
+    PageBytes page = readPageBytes(path);
+    if (page.status == PageRead::Missing)
+        return Read::Missing;
+    if (page.status != PageRead::Ok)
+        return Read::Failed;
+    data = std::move(page.bytes);
+    return Read::Ok;
+}
 
 EntryExporter::Read EntryExporter::readPlanBytes(const QString &path, QByteArray &data) const
 {
@@ -168,6 +182,8 @@ EntryExporter::Read EntryExporter::readPlanBytes(const QString &path, QByteArray
         const qsizetype n = file.readAt(got, data.data() + got, step);
         if (n < 0)
             return Read::Failed;
+        if (got == 0 && isEncryptedPage(QByteArrayView(data.constData(), n)))
+            return readSealedPage(path, data);
         if (got == 0 && n > 0 &&
             !(data.startsWith("DL\n") || data.startsWith("DL\r\n") ||
               (n <= 3 && QByteArrayView(data.constData(), n).startsWith("DL"))))
@@ -203,9 +219,16 @@ QDate EntryExporter::sortDate(const QString &path, bool &utf8)
         return dateZero();
     RegularFile file(path);
     char head[256];
-    const qsizetype got = file.isOpen() ? file.readAt(0, head, sizeof head) : -1;
+    qsizetype got = file.isOpen() ? file.readAt(0, head, sizeof head) : -1;
     if (got <= 0)
         return dateZero();
+    QByteArray opened;
+    if (isEncryptedPage(QByteArrayView(head, got)) && readSealedPage(path, opened) == Read::Ok) {
+        const qsizetype size = std::min<qsizetype>(opened.size(), sizeof head);
+        std::copy_n(opened.constData(), size, head);
+        got = size;
+        wipe(opened);
+    }
     LineReader lines(QByteArrayView(head, got));
     if (lines.next() != "DL")
         return dateZero();

@@ -5,6 +5,7 @@
 
 #include <planner/cp1252.h>
 #include <planner/regularfile.h>
+#include <vault/pagefiles.h>
 
 #include <QFileInfo>
 
@@ -131,9 +132,15 @@ QString PlanFileReader::decode(const QByteArray &line) const
     return m_utf8 ? QString::fromUtf8(line) : decodeCp1252(line);
 }
 
+PlanFileReader::~PlanFileReader()
+{
+    m_file.close();
+    wipe(m_bytes); // the buffer reads this very array
+
+}
+
 PlanFileReader::Status PlanFileReader::open(const QString &path)
 {
-    m_file.setFileName(path);
     const QFileInfo info(path);
     if (!info.exists())
         return CannotOpen;
@@ -141,6 +148,22 @@ PlanFileReader::Status PlanFileReader::open(const QString &path)
     // keep the open waiting for a writer forever.
     if (!info.isFile() || info.size() > kPlanFileLimit)
         return NotPlanFile;
+    PageBytes page = readPageBytes(path);
+    switch (page.status) {
+    case PageRead::Ok:
+        break;
+    case PageRead::Missing:
+    case PageRead::Unreadable:
+        return CannotOpen;
+    case PageRead::Locked:
+        return Locked;
+    case PageRead::Damaged:
+        return Damaged;
+    case PageRead::NewerFormat:
+        return NewerEncryption;
+    }
+    m_bytes = std::move(page.bytes);
+    m_file.setBuffer(&m_bytes);
     if (!m_file.open(QIODevice::ReadOnly))
         return CannotOpen;
     QByteArray line;
@@ -212,7 +235,7 @@ PlanFileReader::Status PlanFileReader::readCells(PageGrid &grid)
             ++column;
         }
     }
-    return m_file.error() == QFileDevice::NoError ? Ok : ReadError;
+    return Ok;
 }
 
 bool readPageFile(const QString &path, PageGrid &grid, const QDate &date, const LayoutOptions &options)

@@ -5,8 +5,8 @@
 #include <planner/plancatalogue.h>
 #include <planner/safewrite.h>
 
+#include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QPoint>
 #include <QString>
 
@@ -52,9 +52,16 @@ inline PlanWriteResult writePlanBytes(const QString &path, const QByteArray &byt
 // page of the file's kind is built) the sizes and the cells.
 class PlanFileReader {
 public:
-    enum Status { Ok, CannotOpen, NotPlanFile, BadNumbers, ReadError };
+    // Locked: an encrypted page whose folder is not unlocked. Damaged: an
+    // encrypted page that fails its authentication (or from another folder).
+    enum Status { Ok, CannotOpen, NotPlanFile, BadNumbers, ReadError, Locked, Damaged, NewerEncryption };
 
-    // Opens the file and reads lines 1 to 3.
+    PlanFileReader() = default;
+    ~PlanFileReader();
+    PlanFileReader(const PlanFileReader &) = delete;
+    PlanFileReader &operator=(const PlanFileReader &) = delete;
+
+    // Reads the file (decrypting it in memory when it is encrypted) and lines 1 to 3.
     Status open(const QString &path);
     tplantype kind() const { return m_kind; }
     // Lines 4 to 8: version, two reserved lines, column and row count.
@@ -69,7 +76,8 @@ private:
     bool readLine(QByteArray &line, qint64 maxSize = 0);
     QString decode(const QByteArray &line) const;
 
-    QFile m_file;
+    QByteArray m_bytes; // the plain file, wiped when the reader goes
+    QBuffer m_file;
     tplantype m_kind = dailydiary;
     bool m_utf8 = false;
     bool m_oldVersion = false;

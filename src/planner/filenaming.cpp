@@ -2,6 +2,7 @@
 
 #include "helpers.h"
 #include "messages.h"
+#include "pagesignature.h"
 #include "plandates.h"
 #include "syncfiles.h"
 
@@ -227,7 +228,13 @@ int ReadPlanKind(const QString &path)
             text.chop(1);
         return text;
     };
-    if (line() != "DL")
+    const QByteArray first = line();
+    // An encrypted page hides its kind; a dated page's name tells it all the same.
+    if (isEncryptedPage(first)) {
+        const auto kind = planTypeFromName(nameStem(path).toString().section(QLatin1Char(' '), 0, 0));
+        return kind && isDated(*kind) ? int(*kind) : kNoPlanKind;
+    }
+    if (first != "DL")
         return kNoPlanKind;
     line();
     const auto kind = planTypeFromName(QString::fromLatin1(line()));

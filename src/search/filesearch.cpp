@@ -6,6 +6,7 @@
 #include <planner/cp1252.h>
 #include <planner/helpers.h>
 #include <planner/regularfile.h>
+#include <vault/pagefiles.h>
 
 #include <QDir>
 #include <QFile>
@@ -193,26 +194,83 @@ namespace {
 
 constexpr qsizetype kRichTextMarkLength = sizeof(kRichTextMark) - 1;
 
-// A file with rich cells is searched in the text a person sees; it is read
-// whole, which a file of a plan file's size allows.
-bool richFileContains(RegularFile &file, const SearchPattern &pattern)
+// An encrypted page opened in memory, read through the same calls as a file on disk.
+class OpenedFile {
+public:
+    explicit OpenedFile(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    ~OpenedFile() { wipe(m_bytes); }
+    qint64 size() const { return m_bytes.size(); }
+    qsizetype readAt(qint64 position, char *buffer, qsizetype length) const
+    {
+        const qsizetype n = std::clamp<qsizetype>(m_bytes.size() - qsizetype(position), 0, length);
+        std::memcpy(buffer, m_bytes.constData() + position, size_t(n));
+        return n;
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+// What a search learns beyond its hits.
+struct SearchTally {
+    std::atomic<qint64> sealed{0}; // encrypted pages that could not be opened
+};
+
+// A file read whole, which a file of a plan file's size allows.
+template <typename File>
+QByteArray wholeFile(File &file)
 {
     QByteArray bytes(qsizetype(std::min(file.size(), kPlanFileLimit)), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
         const qsizetype n = file.readAt(got, bytes.data() + got, bytes.size() - got);
         if (n < 0)
-            return false;
+            return {}; // found in nothing
         if (n == 0)
             break;
         got += n;
     }
     bytes.truncate(got);
-    return pattern.matchText(planFileSearchText(bytes));
+    return bytes;
+}
+
+// A file with rich cells is searched in the text a person sees.
+template <typename File>
+bool richFileContains(File &file, const SearchPattern &pattern)
+{
+    QByteArray bytes = wholeFile(file);
+    const bool found = pattern.matchText(planFileSearchText(bytes));
+    wipe(bytes);
+    return found;
+}
+
+bool fileContains(OpenedFile &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop,
+                  SearchTally *tally);
+
+// An encrypted page is searched in memory, decrypted with the unlocked key of
+// its folder; the plain text is never written anywhere.
+bool sealedFileContains(RegularFile &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop,
+                        SearchTally *tally)
+{
+    PageBytes page = openPageBytes(wholeFile(file), QString());
+    if (page.status != PageRead::Ok) {
+        if (tally)
+            tally->sealed.fetch_add(1, std::memory_order_relaxed);
+        return false;
+    }
+    OpenedFile opened(std::move(page.bytes));
+    return fileContains(opened, pattern, buffer, stop, tally);
+}
+
+bool sealedFileContains(OpenedFile &, const SearchPattern &, char *, const std::atomic_bool &, SearchTally *)
+{
+    return false; // an encrypted page inside an encrypted page is no plan file
 }
 
 // Bytes compared with bytes: the needles are found in the chunks as they are.
-bool bytesContain(RegularFile &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop)
+template <typename File>
+bool bytesContain(File &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop,
+                  SearchTally *tally)
 {
     if (pattern.longest() > kSearchChunkSize)
         return false; // cannot fit in any chunk
@@ -224,6 +282,8 @@ bool bytesContain(RegularFile &file, const SearchPattern &pattern, char *buffer,
         const qsizetype got = file.readAt(position, buffer, kSearchChunkSize);
         if (got < 0)
             return false;
+        if (position == 0 && isEncryptedPage(QByteArrayView(buffer, got)))
+            return sealedFileContains(file, pattern, buffer, stop, tally);
         if (holdsRichText(QByteArrayView(buffer, got)))
             return richFileContains(file, pattern);
         if (pattern.matchIn(buffer, got))
@@ -252,7 +312,9 @@ bool foldedContains(QString &tail, const QString &chunk, const QString &needle)
 // and as Windows-1252 (its encoding is not known here), and the folded texts
 // are searched: a letter may carry any number of marks, so no byte overlap
 // would do.
-bool foldedTextContains(RegularFile &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop)
+template <typename File>
+bool foldedTextContains(File &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop,
+                        SearchTally *tally)
 {
     const QString &needle = pattern.foldedText();
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -265,6 +327,8 @@ bool foldedTextContains(RegularFile &file, const SearchPattern &pattern, char *b
         if (got < 0)
             return false;
         const QByteArrayView bytes(buffer, got);
+        if (position == 0 && isEncryptedPage(bytes))
+            return sealedFileContains(file, pattern, buffer, stop, tally);
         border.append(bytes.first(std::min(got, kRichTextMarkLength - 1)));
         if (holdsRichText(bytes) || holdsRichText(border))
             return richFileContains(file, pattern);
@@ -278,12 +342,26 @@ bool foldedTextContains(RegularFile &file, const SearchPattern &pattern, char *b
     }
 }
 
-bool fileContains(RegularFile &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop)
+template <typename File>
+bool searchIn(File &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop,
+              SearchTally *tally)
+{
+    return pattern.ignoresAccents() ? foldedTextContains(file, pattern, buffer, stop, tally)
+                                    : bytesContain(file, pattern, buffer, stop, tally);
+}
+
+bool fileContains(OpenedFile &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop,
+                  SearchTally *tally)
+{
+    return searchIn(file, pattern, buffer, stop, tally);
+}
+
+bool fileContains(RegularFile &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop,
+                  SearchTally *tally = nullptr)
 {
     if (!file.isOpen() || pattern.isEmpty() || file.size() > kPlanFileLimit)
         return false;
-    return pattern.ignoresAccents() ? foldedTextContains(file, pattern, buffer, stop)
-                                    : bytesContain(file, pattern, buffer, stop);
+    return searchIn(file, pattern, buffer, stop, tally);
 }
 
 #ifdef Q_OS_UNIX
@@ -317,6 +395,7 @@ struct FileSearch::WalkBase {
     bool subfolders;
     int threads;
     std::atomic<qint64> &tooLarge; // files passed over for their size
+    SearchTally &tally;
     std::vector<std::vector<char>> buffers = std::vector<std::vector<char>>(size_t(threads));
 
     bool stopped() const { return stop.load(std::memory_order_relaxed); }
@@ -406,7 +485,7 @@ struct FileSearch::PortableWalk : WalkBase {
             return std::nullopt;
         }
         RegularFile file(folder + name);
-        if (file.isOpen() && file.size() > 0 && !passedOver(file.size()) && fileContains(file, pattern, buffer, stop))
+        if (file.isOpen() && file.size() > 0 && !passedOver(file.size()) && fileContains(file, pattern, buffer, stop, &tally))
             return hitOf(folder, name, file.modified(), file.size());
         return std::nullopt;
     }
@@ -469,7 +548,7 @@ struct FileSearch::Walk : WalkBase {
             return std::nullopt;
         }
         RegularFile file(dirFd, name.constData());
-        if (file.isOpen() && file.size() > 0 && !passedOver(file.size()) && fileContains(file, pattern, buffer, stop))
+        if (file.isOpen() && file.size() > 0 && !passedOver(file.size()) && fileContains(file, pattern, buffer, stop, &tally))
             return hitOf(folder, QFile::decodeName(name), file.modified(), file.size());
         return std::nullopt;
     }
@@ -485,10 +564,13 @@ FileSearch::FileSearch(const tfilesearchsettings &settings)
 bool FileSearch::run(const std::atomic_bool &stop, const HitFn &onHit, const ProgressFn &onProgress)
 {
     m_tooLarge = 0;
+    m_sealed = 0;
     if (m_settings.pathname.isEmpty())
         return !stop;
     std::atomic<qint64> tooLarge{0};
-    const WalkBase base{m_pattern, stop, onHit, onProgress, m_detail, m_settings.dosubfolders, m_threads, tooLarge};
+    SearchTally tally;
+    const WalkBase base{m_pattern, stop, onHit, onProgress, m_detail, m_settings.dosubfolders, m_threads, tooLarge,
+                        tally};
 #ifdef Q_OS_UNIX
     if (!m_portableWalk) {
         QByteArray root = QFile::encodeName(m_settings.pathname);
@@ -499,6 +581,7 @@ bool FileSearch::run(const std::atomic_bool &stop, const HitFn &onHit, const Pro
         if (fd >= 0)
             Walk{base}.searchFolder(fd, root);
         m_tooLarge = tooLarge.load();
+        m_sealed = tally.sealed.load();
         return !stop.load();
     }
 #endif
@@ -508,6 +591,7 @@ bool FileSearch::run(const std::atomic_bool &stop, const HitFn &onHit, const Pro
     if (QFileInfo(root).isDir())
         PortableWalk{base}.searchFolder(root);
     m_tooLarge = tooLarge.load();
+    m_sealed = tally.sealed.load();
     return !stop.load();
 }
 

@@ -157,6 +157,8 @@ public:
     bool run(const std::atomic_bool &stop, const HitFn &onHit, const ProgressFn &onProgress = {});
     // The files the last run passed over for their size.
     qint64 tooLargeCount() const { return m_tooLarge; }
+    // The encrypted pages the last run could not open: locked or damaged.
+    qint64 sealedCount() const { return m_sealed; }
 
     // Unix builds walk with the system's directory calls; this picks the QDir
     // walk that other systems use instead (to compare the two).
@@ -172,6 +174,7 @@ private:
     int m_threads;
     bool m_portableWalk = false;
     qint64 m_tooLarge = 0;
+    qint64 m_sealed = 0;
 };
 
 // The locale's full time format without the time zone that QLocale's long format adds.

@@ -8,6 +8,7 @@
 #include <planner/plandates.h>
 #include <planner/regularfile.h>
 #include <planner/safewrite.h>
+#include <vault/pagefiles.h>
 
 #include <QDir>
 #include <QFile>
@@ -213,8 +214,19 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
                                            : fail(QStringLiteral("Cannot find file."));
     if (!m_page.currentfile.isEmpty() && !isDated(m_page.currentplan))
         emit recentFileLeft(m_page.currentfile);
-    if (opened != PlanFileReader::Ok)
+    switch (opened) {
+    case PlanFileReader::Ok:
+        break;
+    case PlanFileReader::Locked:
+        emit pageLocked(fileName);
+        return fail(msgPageLocked, fileName);
+    case PlanFileReader::Damaged:
+        return fail(msgPageDamaged, fileName);
+    case PlanFileReader::NewerEncryption:
+        return fail(msgNewerEncryption, fileName);
+    default:
         return fail(QStringLiteral("The file is not a valid Dayloom file."));
+    }
 
     QDate date0 = m_calendarDate;
     if (!isDateZero(date)) {
@@ -289,7 +301,8 @@ Session::PageWrite Session::writePage(const QString &fileName)
         return PageWrite::Written;
     }
     const QByteArray bytes = serializePlan(m_grid, m_page.currentplan, m_options.dailydiarymenu);
-    const WriteResult written = writeFileSafely(fileName, bytes);
+    QByteArray onDisk; // sealed in an encrypted plan folder
+    const WriteResult written = writePageBytes(fileName, bytes, WriteMode::Replace, &onDisk);
     if (!written.ok()) {
         m_disk.dropKeptCopy();
         emit statusMessage(QStringLiteral("Not saved"));
@@ -313,7 +326,7 @@ Session::PageWrite Session::writePage(const QString &fileName)
         return PageWrite::Failed;
     }
     m_disk.forgetKeptCopy();
-    m_disk.stamp(fileName, DiskStamp::ofSaved(fileName, bytes));
+    m_disk.stamp(fileName, DiskStamp::ofSaved(fileName, onDisk));
     emit statusMessage(QStringLiteral("Saved"));
     m_page.currentfile = fileName;
     m_grid.setModified(false);

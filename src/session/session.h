@@ -142,6 +142,8 @@ signals:
     void entryNodeNeeded(const QDate &date);
     // An undated page that belonged to a file is being left: remember it.
     void recentFileLeft(const QString &path);
+    // A page could not be opened: it is encrypted and its folder is locked.
+    void pageLocked(const QString &path);
 
 private:
     enum class PageWrite { Written, TookDiskVersion, Failed };
