@@ -1,9 +1,11 @@
 #include "pagefiles.h"
 
 #include "keychain.h"
+#include "keyring.h"
 
 #include <planner/regularfile.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace dayloom {
@@ -50,9 +52,34 @@ PageBytes readPageBytes(const QString &path)
     return openPageBytes(*file, path);
 }
 
+namespace {
+
+// A keyring that arrived from another computer (or was written by the
+// command-line tool) in the page's folder or the one above it, where dated
+// pages live: that folder is encrypted now, and locked until its password is given.
+Keychain::FolderState lookForNewKeyring(const QString &path)
+{
+    QDir folder = QFileInfo(path).absoluteDir();
+    for (int level = 0; level < 2; ++level) {
+        if (QFileInfo::exists(Keyring::pathIn(folder.path()))) {
+            Keyring keyring;
+            const Keyring::Status status = Keyring::read(folder.path(), keyring);
+            Keychain::addLockedFolder(folder.path(), status == Keyring::Status::Ok ? keyring.keyId() : QByteArray());
+            return Keychain::stateOf(path);
+        }
+        if (!folder.cdUp())
+            break;
+    }
+    return {};
+}
+
+} // namespace
+
 WriteResult writePageBytes(const QString &path, const QByteArray &plain, WriteMode mode, QByteArray *written)
 {
-    const Keychain::FolderState folder = Keychain::stateOf(path);
+    Keychain::FolderState folder = Keychain::stateOf(path);
+    if (!folder.encrypted)
+        folder = lookForNewKeyring(path);
     if (!folder.encrypted) {
         if (written)
             *written = plain;

@@ -36,7 +36,8 @@ PageBytes openPageBytes(const QByteArray &file, const QString &path);
 
 // Writes a page's plain bytes to `path`: sealed when the path lies in an
 // encrypted plan folder, plain elsewhere; refused while that folder is
-// locked. An encrypted page that already holds these bytes is left alone, so
+// locked (a folder where a keyring has appeared counts as encrypted and
+// locked until it is unlocked). An encrypted page that already holds these bytes is left alone, so
 // a sync tool sees no change. `written` (when given) gets the bytes on disk.
 WriteResult writePageBytes(const QString &path, const QByteArray &plain, WriteMode mode = WriteMode::Replace,
                           QByteArray *written = nullptr);

@@ -263,6 +263,17 @@ void FolderEncryptionTest::savesInAnEncryptedFolderAreSealed()
     QVERIFY(!refused.ok());
     QCOMPARE(refused.reason, msgFolderLocked);
     QCOMPARE(test::readFile(daily), written);
+
+    // A folder this program never unlocked, where another computer turned
+    // encryption on: its keyring arrived, so no page is written there plain.
+    Keychain::forget(m_folder);
+    const QString weekly = MakeFname(m_folder, weeklydiary, kDay);
+    const QByteArray sealedWeek = test::readFile(weekly);
+    QVERIFY(!writePageBytes(weekly, plain).ok());
+    QVERIFY(!writePageBytes(m_folder + QStringLiteral("/budget.txt"), plain, WriteMode::CreateNew).ok());
+    QCOMPARE(test::readFile(weekly), sealedWeek);
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/budget.txt")));
+    QVERIFY(Keychain::stateOf(weekly).locked());
 }
 
 QTEST_GUILESS_MAIN(FolderEncryptionTest)
