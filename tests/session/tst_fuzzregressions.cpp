@@ -10,6 +10,7 @@
 #include "../../fuzz/case_planfile.h"
 #include "../../fuzz/case_recentini.h"
 #include "../../fuzz/case_rtf.h"
+#include "../../fuzz/case_sealedpage.h"
 
 #include <support/fuzzinputs.h>
 #include <support/testenv.h>
@@ -32,7 +33,7 @@ private slots:
                                       QStringLiteral("cellnumber"), QStringLiteral("markup"), QStringLiteral("rtf"),
                                       QStringLiteral("recentini"), QStringLiteral("exportplan"),
                                       QStringLiteral("linkdecision"), QStringLiteral("chartseries"),
-                                      QStringLiteral("celldraw")});
+                                      QStringLiteral("celldraw"), QStringLiteral("sealedpage")});
     }
 
     void inputStaysHarmless()
@@ -50,6 +51,7 @@ private slots:
             {QStringLiteral("linkdecision"), dayloom::fuzz::linkdecisionCase},
             {QStringLiteral("chartseries"), dayloom::fuzz::chartseriesCase},
             {QStringLiteral("celldraw"), dayloom::fuzz::celldrawCase},
+            {QStringLiteral("sealedpage"), dayloom::fuzz::sealedpageCase},
         };
         QVERIFY(dayloom::test::runsClean(cases.value(target), input));
     }
