@@ -27,6 +27,7 @@ struct LayoutOptions {
     int gridWidth = 800;         // the grid's width in pixels; the weekly title is padded to it
     bool themeActive = false;    // the yearly budget's month headings go without background under a theme
     QLocale locale;              // names of days and months
+    bool clock24 = false;        // hour labels from 0 to 23 instead of 1 to 12 (labels only: files are the same)
 };
 
 // Layout operations. Each leaves a heading cell as it is, except SetHeading itself.

@@ -2,6 +2,7 @@
 #include "layoutprobe.h"
 
 #include <pages/pagelayout.h>
+#include <pages/planfile.h>
 #include <support/testenv.h>
 
 #include <QtTest>
@@ -56,6 +57,28 @@ private slots:
                  QString());
         build(grid, dailydiary, QDate(2024, 3, 17), optionsFor(kPageDate, false));
         QCOMPARE(failedProbes(grid, {"H 4,0 DIARY", "M 4,1 1x36", "w 4,1", "X 4,15", "X 4,16"}), QString());
+    }
+
+    // The 24-hour clock changes the hour labels only: a page saved under
+    // either clock is the same file.
+    void hourLabelsFollowTheClock()
+    {
+        PageGrid grid;
+        LayoutOptions options = optionsFor(kPageDate, false);
+        QByteArray files[2];
+        for (const bool clock24 : {false, true}) {
+            options.clock24 = clock24;
+            build(grid, dailydiary, kPageDate, options);
+            QCOMPARE(grid.text(0, 13), QStringLiteral("12"));
+            QCOMPARE(grid.text(0, 15), clock24 ? QStringLiteral("13") : QStringLiteral("1"));
+            QCOMPARE(grid.text(0, 27), clock24 ? QStringLiteral("19") : QStringLiteral("7"));
+            grid.setText(1, 15, QStringLiteral("Lunch with Ann"));
+            files[clock24] = serializePlan(grid, dailydiary, false);
+            build(grid, weeklyschedule, kPageDate, options);
+            QCOMPARE(grid.text(0, 17), clock24 ? QStringLiteral("13.00") : QStringLiteral("1.00"));
+            QCOMPARE(grid.text(0, 35), clock24 ? QStringLiteral("22.00") : QStringLiteral("10.00"));
+        }
+        QCOMPARE(files[1], files[0]);
     }
 
     void weeklyDiaryTitleNamesTheWeeksMonths_data()

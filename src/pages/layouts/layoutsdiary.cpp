@@ -11,10 +11,10 @@ using namespace layout;
 
 namespace {
 
-// The hour after h on a 12-hour clock: 12 is followed by 1.
-int nextHour(int hour)
+// The hour after h: on a 12-hour clock 12 is followed by 1.
+int nextHour(int hour, bool clock24)
 {
-    return hour == 12 ? 1 : hour + 1;
+    return hour == 12 && !clock24 ? 1 : hour + 1;
 }
 
 QString longDayName(const QLocale &locale, int dayOfWeek)
@@ -42,7 +42,7 @@ void layOutDailyDiary(PageGrid &grid, const QDate &pageDate, const LayoutOptions
         MarkReadOnly(grid, 0, row);
         if (row % 2 == 1) {
             grid.setText(0, row, QString::number(hour));
-            hour = nextHour(hour);
+            hour = nextHour(hour, options.clock24);
         }
         MarkCheckCell(grid, 2, row);
         MarkCheckCell(grid, 3, row, white());
@@ -112,7 +112,7 @@ void layOutWeeklySchedule(PageGrid &grid, const LayoutOptions &options)
             time = QString::number(hour) + QLatin1String(".00");
         } else {
             time = QString::number(hour) + QLatin1String(".30");
-            hour = nextHour(hour);
+            hour = nextHour(hour, options.clock24);
         }
         SetReadOnlyText(grid, 0, row, time, white(), CellAlignment::Right);
     }
