@@ -68,6 +68,8 @@ public:
     // Gives every reminder that came due since the last look.
     void check();
 
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+
     // A reminder given this long after its time counts as late.
     static constexpr int kLateAfterSeconds = 120;
 
@@ -75,7 +77,6 @@ signals:
     void remind(const dayloom::Reminder &reminder);
 
 private:
-    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
     QDateTime dueOf(const Appointment &appointment) const;
     static QString keyOf(const QDate &day, const Appointment &appointment);
     void schedule();
