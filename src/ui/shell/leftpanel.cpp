@@ -1,6 +1,7 @@
 #include "leftpanel.h"
 
 #include "entrytreeview.h"
+#include "onthisdaylist.h"
 #include "plancalendar.h"
 
 #include <session/session.h>
@@ -22,7 +23,7 @@ constexpr int kDefaultGap = 4; // date label to calendar
 
 LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
     : QFrame(parent), m_session(session), m_dateLabel(new QLabel(this)), m_calendar(new PlanCalendar(this)),
-      m_tree(new EntryTreeView(session, this)), m_properties(new FileProperties(messages, this)),
+      m_tree(new EntryTreeView(session, this)), m_onThisDay(new OnThisDayList(session, this)), m_properties(new FileProperties(messages, this)),
       m_layout(new QVBoxLayout(this)), m_gap(new QSpacerItem(0, kDefaultGap, QSizePolicy::Minimum, QSizePolicy::Fixed)),
       m_nextSaved(new QAction(QStringLiteral("Next saved &entry"), this)),
       m_previousSaved(new QAction(QStringLiteral("Previous &saved entry"), this))
@@ -47,6 +48,7 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
     inner->setSpacing(0);
     inner->addWidget(m_calendar);
     inner->addWidget(m_tree, 1);
+    inner->addWidget(m_onThisDay);
     m_layout->addLayout(inner, 1);
 
     if (session.calendarDate().isValid())

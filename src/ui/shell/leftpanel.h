@@ -12,11 +12,13 @@ namespace dayloom {
 class EntryTreeView;
 class FileProperties;
 class Messages;
+class OnThisDayList;
 class PlanCalendar;
 class Session;
 
 // The left panel of the dated kinds: the page date in bold
-// (`Datelabel`), the month calendar and the entry tree. It connects itself to
+// (`Datelabel`), the month calendar, the entry tree and, for the Daily Diary,
+// the same day in earlier years. It connects itself to
 // the session: it shows itself for the dated kinds only, follows the page
 // date, marks saved days, and hands calendar picks and tree clicks to the
 // session. "Next saved entry" (Alt+Right) and "Previous saved entry"
@@ -33,6 +35,7 @@ public:
     PlanCalendar *calendar() const { return m_calendar; }
     EntryTreeView *treeView() const { return m_tree; }
     FileProperties *fileProperties() const { return m_properties; }
+    OnThisDayList *onThisDay() const { return m_onThisDay; }
     QAction *nextSavedAction() const { return m_nextSaved; }
     QAction *previousSavedAction() const { return m_previousSaved; }
 
@@ -52,6 +55,7 @@ private:
     QLabel *m_dateLabel;
     PlanCalendar *m_calendar;
     EntryTreeView *m_tree;
+    OnThisDayList *m_onThisDay;
     FileProperties *m_properties;
     QVBoxLayout *m_layout;
     QSpacerItem *m_gap;

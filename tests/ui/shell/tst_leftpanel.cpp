@@ -9,9 +9,11 @@
 #include <ui/dialogs/fileproperties.h>
 #include <ui/shell/entrytreeview.h>
 #include <ui/shell/leftpanel.h>
+#include <ui/shell/onthisdaylist.h>
 #include <ui/shell/plancalendar.h>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QTableView>
 #include <QtTest>
 
@@ -69,6 +71,31 @@ private slots:
         session().SwitchPlan(quarterlyplanner);
         QVERIFY(!m_panel->isHidden());
         QCOMPARE(m_panel->calendar()->selectedDate(), QDate(2024, 3, 13));
+    }
+
+    // The same day in earlier years: listed from the names, words read once
+    // drawn, plain text, a click opens the day; hidden when there is none.
+    void onThisDayListsEarlierYears()
+    {
+        QListWidget *list = m_panel->onThisDay()->list();
+        QVERIFY(m_panel->onThisDay()->isHidden());
+        QVERIFY(test::savePage(m_env.planFolder(), dailydiary, QDate(2022, 3, 13),
+                               {{kStoredDiaryCell, QStringLiteral("<b>Snow</b> & <i>ice</i> all day")}}));
+        QVERIFY(test::savePage(m_env.planFolder(), dailydiary, QDate(2023, 3, 13), {{{1, 3}, QStringLiteral("Run")}}));
+        QVERIFY(test::savePage(m_env.planFolder(), dailydiary, QDate(2023, 3, 14), {{{1, 3}, QStringLiteral("Run")}}));
+        session().entryIndex().invalidate();
+        session().SwitchPlan(weeklydiary);
+        session().SwitchPlan(dailydiary);
+        QVERIFY(m_panel->onThisDay()->isVisible());
+        QCOMPARE(list->count(), 2);
+        QTRY_COMPARE(list->item(1)->text(), QStringLiteral("2022 – Snow & ice all day"));
+        QCOMPARE(list->item(0)->text(), QStringLiteral("2023")); // no diary text: the year alone
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QCOMPARE(session().page().pagedate, QDate(2022, 3, 13));
+        QCOMPARE(list->count(), 0);
+        QVERIFY(m_panel->onThisDay()->isHidden());
+        session().SwitchPlan(weeklydiary);
+        QVERIFY(m_panel->onThisDay()->isHidden());
     }
 
     void calendarLinesUpWithTheGrid()
