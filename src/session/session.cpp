@@ -8,6 +8,7 @@
 #include <planner/plandates.h>
 #include <planner/regularfile.h>
 #include <planner/safewrite.h>
+#include <session/planning/carryforward.h>
 #include <vault/pagefiles.h>
 
 #include <QDir>
@@ -167,8 +168,10 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
     m_page.currentfile = MakeFname(m_page.plandir, kind, date);
     // A page not loaded has no file: one that appears before it is saved is someone else's.
     m_disk.stamp(m_page.currentfile, DiskStamp());
+    bool fileFound = false;
     if (load && isDated(kind)) {
         const QString found = m_entryIndex.findEntryFile(m_page.currentfile);
+        fileFound = !found.isEmpty();
         if (!found.isEmpty()) {
             m_page.currentfile = found;
             TextMessages quiet([](const QString &) {});
@@ -181,6 +184,36 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
         emit entryTreeFillRequested(kind, date == m_page.lastbuild.date() ? date : QDate());
     emit pageReady(focus);
     m_grid.setModified(false);
+    if (load && kind == weeklydiary && !fileFound)
+        offerUnfinishedTasks(date);
+}
+
+void Session::offerUnfinishedTasks(const QDate &date)
+{
+    const QDate monday = mondayOf(date);
+    // Once a session for each new week, and never for a week gone by.
+    if (!m_options.bringforwardtasks || monday.addDays(6) < now().date() || m_tasksOffered.contains(monday))
+        return;
+    m_tasksOffered.insert(monday);
+    const QString folder = JoinPath(m_page.plandir, planSubFolder(weeklydiary));
+    const QString earlierFile = latestWeekBefore(folder, m_entryIndex.planFiles(folder), monday);
+    if (earlierFile.isEmpty())
+        return;
+    TextMessages quiet([](const QString &) {});
+    TExtraFileInfo label;
+    const QDate earlierWeek = ParseFname(earlierFile, label, quiet);
+    PageGrid earlier;
+    if (!readPageFile(earlierFile, earlier, earlierWeek, layoutOptions()))
+        return; // locked, damaged or gone: nothing to offer
+    CarryForward carry = unfinishedTasks(earlier, m_grid);
+    if (carry.tasks.isEmpty())
+        return;
+    carry.fromWeek = mondayOf(earlierWeek);
+    carry.fromFile = earlierFile;
+    if (!m_messages.AskVerify(bringForwardQuestion(carry)))
+        return;
+    bringForward(m_grid, carry);
+    m_grid.setModified(true);
 }
 
 LayoutOptions Session::layoutOptions() const
@@ -190,6 +223,7 @@ LayoutOptions Session::layoutOptions() const
     options.dailyDiaryMenu = m_options.dailydiarymenu;
     options.textWidth = m_measure;
     options.gridWidth = m_options.gridwidth;
+    options.clock24 = m_options.clock24;
     return options;
 }
 

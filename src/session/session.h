@@ -11,6 +11,7 @@
 
 #include <QLocale>
 #include <QObject>
+#include <QSet>
 
 #include <functional>
 #include <future>
@@ -151,6 +152,8 @@ private:
     PageWrite writePage(const QString &fileName);
     // The name by value: a reload passes currentfile, which the rebuild clears.
     bool loadInto(QString fileName, const QDate &date, bool rebuild);
+    // A new week's Weekly Diary: asks whether to bring the last week's unfinished tasks.
+    void offerUnfinishedTasks(const QDate &date);
     bool datedSave();
     LayoutOptions layoutOptions() const;
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
@@ -183,6 +186,7 @@ private:
     QString m_dateLabel;
     QString m_caption = QStringLiteral("Dayloom");
     std::function<QDateTime()> m_clock;
+    QSet<QDate> m_tasksOffered; // the weeks whose unfinished tasks were offered
     std::function<int(const QString &)> m_measure;
     DiskGuard m_disk;
     EntryIndex m_entryIndex;

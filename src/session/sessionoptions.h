@@ -14,6 +14,10 @@ struct SessionOptions {
     bool savewithoutasking = false;
     // The grid's width in pixels, which the weekly diary's title is padded to.
     int gridwidth = 800;
+    // A new week's Weekly Diary offers the unfinished tasks of the last week saved.
+    bool bringforwardtasks = true;
+    // Hour labels from 0 to 23 (the labels only: the files are the same).
+    bool clock24 = false;
 };
 
 } // namespace dayloom

@@ -31,8 +31,18 @@ QList<EarlierDay> earlierYears(const QString &dailyFolder, const QStringList &na
     TextMessages quiet([](const QString &) {});
     const QString prefix = planName(dailydiary) + QLatin1Char(' ');
     QList<EarlierDay> found;
+    // "dailydiary YYYY-MM-DD...": the day and month are looked at before a
+    // name is parsed, so a folder of thousands of days costs little.
+    const QString monthDay = QStringLiteral("-%1-%2")
+                                 .arg(day.month(), 2, 10, QLatin1Char('0'))
+                                 .arg(day.day(), 2, 10, QLatin1Char('0'));
+    const QString leapDay = QStringLiteral("-02-29");
+    const bool leapDayToo = day.month() == 2 && day.day() == 28 && !QDate::isLeapYear(day.year());
     for (const QString &name : names) {
         if (!name.startsWith(prefix))
+            continue;
+        const QStringView part = QStringView(name).mid(prefix.size() + 4, 6);
+        if (part != monthDay && !(leapDayToo && part == leapDay))
             continue;
         TExtraFileInfo label;
         const QDate date = ParseFname(name, label, quiet);
