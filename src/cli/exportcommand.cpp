@@ -49,7 +49,7 @@ private:
 namespace {
 
 const char kExportUsage[] =
-    "Usage: dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json] [--from DATE] [--to DATE]\n"
+    "Usage: dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json|ics] [--from DATE] [--to DATE]\n"
     "                   [--kind KIND]... [--output FILE|DIR] [--force]\n";
 
 int usage(const Context &ctx, const QString &problem = {})

@@ -17,7 +17,7 @@ const char kUsage[] = "Usage:\n"
                       "  dayloom-cli [--plan-folder DIR] show KIND [DATE] [--tsv]\n"
                       "  dayloom-cli [--plan-folder DIR] list KIND\n"
                       "  dayloom-cli [--plan-folder DIR] find TEXT [--snippets] [--ignore-accents]\n"
-                      "  dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json]\n"
+                      "  dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json|ics]\n"
                       "              [--from DATE] [--to DATE] [--kind KIND]... [--output FILE|DIR] [--force]\n"
                       "  dayloom-cli --help | --version\n";
 

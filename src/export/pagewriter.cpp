@@ -2,6 +2,7 @@
 
 #include "csvwriter.h"
 #include "htmlwriter.h"
+#include "icalendarwriter.h"
 #include "jsonwriter.h"
 #include "markdownwriter.h"
 
@@ -18,6 +19,8 @@ std::unique_ptr<PageWriter> makePageWriter(ExportFormat format, const WriterSetu
         return std::make_unique<JsonWriter>(setup);
     case ExportFormat::Csv:
         return std::make_unique<CsvWriter>(setup);
+    case ExportFormat::ICalendar:
+        return std::make_unique<ICalendarWriter>(setup);
     case ExportFormat::Text:
         break;
     }
@@ -33,6 +36,8 @@ bool isExportFileStart(ExportFormat format, QByteArrayView head)
         return HtmlWriter::isFileStart(head);
     case ExportFormat::Json:
         return JsonWriter::isFileStart(head);
+    case ExportFormat::ICalendar:
+        return ICalendarWriter::isFileStart(head);
     case ExportFormat::Csv:
     case ExportFormat::Text:
         break;

@@ -56,7 +56,7 @@ protected:
 // The writer of a structured format; none for the text archive.
 std::unique_ptr<PageWriter> makePageWriter(ExportFormat format, const WriterSetup &setup);
 
-// True when a file beginning with `head` is what this export writes in `format` (Markdown, HTML, JSON).
+// True when a file beginning with `head` is what this export writes in `format` (Markdown, HTML, JSON, iCalendar).
 bool isExportFileStart(ExportFormat format, QByteArrayView head);
 
 } // namespace dayloom

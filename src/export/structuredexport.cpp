@@ -43,6 +43,7 @@ constexpr FormatInfo kFormats[] = {
     {ExportFormat::Csv, "csv", "CSV", "CSV (a folder, one file per page)", ""},
     {ExportFormat::Html, "html", "HTML", "HTML (one web page)", ".html"},
     {ExportFormat::Json, "json", "JSON", "JSON (for other programs)", ".json"},
+    {ExportFormat::ICalendar, "ics", "iCalendar", "iCalendar (calendar programs)", ".ics"},
 };
 
 const FormatInfo &info(ExportFormat format)
@@ -101,6 +102,8 @@ std::optional<ExportFormat> exportFormatFromName(QStringView name)
             return f.format;
     if (name.compare(QLatin1String("md"), Qt::CaseInsensitive) == 0)
         return ExportFormat::Markdown;
+    if (name.compare(QLatin1String("icalendar"), Qt::CaseInsensitive) == 0)
+        return ExportFormat::ICalendar;
     return std::nullopt;
 }
 
@@ -169,6 +172,8 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
         }
         Candidate page{path, reader.kind(), {}, pagePath};
         if (!request.kinds.isEmpty() && !request.kinds.contains(page.kind))
+            return;
+        if (exportsOnlyDiaries(request.format) && page.kind != dailydiary && page.kind != weeklydiary)
             return;
         if (isDated(page.kind)) {
             // A stand-in's page has no file to read the kind from: its name says it.

@@ -16,9 +16,9 @@ class Messages;
 
 // The exports that keep a page's rows and columns, beside the plain text
 // archive of every file.
-enum class ExportFormat { Text, Markdown, Csv, Html, Json };
+enum class ExportFormat { Text, Markdown, Csv, Html, Json, ICalendar };
 
-// "text", "markdown", "csv", "html", "json".
+// "text", "markdown", "csv", "html", "json", "ics".
 QString exportFormatName(ExportFormat format);
 std::optional<ExportFormat> exportFormatFromName(QStringView name);
 // What a person reads in a list of formats: "Markdown (one document)".
@@ -63,6 +63,12 @@ struct StructuredExportResult {
 // else is refused with a message, and so is a failed write, naming the cause.
 // Files that cannot be read are counted and named; the rest go on.
 StructuredExportResult exportPages(const StructuredExportRequest &request, Messages &messages);
+
+// iCalendar takes only the pages a calendar shows: daily and weekly diaries.
+inline bool exportsOnlyDiaries(ExportFormat format)
+{
+    return format == ExportFormat::ICalendar;
+}
 
 // "Exports - 2024-03-13.md" (or a folder for CSV) in the Documents folder.
 QString defaultStructuredExportPath(ExportFormat format, const QDate &today = QDate::currentDate());

@@ -190,6 +190,9 @@ private slots:
         QTest::newRow("html after the day") << QStringList{"--format", "html", "--from", "2024-03-14", "--kind",
                                                            "dailydiary", "--output", "out.html"}
                                             << 0 << "out.html" << "</html>";
+        QTest::newRow("ics of one day") << QStringList{"--format", "ics", "--from", "2024-03-13", "--to", "2024-03-13",
+                                                       "--output", "out.ics"}
+                                        << 0 << "out.ics" << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
         QTest::newRow("unknown format") << QStringList{"--format", "docx"} << 2 << "" << "";
         QTest::newRow("unknown kind") << QStringList{"--format", "json", "--kind", "daily"} << 2 << "" << "";
         QTest::newRow("bad date") << QStringList{"--format", "json", "--from", "2024-02-30"} << 2 << "" << "";
@@ -256,6 +259,8 @@ private slots:
             << "markdown" << "pictures' folder with files" << otherFiles;
         QTest::newRow("json, a file") << "json" << "a file" << otherFile;
         QTest::newRow("json, earlier export") << "json" << "earlier export" << "";
+        QTest::newRow("ics, a file") << "ics" << "a file" << otherFile;
+        QTest::newRow("ics, folder with files") << "ics" << "folder with files" << aFolder;
         QTest::newRow("text, folder with files") << "text" << "folder with files" << aFolder;
         QTest::newRow("text, plan folder") << "text" << "plan folder" << planFolder;
         QTest::newRow("text, a file") << "text" << "a file" << otherFile;

@@ -21,8 +21,8 @@ namespace dayloom {
 
 namespace {
 
-constexpr ExportFormat kFormats[] = {ExportFormat::Text, ExportFormat::Markdown, ExportFormat::Csv, ExportFormat::Html,
-                                     ExportFormat::Json};
+constexpr ExportFormat kFormats[] = {ExportFormat::Text, ExportFormat::Markdown, ExportFormat::Csv,
+                                     ExportFormat::Html, ExportFormat::Json, ExportFormat::ICalendar};
 
 QString defaultTarget(ExportFormat format, const QDate &today)
 {
