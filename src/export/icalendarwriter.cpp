@@ -36,24 +36,6 @@ QString withoutCheckMarks(QString text, bool &ticked)
     return text;
 }
 
-// True when every visible character of the cell is struck out ("<s>done</s>").
-bool isStruckOut(const QString &cellText)
-{
-    const CellMarkup markup = parseMarkup(cellText);
-    bool any = false;
-    for (qsizetype i = 0; i < markup.text.size(); ++i) {
-        if (markup.text.at(i).isSpace() || isCheckMark(markup.text.at(i)))
-            continue;
-        const bool struck = std::any_of(markup.formats.cbegin(), markup.formats.cend(), [i](const auto &range) {
-            return range.format.fontStrikeOut() && i >= range.start && i < range.start + range.length;
-        });
-        if (!struck)
-            return false;
-        any = true;
-    }
-    return any;
-}
-
 QByteArray utf8(const QString &text)
 {
     return text.toUtf8();
@@ -213,7 +195,7 @@ void ICalendarWriter::weeklyDiary(const ExportedPage &page)
         const QString text = withoutCheckMarks(calendarText(raw), ticked);
         if (text.isEmpty())
             return;
-        const bool done = ticked || isStruckOut(raw);
+        const bool done = ticked || isStruckOut(raw, isCheckMark);
         icalcomponent *todo = icalcomponent_new_vtodo();
         icalcomponent_add_property(todo, icalproperty_new_summary(utf8(text).constData()));
         icalcomponent_add_property(todo, icalproperty_new_due(icalDate(due)));

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include <algorithm>
+
 namespace dayloom {
 
 namespace {
@@ -297,6 +299,24 @@ QString cellPlainText(const QString &cellText)
     QString text = rtfToPlainText(cellText);
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
+}
+
+bool isStruckOut(const QString &cellText, bool (*ignore)(QChar))
+{
+    const CellMarkup markup = parseMarkup(cellText);
+    bool any = false;
+    for (qsizetype i = 0; i < markup.text.size(); ++i) {
+        const QChar c = markup.text.at(i);
+        if (c.isSpace() || (ignore && ignore(c)))
+            continue;
+        const bool struck = std::any_of(markup.formats.cbegin(), markup.formats.cend(), [i](const auto &range) {
+            return range.format.fontStrikeOut() && i >= range.start && i < range.start + range.length;
+        });
+        if (!struck)
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 } // namespace dayloom

@@ -41,6 +41,10 @@ CellMarkup parseMarkup(const QString &cellText);
 // rich cell ("{\rtf...") gives the text of its RTF.
 QString cellPlainText(const QString &cellText);
 
+// True when every character a person sees in the cell, blanks and those `ignore` names aside, is struck out
+// ("<s>Call the bank</s>"): a done task. False for a cell with nothing else to see.
+bool isStruckOut(const QString &cellText, bool (*ignore)(QChar) = nullptr);
+
 // Only the markup removed (entities decoded, line breaks as CR LF), RTF left alone.
 QString markupPlainText(const QString &cellText);
 

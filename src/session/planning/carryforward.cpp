@@ -9,26 +9,7 @@
 
 namespace dayloom {
 
-bool isDoneTask(const QString &cellText)
-{
-    const CellMarkup markup = parseMarkup(cellText);
-    bool any = false;
-    for (qsizetype i = 0; i < markup.text.size(); ++i) {
-        if (markup.text.at(i).isSpace())
-            continue;
-        any = true;
-        bool struck = false;
-        for (const QTextLayout::FormatRange &range : markup.formats) {
-            if (range.format.fontStrikeOut() && i >= range.start && i < range.start + range.length) {
-                struck = true;
-                break;
-            }
-        }
-        if (!struck)
-            return false;
-    }
-    return any;
-}
+bool isDoneTask(const QString &cellText) { return isStruckOut(cellText); }
 
 CarryForward unfinishedTasks(const PageGrid &earlier, const PageGrid &fresh)
 {
