@@ -86,8 +86,9 @@ int runEncrypt(const Context &ctx, const QStringList &args)
     FolderEncryption encryption(ctx.planFolder);
     FolderEncryption::Result result;
     if (Keyring::existsIn(ctx.planFolder)) {
-        ctx.err << "The plan folder already has a keyring: encrypting the rest of its pages with its key.\n";
         result = encryption.turnOn(password->text(), KdfLimits::of(*strength), progressOn(ctx, "Encrypting"));
+        if (result.outcome == FolderEncryption::Outcome::Done)
+            ctx.err << "The plan folder already had a keyring: the rest of its pages were encrypted with its key.\n";
     } else {
         NewKeyring made = Keyring::create(password->text(), KdfLimits::of(*strength));
         const WriteResult written =
