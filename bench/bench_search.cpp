@@ -6,12 +6,19 @@
 //   bench_search --export-peak DIR OUT  one export, then print the peak memory
 //   bench_search [benchmark flags]      search and export on $DAYLOOM_BENCH_FOLDER
 //                                       (made in a temporary folder when unset)
+//   bench_search --encrypt DIR          encrypt a folder with the benchmark's password
+//
+// With $DAYLOOM_BENCH_ENCRYPTED_FOLDER set, the same search runs on that
+// folder (unlocked once, before the clock starts), and the one key
+// derivation that unlocking takes is measured on its own.
 
 #include <export/exportall.h>
 #include <planner/filenaming.h>
 #include <planner/messages.h>
 #include <planner/plandates.h>
 #include <search/filesearchthread.h>
+#include <vault/folderencryption.h>
+#include <vault/keychain.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +36,8 @@ using namespace dayloom;
 namespace {
 
 const char kRareWord[] = "zyzzogeton";
+// The password of the encrypted copy; derived with the default (moderate) limits, as a user's is.
+const char kPassword[] = "benchmark password";
 
 const char *const kWords[] = {"meeting",  "lunch",  "call",     "dentist", "school",  "garden",
                               "shopping", "review", "invoice",  "family",  "holiday", "plan",
@@ -109,12 +118,14 @@ public:
 
 QString g_folder;
 
+QString g_encryptedFolder;
+
 // The Find window's search: the worker thread from its start to the end message.
-void BM_SearchRareWord(benchmark::State &state)
+void searchRareWord(benchmark::State &state, const QString &folder)
 {
     tfilesearchsettings settings;
     settings.strtofind = QString::fromLatin1(kRareWord);
-    settings.pathname = g_folder;
+    settings.pathname = folder;
     qint64 hits = 0;
     for (auto _ : state) {
         hits = 0;
@@ -128,7 +139,36 @@ void BM_SearchRareWord(benchmark::State &state)
     }
     state.counters["hits"] = double(hits);
 }
+
+void BM_SearchRareWord(benchmark::State &state) { searchRareWord(state, g_folder); }
 BENCHMARK(BM_SearchRareWord)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Opening the keyring: one Argon2id derivation, paid once per unlock.
+void BM_UnlockFolder(benchmark::State &state)
+{
+    if (g_encryptedFolder.isEmpty()) {
+        state.SkipWithError("DAYLOOM_BENCH_ENCRYPTED_FOLDER is not set");
+        return;
+    }
+    for (auto _ : state) {
+        if (FolderEncryption(g_encryptedFolder).unlock(QString::fromLatin1(kPassword)).outcome !=
+            FolderEncryption::Outcome::Done)
+            state.SkipWithError("the folder does not open with the benchmark's password");
+    }
+}
+BENCHMARK(BM_UnlockFolder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The same search on the encrypted copy, the folder unlocked beforehand.
+void BM_SearchRareWordEncrypted(benchmark::State &state)
+{
+    if (g_encryptedFolder.isEmpty() || Keychain::stateOf(g_encryptedFolder).locked() ||
+        !Keychain::stateOf(g_encryptedFolder).encrypted) {
+        state.SkipWithError("the encrypted folder is not unlocked");
+        return;
+    }
+    searchRareWord(state, g_encryptedFolder);
+}
+BENCHMARK(BM_SearchRareWordEncrypted)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 ExportResult exportOnce(const QString &output)
 {
@@ -170,7 +210,17 @@ int main(int argc, char **argv)
         return result.outcome == ExportResult::Completed ? 0 : 1;
     }
 
+    if (argc == 3 && qstrcmp(argv[1], "--encrypt") == 0) {
+        const auto result = FolderEncryption(QString::fromLocal8Bit(argv[2]))
+                                .turnOn(QString::fromLatin1(kPassword), KdfLimits::of(KeyStrength::Moderate));
+        std::fprintf(stderr, "%d pages encrypted\n", result.changed);
+        return result.outcome == FolderEncryption::Outcome::Done ? 0 : 1;
+    }
+
     QTemporaryDir generated;
+    g_encryptedFolder = qEnvironmentVariable("DAYLOOM_BENCH_ENCRYPTED_FOLDER");
+    if (!g_encryptedFolder.isEmpty())
+        FolderEncryption(g_encryptedFolder).unlock(QString::fromLatin1(kPassword));
     g_folder = qEnvironmentVariable("DAYLOOM_BENCH_FOLDER");
     if (g_folder.isEmpty()) {
         g_folder = generated.filePath(QStringLiteral("My Plan Files"));

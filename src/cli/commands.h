@@ -26,5 +26,8 @@ int runShow(const Context &ctx, const QStringList &args);
 int runList(const Context &ctx, const QStringList &args);
 int runFind(const Context &ctx, const QStringList &args);
 int runExport(const Context &ctx, const QStringList &args);
+int runEncrypt(const Context &ctx, const QStringList &args);
+int runDecrypt(const Context &ctx, const QStringList &args);
+int runChangePassword(const Context &ctx, const QStringList &args);
 
 } // namespace dayloom::cli

@@ -1,10 +1,12 @@
 #include "clisupport.h"
+#include "passwordinput.h"
 
 #include <export/exportall.h>
 #include <export/exporttarget.h>
 #include <export/structuredexport.h>
 #include <planner/messages.h>
 #include <planner/settings.h>
+#include <vault/keyring.h>
 
 #include <QFileInfo>
 
@@ -50,7 +52,7 @@ namespace {
 
 const char kExportUsage[] =
     "Usage: dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json|ics] [--from DATE] [--to DATE]\n"
-    "                   [--kind KIND]... [--output FILE|DIR] [--force]\n";
+    "                   [--kind KIND]... [--output FILE|DIR] [--force] [--password-stdin]\n";
 
 int usage(const Context &ctx, const QString &problem = {})
 {
@@ -90,6 +92,7 @@ int runExport(const Context &ctx, const QStringList &args)
 {
     QString output;
     bool force = false;
+    bool password = false;
     ExportFormat format = ExportFormat::Text;
     StructuredExportRequest request;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -97,6 +100,8 @@ int runExport(const Context &ctx, const QStringList &args)
         const bool hasValue = i + 1 < args.size();
         if (word == QLatin1String("--force")) {
             force = true;
+        } else if (word == QLatin1String("--password-stdin")) {
+            password = true;
         } else if (word == QLatin1String("--output") && hasValue) {
             output = args.at(++i);
         } else if (word == QLatin1String("--format") && hasValue) {
@@ -128,6 +133,17 @@ int runExport(const Context &ctx, const QStringList &args)
     if (output.isEmpty())
         output = format == ExportFormat::Text ? defaultExportPath() : defaultStructuredExportPath(format);
     output = QFileInfo(output).absoluteFilePath();
+    if (password) {
+        const int unlocked = unlockFromStdin(ctx, ctx.planFolder);
+        if (unlocked != kExitOk)
+            return unlocked;
+        if (Keyring::existsIn(ctx.planFolder))
+            ctx.err << "The export is not encrypted: whoever can read " << escapedText(output, Escape::Line)
+                    << " can read these pages.\n";
+    } else if (Keyring::existsIn(ctx.planFolder)) {
+        ctx.err << "The plan folder is encrypted: its encrypted pages are left out; give the password with "
+                   "--password-stdin\n";
+    }
     if (format == ExportFormat::Text) {
         // --force replaces an earlier export only; anything else at the output is refused.
         const ExportTargetCheck check =

@@ -1,4 +1,5 @@
 #include "clisupport.h"
+#include "passwordinput.h"
 
 #include <search/filesearch.h>
 #include <search/findsnippet.h>
@@ -17,17 +18,25 @@ int runFind(const Context &ctx, const QStringList &args)
     QStringList texts;
     bool snippets = false;
     bool ignoreAccents = false;
+    bool password = false;
     for (const QString &arg : args) {
         if (arg == QLatin1String("--snippets"))
             snippets = true;
         else if (arg == QLatin1String("--ignore-accents"))
             ignoreAccents = true;
+        else if (arg == QLatin1String("--password-stdin"))
+            password = true;
         else
             texts << arg;
     }
     if (texts.size() != 1) {
-        ctx.err << "Usage: dayloom-cli [--plan-folder DIR] find TEXT [--snippets] [--ignore-accents]\n";
+        ctx.err << "Usage: dayloom-cli [--plan-folder DIR] find TEXT [--snippets] [--ignore-accents] [--password-stdin]\n";
         return kExitUsage;
+    }
+    if (password) {
+        const int unlocked = unlockFromStdin(ctx, ctx.planFolder);
+        if (unlocked != kExitOk)
+            return unlocked;
     }
     tfilesearchsettings settings;
     settings.strtofind = texts.first();
@@ -57,6 +66,13 @@ int runFind(const Context &ctx, const QStringList &args)
     ctx.err << matchingFilesText(hits.size(), QLocale::system()) << '\n';
     if (search.tooLargeCount() > 0)
         ctx.err << tooLargeFilesText(search.tooLargeCount(), QLocale::system()) << '\n';
+    if (search.sealedCount() > 0 && !password) {
+        ctx.err << search.sealedCount() << " encrypted pages not searched; give the password with --password-stdin\n";
+    } else if (search.sealedCount() > 0) {
+        // Unlocked, a page that still does not open fails its check, or was sealed for another folder.
+        ctx.err << search.sealedCount() << " encrypted pages not searched: damaged or sealed with another key\n";
+        return kExitFailure;
+    }
     return kExitOk;
 }
 

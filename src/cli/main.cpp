@@ -12,14 +12,31 @@ using namespace dayloom;
 
 namespace {
 
-const char kUsage[] = "Usage:\n"
-                      "  dayloom-cli [--plan-folder DIR] show FILE [--tsv]\n"
-                      "  dayloom-cli [--plan-folder DIR] show KIND [DATE] [--tsv]\n"
-                      "  dayloom-cli [--plan-folder DIR] list KIND\n"
-                      "  dayloom-cli [--plan-folder DIR] find TEXT [--snippets] [--ignore-accents]\n"
-                      "  dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json|ics]\n"
-                      "              [--from DATE] [--to DATE] [--kind KIND]... [--output FILE|DIR] [--force]\n"
-                      "  dayloom-cli --help | --version\n";
+const char kUsage[] =
+    "Usage:\n"
+    "  dayloom-cli [--plan-folder DIR] show FILE [--tsv] [--password-stdin]\n"
+    "  dayloom-cli [--plan-folder DIR] show KIND [DATE] [--tsv] [--password-stdin]\n"
+    "  dayloom-cli [--plan-folder DIR] list KIND\n"
+    "  dayloom-cli [--plan-folder DIR] find TEXT [--snippets] [--ignore-accents] [--password-stdin]\n"
+    "  dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json|ics]\n"
+    "              [--from DATE] [--to DATE] [--kind KIND]... [--output FILE|DIR] [--force] [--password-stdin]\n"
+    "  dayloom-cli [--plan-folder DIR] encrypt --password-stdin [--strength interactive|moderate|sensitive]\n"
+    "  dayloom-cli [--plan-folder DIR] decrypt --password-stdin\n"
+    "  dayloom-cli [--plan-folder DIR] change-password [--strength interactive|moderate|sensitive]\n"
+    "  dayloom-cli --help | --version\n";
+
+const char kEncryptionHelp[] =
+    "Encryption of the plan folder:\n"
+    "  encrypt          encrypts every page with a new key kept in \"dayloom.keyring\", sealed with the\n"
+    "                   password; prints the recovery key once. Stopped midway, run it again to finish.\n"
+    "  decrypt          gives every page back as it was and removes the keyring.\n"
+    "  change-password  reads the old and the new password, one a line; only the keyring changes.\n"
+    "  --password-stdin reads the password from the first line of stdin (only its line end is taken\n"
+    "                   off); show, find and export then read encrypted pages too. The recovery key\n"
+    "                   may stand in for the password. On a terminal the password is not echoed.\n"
+    "  --strength       how hard the password is made to guess (default moderate); sensitive takes\n"
+    "                   a gigabyte of memory and seconds to open.\n"
+    "  An export is never encrypted.\n";
 
 } // namespace
 
@@ -39,7 +56,7 @@ int main(int argc, char *argv[])
         return cli::kExitOk;
     }
     if (args.value(0) == QLatin1String("--help")) {
-        out << kUsage << '\n' << cli::kindList();
+        out << kUsage << '\n' << cli::kindList() << '\n' << kEncryptionHelp;
         // Points an installed tool's user to the program's manual.
         const QString manual = findDataFile(QStringLiteral("dayloom help.html"));
         if (!manual.isEmpty())
@@ -72,6 +89,12 @@ int main(int argc, char *argv[])
         return cli::runFind(ctx, rest);
     if (command == QLatin1String("export"))
         return cli::runExport(ctx, rest);
+    if (command == QLatin1String("encrypt"))
+        return cli::runEncrypt(ctx, rest);
+    if (command == QLatin1String("decrypt"))
+        return cli::runDecrypt(ctx, rest);
+    if (command == QLatin1String("change-password"))
+        return cli::runChangePassword(ctx, rest);
     err << kUsage;
     return cli::kExitUsage;
 }

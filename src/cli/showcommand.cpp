@@ -1,4 +1,5 @@
 #include "clisupport.h"
+#include "passwordinput.h"
 
 #include <editing/markup/markup.h>
 #include <export/pagetable.h>
@@ -6,6 +7,7 @@
 #include <planner/plandates.h>
 #include <planner/settings.h>
 #include <session/session.h>
+#include <vault/pagefiles.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,8 +89,9 @@ int runShow(const Context &ctx, const QStringList &args)
 {
     QStringList words = args;
     const bool tsv = words.removeAll(QStringLiteral("--tsv")) > 0;
+    const bool password = words.removeAll(QStringLiteral("--password-stdin")) > 0;
     if (words.isEmpty() || words.size() > 2) {
-        ctx.err << "usage: dayloom-cli show FILE|KIND [DATE] [--tsv]\n";
+        ctx.err << "usage: dayloom-cli show FILE|KIND [DATE] [--tsv] [--password-stdin]\n";
         return kExitUsage;
     }
 
@@ -102,6 +105,12 @@ int runShow(const Context &ctx, const QStringList &args)
     session.setTextMeasure(fixedTextWidth);
     const QDate today = QDate::currentDate();
     session.setCalendarDate(today);
+    bool locked = false;
+    QObject::connect(&session, &Session::pageLocked, [&locked] { locked = true; });
+    const auto lockedPage = [&ctx] {
+        ctx.err << "Give the password with --password-stdin.\n";
+        return kExitFailure;
+    };
 
     // A word with a folder in it, or a file's extension, names a file even when
     // there is none (kinds have neither): it is answered as any file that
@@ -121,9 +130,20 @@ int runShow(const Context &ctx, const QStringList &args)
             }
             date = *parsed;
         }
+        if (password) {
+            const int unlocked = unlockFromStdin(ctx, ctx.planFolder);
+            if (unlocked != kExitOk)
+                return unlocked;
+        }
         // As the program shows the day picked in its calendar: the period that holds it.
         session.setCurrentPlan(*kind);
         session.BuildPage(*kind, date, false, true);
+        if (locked)
+            return lockedPage();
+        // A page that is there but does not open is no empty page (the session has said why).
+        const PageRead read = readPageBytes(session.page().currentfile).status;
+        if (read == PageRead::Damaged || read == PageRead::NewerFormat || read == PageRead::Locked)
+            return kExitFailure;
     } else {
         if (!namesFile) {
             ctx.err << "Not a kind of page or a file: " << escapedText(word, Escape::Line) << "\n\n" << kindList();
@@ -134,8 +154,15 @@ int runShow(const Context &ctx, const QStringList &args)
             return kExitUsage;
         }
         const QString file = QFileInfo(word).absoluteFilePath();
+        if (password) {
+            // The file may lie in another encrypted folder than the plan folder.
+            const QString folder = encryptedFolderHolding(file);
+            const int unlocked = unlockFromStdin(ctx, folder.isEmpty() ? ctx.planFolder : folder);
+            if (unlocked != kExitOk)
+                return unlocked;
+        }
         if (!session.loadplan(file, GetDateFromFilename(file, messages)))
-            return kExitFailure;
+            return locked ? lockedPage() : kExitFailure;
     }
     if (tsv)
         printTsv(session.grid(), ctx.out);

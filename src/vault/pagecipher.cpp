@@ -2,6 +2,10 @@
 
 #include <QList>
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include <sodium.h>
 
 namespace dayloom {
@@ -28,6 +32,81 @@ bool splitFirstLine(QByteArrayView file, QByteArrayView &line, qsizetype &rest)
         line.chop(1);
     rest = end + 1;
     return true;
+}
+
+// The sealed bytes from their base64 lines, in one pass that steps over the
+// line ends; any other byte that is no base64, or padding out of place, makes
+// the text unreadable. The bytes are ciphertext, nothing secret: a table
+// serves, several times faster than libsodium's constant-time decoder.
+std::optional<QByteArray> decodeSealedText(QByteArrayView text)
+{
+    static constexpr signed char kSkip = -2, kPad = -3, kBad = -1;
+    static constexpr auto table = [] {
+        std::array<signed char, 256> t{};
+        t.fill(kBad);
+        for (int i = 0; i < 26; ++i) {
+            t['A' + i] = static_cast<signed char>(i);
+            t['a' + i] = static_cast<signed char>(26 + i);
+        }
+        for (int i = 0; i < 10; ++i)
+            t['0' + i] = static_cast<signed char>(52 + i);
+        t['+'] = 62;
+        t['/'] = 63;
+        t['\r'] = t['\n'] = kSkip;
+        t['='] = kPad;
+        return t;
+    }();
+    QByteArray bytes(text.size() / 4 * 3 + 3, Qt::Uninitialized);
+    auto *out = reinterpret_cast<unsigned char *>(bytes.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *end = in + text.size();
+    // Whole quads of data between the line ends (a line holds 19 of them);
+    // the first quad that is anything else goes on the careful way below.
+    while (end - in >= 4) {
+        if (*in == '\r' || *in == '\n') {
+            ++in;
+            continue;
+        }
+        const int a = table[in[0]], b = table[in[1]], c = table[in[2]], d = table[in[3]];
+        if ((a | b | c | d) < 0)
+            break;
+        const std::uint32_t quad = std::uint32_t(a) << 18 | std::uint32_t(b) << 12 | std::uint32_t(c) << 6 | std::uint32_t(d);
+        out[0] = static_cast<unsigned char>(quad >> 16);
+        out[1] = static_cast<unsigned char>(quad >> 8);
+        out[2] = static_cast<unsigned char>(quad);
+        out += 3;
+        in += 4;
+    }
+    std::uint32_t quad = 0;
+    int count = 0;   // characters in the quad so far
+    int padding = 0; // "=" seen; nothing but line ends may follow the quad they end
+    bool ended = false;
+    for (; in != end; ++in) {
+        const signed char value = table[*in];
+        if (value == kSkip)
+            continue;
+        if (value == kBad || ended || (value >= 0 && padding > 0))
+            return std::nullopt;
+        if (value == kPad)
+            ++padding;
+        quad = quad << 6 | std::uint32_t(value >= 0 ? value : 0);
+        if (++count < 4)
+            continue;
+        if (padding > 2)
+            return std::nullopt;
+        *out++ = static_cast<unsigned char>(quad >> 16);
+        if (padding < 2)
+            *out++ = static_cast<unsigned char>(quad >> 8);
+        if (padding < 1)
+            *out++ = static_cast<unsigned char>(quad);
+        ended = padding > 0;
+        quad = 0;
+        count = 0;
+    }
+    if (count != 0)
+        return std::nullopt;
+    bytes.truncate(reinterpret_cast<char *>(out) - bytes.data());
+    return bytes;
 }
 
 } // namespace
@@ -101,12 +180,10 @@ OpenedPage decryptPage(const QByteArray &file, const VaultKey &key)
     if (version != kEncryptedFormatVersion || !sodiumReady())
         return {PageSeal::Damaged, {}};
 
-    QByteArray text = file.sliced(rest);
-    text.replace("\r", "").replace("\n", "");
-    auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() < kHeaderBytes + kPartOverhead)
+    const std::optional<QByteArray> decoded = decodeSealedText(QByteArrayView(file).sliced(rest));
+    if (!decoded || decoded->size() < kHeaderBytes + kPartOverhead)
         return {PageSeal::Damaged, {}};
-    const QByteArray &sealed = decoded.decoded;
+    const QByteArray &sealed = *decoded;
     const auto *in = reinterpret_cast<const unsigned char *>(sealed.constData());
     crypto_secretstream_xchacha20poly1305_state state;
     if (crypto_secretstream_xchacha20poly1305_init_pull(&state, in, key.key->data()) != 0)
