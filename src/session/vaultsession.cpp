@@ -180,10 +180,11 @@ bool VaultSession::unlock()
         showLocked();
         return false;
     }
-    if (m_hidden)
-        restorePage();
+    // The window's commands come back before the page, which sets some of them.
     emit lockedChanged(false);
     emit encryptionChanged(isEncrypted());
+    if (m_hidden)
+        restorePage();
     restartIdle();
     return true;
 }
