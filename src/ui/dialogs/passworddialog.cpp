@@ -143,7 +143,9 @@ void PasswordDialog::check()
         const QString again = m_repeat->text();
         m_strength->setText(typed.isEmpty() ? QString()
                                             : QStringLiteral("Strength: ") + passwordStrengthHint(typed));
-        const bool differ = !again.isEmpty() && typed != again;
+        // Said once the second typing can no longer become the first.
+        const bool differ = !again.isEmpty() && (!typed.startsWith(again) || again.size() >= typed.size()) &&
+                            typed != again;
         m_mismatch->setText(differ ? QStringLiteral("The two passwords differ.") : QString());
         ready = ready && !typed.isEmpty() && typed == again;
     }

@@ -45,6 +45,8 @@ private slots:
         const int change = int(Ask::ChangePassword);
         QTest::newRow("new: nothing typed") << fresh << "" << "" << "" << false << false;
         QTest::newRow("new: once only") << fresh << "" << "tulip garden" << "" << false << false;
+        QTest::newRow("new: second still typed") << fresh << "" << "tulip garden" << "tulip" << false << false;
+        QTest::newRow("new: second longer") << fresh << "" << "tulip" << "tulip garden" << false << true;
         QTest::newRow("new: differ") << fresh << "" << "tulip garden" << "tulip gardem" << false << true;
         QTest::newRow("new: differ in case") << fresh << "" << "Tulip" << "tulip" << false << true;
         QTest::newRow("new: match") << fresh << "" << "tulip garden" << "tulip garden" << true << false;
