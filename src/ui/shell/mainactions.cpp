@@ -49,8 +49,8 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     printerSetup = make("PrinterSetup1", tr("Printer Set&up"));
     changePassword = make("ChangeUserPassword1", tr("&Change User Password"));
     changePassword->setVisible(false);
-    lock = make("Lock1", tr("Lock"), {}, {}, tr("Lock the plan folder: its password opens it again"));
-    unlock = make("Unlock1", tr("Unlock..."), {}, {}, tr("Type the plan folder's password to show its pages"));
+    lock = make("Lock1", tr("Loc&k"), {}, {}, tr("Lock the plan folder: its password opens it again"));
+    unlock = make("Unlock1", tr("U&nlock..."), {}, {}, tr("Type the plan folder's password to show its pages"));
     lock->setVisible(false);
     unlock->setVisible(false);
     fileProperties = make("Fileproperties1", tr("&File properties"));

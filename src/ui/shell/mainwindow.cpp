@@ -73,6 +73,7 @@ MainWindow::MainWindow(const QString &startArgument, Messages *messages, FileCho
 
 MainWindow::~MainWindow()
 {
+    delete m_inputWatch;
     // Written once, when the window goes.
     m_recent.writetoIni();
     m_settings.window = capturePlacement(normalGeometry(), isMaximized());

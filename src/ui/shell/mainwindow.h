@@ -133,6 +133,8 @@ private:
     bool m_started = false;
     // Commands switched off while the folder is locked, with their state before.
     QHash<QAction *, bool> m_enabledBeforeLock;
+    // Key and mouse input restarts the idle lock; gone before the vault it tells.
+    QObject *m_inputWatch = nullptr;
 };
 
 // The display scale for a monitor's dots per inch: 1, 1.25, 1.5 or 2.

@@ -57,7 +57,8 @@ void MainWindow::connectVault()
             [this](bool encrypted) { m_actions->showEncryptionCommands(encrypted, m_vault.isLocked()); });
     // Nobody is away while a dialog waits for an answer: the lock waits too.
     m_vault.setMayLockNow([] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); });
-    qApp->installEventFilter(new InputWatch(m_vault, this));
+    m_inputWatch = new InputWatch(m_vault, this);
+    qApp->installEventFilter(m_inputWatch);
 }
 
 void MainWindow::showLockedView(bool locked)
