@@ -172,6 +172,9 @@ Settings ReadRegistry(QSettings &store)
 
     if (const auto folder = readText(store, "PlanFolder"))
         s.planFolder = folder->trimmed();
+    // A day at most: a larger number is taken as a mistake, not as "never".
+    if (const auto minutes = readInt(store, "LockMinutes"); minutes && *minutes >= 0 && *minutes <= 24 * 60)
+        s.lockMinutes = *minutes;
     return s;
 }
 
@@ -251,6 +254,7 @@ bool writeregistry(const Settings &s, QSettings &store)
             ini.remove(QStringLiteral("PlanFolder"));
         else
             ini.setValue(QStringLiteral("PlanFolder"), s.planFolder);
+        ini.setValue(QStringLiteral("LockMinutes"), s.lockMinutes);
     };
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // The store is an INI file here: written whole or not at all.

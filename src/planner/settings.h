@@ -54,6 +54,9 @@ struct Settings {
     bool savewithoutasking = false;
     // Empty: the default plan folder in Documents.
     QString planFolder;
+    // An encrypted plan folder locks itself after this many minutes without
+    // key or mouse input; 0 never.
+    int lockMinutes = 15;
 
     bool operator==(const Settings &) const = default;
 };

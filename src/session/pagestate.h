@@ -26,6 +26,11 @@ struct PageState {
     bool revertcalendar = false;
     QString plandir;
     TExtraFileInfo extrainfo;
+    // The file that could not be read into the page on show (damaged, locked,
+    // not a plan): saving over it asks first.
+    QString unreadfile;
+    // No page is on show (the plan folder is locked): nothing to type into or save.
+    bool nopage = false;
 };
 
 } // namespace dayloom

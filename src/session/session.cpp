@@ -37,6 +37,10 @@ QString fileNamePart(const QString &path) { return QFileInfo(path).fileName(); }
 
 } // namespace
 
+const QString Session::kSaveOverUnreadFile =
+    QStringLiteral("This page's file could not be read, so the page on show is not what the file holds.\r"
+                   "Save over the file? What it holds now is lost.");
+
 Session::Session(Messages &messages, FileChooser &files, QObject *parent)
     : QObject(parent), m_messages(messages), m_files(files), m_disk(messages, diskRoad()),
       m_conflicts(m_page, m_grid, m_entryIndex, messages, conflictRoad())
@@ -161,6 +165,8 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
         setCaptionFile(QString());
         m_page.currentfile.clear();
         m_page.extrainfo = TExtraFileInfo{};
+        m_page.unreadfile.clear();
+        m_page.nopage = false;
         layOutKind(m_grid, kind, date, layoutOptions());
     }
     setPlanTitle(GetPlanTitle(kind));
@@ -232,7 +238,8 @@ bool Session::loadplan(const QString &fileName, const QDate &date) { return load
 bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
 {
     FlagOn loadingOn(m_page.loading);
-    const auto fail = [this](const QString &message, const QString &detail = {}) {
+    const auto fail = [this, fileName](const QString &message, const QString &detail = {}) {
+        m_page.unreadfile = fileName;
         if (!message.isEmpty())
             m_messages.ShowInfo(message, detail);
         m_messages.ShowInfo(QStringLiteral("Cannot load file."));
@@ -305,6 +312,18 @@ bool Session::writeplan(const QString &fileName) { return writePage(fileName) !=
 Session::PageWrite Session::writePage(const QString &fileName)
 {
     endEdit();
+    if (m_page.nopage)
+        return PageWrite::Failed;
+    // A page whose file could not be read does not hold what the file holds:
+    // the person decides before it goes.
+    if (!fileName.isEmpty() && fileName == m_page.unreadfile && pathKind(fileName) == PathKind::File) {
+        if (!m_messages.askVerifyDefaultNo(kSaveOverUnreadFile, fileName)) {
+            emit statusMessage(QStringLiteral("Not saved"));
+            return PageWrite::Failed;
+        }
+        // Asked and answered: the disk guard need not ask about the same file again.
+        m_disk.stamp(fileName, DiskStamp::take(fileName));
+    }
     // A link, folder or device where the page's file was is reported before
     // anything is written or copied: nothing is written through it.
     if (!fileName.isEmpty() && !m_disk.mayWritePageFile(fileName)) {
@@ -361,6 +380,8 @@ Session::PageWrite Session::writePage(const QString &fileName)
     }
     m_disk.forgetKeptCopy();
     m_disk.stamp(fileName, DiskStamp::ofSaved(fileName, onDisk));
+    if (fileName == m_page.unreadfile)
+        m_page.unreadfile.clear();
     emit statusMessage(QStringLiteral("Saved"));
     m_page.currentfile = fileName;
     m_grid.setModified(false);
@@ -472,6 +493,30 @@ void Session::showDatedPage(tplantype kind, const QDate &date)
     m_page.currentplan = kind;
     BuildPage(kind, date, true, true);
     SelectDateNode(date);
+}
+
+void Session::showNoPage(const QString &title)
+{
+    if (m_editors)
+        m_editors->hideEditors();
+    m_grid.setModified(false);
+    {
+        PageGrid::UpdateBlock paintingOff(m_grid);
+        m_grid.resetPage();
+        m_grid.setSize(0, 0);
+    }
+    m_page.currentfile.clear();
+    m_page.unreadfile.clear();
+    m_page.extrainfo = TExtraFileInfo{};
+    m_page.nopage = true;
+    m_disk.stamp(QString(), DiskStamp());
+    m_conflicts.lookFor(false);
+    setCaptionFile(QString());
+    setPlanTitle(title);
+    m_dateLabel.clear();
+    emit dateLabelChanged(m_dateLabel);
+    emit entryTreeClearRequested();
+    emit layoutRequested();
 }
 
 void Session::followPlanFolder()

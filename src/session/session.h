@@ -31,6 +31,9 @@ class Session final : public QObject {
 public:
     Session(Messages &messages, FileChooser &files, QObject *parent = nullptr);
 
+    // Asked before a save replaces a page file that could not be read.
+    static const QString kSaveOverUnreadFile;
+
     // ---- The road (session.cpp) ----
     // The save prompt: mrYes (nothing to save, or saved), mrNo (declined) or mrCancel (stay on the page).
     int checksave(const QString &fileName);
@@ -49,6 +52,9 @@ public:
     void followPlanFolder();
     // Reads the page on show again from its file, through the save prompt (navigationsaved.cpp).
     bool reloadPage();
+    // Empties the grid and leaves no page behind it (the plan folder was locked):
+    // nothing is typed or saved until a page is built again.
+    void showNoPage(const QString &title);
 
     // ---- The page on show and the settings the road depends on, written by the session alone ----
     const PageState &page() const { return m_page; }

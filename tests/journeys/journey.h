@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QQueue>
 #include <QTimer>
@@ -167,6 +168,9 @@ private:
             return;
         }
         if (modal == m_last.data() || !modal->isVisible())
+            return;
+        // A progress window asks nothing: it closes itself when the work is done.
+        if (qobject_cast<QProgressDialog *>(modal))
             return;
         if (QApplication::activeWindow() != modal) {
             // Not yet in front: the focus has not moved to it. A dialog back on

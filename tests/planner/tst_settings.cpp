@@ -148,7 +148,7 @@ private slots:
                                       "MAX",           "FontCharset", "FontName",       "FontSize",
                                       "FontStyle",     "StartHour",   "DefFont",        "DirectEdit",
                                       "SpellChecking", "ShowURLs",    "DailyDiaryMenu", "FontColor",
-                                      "SaveWithoutAsking"};
+                                      "SaveWithoutAsking", "LockMinutes"};
         QStringList keys = store.allKeys();
         keys.sort();
         QStringList sortedExpected = expected;
@@ -187,6 +187,7 @@ private slots:
         changed.showurls = false;
         changed.dailydiarymenu = true;
         changed.planFolder = QStringLiteral("/data/plans");
+        changed.lockMinutes = 0;
         QTest::newRow("everything changed") << changed;
         Settings maximised;
         maximised.window.maximised = true;
@@ -220,6 +221,25 @@ private slots:
         QVERIFY(!s.window.top);
         QCOMPARE(s.window.width, 900);
         QCOMPARE(s.window.height, -5); // kept; placement refuses it
+    }
+
+    void lockMinutesKeepsItsDefaultUnlessSensible_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("missing") << QString() << 15;
+        QTest::newRow("never") << QStringLiteral("0") << 0;
+        QTest::newRow("an hour") << QStringLiteral(" 60 ") << 60;
+        QTest::newRow("negative") << QStringLiteral("-1") << 15;
+        QTest::newRow("more than a day") << QStringLiteral("1441") << 15;
+        QTest::newRow("not a number") << QStringLiteral("soon") << 15;
+    }
+    void lockMinutesKeepsItsDefaultUnlessSensible()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, minutes);
+        const Settings s = stored.isNull() ? readFrom({}) : readFrom({{"LockMinutes", stored}});
+        QCOMPARE(s.lockMinutes, minutes);
     }
 
     void booleansFallBackOneByOne()

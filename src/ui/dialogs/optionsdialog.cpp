@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace dayloom {
@@ -44,10 +45,18 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     setWindowTitle(QStringLiteral("Options"));
     setObjectName(QStringLiteral("optionsform"));
 
-    // Kept for its place in the dialog; the feature behind it does not exist.
+    // Acts on OK: the password, the recovery key and the pages follow then.
     m_hints = named(new QCheckBox(QStringLiteral("Encrypt files with a password")), "hintscheckbox");
-    m_hints->setToolTip(QStringLiteral("Show these tips"));
-    m_hints->setEnabled(false);
+    m_hints->setToolTip(QStringLiteral("Keep every page of the plan folder encrypted; a password opens them"));
+    auto *lockLabel = named(new QLabel(QStringLiteral("Lock after")), "lockminuteslabel");
+    m_lockMinutes = named(new QSpinBox, "lockminutesspin");
+    m_lockMinutes->setRange(0, 24 * 60);
+    m_lockMinutes->setSuffix(QStringLiteral(" minutes without use"));
+    m_lockMinutes->setSpecialValueText(QStringLiteral("never"));
+    m_lockMinutes->setToolTip(QStringLiteral("An encrypted plan folder locks itself when nobody types or moves the "
+                                             "mouse for this long; 0 never"));
+    m_lockMinutes->setAccessibleName(QStringLiteral("Lock after N minutes without use"));
+    lockLabel->setBuddy(m_lockMinutes);
 
     m_directEdit = named(new QCheckBox(QStringLiteral("Edit on first click")), "directeditcb");
     m_saveWithoutAsking = named(new QCheckBox(QStringLiteral("Save changes without asking")), "savewithoutaskingcb");
@@ -117,6 +126,12 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_hints);
+    auto *lockRow = new QHBoxLayout;
+    lockRow->setContentsMargins(20, 0, 0, 0);
+    lockRow->addWidget(lockLabel);
+    lockRow->addWidget(m_lockMinutes);
+    lockRow->addStretch(1);
+    layout->addLayout(lockRow);
     layout->addWidget(m_directEdit);
     layout->addWidget(m_saveWithoutAsking);
     layout->addLayout(hourRow);
@@ -127,6 +142,7 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     layout->addLayout(buttons);
 
     m_directEdit->setChecked(settings.directedit);
+    m_lockMinutes->setValue(qBound(0, settings.lockMinutes, 24 * 60));
     m_saveWithoutAsking->setChecked(settings.savewithoutasking);
     m_startHour->setCurrentIndex(qBound(0, settings.starthour, 23));
     m_spellChecking->setChecked(settings.spellchecking);
@@ -146,6 +162,14 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &OptionsDialog::reject);
 }
+
+void OptionsDialog::setEncrypted(bool encrypted)
+{
+    m_encrypted = encrypted;
+    m_hints->setChecked(encrypted);
+}
+
+bool OptionsDialog::encryptionWanted() const { return m_hints->isChecked(); }
 
 void OptionsDialog::showSample()
 {
@@ -232,6 +256,10 @@ void OptionsDialog::accept()
     if (!takePlanFolder())
         return;
     m_settings.directedit = m_directEdit->isChecked();
+    m_settings.lockMinutes = m_lockMinutes->value();
+    m_encryptionSwitched.reset();
+    if (m_hints->isChecked() != m_encrypted)
+        m_encryptionSwitched = m_hints->isChecked();
     m_settings.savewithoutasking = m_saveWithoutAsking->isChecked();
     m_settings.starthour = m_startHour->currentIndex();
     m_foodMenuChanged = m_settings.dailydiarymenu != m_foodMenu->isChecked();

@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace dayloom {
 
@@ -53,6 +54,13 @@ public:
     // so the window must switch its plan folder and recent files list.
     bool planFolderChanged() const { return m_planFolderChanged; }
 
+    // Whether the plan folder is encrypted now: the box "Encrypt files with a password" starts so.
+    void setEncrypted(bool encrypted);
+    // After OK: the box was switched, so encryption is to be turned on (true) or off.
+    std::optional<bool> encryptionSwitched() const { return m_encryptionSwitched; }
+    // After OK: the box is ticked (a folder left half encrypted is finished then).
+    bool encryptionWanted() const;
+
     void accept() override;
 
 private:
@@ -68,8 +76,11 @@ private:
     bool m_richEditors;
     bool m_foodMenuChanged = false;
     bool m_planFolderChanged = false;
+    bool m_encrypted = false;
+    std::optional<bool> m_encryptionSwitched;
 
     QCheckBox *m_hints;
+    QSpinBox *m_lockMinutes;
     QCheckBox *m_directEdit;
     QCheckBox *m_saveWithoutAsking;
     QComboBox *m_startHour;

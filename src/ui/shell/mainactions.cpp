@@ -49,6 +49,10 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     printerSetup = make("PrinterSetup1", tr("Printer Set&up"));
     changePassword = make("ChangeUserPassword1", tr("&Change User Password"));
     changePassword->setVisible(false);
+    lock = make("Lock1", tr("Loc&k"), {}, {}, tr("Lock the plan folder: its password opens it again"));
+    unlock = make("Unlock1", tr("U&nlock..."), {}, {}, tr("Type the plan folder's password to show its pages"));
+    lock->setVisible(false);
+    unlock->setVisible(false);
     fileProperties = make("Fileproperties1", tr("&File properties"));
     exit = make("Quit1", tr("E&xit"), QStringLiteral("Ctrl+Q"));
 
@@ -132,7 +136,7 @@ void MainActions::buildMenus(QMenuBar *bar, QMenu *recentMenu, const QList<QActi
     file->addSeparator();
     file->addActions({print, printerSetup});
     file->addSeparator();
-    file->addAction(changePassword);
+    file->addActions({changePassword, lock, unlock});
     file->addSeparator();
     recentMenu->setTitle(tr("&Recent"));
     file->addMenu(recentMenu);
@@ -201,6 +205,13 @@ void MainActions::buildToolBar(QToolBar *toolbar)
     }
     if (auto *more = toolbar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(tr("More tools"));
+}
+
+void MainActions::showEncryptionCommands(bool encrypted, bool locked)
+{
+    changePassword->setVisible(encrypted);
+    lock->setVisible(encrypted && !locked);
+    unlock->setVisible(locked);
 }
 
 QAction *MainActions::commandOf(QAction *button) const

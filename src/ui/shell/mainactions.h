@@ -23,6 +23,8 @@ public:
 
     // File
     QAction *open, *save, *reload, *resolveConflict, *print, *printerSetup, *changePassword, *fileProperties, *exit;
+    // File, while the plan folder is encrypted
+    QAction *lock, *unlock;
     // Edit
     QAction *bold, *italic, *underline, *strikeOut, *highlight, *growText, *link;
     QAction *deleteCell, *cut, *copy, *paste, *selectAll, *undo, *redo;
@@ -38,6 +40,8 @@ public:
     // Dated pages have periods to step through: the Go items and their
     // toolbar buttons apply to them only.
     void showDatedCommands(bool dated);
+    // The password commands apply to an encrypted plan folder only; Unlock while it is locked.
+    void showEncryptionCommands(bool encrypted, bool locked);
     // The command a toolbar button stands for: itself, or the Go item or
     // Print it triggers.
     QAction *commandOf(QAction *button) const;

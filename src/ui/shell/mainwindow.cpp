@@ -66,13 +66,14 @@ double scaleFactorForDpi(double dpi)
 
 MainWindow::MainWindow(const QString &startArgument, Messages *messages, FileChooser *files, QWidget *parent)
     : QMainWindow(parent), m_ownMessages(this), m_ownFiles(this), m_messages(messages ? *messages : m_ownMessages),
-      m_session(m_messages, files ? *files : m_ownFiles)
+      m_session(m_messages, files ? *files : m_ownFiles), m_prompts(this), m_vault(m_session, m_messages, m_prompts)
 {
     setUp(startArgument);
 }
 
 MainWindow::~MainWindow()
 {
+    delete m_inputWatch;
     // Written once, when the window goes.
     m_recent.writetoIni();
     m_settings.window = capturePlacement(normalGeometry(), isMaximized());
@@ -122,6 +123,7 @@ void MainWindow::setUp(const QString &startArgument)
 
     connectSession();
     connectActions();
+    connectVault();
 
     m_statusTimer.setInterval(3000);
     m_statusTimer.setSingleShot(true);
@@ -219,6 +221,7 @@ void MainWindow::applySettings()
     options.dailydiarymenu = m_settings.dailydiarymenu;
     options.savewithoutasking = m_settings.savewithoutasking;
     m_session.setOptions(options);
+    m_vault.setLockMinutes(m_settings.lockMinutes);
     m_grid->setDirectEdit(m_settings.directedit);
     applyGridFont();
 }
@@ -360,6 +363,9 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::showFirstPage()
 {
+    // An encrypted folder asks for its password before the first page is built.
+    if (!m_vault.openFolder())
+        return;
     m_session.SwitchPlan(dailydiary);
     if (!m_startarg.isEmpty()) {
         m_session.BuildPage(dailydiary, m_startdate, false, true);
@@ -370,7 +376,7 @@ void MainWindow::showFirstPage()
 void MainWindow::bringToFront(const QString &argument)
 {
     // A second start with a date ("New diary for today") shows that day's diary here.
-    if (const auto date = argument.isEmpty() ? std::nullopt : readStartDate(argument))
+    if (const auto date = argument.isEmpty() || m_session.page().nopage ? std::nullopt : readStartDate(argument))
         m_session.showDatedPage(dailydiary, *date);
     if (isMinimized())
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

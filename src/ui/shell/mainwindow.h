@@ -3,10 +3,13 @@
 #include <planner/recentfiles.h>
 #include <planner/settings.h>
 #include <session/session.h>
+#include <session/vaultsession.h>
+#include <ui/dialogs/qtpasswordprompts.h>
 #include <ui/platform/qtfilechooser.h>
 #include <ui/platform/qtmessages.h>
 
 #include <QDate>
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -44,6 +47,8 @@ public:
     ~MainWindow() override;
 
     Session &session() { return m_session; }
+    // The plan folder's encryption: lock, unlock, password (tests set its key limits).
+    VaultSession &vault() { return m_vault; }
     MainActions &actions() { return *m_actions; }
     // F6, Shift+F6, Ctrl+Tab and Ctrl+Shift+Tab: calendar, entry tree and page in turn.
     PanelCycle &panelCycle() { return *m_panelCycle; }
@@ -85,6 +90,12 @@ private:
     // Tools, Export...: the export dialog, then the chosen export.
     void exportPages();
     void showHelpTopic(const QString &topic);
+    // Before an export of an encrypted folder: its output is plain; false when the person stops.
+    bool exportMayBePlain();
+    // The encrypted plan folder (mainwindowvault.cpp).
+    void connectVault();
+    // Locked: no page, and only the commands that do not need one.
+    void showLockedView(bool locked);
     void printPage();
     void drawGraph();
 
@@ -92,6 +103,8 @@ private:
     QtFileChooser m_ownFiles;
     Messages &m_messages;
     Session m_session;
+    QtPasswordPrompts m_prompts;
+    VaultSession m_vault;
     Settings m_settings;
     RecentFiles m_recent;
     MainActions *m_actions = nullptr;
@@ -118,6 +131,10 @@ private:
     QString m_startarg;
     QDate m_startdate;
     bool m_started = false;
+    // Commands switched off while the folder is locked, with their state before.
+    QHash<QAction *, bool> m_enabledBeforeLock;
+    // Key and mouse input restarts the idle lock; gone before the vault it tells.
+    QObject *m_inputWatch = nullptr;
 };
 
 // The display scale for a monitor's dots per inch: 1, 1.25, 1.5 or 2.

@@ -123,9 +123,17 @@ void MainWindow::showFind()
     m_find->activateWindow();
 }
 
+bool MainWindow::exportMayBePlain()
+{
+    if (!m_vault.isEncrypted())
+        return true;
+    return m_messages.AskVerify(QStringLiteral("The plan folder is encrypted, but the export is not: anyone who can "
+                                               "open the exported file can read the pages in it. Export anyway?"));
+}
+
 void MainWindow::exportAll()
 {
-    if (m_session.page().loading)
+    if (m_session.page().loading || !exportMayBePlain())
         return;
     ExportRequest request;
     request.sourceFolder = m_session.page().plandir;
@@ -140,7 +148,7 @@ void MainWindow::exportPages()
     if (m_session.page().loading)
         return;
     ExportDialog dialog(QDate::currentDate(), this);
-    if (dialog.exec() != QDialog::Accepted || dialog.target().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.target().isEmpty() || !exportMayBePlain())
         return;
     const QString output = QFileInfo(dialog.target()).absoluteFilePath();
     m_session.setLoading(true);
@@ -197,11 +205,22 @@ void MainWindow::showOptions()
     edited.spellchecking = m_session.options().spellchecking;
     edited.showurls = m_session.options().showurls;
     OptionsDialog dialog(edited, callbacks, true, this);
+    dialog.setEncrypted(m_vault.isEncrypted());
     if (dialog.exec() != QDialog::Accepted) {
         // Cancel leaves every setting as it was, the font the buttons tried included.
         applyGridFont();
         return;
     }
+    // Encryption is switched last, in the folder the pages now come from; a folder
+    // left half encrypted by a stopped run is finished whenever the box is on.
+    const auto encryption = qScopeGuard([this, &dialog] {
+        if (m_session.page().nopage)
+            return;
+        if (const std::optional<bool> on = dialog.encryptionSwitched())
+            *on ? m_vault.turnOn() : m_vault.turnOff();
+        else if (dialog.encryptionWanted() && m_vault.hasPlainPages())
+            m_vault.turnOn();
+    });
     const bool menuSwitched = dialog.foodMenuChanged() && m_session.page().currentplan == dailydiary;
     if (menuSwitched || dialog.planFolderChanged()) {
         // Pending edits are saved in the layout and to the folder they were made in;
@@ -221,6 +240,9 @@ void MainWindow::showOptions()
     if (dialog.planFolderChanged()) {
         m_recent.writetoIni();
         usePlanFolder();
+        // An encrypted folder asks for its password before its pages are shown.
+        if (!m_vault.openFolder())
+            return;
         m_session.followPlanFolder();
         // The command-line tool reads the folder from the settings at once.
         if (auto store = openSettingsStore())

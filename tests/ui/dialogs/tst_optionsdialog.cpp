@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QtTest>
 
 using namespace dayloom;
@@ -81,6 +82,7 @@ private slots:
 
         const QList<QPair<const char *, QString>> controls = {
             {"hintscheckbox", "Encrypt files with a password"},
+            {"lockminuteslabel", "Lock after"},
             {"directeditcb", "Edit on first click"},
             {"savewithoutaskingcb", "Save changes without asking"},
             {"startHourLabel", "Start new entry date after"},
@@ -108,8 +110,9 @@ private slots:
         QCOMPARE(textOf(find<QWidget>(dialog, "cancelbutton")), QStringLiteral("&Cancel"));
 
         auto *hints = find<QCheckBox>(dialog, "hintscheckbox");
-        QVERIFY(!hints->isEnabled());
-        QCOMPARE(hints->toolTip(), QStringLiteral("Show these tips"));
+        QVERIFY(hints->isEnabled());
+        QVERIFY(!hints->isChecked());
+        QCOMPARE(find<QSpinBox>(dialog, "lockminutesspin")->value(), 15);
         QCOMPARE(find<QCheckBox>(dialog, "foodmenucb")->toolTip(),
                  QStringLiteral("Whether to show section for food menu"));
         QVERIFY(find<QPushButton>(dialog, "okbutton")->isDefault());
@@ -120,6 +123,45 @@ private slots:
         QCOMPARE(hours->maxVisibleItems(), 7);
         QCOMPARE(hours->itemText(0), QStringLiteral("12:00 AM"));
         QCOMPARE(hours->itemText(13), QStringLiteral("1:00 PM"));
+    }
+
+    void encryptionBoxSaysWhatToDoOnOk_data()
+    {
+        QTest::addColumn<bool>("encrypted");
+        QTest::addColumn<bool>("clicks"); // the box is clicked once
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("switched"); // -1 nothing, 0 off, 1 on
+        QTest::newRow("turned on") << false << true << true << 1;
+        QTest::newRow("turned off") << true << true << true << 0;
+        QTest::newRow("left on") << true << false << true << -1;
+        QTest::newRow("left off") << false << false << true << -1;
+        QTest::newRow("turned on, then Cancel") << false << true << false << -1;
+    }
+    void encryptionBoxSaysWhatToDoOnOk()
+    {
+        QFETCH(bool, encrypted);
+        QFETCH(bool, clicks);
+        QFETCH(bool, ok);
+        QFETCH(int, switched);
+        Settings settings;
+        Calls calls;
+        OptionsDialog dialog(settings, calls.callbacks());
+        dialog.setEncrypted(encrypted);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *box = find<QCheckBox>(dialog, "hintscheckbox");
+        QCOMPARE(box->isChecked(), encrypted);
+        if (clicks)
+            tick(box);
+        auto *spin = find<QSpinBox>(dialog, "lockminutesspin");
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("0"));
+        QCOMPARE(spin->value(), 0);
+        QTest::mouseClick(find<QPushButton>(dialog, ok ? "okbutton" : "cancelbutton"), Qt::LeftButton);
+        QCOMPARE(dialog.encryptionSwitched().has_value(), switched >= 0);
+        if (switched >= 0)
+            QCOMPARE(*dialog.encryptionSwitched(), switched == 1);
+        QCOMPARE(settings.lockMinutes, ok ? 0 : 15);
     }
 
     void okStoresWhatTheDialogShows_data()
