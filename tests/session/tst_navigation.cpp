@@ -33,6 +33,9 @@ class TestNavigation : public QObject {
         auto session = std::make_unique<Session>(m_messages, m_files);
         session->setPlanFolder(m_env.planFolder());
         session->setClock([this] { return m_now; });
+        // Moving between weeks here is about the tree and the calendar; a new
+        // week's offer of unfinished tasks has tests of its own.
+        test::setOption(*session, &SessionOptions::bringforwardtasks, false);
         session->SwitchPlan(kind);
         return session;
     }
