@@ -90,24 +90,14 @@ int runEncrypt(const Context &ctx, const QStringList &args)
         if (result.outcome == FolderEncryption::Outcome::Done)
             ctx.err << "The plan folder already had a keyring: the rest of its pages were encrypted with its key.\n";
     } else {
-        NewKeyring made = Keyring::create(password->text(), KdfLimits::of(*strength));
-        const WriteResult written =
-            made.key.isValid()
-                ? writeFileSafely(Keyring::pathIn(ctx.planFolder), made.keyring.serialize(), WriteMode::CreateNew)
-                : WriteResult{};
-        if (!made.key.isValid() || !written.ok()) {
-            ctx.err << describeOutcome(FolderEncryption::Outcome::CannotWriteKeyring) << '\n';
-            if (made.key.isValid())
-                ctx.err << describeWriteFailure(written) << '\n';
-            wipe(made.recoveryKey);
-            return kExitFailure;
-        }
+        FolderEncryption::Result made = encryption.createKeyring(password->text(), KdfLimits::of(*strength));
+        if (made.outcome != FolderEncryption::Outcome::Done)
+            return reportFailure(ctx, made);
         ctx.out << "Recovery key: " << made.recoveryKey << '\n'
                 << "Keep it somewhere safe: it unlocks the plan folder if the password is forgotten.\n"
                 << Qt::flush;
-        // The recovery key opens the new keyring without deriving the key from the password again.
-        result = encryption.turnOn(made.recoveryKey, KdfLimits::of(*strength), progressOn(ctx, "Encrypting"));
         wipe(made.recoveryKey);
+        result = encryption.encryptPages(made.key, progressOn(ctx, "Encrypting"));
     }
     if (result.outcome != FolderEncryption::Outcome::Done)
         return reportFailure(ctx, result);

@@ -5,6 +5,7 @@
 #include <pages/planfile.h>
 #include <planner/filenaming.h>
 #include <planner/messages.h>
+#include <vault/pagefiles.h>
 
 #include <QFile>
 
@@ -22,8 +23,19 @@ FindSnippet rawSnippet(const QString &path, const TextFinder &finder, int width)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    QByteArray bytes = file.read(kLargestRawFile);
+    // An encrypted page is opened in memory, as the search opened it.
+    if (isEncryptedPage(bytes)) {
+        PageBytes page = readPageBytes(path);
+        wipe(bytes);
+        if (page.status != PageRead::Ok)
+            return {};
+        bytes = std::move(page.bytes);
+        bytes.truncate(kLargestRawFile);
+    }
     // The text as the search read it: rich cells as their text, not their RTF.
-    QString text = planFileSearchText(file.read(kLargestRawFile));
+    QString text = planFileSearchText(bytes);
+    wipe(bytes);
     text.replace(QChar(0), QLatin1Char(' '));
     const QList<TextFinder::Hit> hits = finder.findAll(text);
     if (hits.isEmpty())

@@ -248,17 +248,20 @@ bool VaultSession::turnOn()
     if (m_session.checksave(m_session.page().currentfile) == mrCancel)
         return false;
     QScopedValueRollback asking(m_asking, true);
-    const auto encryptPages = [&](const QString &password) {
+    std::optional<FolderEncryption::Result> result;
+    FolderEncryption encryption(planFolder);
+    const auto encryptPages = [&](const VaultKey &key) {
         return withProgress(QStringLiteral("Encrypting the pages of the plan folder..."),
                             [&](const FolderEncryption::Progress &progress) {
-                                return FolderEncryption(planFolder).turnOn(password, m_limits, progress);
+                                return encryption.encryptPages(key, progress);
                             });
     };
-    std::optional<FolderEncryption::Result> result;
     if (Keyring::existsIn(planFolder)) {
         // An earlier run stopped: the folder's own password finishes it.
-        result = withPassword(Ask::FinishTurnOn,
-                              [&](const QString &password, const QString &) { return encryptPages(password); });
+        result = withPassword(Ask::FinishTurnOn, [&](const QString &password, const QString &) {
+            FolderEncryption::Result opened = encryption.unlock(password);
+            return opened.outcome == Outcome::Done ? encryptPages(opened.key) : opened;
+        });
     } else {
         std::optional<PasswordPrompts::Answer> answer = m_prompts.askPassword(Ask::NewPassword, {});
         if (!answer)
@@ -269,20 +272,16 @@ bool VaultSession::turnOn()
         });
         // The keyring first, so that the recovery key is kept before any page depends on it.
         m_prompts.setBusy(true);
-        NewKeyring made = Keyring::create(answer->newPassword, m_limits);
-        const bool written =
-            made.key.isValid() &&
-            writeFileSafely(Keyring::pathIn(planFolder), made.keyring.serialize(), WriteMode::CreateNew).ok();
+        FolderEncryption::Result made = encryption.createKeyring(answer->newPassword, m_limits);
         m_prompts.setBusy(false);
-        if (!written) {
-            m_messages.ShowInfo(describeOutcome(Outcome::CannotWriteKeyring), Keyring::pathIn(planFolder));
+        if (made.outcome != Outcome::Done) {
+            m_messages.ShowInfo(describeOutcome(made.outcome), made.failed.join(QLatin1Char('\r')));
             return false;
         }
-        Keychain::unlock(planFolder, made.key);
         emit encryptionChanged(true);
         m_prompts.showRecoveryKey(made.recoveryKey);
         wipe(made.recoveryKey);
-        result = encryptPages(answer->newPassword);
+        result = encryptPages(made.key);
     }
     emit encryptionChanged(isEncrypted());
     if (!result)

@@ -118,28 +118,45 @@ FolderEncryption::Result FolderEncryption::rewritePages(const VaultKey &key, boo
     return result;
 }
 
+FolderEncryption::Result FolderEncryption::createKeyring(const QString &password, KdfLimits limits)
+{
+    Result result;
+    NewKeyring made = Keyring::create(password, limits);
+    const WriteResult written = made.key.isValid() ? writeFileSafely(Keyring::pathIn(m_folder),
+                                                                     made.keyring.serialize(), WriteMode::CreateNew)
+                                                   : WriteResult{WriteStatus::CannotWrite, {}};
+    if (!written.ok()) {
+        wipe(made.recoveryKey);
+        result.outcome = Outcome::CannotWriteKeyring;
+        const QString why = describeWriteFailure(written);
+        result.failed.append(Keyring::pathIn(m_folder) + (why.isEmpty() ? QString() : QStringLiteral(": ") + why));
+        return result;
+    }
+    Keychain::unlock(m_folder, made.key);
+    result.key = made.key;
+    result.recoveryKey = made.recoveryKey;
+    wipe(made.recoveryKey);
+    return result;
+}
+
+FolderEncryption::Result FolderEncryption::encryptPages(const VaultKey &key, const Progress &progress)
+{
+    return rewritePages(key, true, progress);
+}
+
 FolderEncryption::Result FolderEncryption::turnOn(const QString &password, KdfLimits limits, const Progress &progress)
 {
-    VaultKey key;
-    QString recoveryKey;
     if (Keyring::existsIn(m_folder)) {
         Keyring keyring;
-        Result opened = openKeyring(password, keyring);
-        if (opened.outcome != Outcome::Done)
-            return opened;
-        key = opened.key;
-    } else {
-        NewKeyring made = Keyring::create(password, limits);
-        if (!made.key.isValid())
-            return {Outcome::CannotWriteKeyring, {}, {}, {}, 0};
-        if (!writeFileSafely(Keyring::pathIn(m_folder), made.keyring.serialize(), WriteMode::CreateNew).ok())
-            return {Outcome::CannotWriteKeyring, {}, {}, {}, 0};
-        key = made.key;
-        recoveryKey = made.recoveryKey;
-        Keychain::unlock(m_folder, key);
+        const Result opened = openKeyring(password, keyring);
+        return opened.outcome == Outcome::Done ? encryptPages(opened.key, progress) : opened;
     }
-    Result result = rewritePages(key, true, progress);
-    result.recoveryKey = recoveryKey;
+    Result made = createKeyring(password, limits);
+    if (made.outcome != Outcome::Done)
+        return made;
+    Result result = encryptPages(made.key, progress);
+    result.recoveryKey = made.recoveryKey;
+    wipe(made.recoveryKey);
     return result;
 }
 

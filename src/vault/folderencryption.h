@@ -42,6 +42,11 @@ public:
     // Encrypts every plain page with a new key, or, when the folder already has
     // a keyring, with its key (the password must open it).
     Result turnOn(const QString &password, KdfLimits limits, const Progress &progress = {});
+    // The two steps of turning it on, for callers that show the recovery key
+    // before any page depends on it: a new keyring, written (never over
+    // another) and unlocked; then the pages, encrypted with its key.
+    Result createKeyring(const QString &password, KdfLimits limits);
+    Result encryptPages(const VaultKey &key, const Progress &progress = {});
     // Decrypts every page byte for byte, then removes the keyring.
     Result turnOff(const QString &password, const Progress &progress = {});
     // Seals the key with a new password: only the keyring changes.

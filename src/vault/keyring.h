@@ -11,25 +11,29 @@
 namespace dayloom {
 
 // The keyring of an encrypted plan folder: the file "dayloom.keyring" in the
-// folder, a short text (version 1):
+// folder, a short text (version 1), each line ending in "\n":
 //
 //   Dayloom keyring 1
-//   key-id: <16 random bytes in hexadecimal>
+//   key-id: <16 random bytes in hexadecimal, lower case>
 //   kdf: argon2id13
 //   ops-limit: <Argon2id passes>
 //   mem-limit: <Argon2id memory in bytes>
 //   salt: <16 random bytes, base64>
-//   password-key: <base64 of a 24-byte nonce and the sealed master key>
+//   password-key: <base64 of a 24-byte nonce and the 48-byte sealed master key>
 //   recovery-key: <the same, sealed with the recovery key>
-//   check: <BLAKE2b-256 of every line above, hexadecimal>
+//   check: <BLAKE2b-256, no key, of every line above with its "\n", hexadecimal>
 //
-// The master key (32 random bytes) encrypts the pages. It is sealed twice with
-// XChaCha20-Poly1305: once with the key Argon2id derives from the password and
-// the salt, and once with the BLAKE2b-256 hash of the recovery key's 32 bytes.
-// The associated data is "Dayloom keyring 1 <key id> password <kdf> <ops> <mem>"
-// or "Dayloom keyring 1 <key id> recovery". The check line tells a damaged
-// file from a wrong password. A new password seals the same master key
-// again: no page changes.
+// Base64 is the standard alphabet with "=" padding. The master key (32 random
+// bytes) encrypts the pages. It is sealed twice with XChaCha20-Poly1305 (IETF):
+// once with the 32 bytes Argon2id version 1.3 derives from the password (its
+// UTF-8 bytes), the salt and the two limits, and once with the BLAKE2b-256
+// hash (no key) of the recovery key's 32 bytes. The associated data is
+// "Dayloom keyring 1 <key id> password argon2id13 <ops> <mem>" or
+// "Dayloom keyring 1 <key id> recovery". The recovery key is written as 52
+// letters and digits of base32 (RFC 4648 alphabet, the last 4 bits zero and
+// dropped) in groups of four joined by "-". The check line tells a damaged
+// file from a wrong password. A new password seals the same master key again:
+// no page changes.
 inline constexpr char kKeyringFileName[] = "dayloom.keyring";
 inline constexpr int kKeyringVersion = 1;
 

@@ -92,7 +92,9 @@ std::optional<QByteArray> decodeSealedText(QByteArrayView text)
         quad = quad << 6 | std::uint32_t(value >= 0 ? value : 0);
         if (++count < 4)
             continue;
-        if (padding > 2)
+        // The bits that padding leaves over are zero: one sealed text has one
+        // spelling, so no changed byte of the file goes unnoticed.
+        if (padding > 2 || (padding == 1 && (quad & 0xFF) != 0) || (padding == 2 && (quad & 0xFFFF) != 0))
             return std::nullopt;
         *out++ = static_cast<unsigned char>(quad >> 16);
         if (padding < 2)

@@ -14,10 +14,15 @@ namespace dayloom {
 //   DLCRYPT 1 <key id>                    first line, bound to every part below
 //   <base64 lines of 76 characters>       the sealed page
 //
-// The base64 text is a libsodium secretstream (XChaCha20-Poly1305): its
-// 24-byte header, then the page's bytes in parts of 64 KiB, each sealed with
-// the first line (without its line end) as associated data; the last part
-// carries the FINAL tag. The page inside is the plain plan file, byte for byte.
+// Lines end in "\r\n" as in a plain plan file (readers take "\n" alone too).
+// The base64 text (standard alphabet, "=" padding, the bits the padding leaves
+// over zero) is a libsodium secretstream (XChaCha20-Poly1305) under the
+// folder's master key: its 24-byte header, then the page's bytes in parts of
+// 64 KiB, each 17 bytes longer once sealed, each sealed with the first line
+// (without its line end) as associated data. The last part carries the FINAL
+// tag and nothing follows it: a page of exactly 64 KiB is one full FINAL part,
+// an empty page one empty FINAL part. The page inside is the plain plan file,
+// byte for byte.
 inline constexpr int kEncryptedFormatVersion = 1;
 inline constexpr qsizetype kSealedPartSize = 64 * 1024;
 

@@ -5,6 +5,7 @@
 #include <pages/planfile.h>
 #include <planner/filenaming.h>
 #include <search/filesearch.h>
+#include <search/findsnippet.h>
 #include <support/pagehelpers.h>
 #include <support/testenv.h>
 #include <vault/pagefiles.h>
@@ -210,6 +211,9 @@ void FolderEncryptionTest::pagesAreReadAndSearchedWhileUnlocked()
     QCOMPARE(findCount(m_folder, QStringLiteral("dentist")), 3); // two pages and the note
     QCOMPARE(findCount(m_folder, QStringLiteral("zoe"), nullptr, true), 1);
     QCOMPARE(findCount(m_folder, QStringLiteral("Zoë")), 1);
+    // The hit's line, in a cell or (the kind's name) in the file's own lines.
+    QCOMPARE(findSnippet(daily, TextFinder(QStringLiteral("dentist"), false)).text, QStringLiteral("Dentist at 14:30"));
+    QCOMPARE(findSnippet(daily, TextFinder(QStringLiteral("dailydiary"), false)).text, QStringLiteral("dailydiary"));
 
     // Locked: the pages are counted as not searched, and read as locked.
     Keychain::lockAll();

@@ -41,6 +41,7 @@ class PageCipherTest : public QObject {
 private slots:
     void everyKindComesBackByteForByte();
     void largePagesSpanSeveralParts();
+    void noChangedBitGoesUnnoticed();
     void damageIsToldFromALockedPage_data();
     void damageIsToldFromALockedPage();
     void keyringUnlocksWithPasswordOrRecoveryKey();
@@ -84,6 +85,25 @@ void PageCipherTest::largePagesSpanSeveralParts()
         // Every line of the sealed text is short, so the folder stays text.
         for (const QByteArray &line : sealed.split('\n'))
             QVERIFY(line.size() <= 78);
+    }
+}
+
+void PageCipherTest::noChangedBitGoesUnnoticed()
+{
+    const VaultKey key = newKey();
+    // Sizes whose sealed text ends in one "=", two, and none.
+    for (const qsizetype size : {qsizetype(100), qsizetype(101), qsizetype(102)}) {
+        const QByteArray plain(size, 'x');
+        const QByteArray sealed = encryptPage(plain, key);
+        QCOMPARE(decryptPage(sealed, key).bytes, plain);
+        for (qsizetype at = 0; at < sealed.size(); ++at) {
+            for (int bit = 0; bit < 8; ++bit) {
+                QByteArray changed = sealed;
+                changed[at] = char(changed[at] ^ (1 << bit));
+                const OpenedPage opened = decryptPage(changed, key);
+                QVERIFY2(opened.seal != PageSeal::Opened, qPrintable(QStringLiteral("byte %1 bit %2").arg(at).arg(bit)));
+            }
+        }
     }
 }
 
