@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -32,6 +33,9 @@ constexpr std::array kBoolValues = {
     BoolValue{"ShowURLs", &Settings::showurls},
     BoolValue{"DailyDiaryMenu", &Settings::dailydiarymenu},
     BoolValue{"SaveWithoutAsking", &Settings::savewithoutasking},
+    BoolValue{"RemindAppointments", &Settings::remindAppointments},
+    BoolValue{"KeepInTray", &Settings::keepInTray},
+    BoolValue{"BringForwardTasks", &Settings::bringForwardTasks},
 };
 
 constexpr std::array kStyleNames = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
@@ -175,7 +179,18 @@ Settings ReadRegistry(QSettings &store)
     // A day at most: a larger number is taken as a mistake, not as "never".
     if (const auto minutes = readInt(store, "LockMinutes"); minutes && *minutes >= 0 && *minutes <= 24 * 60)
         s.lockMinutes = *minutes;
+    if (const auto minutes = readInt(store, "RemindMinutes");
+        minutes && std::find(kRemindMinuteChoices.begin(), kRemindMinuteChoices.end(), *minutes) != kRemindMinuteChoices.end())
+        s.remindMinutes = *minutes;
+    if (const auto clock24 = readBool(store, "Clock24"))
+        s.clock24 = *clock24;
     return s;
+}
+
+bool localeUses24Hours(const QLocale &locale)
+{
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    return !format.contains(QLatin1Char('a'), Qt::CaseInsensitive) && !format.contains(QLatin1Char('h'));
 }
 
 bool writeSettingsFile(const QString &path, const std::function<void(QSettings &)> &edit)
@@ -255,6 +270,11 @@ bool writeregistry(const Settings &s, QSettings &store)
         else
             ini.setValue(QStringLiteral("PlanFolder"), s.planFolder);
         ini.setValue(QStringLiteral("LockMinutes"), s.lockMinutes);
+        ini.setValue(QStringLiteral("RemindMinutes"), s.remindMinutes);
+        if (s.clock24)
+            ini.setValue(QStringLiteral("Clock24"), int(*s.clock24));
+        else
+            ini.remove(QStringLiteral("Clock24"));
     };
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // The store is an INI file here: written whole or not at all.

@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLocale>
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,9 +59,23 @@ struct Settings {
     // An encrypted plan folder locks itself after this many minutes without
     // key or mouse input; 0 never.
     int lockMinutes = 15;
+    // Today's appointments give desktop notifications this many minutes before.
+    bool remindAppointments = true;
+    int remindMinutes = 10; // one of kRemindMinuteChoices
+    // Closing the window leaves the program in the tray, so reminders still come.
+    bool keepInTray = false;
+    // A new week's Weekly Diary offers the last week's unfinished tasks.
+    bool bringForwardTasks = true;
+    // Hour labels on a 24-hour clock; none: as the locale writes times.
+    std::optional<bool> clock24;
 
     bool operator==(const Settings &) const = default;
 };
+
+// "How early" a reminder comes, in minutes.
+inline constexpr std::array<int, 5> kRemindMinuteChoices{0, 5, 10, 15, 30};
+// Whether the locale writes the time of day on a 24-hour clock.
+bool localeUses24Hours(const QLocale &locale = QLocale());
 
 // The per-user store: organisation "Brindlecraft", application "Dayloom".
 // None when its file is no regular file of a sensible size (a pipe, a device):

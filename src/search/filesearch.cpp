@@ -249,10 +249,11 @@ bool fileContains(OpenedFile &file, const SearchPattern &pattern, char *buffer, 
 
 // An encrypted page is searched in memory, decrypted with the unlocked key of
 // its folder; the plain text is never written anywhere.
-bool sealedFileContains(RegularFile &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop,
-                        SearchTally *tally)
+bool sealedFileContains(RegularFile &file, const SearchPattern &pattern, char *buffer, qsizetype got,
+                        const std::atomic_bool &stop, SearchTally *tally)
 {
-    PageBytes page = openPageBytes(wholeFile(file), QString());
+    // A first chunk that was not full holds the whole file: it is not read again.
+    PageBytes page = openPageBytes(got < kSearchChunkSize ? QByteArray(buffer, got) : wholeFile(file), QString());
     if (page.status != PageRead::Ok) {
         if (tally)
             tally->sealed.fetch_add(1, std::memory_order_relaxed);
@@ -262,7 +263,8 @@ bool sealedFileContains(RegularFile &file, const SearchPattern &pattern, char *b
     return fileContains(opened, pattern, buffer, stop, tally);
 }
 
-bool sealedFileContains(OpenedFile &, const SearchPattern &, char *, const std::atomic_bool &, SearchTally *)
+bool sealedFileContains(OpenedFile &, const SearchPattern &, char *, qsizetype, const std::atomic_bool &,
+                        SearchTally *)
 {
     return false; // an encrypted page inside an encrypted page is no plan file
 }
@@ -283,7 +285,7 @@ bool bytesContain(File &file, const SearchPattern &pattern, char *buffer, const 
         if (got < 0)
             return false;
         if (position == 0 && isEncryptedPage(QByteArrayView(buffer, got)))
-            return sealedFileContains(file, pattern, buffer, stop, tally);
+            return sealedFileContains(file, pattern, buffer, got, stop, tally);
         if (holdsRichText(QByteArrayView(buffer, got)))
             return richFileContains(file, pattern);
         if (pattern.matchIn(buffer, got))
@@ -328,7 +330,7 @@ bool foldedTextContains(File &file, const SearchPattern &pattern, char *buffer, 
             return false;
         const QByteArrayView bytes(buffer, got);
         if (position == 0 && isEncryptedPage(bytes))
-            return sealedFileContains(file, pattern, buffer, stop, tally);
+            return sealedFileContains(file, pattern, buffer, got, stop, tally);
         border.append(bytes.first(std::min(got, kRichTextMarkLength - 1)));
         if (holdsRichText(bytes) || holdsRichText(border))
             return richFileContains(file, pattern);

@@ -148,7 +148,8 @@ private slots:
                                       "MAX",           "FontCharset", "FontName",       "FontSize",
                                       "FontStyle",     "StartHour",   "DefFont",        "DirectEdit",
                                       "SpellChecking", "ShowURLs",    "DailyDiaryMenu", "FontColor",
-                                      "SaveWithoutAsking", "LockMinutes"};
+                                      "SaveWithoutAsking", "LockMinutes",   "RemindAppointments",
+                                      "RemindMinutes", "KeepInTray", "BringForwardTasks"};
         QStringList keys = store.allKeys();
         keys.sort();
         QStringList sortedExpected = expected;
@@ -188,7 +189,16 @@ private slots:
         changed.dailydiarymenu = true;
         changed.planFolder = QStringLiteral("/data/plans");
         changed.lockMinutes = 0;
+        changed.remindAppointments = false;
+        changed.remindMinutes = 30;
+        changed.keepInTray = true;
+        changed.bringForwardTasks = false;
+        changed.clock24 = true;
         QTest::newRow("everything changed") << changed;
+        Settings twelveHours;
+        twelveHours.clock24 = false;
+        twelveHours.remindMinutes = 0;
+        QTest::newRow("a 12-hour clock chosen, reminders at the time") << twelveHours;
         Settings maximised;
         maximised.window.maximised = true;
         QTest::newRow("maximised, no position") << maximised;
@@ -240,6 +250,28 @@ private slots:
         QFETCH(int, minutes);
         const Settings s = stored.isNull() ? readFrom({}) : readFrom({{"LockMinutes", stored}});
         QCOMPARE(s.lockMinutes, minutes);
+    }
+
+    // "How early" takes only the choices the Options offer; "Clock24" missing follows the locale.
+    void remindersAndClockKeepTheirDefaultsUnlessSensible_data()
+    {
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<int>("lead");
+        QTest::newRow("missing") << QString() << 10;
+        QTest::newRow("at the time") << QStringLiteral("0") << 0;
+        QTest::newRow("half an hour") << QStringLiteral("30") << 30;
+        QTest::newRow("not a choice") << QStringLiteral("7") << 10;
+        QTest::newRow("not a number") << QStringLiteral("soon") << 10;
+    }
+    void remindersAndClockKeepTheirDefaultsUnlessSensible()
+    {
+        QFETCH(QString, minutes);
+        QFETCH(int, lead);
+        const Settings s = minutes.isNull() ? readFrom({}) : readFrom({{"RemindMinutes", minutes}});
+        QCOMPARE(s.remindMinutes, lead);
+        QVERIFY(!s.clock24);
+        QVERIFY(!localeUses24Hours(QLocale(QLocale::English, QLocale::UnitedStates)));
+        QVERIFY(localeUses24Hours(QLocale(QLocale::German, QLocale::Germany)));
     }
 
     void booleansFallBackOneByOne()

@@ -103,6 +103,41 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     richLayout->addWidget(m_showUrls);
     richLayout->addWidget(m_spellChecking);
 
+    // What the planner does by itself: reminders, the tray, tasks carried on, the clock.
+    m_planningGroup = named(new QGroupBox(QStringLiteral("Reminders and planning ")), "planninggb");
+    m_remind = named(new QCheckBox(QStringLiteral("Remind me of today's appointments")), "remindcb");
+    m_remind->setToolTip(QStringLiteral("A desktop notification before each half hour of today's Daily Diary that "
+                                        "holds text"));
+    auto *howEarlyLabel = named(new QLabel(QStringLiteral("How early")), "remindminuteslabel");
+    m_remindMinutes = named(new QComboBox, "remindminutescombo");
+    for (const int minutes : kRemindMinuteChoices)
+        m_remindMinutes->addItem(minutes == 0 ? QStringLiteral("At the time")
+                                              : QStringLiteral("%1 minutes before").arg(minutes),
+                                 minutes);
+    howEarlyLabel->setBuddy(m_remindMinutes);
+    m_keepInTray = named(new QCheckBox(QStringLiteral("Keep running in the tray when the window is closed")),
+                         "keepintraycb");
+    m_startWithSession = named(new QCheckBox(QStringLiteral("Start with the desktop session")), "autostartcb");
+    m_bringForward = named(new QCheckBox(QStringLiteral("Bring forward unfinished tasks")), "bringforwardcb");
+    m_bringForward->setToolTip(QStringLiteral("A new week's Weekly Diary offers the tasks of the last week saved "
+                                              "that are not struck out"));
+    m_clock24 = named(new QCheckBox(QStringLiteral("24-hour clock")), "clock24cb");
+    m_clock24->setToolTip(QStringLiteral("The hours of the Daily Diary and the Weekly Schedule from 0 to 23"));
+    auto *howEarlyRow = new QHBoxLayout;
+    howEarlyRow->setContentsMargins(20, 0, 0, 0);
+    howEarlyRow->addWidget(howEarlyLabel);
+    howEarlyRow->addWidget(m_remindMinutes);
+    howEarlyRow->addStretch(1);
+    auto *planningLayout = new QVBoxLayout(m_planningGroup);
+    planningLayout->addWidget(m_remind);
+    planningLayout->addLayout(howEarlyRow);
+    planningLayout->addWidget(m_keepInTray);
+    planningLayout->addWidget(m_startWithSession);
+    planningLayout->addWidget(m_bringForward);
+    planningLayout->addWidget(m_clock24);
+    connect(m_remind, &QCheckBox::toggled, m_remindMinutes, &QWidget::setEnabled);
+    connect(m_remind, &QCheckBox::toggled, howEarlyLabel, &QWidget::setEnabled);
+
     auto *help = named(new QPushButton(QStringLiteral("&Help")), "helpbutton");
     auto *ok = named(new QPushButton(QStringLiteral("&OK")), "okbutton");
     auto *cancel = named(new QPushButton(QStringLiteral("&Cancel")), "cancelbutton");
@@ -139,6 +174,7 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     layout->addWidget(fontGroup);
     layout->addWidget(diaryGroup);
     layout->addWidget(m_richEditorsGroup);
+    layout->addWidget(m_planningGroup);
     layout->addLayout(buttons);
 
     m_directEdit->setChecked(settings.directedit);
@@ -150,6 +186,13 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     m_foodMenu->setChecked(settings.dailydiarymenu);
     m_richEditorsGroup->setEnabled(m_richEditors);
     m_planFolder->setText(planFolderFor(settings));
+    m_remind->setChecked(settings.remindAppointments);
+    m_remindMinutes->setCurrentIndex(std::max(0, m_remindMinutes->findData(settings.remindMinutes)));
+    m_remindMinutes->setEnabled(settings.remindAppointments);
+    howEarlyLabel->setEnabled(settings.remindAppointments);
+    m_keepInTray->setChecked(settings.keepInTray);
+    m_bringForward->setChecked(settings.bringForwardTasks);
+    m_clock24->setChecked(settings.clock24.value_or(localeUses24Hours()));
     showSample();
 
     connect(changeFont, &QPushButton::clicked, this, &OptionsDialog::changeFont);
@@ -261,6 +304,13 @@ void OptionsDialog::accept()
     if (m_hints->isChecked() != m_encrypted)
         m_encryptionSwitched = m_hints->isChecked();
     m_settings.savewithoutasking = m_saveWithoutAsking->isChecked();
+    m_settings.remindAppointments = m_remind->isChecked();
+    m_settings.remindMinutes = m_remindMinutes->currentData().toInt();
+    m_settings.keepInTray = m_keepInTray->isChecked();
+    m_settings.bringForwardTasks = m_bringForward->isChecked();
+    // Kept as the locale says until the person picks the other clock.
+    if (m_settings.clock24 || m_clock24->isChecked() != localeUses24Hours())
+        m_settings.clock24 = m_clock24->isChecked();
     m_settings.starthour = m_startHour->currentIndex();
     m_foodMenuChanged = m_settings.dailydiarymenu != m_foodMenu->isChecked();
     m_settings.dailydiarymenu = m_foodMenu->isChecked();
@@ -270,5 +320,9 @@ void OptionsDialog::accept()
     }
     QDialog::accept();
 }
+
+bool OptionsDialog::startWithSession() const { return m_startWithSession->isChecked(); }
+
+void OptionsDialog::setStartWithSession(bool on) { m_startWithSession->setChecked(on); }
 
 } // namespace dayloom

@@ -61,6 +61,10 @@ public:
     // After OK: the box is ticked (a folder left half encrypted is finished then).
     bool encryptionWanted() const;
 
+    // After OK: "Start with the desktop session" as ticked (the window writes the autostart entry).
+    bool startWithSession() const;
+    void setStartWithSession(bool on);
+
     void accept() override;
 
 private:
@@ -90,6 +94,13 @@ private:
     QGroupBox *m_richEditorsGroup;
     QCheckBox *m_showUrls;
     QCheckBox *m_spellChecking;
+    QGroupBox *m_planningGroup;
+    QCheckBox *m_remind;
+    QComboBox *m_remindMinutes;
+    QCheckBox *m_keepInTray;
+    QCheckBox *m_startWithSession;
+    QCheckBox *m_bringForward;
+    QCheckBox *m_clock24;
 };
 
 } // namespace dayloom

@@ -124,6 +124,7 @@ void MainWindow::setUp(const QString &startArgument)
     connectSession();
     connectActions();
     connectVault();
+    connectReminders();
 
     m_statusTimer.setInterval(3000);
     m_statusTimer.setSingleShot(true);
@@ -220,7 +221,11 @@ void MainWindow::applySettings()
     options.showurls = m_settings.showurls;
     options.dailydiarymenu = m_settings.dailydiarymenu;
     options.savewithoutasking = m_settings.savewithoutasking;
+    options.bringforwardtasks = m_settings.bringForwardTasks;
+    options.clock24 = m_settings.clock24.value_or(localeUses24Hours());
     m_session.setOptions(options);
+    if (m_notifier)
+        applyReminderSettings();
     m_vault.setLockMinutes(m_settings.lockMinutes);
     m_grid->setDirectEdit(m_settings.directedit);
     applyGridFont();
@@ -389,6 +394,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_session.checksave(m_session.page().currentfile) == mrCancel) {
         event->ignore();
+        return;
+    }
+    if (closesToTray()) {
+        // The changes are saved or left as asked; the program stays for the reminders.
+        event->ignore();
+        hide();
         return;
     }
     event->accept();

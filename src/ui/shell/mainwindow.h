@@ -2,6 +2,7 @@
 
 #include <planner/recentfiles.h>
 #include <planner/settings.h>
+#include <session/planning/appointments.h>
 #include <session/session.h>
 #include <session/vaultsession.h>
 #include <ui/dialogs/qtpasswordprompts.h>
@@ -18,11 +19,13 @@
 
 class QLabel;
 class QPushButton;
+class QSystemTrayIcon;
 class QToolBar;
 class QWidget;
 
 namespace dayloom {
 
+class DesktopNotifier;
 class EditCommands;
 class FindWindow;
 class FindWindowHost;
@@ -94,6 +97,11 @@ private:
     bool exportMayBePlain();
     // The encrypted plan folder (mainwindowvault.cpp).
     void connectVault();
+    // Reminders, the tray and starting with the desktop session (mainwindowreminders.cpp).
+    void connectReminders();
+    void applyReminderSettings();
+    // True when closing only hides the window in the tray.
+    bool closesToTray() const;
     // Locked: no page, and only the commands that do not need one.
     void showLockedView(bool locked);
     void printPage();
@@ -105,6 +113,7 @@ private:
     Session m_session;
     QtPasswordPrompts m_prompts;
     VaultSession m_vault;
+    ReminderSchedule m_reminders;
     Settings m_settings;
     RecentFiles m_recent;
     MainActions *m_actions = nullptr;
@@ -124,6 +133,9 @@ private:
     QLabel *m_statusPanel0 = nullptr;
     QLabel *m_statusPanel1 = nullptr;
     QPushButton *m_resolveButton = nullptr; // shown while the page has a conflict copy
+    QSystemTrayIcon *m_tray = nullptr;       // while "Keep running in the tray" is on
+    DesktopNotifier *m_notifier = nullptr;
+    bool m_quitting = false;                 // the tray's Quit: closing really ends the program
 
     QTimer m_statusTimer; // clears the status line 3 s after a message
     QTimer m_startTimer;  // shows the first page once the window is up

@@ -17,6 +17,7 @@
 #include <ui/grid/gridview.h>
 #include <ui/help/tsshelpdialog.h>
 #include <ui/print/pageprinting.h>
+#include <ui/reminders/autostart.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -206,6 +207,7 @@ void MainWindow::showOptions()
     edited.showurls = m_session.options().showurls;
     OptionsDialog dialog(edited, callbacks, true, this);
     dialog.setEncrypted(m_vault.isEncrypted());
+    dialog.setStartWithSession(Autostart::isOn());
     if (dialog.exec() != QDialog::Accepted) {
         // Cancel leaves every setting as it was, the font the buttons tried included.
         applyGridFont();
@@ -221,12 +223,22 @@ void MainWindow::showOptions()
         else if (dialog.encryptionWanted() && m_vault.hasPlainPages())
             m_vault.turnOn();
     });
-    const bool menuSwitched = dialog.foodMenuChanged() && m_session.page().currentplan == dailydiary;
+    if (dialog.startWithSession() != Autostart::isOn()) {
+        QString error;
+        if (!Autostart::setOn(dialog.startWithSession(), &error))
+            m_messages.ShowInfo(QStringLiteral("Cannot change starting with the desktop session"), error);
+    }
+    // The hour labels are part of the layout: a page that shows them is laid out again.
+    const tplantype kind = m_session.page().currentplan;
+    const bool clockSwitched = edited.clock24.value_or(localeUses24Hours()) != m_session.options().clock24 &&
+                               (kind == dailydiary || kind == weeklyschedule);
+    const bool menuSwitched = (dialog.foodMenuChanged() && kind == dailydiary) || clockSwitched;
     if (menuSwitched || dialog.planFolderChanged()) {
         // Pending edits are saved in the layout and to the folder they were made in;
         // Cancel keeps the page, and so the diary layout and the folder it belongs to.
         if (m_session.checksave(m_session.page().currentfile) == mrCancel) {
             edited.dailydiarymenu = m_session.options().dailydiarymenu;
+            edited.clock24 = m_settings.clock24;
             edited.planFolder = m_settings.planFolder;
             m_settings = edited;
             applySettings();
@@ -250,8 +262,8 @@ void MainWindow::showOptions()
         return; // a diary on show was built again from the new folder, in the new layout
     }
     if (menuSwitched) {
-        // The diary moves to the other layout: rebuild the page with its saved text.
-        m_session.BuildPage(dailydiary, m_session.calendarDate(), true, true);
+        // The page takes the other layout: rebuilt with its saved text.
+        m_session.BuildPage(kind, m_session.calendarDate(), true, true);
     }
 }
 
