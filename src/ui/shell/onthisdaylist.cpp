@@ -32,7 +32,9 @@ OnThisDayList::OnThisDayList(Session &session, QWidget *parent)
     bold.setBold(true);
     m_heading->setFont(bold);
     m_heading->setTextFormat(Qt::PlainText);
+    // One line a year, cut with "..." at the panel's edge.
     m_list->setTextElideMode(Qt::ElideRight);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setUniformItemSizes(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 6, 0, 0);
