@@ -240,6 +240,24 @@ void VaultSession::restorePage()
         m_session.SelectDateNode(m_returnDate);
 }
 
+void VaultSession::report(const FolderEncryption::Result &result, const QString &done, const QString &stopped)
+{
+    switch (result.outcome) {
+    case Outcome::Done:
+        emit statusMessage(done);
+        break;
+    case Outcome::Cancelled:
+        m_messages.ShowInfo(stopped);
+        break;
+    case Outcome::PagesFailed:
+        m_messages.ShowInfo(describeOutcome(result.outcome), result.failed.join(QLatin1Char('\r')));
+        break;
+    default:
+        m_messages.ShowInfo(describeOutcome(result.outcome), Keyring::pathIn(folder()));
+        break;
+    }
+}
+
 bool VaultSession::turnOn()
 {
     const QString planFolder = folder();
@@ -286,20 +304,7 @@ bool VaultSession::turnOn()
     emit encryptionChanged(isEncrypted());
     if (!result)
         return false;
-    switch (result->outcome) {
-    case Outcome::Done:
-        emit statusMessage(QStringLiteral("The plan folder is encrypted."));
-        break;
-    case Outcome::Cancelled:
-        m_messages.ShowInfo(kTurnOnStopped);
-        break;
-    case Outcome::PagesFailed:
-        m_messages.ShowInfo(describeOutcome(result->outcome), result->failed.join(QLatin1Char('\r')));
-        break;
-    default:
-        m_messages.ShowInfo(describeOutcome(result->outcome), Keyring::pathIn(planFolder));
-        break;
-    }
+    report(*result, QStringLiteral("The plan folder is encrypted."), kTurnOnStopped);
     restartIdle();
     afterPagesChanged();
     return result->outcome == Outcome::Done;
@@ -324,20 +329,7 @@ bool VaultSession::turnOff()
     }
     if (!result)
         return false;
-    switch (result->outcome) {
-    case Outcome::Done:
-        emit statusMessage(QStringLiteral("The plan folder is no longer encrypted."));
-        break;
-    case Outcome::Cancelled:
-        m_messages.ShowInfo(kTurnOffStopped);
-        break;
-    case Outcome::PagesFailed:
-        m_messages.ShowInfo(describeOutcome(result->outcome), result->failed.join(QLatin1Char('\r')));
-        break;
-    default:
-        m_messages.ShowInfo(describeOutcome(result->outcome), Keyring::pathIn(planFolder));
-        break;
-    }
+    report(*result, QStringLiteral("The plan folder is no longer encrypted."), kTurnOffStopped);
     emit encryptionChanged(isEncrypted());
     restartIdle();
     afterPagesChanged();

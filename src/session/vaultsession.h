@@ -79,6 +79,9 @@ signals:
     void statusMessage(const QString &text);
 
 private:
+    // The closing word of turning encryption on or off: the status line when
+    // done, else a message with what stopped it.
+    void report(const FolderEncryption::Result &result, const QString &done, const QString &stopped);
     QString folder() const;
     // A folder with a keyring the keychain has not met yet is added to it, locked.
     // False when the keyring is damaged.
