@@ -54,6 +54,8 @@ public:
 
     explicit ReminderSchedule(Clock clock = {}, QObject *parent = nullptr);
 
+    // The clock the schedule looks at (the real time by default; tests move their own).
+    void setClock(Clock clock) { m_clock = std::move(clock); }
     void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
     // Minutes before the start: 0, 5, 10, 15 or 30.

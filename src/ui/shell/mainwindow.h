@@ -52,6 +52,8 @@ public:
     Session &session() { return m_session; }
     // The plan folder's encryption: lock, unlock, password (tests set its key limits).
     VaultSession &vault() { return m_vault; }
+    // The reminders of today's appointments (tests move its clock).
+    ReminderSchedule &reminders() { return m_reminders; }
     MainActions &actions() { return *m_actions; }
     // F6, Shift+F6, Ctrl+Tab and Ctrl+Shift+Tab: calendar, entry tree and page in turn.
     PanelCycle &panelCycle() { return *m_panelCycle; }
