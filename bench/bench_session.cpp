@@ -3,6 +3,9 @@
 #include "plangen.h"
 
 #include <planner/messages.h>
+#include <planner/filenaming.h>
+#include <planner/helpers.h>
+#include <session/planning/onthisday.h>
 #include <session/session.h>
 
 #include "benchmain.h"
@@ -61,6 +64,39 @@ void BM_CalendarDateWithSavedPage(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CalendarDateWithSavedPage)->Unit(benchmark::kMillisecond);
+
+// The same switch with what the Daily Diary's "On this day" list adds to it:
+// the earlier years of the date, from the names of the 11,000 days (the first
+// words are read later, after the page is drawn, and only for the lines in view).
+void BM_CalendarDateWithOnThisDay(benchmark::State &state)
+{
+    Session &s = Fixture::get().session;
+    const QString folder = JoinPath(s.page().plandir, planSubFolder(dailydiary));
+    QDate date = QDate::currentDate().addYears(-10);
+    qsizetype listed = 0;
+    for (auto _ : state) {
+        s.BuildPage(dailydiary, date, false, true);
+        listed += earlierYears(folder, s.entryIndex().planFiles(folder), date).size();
+        date = date.addDays(1);
+    }
+    benchmark::DoNotOptimize(listed);
+}
+BENCHMARK(BM_CalendarDateWithOnThisDay)->Unit(benchmark::kMillisecond);
+
+// The list alone.
+void BM_OnThisDay(benchmark::State &state)
+{
+    Session &s = Fixture::get().session;
+    const QString folder = JoinPath(s.page().plandir, planSubFolder(dailydiary));
+    const QStringList names = s.entryIndex().planFiles(folder);
+    QDate date = QDate::currentDate();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(earlierYears(folder, names, date));
+        date = date.addDays(1);
+    }
+    state.SetLabel(QStringLiteral("%1 names").arg(names.size()).toStdString());
+}
+BENCHMARK(BM_OnThisDay)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
