@@ -82,7 +82,25 @@ void Session::setCalendarDate(const QDate &date)
 
 void Session::setCaptionFile(const QString &fileName)
 {
-    m_caption = fileName.isEmpty() ? QStringLiteral("Dayloom") : QStringLiteral("Dayloom - ") + fileNamePart(fileName);
+    m_captionFile = fileName;
+    updateCaption();
+}
+
+void Session::updateCaption()
+{
+    // As desktop programs name their windows: the page first, then the program.
+    // A dated page is its kind and period, an undated one its file's name.
+    QString page;
+    if (!m_page.nopage && isDated(m_pageKind) && !m_dateLabel.isEmpty())
+        page = m_page.plantitle + QStringLiteral(" – ") + m_dateLabel;
+    else if (!m_page.nopage && !m_captionFile.isEmpty())
+        page = fileNamePart(m_captionFile);
+    else
+        page = m_page.plantitle;
+    const QString caption = page.isEmpty() ? QStringLiteral("Dayloom") : page + QStringLiteral(" – Dayloom");
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
     emit captionChanged(m_caption);
 }
 
@@ -90,6 +108,7 @@ void Session::setPlanTitle(const QString &title)
 {
     m_page.plantitle = title;
     emit planTitleChanged(title);
+    updateCaption();
 }
 
 void Session::endEdit()
@@ -384,6 +403,7 @@ Session::PageWrite Session::writePage(const QString &fileName)
         m_page.unreadfile.clear();
     emit statusMessage(QStringLiteral("Saved"));
     m_page.currentfile = fileName;
+    setCaptionFile(fileName);
     m_grid.setModified(false);
     if (isDated(m_page.currentplan)) {
         emit calendarMarksChanged();
@@ -515,6 +535,7 @@ void Session::showNoPage(const QString &title)
     setPlanTitle(title);
     m_dateLabel.clear();
     emit dateLabelChanged(m_dateLabel);
+    updateCaption();
     emit entryTreeClearRequested();
     emit layoutRequested();
 }

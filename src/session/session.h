@@ -166,6 +166,8 @@ private:
     // Where a kind opens: today, or yesterday for the daily diary before the start hour.
     QDate openingDate(tplantype kind) const;
     void setCaptionFile(const QString &fileName);
+    // The window's title from the page on show (SetCaption).
+    void updateCaption();
     void setPlanTitle(const QString &title);
     void endEdit();
 
@@ -191,6 +193,7 @@ private:
     tplantype m_pageKind = dailydiary;
     QString m_dateLabel;
     QString m_caption = QStringLiteral("Dayloom");
+    QString m_captionFile; // the file the title names, for an undated page
     std::function<QDateTime()> m_clock;
     QSet<QDate> m_tasksOffered; // the weeks whose unfinished tasks were offered
     std::function<int(const QString &)> m_measure;

@@ -181,7 +181,7 @@ app = wait_for('the Dayloom application on the bus',
                lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a and a.name == 'Dayloom'), None), 30)
 if app is None:
     finish()
-frame = wait_for('the main window', lambda: find(app, role_named(pyatspi.ROLE_FRAME, 'Dayloom'), depth=1))
+frame = wait_for('the main window', lambda: find(app, role_named(pyatspi.ROLE_FRAME, lambda name: name.endswith('Dayloom')), depth=1))
 
 step('Names: the page grid')
 # Names: the page grid, the calendar, the entry tree, the toolbar.

@@ -103,8 +103,9 @@ private slots:
         QVERIFY(test::writeFile(file, serializePlan(other, dailydiary, false)));
         press(Qt::Key_F5);
         QCOMPARE(cellText(window, cell), QStringLiteral("Swimming"));
-        // The caption names the file read, once: no second program name from the desktop.
-        QCOMPARE(window.windowTitle(), QStringLiteral("Dayloom - ") + QFileInfo(file).fileName());
+        // The caption names the page, once: no second program name from the desktop.
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Daily Diary – ") + window.session().dateLabel() + QStringLiteral(" – Dayloom"));
 
         typeIntoFirstCell(window, QStringLiteral("Tennis"));
         Dialogs dialogs;

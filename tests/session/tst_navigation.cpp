@@ -349,7 +349,7 @@ private slots:
         QCOMPARE(s->page().currentfile, named);
         QCOMPARE(s->page().extrainfo.specialname, QStringLiteral("Dentist"));
         QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed) - Dentist"));
-        QCOMPARE(s->caption(), QStringLiteral("Dayloom - dailydiary 2024-03-13 [-Dentist].txt"));
+        QCOMPARE(s->caption(), QStringLiteral("Daily Diary – Wednesday, March 13, 2024 – Dayloom"));
         QCOMPARE(s->entryIndex().findEntryFile(plain), named);
 
         QVERIFY(s->renameEntry(QString()));

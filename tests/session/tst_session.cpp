@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(t->page().currentfile, labelled);
         QCOMPARE(t->page().extrainfo.specialname, QStringLiteral("Dentist"));
         QCOMPARE(t->grid().text(1, 3), QStringLiteral("Teeth"));
-        QCOMPARE(t->caption(), QStringLiteral("Dayloom - dailydiary 2024-03-13 [-Dentist].txt"));
+        QCOMPARE(t->caption(), QStringLiteral("Daily Diary – Wednesday, March 13, 2024 – Dayloom"));
         t->grid().setText(1, 4, QStringLiteral("more"));
         QVERIFY(t->save());
         QCOMPARE(QDir(plan("daily")).entryList(QDir::Files), QStringList{"dailydiary 2024-03-13 [-Dentist].txt"});
@@ -199,6 +199,10 @@ private slots:
         if (!written.isEmpty()) {
             QVERIFY(QFileInfo::exists(m_env.home() + "/" + written));
             QCOMPARE(s->page().plantitle, QStringLiteral("Monthly Budget : Budget"));
+            // An undated page's window is named after its file.
+            QCOMPARE(s->caption(), written + QStringLiteral(" – Dayloom"));
+        } else {
+            QCOMPARE(s->caption(), QStringLiteral("Monthly Budget – Dayloom"));
         }
     }
 

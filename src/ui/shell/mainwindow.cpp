@@ -249,8 +249,13 @@ void MainWindow::connectSession()
 {
     Session &s = m_session;
     connect(&s, &Session::statusMessage, this, &MainWindow::sbstatus);
-    connect(&s, &Session::captionChanged, this,
-            [this](const QString &caption) { setWindowTitle(plainWindowTitle(caption)); });
+    // The title names the page, with a leading "•" while it has unsaved changes.
+    const auto showTitle = [this] {
+        const bool modified = m_session.grid().isModified();
+        setWindowTitle(plainWindowTitle((modified ? QStringLiteral("• ") : QString()) + m_session.caption()));
+    };
+    connect(&s, &Session::captionChanged, this, showTitle);
+    connect(&s.grid(), &PageGrid::modifiedChanged, this, showTitle);
     connect(&s, &Session::planTitleChanged, m_titleLabel, &QLabel::setText);
     connect(&s, &Session::busyStatusChanged, m_statusPanel0, &QLabel::setText);
     connect(&s, &Session::pageKindShown, this, &MainWindow::onPageKindShown);

@@ -30,7 +30,13 @@ private slots:
         QVERIFY(grid);
         QCOMPARE(grid->model()->rowCount(), 37);
         QCOMPARE(grid->model()->columnCount(), 5);
-        QCOMPARE(window.windowTitle(), QStringLiteral("Dayloom"));
+        // The title names the page, and marks unsaved changes.
+        const QString title = QStringLiteral("Daily Diary – ") + window.session().dateLabel() + QStringLiteral(" – Dayloom");
+        QCOMPARE(window.windowTitle(), title);
+        window.session().grid().setModified(true);
+        QCOMPARE(window.windowTitle(), QStringLiteral("• ") + title);
+        window.session().grid().setModified(false);
+        QCOMPARE(window.windowTitle(), title);
     }
 
     // Without the calendar panel an undated page starts 10 pixels from the window's left edge.
