@@ -115,6 +115,18 @@ class TestTwoComputers : public QObject {
                  qPrintable(QStringLiteral("no conflict copy on the desktop\n") + m_b.device->logTail()));
     }
 
+    // Computer B merges its page with the conflict copy: of the two differing
+    // cells it takes the other version where that holds one of `wanted`.
+    bool mergeKeeping(const QString &copy, const QStringList &wanted)
+    {
+        PageMerge merge;
+        if (!m_b.session->conflicts().readCopy(copy, merge) || merge.differences().size() != 2)
+            return false;
+        for (int index = 0; index < merge.differences().size(); ++index)
+            merge.take(index, wanted.contains(merge.differences()[index].theirs) ? MergeTake::Other : MergeTake::This);
+        return m_b.session->conflicts().resolve(merge, copy);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -169,13 +181,7 @@ private slots:
         QCOMPARE(parseConflictCopyName(QFileInfo(copies.first()).fileName())->tool, SyncTool::Syncthing);
 
         // Whichever version Syncthing kept under the page's name, each edit is taken from where it is.
-        PageMerge merge;
-        QVERIFY(m_b.session->conflicts().readCopy(copies.first(), merge));
-        QCOMPARE(merge.differences().size(), 2);
-        const QStringList wanted{QStringLiteral("Dentist at ten"), QStringLiteral("Lunch with Ann")};
-        for (int index = 0; index < merge.differences().size(); ++index)
-            merge.take(index, wanted.contains(merge.differences()[index].theirs) ? MergeTake::Other : MergeTake::This);
-        QVERIFY(m_b.session->conflicts().resolve(merge, copies.first()));
+        QVERIFY(mergeKeeping(copies.first(), {QStringLiteral("Dentist at ten"), QStringLiteral("Lunch with Ann")}));
         QCOMPARE(m_b.messages.texts(), QStringList());
         QVERIFY(!m_b.session->conflicts().hasCopies());
 
@@ -286,13 +292,7 @@ private slots:
         QCOMPARE(copies.size(), 1);
         QVERIFY(isEncryptedPage(test::readFile(copies.first())));
 
-        PageMerge merge;
-        QVERIFY(m_b.session->conflicts().readCopy(copies.first(), merge));
-        QCOMPARE(merge.differences().size(), 2);
-        const QStringList wanted{QStringLiteral("Walk the dog"), QStringLiteral("Call the bank")};
-        for (int index = 0; index < merge.differences().size(); ++index)
-            merge.take(index, wanted.contains(merge.differences()[index].theirs) ? MergeTake::Other : MergeTake::This);
-        QVERIFY(m_b.session->conflicts().resolve(merge, copies.first()));
+        QVERIFY(mergeKeeping(copies.first(), {QStringLiteral("Walk the dog"), QStringLiteral("Call the bank")}));
         QCOMPARE(m_b.messages.texts(), QStringList());
 
         QVERIFY2(waitFor([this] {

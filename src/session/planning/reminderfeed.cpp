@@ -7,6 +7,7 @@
 #include <session/session.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace dayloom {
 
@@ -18,7 +19,6 @@ ReminderFeed::ReminderFeed(Session &session, ReminderSchedule &schedule, QObject
         if (column == kSlotColumn && todayOnShow(m_schedule.now().date()))
             refresh();
     });
-    connect(&grid, &PageGrid::pageReset, this, &ReminderFeed::refresh);
     connect(&session, &Session::pageReady, this, &ReminderFeed::refresh);
     connect(&session.entryIndex(), &EntryIndex::folderChanged, this, [this](const QString &folder) {
         if (QDir::cleanPath(folder) == QDir::cleanPath(JoinPath(m_session.page().plandir, planSubFolder(dailydiary))))
@@ -45,13 +45,22 @@ QList<Appointment> ReminderFeed::savedAppointments(const QDate &today)
     const QString file = m_session.entryIndex().findEntryFile(plain);
     if (file.isEmpty())
         return {};
+    // Read again only when the file changed: a page switch elsewhere reads nothing.
+    const QFileInfo info(file);
+    const SavedDay seen{file, info.lastModified(), info.size()};
+    if (seen == m_saved)
+        return m_savedAppointments;
+    m_saved = seen;
+    m_savedAppointments.clear();
     PageGrid grid;
     LayoutOptions options;
     options.today = today;
     // A locked or damaged page gives no appointments: nothing to remind of.
-    if (!readPageFile(file, grid, today, options))
-        return {};
-    return appointmentsOf(grid);
+    if (readPageFile(file, grid, today, options))
+        m_savedAppointments = appointmentsOf(grid);
+    else
+        m_saved = {}; // locked or damaged now: looked at again next time
+    return m_savedAppointments;
 }
 
 void ReminderFeed::refresh()

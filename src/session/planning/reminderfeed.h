@@ -2,6 +2,8 @@
 
 #include "appointments.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QTimer>
 
@@ -25,7 +27,17 @@ private:
     bool todayOnShow(const QDate &today) const;
     QList<Appointment> savedAppointments(const QDate &today);
 
+    // Today's saved page as last read, and what it gave.
+    struct SavedDay {
+        QString file;
+        QDateTime modified;
+        qint64 size = -1;
+        bool operator==(const SavedDay &) const = default;
+    };
+
     Session &m_session;
+    SavedDay m_saved;
+    QList<Appointment> m_savedAppointments;
     ReminderSchedule &m_schedule;
     QTimer m_dayTurn;
 };
