@@ -1,6 +1,6 @@
 #!/bin/bash
-# atspi.sh PROGRAM CLIENT: starts PROGRAM on a fixed date under Xvfb, in its own
-# D-Bus session with the accessibility bus, and runs the pyatspi CLIENT on it.
+# atspi.sh PROGRAM CLIENT: runs the pyatspi CLIENT under Xvfb, in its own
+# D-Bus session with the accessibility bus; the client starts PROGRAM.
 set -u
 
 if [ "${1:-}" != "--inside" ]; then
@@ -22,7 +22,7 @@ fi
 program=$2
 client=$3
 home=$(mktemp -d)
-trap 'kill $app $bus 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
+trap 'kill $bus 2>/dev/null; wait 2>/dev/null; rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
@@ -36,9 +36,8 @@ fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
-"$program" 20261214 >"$home/program.log" 2>&1 &
-app=$!
-/usr/bin/python3 "$client"
+# The client starts the program on 14 December 2026 once it listens.
+DAYLOOM_PROGRAM=$program DAYLOOM_LOG=$home/program.log /usr/bin/python3 "$client"
 result=$?
 if [ $result -ne 0 ]; then
     echo "--- program output ---"

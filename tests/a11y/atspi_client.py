@@ -3,7 +3,9 @@
 tree for names, types with real key events and listens for the focus and name
 events a reader speaks. Exits 1 with every failed check listed."""
 
+import os
 import re
+import subprocess
 import sys
 import time
 
@@ -68,6 +70,9 @@ def check(condition, message):
 
 def finish():
     step('done')
+    if program is not None:
+        program.terminate()
+        program.wait()
     if failures:
         print('FAILED:\n  ' + '\n  '.join(failures))
         sys.exit(1)
@@ -174,8 +179,15 @@ def on_exception(kind, value, trace):
 
 
 sys.excepthook = on_exception
+program = None
 pyatspi.Registry.registerEventListener(on_event, 'object:state-changed:focused',
                                        'object:property-change:accessible-name')
+# The program starts only once the listeners are registered: Qt asks the registry
+# which events are wanted when it starts and on each registration after, and a
+# registration that falls between the two is never sent to it.
+pump(0.2)
+with open(os.environ['DAYLOOM_LOG'], 'w') as log:
+    program = subprocess.Popen([os.environ['DAYLOOM_PROGRAM'], '20261214'], stdout=log, stderr=subprocess.STDOUT)
 
 app = wait_for('the Dayloom application on the bus',
                lambda: next((a for a in pyatspi.Registry.getDesktop(0) if a and a.name == 'Dayloom'), None), 30)
