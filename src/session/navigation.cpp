@@ -21,10 +21,10 @@ QString folderOf(const QString &path)
 void Session::connectNavigation()
 {
     connect(this, &Session::entryTreeClearRequested, &m_entryTree, &EntryTree::clear);
-    connect(this, &Session::entryTreeFillRequested, this, [this](tplantype, const QDate &ensure) {
+    connect(this, &Session::entryTreeFillRequested, this, [this](tplantype, const QDate &shown) {
         FillTree();
-        if (ensure.isValid())
-            EnsureDateNode(ensure);
+        if (shown.isValid())
+            SelectDateNode(shown);
     });
     connect(this, &Session::entryNodeNeeded, this, &Session::EnsureDateNode);
     // Every dated save or removal by the program announces new marks; the
@@ -97,8 +97,14 @@ void Session::EnsureDateNode(const QDate &date)
 
 void Session::SelectDateNode(const QDate &date)
 {
-    if (isDated(m_page.currentplan))
-        m_entryTree.FindDateNode(true, PeriodStart(m_page.currentplan, date));
+    if (!isDated(m_page.currentplan))
+        return;
+    // A day not saved yet has no node until it is saved, and no other day stays selected meanwhile.
+    const QDate start = PeriodStart(m_page.currentplan, date);
+    if (!m_entryTree.FindDateNode(true, start).isValid()) {
+        m_entryTree.setFocusedNode({});
+        m_entryTree.revealDate(start);
+    }
 }
 
 bool Session::entryHasConflictCopy(const QDate &day)

@@ -75,15 +75,24 @@ private slots:
         m_env.planFolder();
     }
 
-    void emptyFolderShowsOnlyTodaysNode()
+    // A day has a node once its page is saved: not before, and meanwhile no
+    // other day stays selected.
+    void aDayHasANodeOnceSaved()
     {
+        savePage(dailydiary, QDate(2024, 3, 11));
         auto s = newSession();
-        QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/13 (Wed)"});
-        QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed)"));
-        // Another date's page adds no node of its own.
+        QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/11 (Mon)"});
+        QVERIFY(!s->entryTree().focusedNode().isValid());
+        s->showPickedDate(QDate(2024, 3, 11));
+        QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("11 (Mon)"));
         s->showPickedDate(QDate(2024, 3, 20));
         QCOMPARE(s->page().pagedate, QDate(2024, 3, 20));
-        QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/13 (Wed)"});
+        QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/11 (Mon)"});
+        QVERIFY(!s->entryTree().focusedNode().isValid());
+        typeInto(*s, QStringLiteral("Plumber"));
+        QVERIFY(s->save());
+        QCOMPARE(dump(s->entryTree()), (QStringList{"2024/March/20 (Wed)", "2024/March/11 (Mon)"}));
+        QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("20 (Wed)"));
         QVERIFY(m_messages.shown().isEmpty());
     }
 
@@ -117,10 +126,10 @@ private slots:
             session->entryIndex().invalidate(plan("daily"));
         }
         session->SwitchPlan(dailydiary);
-        QStringList expected{"2024/March/13 (Wed)", "2024/March/02 (Sat)", "2024/March/01 (Fri) - Dentist",
-                             "2023/December/31 (Sun)", "1899/December/30 (Sat)"};
+        QStringList expected{"2024/March/02 (Sat)", "2024/March/01 (Fri) - Dentist", "2023/December/31 (Sun)",
+                             "1899/December/30 (Sat)"};
         if (savedMeanwhile)
-            expected.insert(3, "2024/February/29 (Thu)");
+            expected.insert(2, "2024/February/29 (Thu)");
         QCOMPARE(dump(session->entryTree()), expected);
         const QModelIndex conflict = session->entryTree().FindDateNode(false, QDate(2024, 3, 2));
         QCOMPARE(conflict.data(EntryTree::ImageIndexRole).toInt(), kConflictImage);
@@ -311,7 +320,7 @@ private slots:
         typeInto(*s, "new");
         QVERIFY(s->save());
         QVERIFY(s->EntryExists(QDate(2024, 3, 20)));
-        QCOMPARE(dump(s->entryTree()), (QStringList{"2024/March/20 (Wed)", "2024/March/13 (Wed)"}));
+        QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/20 (Wed)"});
     }
 
     void indexFollowsFilesMadeBehindTheProgramsBack_data()
@@ -330,7 +339,7 @@ private slots:
         QVERIFY(!s->EntryExists(QDate(2024, 3, 20)));
         savePage(dailydiary, QDate(2024, 3, 20), "Synced");
         QTRY_VERIFY(s->EntryExists(QDate(2024, 3, 20)));
-        QTRY_COMPARE(dump(s->entryTree()), (QStringList{"2024/March/20 (Wed) - Synced", "2024/March/13 (Wed)"}));
+        QTRY_COMPARE(dump(s->entryTree()), QStringList{"2024/March/20 (Wed) - Synced"});
         QVERIFY(!marks.isEmpty());
         // The next page build finds the file too.
         s->showPickedDate(QDate(2024, 3, 20));
@@ -360,14 +369,18 @@ private slots:
         QVERIFY(m_messages.shown().isEmpty());
     }
 
+    // A page never saved has no entry to name yet; once saved it has.
     void renameNeverSavedPage()
     {
         auto s = newSession();
-        QVERIFY(s->renameEntry("Dentist"));
-        QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed) - Dentist"));
+        QVERIFY(!s->treeMenuState()->rename);
+        QVERIFY(!s->renameEntry("Dentist"));
         QVERIFY(!QDir(plan("daily")).exists() || QDir(plan("daily")).isEmpty());
         typeInto(*s, "teeth");
         QVERIFY(s->save());
+        QVERIFY(s->treeMenuState()->rename);
+        QVERIFY(s->renameEntry("Dentist"));
+        QCOMPARE(s->entryTree().focusedNode().data().toString(), QStringLiteral("13 (Wed) - Dentist"));
         QCOMPARE(QDir(plan("daily")).entryList(QDir::Files), QStringList{"dailydiary 2024-03-13 [-Dentist].txt"});
     }
 
@@ -414,10 +427,10 @@ private slots:
         QCOMPARE(pageText(*s), QString());
         QCOMPARE(s->page().pagedate, QDate(2024, 2, 10));
         QCOMPARE(s->page().currentfile, plan("daily/dailydiary 2024-02-10.txt"));
-        QVERIFY(status.contains(QVariantList{QStringLiteral("File Deleted")}));
+        QVERIFY(status.contains(test::status(QStringLiteral("File Deleted"))));
         QVERIFY(!marks.isEmpty());
         QVERIFY(!s->EntryExists(QDate(2024, 2, 10)));
-        QCOMPARE(dump(s->entryTree()), (QStringList{"2024/March/13 (Wed)", "2024/February/"}));
+        QCOMPARE(dump(s->entryTree()), QStringList{"2024/February/"});
     }
 
     void deleteLabelledEntryOfAnotherDate()
@@ -435,12 +448,16 @@ private slots:
         QVERIFY(!QFileInfo::exists(file));
         QCOMPARE(pageText(*s), QStringLiteral("today"));
         QVERIFY(s->grid().isModified());
-        QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/13 (Wed)"});
+        QCOMPARE(dump(s->entryTree()), QStringList{"2024/March/"});
     }
 
     void deleteWithoutFileSaysSo()
     {
+        const QString file = savePage(dailydiary, QDate(2024, 3, 5));
         auto s = newSession();
+        s->entryTree().setFocusedNode(s->entryTree().FindDateNode(false, QDate(2024, 3, 5)));
+        // Gone before the folder's watch told the tree.
+        QVERIFY(QFile::remove(file));
         s->deleteEntry();
         QCOMPARE(m_messages.texts(), QStringList{"Cannot find a file for this entry"});
     }
@@ -460,6 +477,7 @@ private slots:
     {
         QFETCH(QString, node);
         savePage(dailydiary, QDate(2024, 3, 5));
+        savePage(dailydiary, QDate(2024, 3, 13));
         auto s = newSession();
         QModelIndex index;
         for (const QString &caption : node.split('/', Qt::SkipEmptyParts))

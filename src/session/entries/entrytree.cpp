@@ -207,6 +207,16 @@ QModelIndex EntryTree::FindDateNode(bool select, const QDate &date)
     return found;
 }
 
+void EntryTree::revealDate(const QDate &date)
+{
+    Node *year = findChild(m_root.get(), yearCaption(date));
+    if (!year)
+        return;
+    emit expandRequested(indexOf(year));
+    if (Node *month = findChild(year, monthCaption(date)))
+        emit expandRequested(indexOf(month));
+}
+
 QModelIndex EntryTree::AddDateNode(const QDate &date)
 {
     const QString yearKey = yearCaption(date);

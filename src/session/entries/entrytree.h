@@ -86,6 +86,8 @@ public:
     QModelIndex FindDateNode(bool select, const QDate &date);
     // Makes year, month and entry node of the date exist, expanded and sorted.
     QModelIndex AddDateNode(const QDate &date);
+    // Opens the year and month of a date that has no node, so its neighbours show.
+    void revealDate(const QDate &date);
     void removeNode(const QModelIndex &index);
     void clear();
 

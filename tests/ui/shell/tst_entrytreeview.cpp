@@ -85,13 +85,28 @@ private slots:
         m_session.reset();
     }
 
-    void todaysNodeIsShownSelected()
+    // Today is not saved yet: no node stands for it and no other day is
+    // selected, its month is open; the save brings its node, selected.
+    void theSelectionFollowsThePageOnShow()
     {
+        QVERIFY(!node(QDate(2024, 3, 13)).isValid());
+        QVERIFY(!m_view->currentIndex().isValid());
+        QVERIFY(m_view->selectionModel()->selectedIndexes().isEmpty());
+        QVERIFY(m_view->isExpanded(node(QDate(2024, 3, 5)).parent()));
+
+        m_session->grid().setText(1, 3, QStringLiteral("today"));
+        m_session->grid().setModified(true);
+        QVERIFY(m_session->save());
         const QModelIndex today = node(QDate(2024, 3, 13));
         QCOMPARE(m_view->currentIndex(), today);
         QVERIFY(m_view->selectionModel()->isSelected(today));
-        QVERIFY(m_view->isExpanded(today.parent()));
         QVERIFY(!m_view->model()->data(today, Qt::DecorationRole).value<QIcon>().isNull());
+
+        // Another unsaved day leaves no day selected.
+        m_session->showPickedDate(QDate(2024, 3, 14));
+        QVERIFY(m_view->selectionModel()->selectedIndexes().isEmpty());
+        m_session->showPickedDate(QDate(2024, 3, 5));
+        QCOMPARE(m_view->currentIndex(), node(QDate(2024, 3, 5)));
     }
 
     void leftClickOnAnEntryOpensIt()

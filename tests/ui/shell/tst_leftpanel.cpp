@@ -168,6 +168,8 @@ private slots:
 
     void clickOnTheSelectedDayReselectsItsNode()
     {
+        typeIntoPage("saved");
+        QVERIFY(session().save());
         EntryTree &tree = session().entryTree();
         tree.setFocusedNode(tree.findNode({}, "2024"));
         emit m_panel->calendar()->clicked(QDate(2024, 3, 13));
