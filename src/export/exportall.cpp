@@ -373,8 +373,9 @@ ExportResult exportAllToText(const ExportRequest &request, Messages &messages, c
     }
     const QString output = request.outputPath;
     if (request.askToProceed &&
-        !messages.AskVerify(QStringLiteral(
-            "This function will export all data as plain text, into a single file.\r\n\r\nDo you want to proceed?")))
+        !messages.confirm({QStringLiteral("Export every page?"), QStringLiteral("&Export")},
+                          QStringLiteral("This function will export all data as plain text, into a single "
+                                         "file.\r\n\r\nDo you want to proceed?")))
         return result;
     // Only an earlier export is replaced, and only when the user says so; No is the default.
     const ExportTargetCheck target =
@@ -385,8 +386,9 @@ ExportResult exportAllToText(const ExportRequest &request, Messages &messages, c
         return result;
     }
     if (request.askBeforeOverwrite && target.verdict == ExportTargetCheck::Earlier &&
-        !messages.askVerifyDefaultNo(
-            QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"), output))
+        !messages.confirm(kReplaceExportWording,
+                          QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"), output,
+                          DefaultAnswer::No))
         return result;
 
     // Written beside the target and renamed over it at the end, so a failed or

@@ -7,11 +7,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHash>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -142,7 +143,7 @@ std::unique_ptr<QSettings> openSettingsStore()
         return nullptr;
 #endif
     auto store = std::make_unique<QSettings>(QString::fromUtf8(buildinfo::kOrganisation),
-                                              QString::fromUtf8(buildinfo::kProgramName));
+                                             QString::fromUtf8(buildinfo::kProgramName));
     // Only the user's own values count: no organisation-wide or system files.
     store->setFallbacksEnabled(false);
     return store;
@@ -180,7 +181,8 @@ Settings ReadRegistry(QSettings &store)
     if (const auto minutes = readInt(store, "LockMinutes"); minutes && *minutes >= 0 && *minutes <= 24 * 60)
         s.lockMinutes = *minutes;
     if (const auto minutes = readInt(store, "RemindMinutes");
-        minutes && std::find(kRemindMinuteChoices.begin(), kRemindMinuteChoices.end(), *minutes) != kRemindMinuteChoices.end())
+        minutes &&
+        std::find(kRemindMinuteChoices.begin(), kRemindMinuteChoices.end(), *minutes) != kRemindMinuteChoices.end())
         s.remindMinutes = *minutes;
     if (const auto clock24 = readBool(store, "Clock24"))
         s.clock24 = *clock24;
@@ -350,6 +352,22 @@ QFont toQFont(const GridFont &font)
     f.setItalic(font.style & fsItalic);
     f.setUnderline(font.style & fsUnderline);
     f.setStrikeOut(font.style & fsStrikeOut);
+    return f;
+}
+
+QFont gridDisplayFont(const GridFont &font, bool desktopFont, bool *missing)
+{
+    if (missing)
+        *missing = false;
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (desktopFont)
+        return desktop;
+    QFont f = toQFont(font);
+    if (!QFontDatabase::hasFamily(font.name)) {
+        if (missing)
+            *missing = true;
+        f.setFamilies(desktop.families());
+    }
     return f;
 }
 

@@ -108,6 +108,10 @@ std::optional<QColor> fontColorFromText(QStringView text);
 
 // The font the grid draws with, and back (the charset is kept from `previous`).
 QFont toQFont(const GridFont &font);
+// The grid's font on this computer: the desktop's general font when no font
+// was chosen (`desktopFont`), or when the chosen family is not installed here
+// (`missing` then says so, and the chosen size and styles are kept).
+QFont gridDisplayFont(const GridFont &font, bool desktopFont, bool *missing = nullptr);
 GridFont fromQFont(const QFont &font, const QColor &color, const GridFont &previous = {});
 
 // Default row height for a grid font: the height of "Ap" + grid line width +

@@ -4,6 +4,7 @@
 
 #include <pages/pagegrid.h>
 #include <pages/pagelayout.h>
+#include <planner/messages.h>
 
 #include <QObject>
 #include <QString>
@@ -55,7 +56,7 @@ public:
     void lookFor(bool announce);
 
 signals:
-    void statusMessage(const QString &text);
+    void statusMessage(const QString &text, dayloom::StatusKind kind = dayloom::StatusKind::Result);
     // Whether the page on show has a conflict copy beside it: the offer to resolve it.
     void copyShown(bool present);
 

@@ -103,7 +103,8 @@ void DiskGuard::followDisk()
     const bool edited = m_road.pageEdited();
     if (pathKind(file) == PathKind::Link) {
         // Whatever it points to is not the page's: never shown as its new version.
-        emit statusMessage(QStringLiteral("The page's file was replaced by a link: Dayloom will not save through it"));
+        emit statusMessage(QStringLiteral("The page's file was replaced by a link: Dayloom will not save through it"),
+                           StatusKind::Problem);
         watchPageFile();
         return;
     }
@@ -115,7 +116,8 @@ void DiskGuard::followDisk()
             m_road.takeDiskVersion(file, false);
             emit statusMessage(QStringLiteral("Reloaded: the page was changed on disk"));
         } else {
-            emit statusMessage(QStringLiteral("The page was changed on disk: saving will ask what to keep"));
+            emit statusMessage(QStringLiteral("The page was changed on disk: saving will ask what to keep"),
+                               StatusKind::Problem);
         }
         break;
     case DiskChange::Deleted: {
@@ -126,18 +128,19 @@ void DiskGuard::followDisk()
                 m_road.takeDiskVersion(renamed, false);
                 emit statusMessage(QStringLiteral("Reloaded: the page's file was renamed on disk"));
             } else {
-                emit statusMessage(QStringLiteral("The page's file was renamed on disk: saving will ask what to keep"));
+                emit statusMessage(QStringLiteral("The page's file was renamed on disk: saving will ask what to keep"),
+                                   StatusKind::Problem);
             }
             break;
         }
         // The text on show is now the only one: it stays, to be saved again.
         m_diskStamp = DiskStamp();
         m_road.markPageModified();
-        emit statusMessage(QStringLiteral("The page's file was deleted on disk"));
+        emit statusMessage(QStringLiteral("The page's file was deleted on disk"), StatusKind::Problem);
         break;
     }
     case DiskChange::NotAFile:
-        emit statusMessage(QStringLiteral("The page's file is no longer a file"));
+        emit statusMessage(QStringLiteral("The page's file is no longer a file"), StatusKind::Problem);
         break;
     }
     // A file renamed over the watched one ends that watch.
@@ -152,7 +155,8 @@ DiskGuard::DiskCheck DiskGuard::checkDisk(const QString &fileName)
     // of anyone's is lost. Something else in its place fails the write itself.
     if (fileName.isEmpty() || fileName != m_stampedFile || m_diskStamp.changeOnDisk(fileName) != DiskChange::Changed)
         return DiskCheck::Write;
-    switch (m_messages.askChoice(kChangedOnDisk, fileName, diskAnswers(), KeepBoth, CancelSave)) {
+    switch (m_messages.askChoice(QStringLiteral("Save over a page changed elsewhere?"), kChangedOnDisk, fileName,
+                                 diskAnswers(), KeepBoth, CancelSave)) {
     case KeepBoth:
         return keepDiskVersion(fileName) ? DiskCheck::Write : DiskCheck::Stop;
     case UseDiskVersion:
@@ -162,7 +166,7 @@ DiskGuard::DiskCheck DiskGuard::checkDisk(const QString &fileName)
     case Overwrite:
         return DiskCheck::Write;
     default:
-        emit statusMessage(QStringLiteral("Not saved"));
+        emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
         return DiskCheck::Stop;
     }
 }
@@ -174,7 +178,7 @@ bool DiskGuard::keepDiskVersion(const QString &fileName)
     const std::optional<QByteArray> bytes =
         pathKind(fileName) == PathKind::File ? readRegularFile(fileName, kPlanFileLimit) : std::nullopt;
     if (!bytes) {
-        emit statusMessage(QStringLiteral("Not saved"));
+        emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
         m_messages.ShowInfo(QStringLiteral("Cannot keep the version on disk"), fileName);
         return false;
     }
@@ -190,7 +194,7 @@ bool DiskGuard::keepDiskVersion(const QString &fileName)
             break;
     }
     if (!written.ok()) {
-        emit statusMessage(QStringLiteral("Not saved"));
+        emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
         const QString why = describeWriteFailure(written);
         m_messages.ShowInfo(QStringLiteral("Cannot keep the version on disk"),
                             why.isEmpty() ? copy : why + QLatin1Char('\r') + copy);
@@ -228,7 +232,7 @@ bool DiskGuard::mayWritePageFile(const QString &fileName)
         message = kPageFileIsNotAFile;
         break;
     }
-    emit statusMessage(QStringLiteral("Not saved"));
+    emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
     m_messages.ShowInfo(message, detail);
     return false;
 }
@@ -237,7 +241,8 @@ bool DiskGuard::saveOverRenamed(const QString &renamed)
 {
     if (!mayWritePageFile(renamed))
         return false;
-    switch (m_messages.askChoice(kRenamedOnDisk, renamed, diskAnswers(), KeepBoth, CancelSave)) {
+    switch (m_messages.askChoice(QStringLiteral("Save over a page renamed elsewhere?"), kRenamedOnDisk, renamed,
+                                 diskAnswers(), KeepBoth, CancelSave)) {
     case KeepBoth:
         if (!keepDiskVersion(renamed))
             return false;
@@ -252,7 +257,7 @@ bool DiskGuard::saveOverRenamed(const QString &renamed)
         m_road.followRename(renamed);
         return m_road.writePage(renamed);
     default:
-        emit statusMessage(QStringLiteral("Not saved"));
+        emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
         return false;
     }
 }

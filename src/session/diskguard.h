@@ -1,6 +1,7 @@
 #pragma once
 
 #include <planner/diskstamp.h>
+#include <planner/messages.h>
 
 #include <QDateTime>
 #include <QFileSystemWatcher>
@@ -76,7 +77,7 @@ public:
     void dropKeptCopy();
 
 signals:
-    void statusMessage(const QString &text);
+    void statusMessage(const QString &text, dayloom::StatusKind kind = dayloom::StatusKind::Result);
     // "Keep both" copied the version on disk beside the page.
     void conflictCopyKept(const QString &copy);
     // The copy made for a save that failed was removed again.

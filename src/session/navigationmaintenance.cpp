@@ -127,7 +127,8 @@ void Session::deleteEntry()
         return;
     }
     const QString shown = QLatin1Char('"') + QLocale().toString(date, QLocale::ShortFormat) + QLatin1Char('"');
-    if (!m_messages.AskVerify(QStringLiteral("Are you sure you want to delete this entry?"), shown))
+    if (!m_messages.confirm({QStringLiteral("Delete the entry?"), QStringLiteral("&Delete")},
+                            QStringLiteral("Are you sure you want to delete this entry?"), shown))
         return;
     if (!QFile::remove(file)) {
         m_messages.ShowInfo(QStringLiteral("Cannot delete the file for this entry."));

@@ -33,7 +33,10 @@ private:
     bool m_old;
 };
 
-QString fileNamePart(const QString &path) { return QFileInfo(path).fileName(); }
+QString fileNamePart(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
 
 } // namespace
 
@@ -69,7 +72,10 @@ QString Session::printTitle(const QLocale &locale) const
     return m_page.plantitle + QStringLiteral(" - ") + FileNameOnly(m_page.currentfile);
 }
 
-bool Session::IsPageEmpty() const { return dayloom::IsPageEmpty(m_grid); }
+bool Session::IsPageEmpty() const
+{
+    return dayloom::IsPageEmpty(m_grid);
+}
 
 void Session::setCalendarDate(const QDate &date)
 {
@@ -152,8 +158,8 @@ int Session::checksave(const QString &fileName)
         return mrYes;
     // Asked also when a silent save failed (its message shown), so that the
     // person can still leave the changes behind, or stay with them.
-    const int answer =
-        m_messages.AskVerifyCancel(QStringLiteral("The current plan has been modified.\rDo you want to save it?"));
+    const int answer = m_messages.confirmOrCancel(
+        kSaveChangesWording, QStringLiteral("The current plan has been modified.\rDo you want to save it?"));
     switch (answer) {
     case mrYes:
         return saveNow() ? mrYes : mrCancel;
@@ -206,7 +212,7 @@ void Session::BuildPage(tplantype kind, const QDate &date, bool focus, bool load
     }
     m_conflicts.lookFor(true);
     if (isDated(kind))
-        emit entryTreeFillRequested(kind, date == m_page.lastbuild.date() ? date : QDate());
+        emit entryTreeFillRequested(kind, date);
     emit pageReady(focus);
     m_grid.setModified(false);
     if (load && kind == weeklydiary && !fileFound)
@@ -235,7 +241,9 @@ void Session::offerUnfinishedTasks(const QDate &date)
         return;
     carry.fromWeek = mondayOf(earlierWeek);
     carry.fromFile = earlierFile;
-    if (!m_messages.AskVerify(bringForwardQuestion(carry)))
+    if (!m_messages.confirm({QStringLiteral("Bring forward unfinished tasks?"), QStringLiteral("&Bring Forward"),
+                             QStringLiteral("&Not Now")},
+                            bringForwardQuestion(carry)))
         return;
     bringForward(m_grid, carry);
     m_grid.setModified(true);
@@ -252,7 +260,10 @@ LayoutOptions Session::layoutOptions() const
     return options;
 }
 
-bool Session::loadplan(const QString &fileName, const QDate &date) { return loadInto(fileName, date, true); }
+bool Session::loadplan(const QString &fileName, const QDate &date)
+{
+    return loadInto(fileName, date, true);
+}
 
 bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
 {
@@ -326,7 +337,10 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
     return true;
 }
 
-bool Session::writeplan(const QString &fileName) { return writePage(fileName) != PageWrite::Failed; }
+bool Session::writeplan(const QString &fileName)
+{
+    return writePage(fileName) != PageWrite::Failed;
+}
 
 Session::PageWrite Session::writePage(const QString &fileName)
 {
@@ -336,8 +350,9 @@ Session::PageWrite Session::writePage(const QString &fileName)
     // A page whose file could not be read does not hold what the file holds:
     // the person decides before it goes.
     if (!fileName.isEmpty() && fileName == m_page.unreadfile && pathKind(fileName) == PathKind::File) {
-        if (!m_messages.askVerifyDefaultNo(kSaveOverUnreadFile, fileName)) {
-            emit statusMessage(QStringLiteral("Not saved"));
+        if (!m_messages.confirm({QStringLiteral("Replace a file that could not be read?"), QStringLiteral("&Replace")},
+                                kSaveOverUnreadFile, fileName, DefaultAnswer::No)) {
+            emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
             return PageWrite::Failed;
         }
         // Asked and answered: the disk guard need not ask about the same file again.
@@ -363,7 +378,7 @@ Session::PageWrite Session::writePage(const QString &fileName)
         // Nothing but check marks: the page's file goes, nothing is written.
         if (pathKind(fileName) == PathKind::File && !QFile::remove(fileName)) {
             m_disk.dropKeptCopy();
-            emit statusMessage(QStringLiteral("Not saved"));
+            emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
             m_messages.ShowInfo(QStringLiteral("Cannot delete the empty page's file"), fileName);
             return PageWrite::Failed;
         }
@@ -377,7 +392,7 @@ Session::PageWrite Session::writePage(const QString &fileName)
     const WriteResult written = writePageBytes(fileName, bytes, WriteMode::Replace, &onDisk);
     if (!written.ok()) {
         m_disk.dropKeptCopy();
-        emit statusMessage(QStringLiteral("Not saved"));
+        emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
         const QString why = describeWriteFailure(written);
         const QString detail = why.isEmpty() ? fileName : why + QLatin1Char('\r') + fileName;
         switch (written.status) {
@@ -434,8 +449,9 @@ bool Session::dosave(const QString &fileName)
         chosen += QStringLiteral(".txt");
     }
     if (QFileInfo::exists(chosen) &&
-        m_messages.AskVerifyCancel(
-            QStringLiteral("A file with this name already exists.\rAre you sure you want to Overwrite it?")) != mrYes)
+        !m_messages.confirm(
+            {QStringLiteral("Replace the file?"), QStringLiteral("&Replace")},
+            QStringLiteral("A file with this name already exists.\rAre you sure you want to Overwrite it?"), chosen))
         return false;
     return writeplan(chosen);
 }
@@ -447,9 +463,18 @@ bool Session::save()
         return false;
     }
     endEdit();
-    if (!isDated(m_page.currentplan))
-        return dosave(m_page.currentfile);
-    return datedSave();
+    if (isDated(m_page.currentplan))
+        return datedSave();
+    // A page that came from a file goes back into it; only a new page asks for a name.
+    return m_page.currentfile.isEmpty() ? dosave(QString()) : writeplan(m_page.currentfile);
+}
+
+bool Session::saveAs()
+{
+    if (isDated(m_page.currentplan) || m_page.nopage)
+        return false;
+    endEdit();
+    return dosave(m_page.currentfile);
 }
 
 bool Session::datedSave()
@@ -486,7 +511,9 @@ void Session::open()
 
 void Session::clearPage()
 {
-    if (!m_messages.askVerifyDefaultNo(QStringLiteral("Are you sure you want to clear everything on this form?")))
+    if (!m_messages.confirm({QStringLiteral("Clear the page?"), QStringLiteral("C&lear")},
+                            QStringLiteral("Are you sure you want to clear everything on this form?"), {},
+                            DefaultAnswer::No))
         return;
     // The emptied page still belongs to its file (a labelled entry or a named
     // undated page), so that saving it replaces that file.

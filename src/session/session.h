@@ -41,7 +41,11 @@ public:
     bool loadplan(const QString &fileName, const QDate &date);
     bool writeplan(const QString &fileName);
     bool dosave(const QString &fileName);
+    // Saves the page on show: a dated page into its period's file, an undated
+    // one into the file it came from, a new one under a name asked for.
     bool save();
+    // An undated page under a new name, asked for (false for a dated page).
+    bool saveAs();
     void open();
     void SwitchPlan(tplantype kind);
     // "Clear current form": asks, then empties the page and marks it modified.
@@ -127,7 +131,7 @@ public:
     bool gotoSavedEntry(bool forward);
 
 signals:
-    void statusMessage(const QString &text); // sbstatus
+    void statusMessage(const QString &text, dayloom::StatusKind kind = dayloom::StatusKind::Result); // sbstatus
     // Status panel 0 while the tree is filled; empty when done.
     void busyStatusChanged(const QString &text);
     void captionChanged(const QString &caption);
@@ -143,8 +147,8 @@ signals:
     // The page is complete: scroll to the top, focus the grid if asked.
     void pageReady(bool focus);
     void entryTreeClearRequested();
-    // Fill the tree for the kind; select (and create) the node of `ensure` when valid.
-    void entryTreeFillRequested(tplantype kind, const QDate &ensure);
+    // Fill the tree for the kind; select the node of `shown` when valid (none when it has no node).
+    void entryTreeFillRequested(tplantype kind, const QDate &shown);
     // A saved dated page: its period needs a node in the tree.
     void entryNodeNeeded(const QDate &date);
     // An undated page that belonged to a file is being left: remember it.

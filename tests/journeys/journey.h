@@ -102,7 +102,7 @@ inline QPoint plainCell(const GridView &grid)
 inline void clickToolButton(MainWindow &window, QAction *action)
 {
     QToolBar *toolbar = window.findChild<QToolBar *>();
-    QWidget *button = toolbar ? toolbar->widgetForAction(action) : nullptr;
+    QWidget *button = toolbar ? toolbar->widgetForAction(window.actions().buttonFor(action)) : nullptr;
     QVERIFY2(button && button->isVisible(), qPrintable(action->objectName() + QStringLiteral(" has no button")));
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -234,7 +234,6 @@ inline QPoint typeIntoFirstCell(MainWindow &window, const QString &text)
 }
 
 // The save prompt as its message box shows it.
-inline const QString kPrompt =
-    QStringLiteral("The current plan has been modified.\nDo you want to save it?");
+inline const QString kPrompt = QStringLiteral("The current plan has been modified.\nDo you want to save it?");
 
 } // namespace dayloom::journey

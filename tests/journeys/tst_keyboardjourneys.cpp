@@ -74,10 +74,7 @@ class TestKeyboardJourneys : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        journey::startAfresh(m_env.planFolder());
-    }
+    void init() { journey::startAfresh(m_env.planFolder()); }
 
     // Written, saved with Ctrl+S, the next day opened from the calendar, the first day's entry renamed
     // with F2 and deleted with Delete: all from the keyboard.
@@ -121,8 +118,8 @@ private slots:
         QVERIFY(focusIn(&tree(window)));
         QCOMPARE(tree(window).currentIndex().data().toString(), QStringLiteral("14 (Mon) - Dentist"));
 
-        // Delete, and Yes by its accelerator.
-        pressAccelerator(dialogs, Qt::Key_Y);
+        // Delete, answered by its accelerator.
+        pressAccelerator(dialogs, Qt::Key_D);
         press(Qt::Key_Delete);
         QVERIFY(dialogs.finished());
         QCOMPARE(dialogs.texts(), (QStringList{QStringLiteral("Rename Entry"),
@@ -155,7 +152,7 @@ private slots:
         QVERIFY(dialogs.texts().isEmpty());
     }
 
-    // Enter on the tree goes through the save prompt as a click does; Yes by its accelerator saves first.
+    // Enter on the tree goes through the save prompt as a click does; Save by its accelerator saves first.
     void enterOnTheTreeAsksToSaveAModifiedPage()
     {
         MainWindow window(kMonday.toString(Qt::ISODate));
@@ -174,7 +171,7 @@ private slots:
         type(QStringLiteral("14"));
         QCOMPARE(tree(window).currentIndex().data().toString(), QStringLiteral("14 (Mon)"));
         Dialogs dialogs;
-        pressAccelerator(dialogs, Qt::Key_Y);
+        pressAccelerator(dialogs, Qt::Key_S);
         press(Qt::Key_Return);
         QVERIFY(dialogs.finished());
         QCOMPARE(dialogs.texts(), QStringList{kPrompt});

@@ -45,7 +45,6 @@ QAbstractButton *button(QWidget *dialog, const char *name)
     return dialog->findChild<QAbstractButton *>(QLatin1String(name));
 }
 
-
 // Today's diary saved with a line in it, and the name a copy of it has on `day`.
 QString savedDiaryCopyName(MainWindow &window, const QDate &day)
 {
@@ -246,7 +245,8 @@ private slots:
                     const QModelIndex day = days->model()->index(row, column);
                     if (day.data().toInt() != marked.day())
                         continue;
-                    const QPoint corner = days->viewport()->mapTo(&window, days->visualRect(day).topLeft() + QPoint(3, 3));
+                    const QPoint corner =
+                        days->viewport()->mapTo(&window, days->visualRect(day).topLeft() + QPoint(3, 3));
                     return window.screen()->grabWindow(window.winId()).toImage().pixelColor(corner);
                 }
             }
@@ -325,7 +325,7 @@ private slots:
         window.session().grid().setModified(false);
     }
 
-    // In a narrow window on a dark desktop, the toolbar's button for the
+    // In a narrow window with large icons on a dark desktop, the toolbar's button for the
     // commands that do not fit is drawn in light ink: the plain style's
     // bitmap was dark on dark. Clicked, it shows the rest of the commands.
     void theToolbarsOverflowButtonReadsOnADarkDesktop()
@@ -336,6 +336,8 @@ private slots:
         const auto light = qScopeGuard([&look] { look.apply(ColourScheme::Light); });
         MainWindow window;
         QVERIFY(started(window));
+        // Large icons, as a desktop at twice the scale has them: the commands no longer fit.
+        window.findChild<QToolBar *>()->setIconSize(QSize(48, 48));
         window.resize(window.minimumWidth(), 600);
         auto *more = window.findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
         QVERIFY(more);
@@ -348,23 +350,12 @@ private slots:
                 lightest = std::max(lightest, shown.pixelColor(x, y).lightness());
         QVERIFY2(lightest > ground + 60, qPrintable(QStringLiteral("%1 on %2").arg(lightest).arg(ground)));
 
-        // The commands that do not fit come up in a pop-up, Print among them.
-        QList<QAction *> offered;
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&offered, &answer] {
-            if (QWidget *popup = QApplication::activePopupWidget()) {
-                offered = popup->actions();
-                answer.stop();
-                popup->close();
-            }
-        });
-        answer.start(50);
+        // Clicked, the toolbar opens over the page to show the commands that did not fit, Print among them.
+        QWidget *print =
+            window.findChild<QToolBar *>()->widgetForAction(window.actions().buttonFor(window.actions().print));
+        QVERIFY(!print->isVisible());
         QTest::mouseClick(more, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&offered] { return !offered.isEmpty(); }));
-        QStringList texts;
-        for (const QAction *action : std::as_const(offered))
-            texts << action->text();
-        QVERIFY2(texts.contains(QStringLiteral("Print")), qPrintable(texts.join(", ")));
+        QTRY_VERIFY(print->isVisible());
     }
 };
 

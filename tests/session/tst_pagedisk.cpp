@@ -114,12 +114,13 @@ private slots:
         QSignalSpy status(s.get(), &Session::statusMessage);
 
         QVERIFY(!s->save());
-        const QStringList expected = answer >= 0 ? QStringList{DiskGuard::kChangedOnDisk, failure} : QStringList{failure};
+        const QStringList expected =
+            answer >= 0 ? QStringList{DiskGuard::kChangedOnDisk, failure} : QStringList{failure};
         QCOMPARE(m_messages.texts(), expected);
         QVERIFY(m_messages.shown().last().detail.startsWith(msgDiskFull + QLatin1Char('\r')));
         QCOMPARE(test::readFile(path), before);
-        QVERIFY(!status.contains({QStringLiteral("Saved")}));
-        QVERIFY(status.contains({QStringLiteral("Not saved")}));
+        QVERIFY(!status.contains(test::status(QStringLiteral("Saved"))));
+        QVERIFY(status.contains(test::status(QStringLiteral("Not saved"), StatusKind::Problem)));
         // Nothing half-written nor a copy of a save that did not happen is left beside the page.
         QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QFileInfo(path).fileName()});
@@ -256,7 +257,7 @@ private slots:
         QTRY_COMPARE(s->page().currentfile, renamed);
         QCOMPARE(s->grid().text(1, 3), QStringLiteral("Plumber"));
         QVERIFY(!s->grid().isModified());
-        QVERIFY(status.contains({QStringLiteral("Reloaded: the page's file was renamed on disk")}));
+        QVERIFY(status.contains(test::status(QStringLiteral("Reloaded: the page's file was renamed on disk"))));
         QCOMPARE(m_messages.texts(), QStringList());
     }
 
@@ -325,7 +326,8 @@ private slots:
         QCOMPARE(entry.data(EntryTree::ImageIndexRole).toInt(), kConflictImage);
         QSignalSpy status(s.get(), &Session::statusMessage);
         QVERIFY(s->reloadPage());
-        QVERIFY(status.contains({QStringLiteral("A conflict copy of this page is beside it in the folder")}));
+        QVERIFY(
+            status.contains(test::status(QStringLiteral("A conflict copy of this page is beside it in the folder"))));
     }
 
     void onlyAChangedTextAsks_data()
@@ -412,7 +414,7 @@ private slots:
         changeOnOtherComputer(s->page().currentfile);
         QTRY_COMPARE(s->grid().text(1, 3), QStringLiteral("Plumber"));
         QVERIFY(!s->grid().isModified());
-        QTRY_VERIFY(status.contains({QStringLiteral("Reloaded: the page was changed on disk")}));
+        QTRY_VERIFY(status.contains(test::status(QStringLiteral("Reloaded: the page was changed on disk"))));
         // And again: the watch survives the file being renamed over.
         changeOnOtherComputer(s->page().currentfile, "Plumber", "Painter");
         QTRY_COMPARE(s->grid().text(1, 3), QStringLiteral("Painter"));
@@ -441,7 +443,8 @@ private slots:
         QVERIFY(s);
         QSignalSpy status(s.get(), &Session::statusMessage);
         changeOnOtherComputer(s->page().currentfile);
-        QTRY_VERIFY(status.contains({QStringLiteral("The page was changed on disk: saving will ask what to keep")}));
+        QTRY_VERIFY(status.contains(test::status(
+            QStringLiteral("The page was changed on disk: saving will ask what to keep"), StatusKind::Problem)));
         QCOMPARE(s->grid().text(1, 4), QStringLiteral("mine"));
         QVERIFY(s->grid().isModified());
         QCOMPARE(m_messages.texts(), QStringList());

@@ -24,6 +24,12 @@ namespace dayloom::test {
 
 inline const QString kModified = QStringLiteral("The current plan has been modified.\rDo you want to save it?");
 
+// A status message as a spy on Session::statusMessage records it.
+inline QVariantList status(const QString &text, StatusKind kind = StatusKind::Result)
+{
+    return {text, QVariant::fromValue(kind)};
+}
+
 // A page of `kind` for `date` with texts at cells, saved as the program saves it.
 inline bool savePage(const QString &folder, tplantype kind, const QDate &date,
                      const QList<std::pair<QPoint, QString>> &texts)

@@ -19,8 +19,8 @@ int ScriptedMessages::AskVerifyCancel(const QString &question, const QString &de
     return nextAnswer(mrCancel);
 }
 
-int ScriptedMessages::askChoice(const QString &question, const QString &detail, const QStringList &, int,
-                                int cancelButton)
+int ScriptedMessages::askChoice(const QString &, const QString &question, const QString &detail, const QStringList &,
+                                int, int cancelButton)
 {
     m_shown.append({Shown::Choice, question, detail});
     return nextAnswer(cancelButton);

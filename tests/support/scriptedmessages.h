@@ -26,8 +26,8 @@ public:
     bool AskVerify(const QString &question, const QString &detail = {}) override;
     int AskVerifyCancel(const QString &question, const QString &detail = {}) override;
     // Answered with the next queued number as the button's index.
-    int askChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
-                  int cancelButton) override;
+    int askChoice(const QString &title, const QString &question, const QString &detail, const QStringList &buttons,
+                  int defaultButton, int cancelButton) override;
 
     const QList<Shown> &shown() const { return m_shown; }
     // Just the main texts, in order: handy for QCOMPARE against a list.

@@ -206,7 +206,8 @@ private slots:
         QVERIFY2(waitFor([this] { return test::readFile(m_b.pageFile()).contains("Laptop's words"); }),
                  qPrintable(m_b.device->logTail()));
         QVERIFY(QTest::qWaitFor([&] {
-            return status.contains({QStringLiteral("The page was changed on disk: saving will ask what to keep")});
+            return status.contains(test::status(
+                QStringLiteral("The page was changed on disk: saving will ask what to keep"), StatusKind::Problem));
         }));
         QCOMPARE(m_b.session->grid().text(1, 7), QStringLiteral("Desktop's words"));
 
@@ -266,7 +267,8 @@ private slots:
         const QMap<QString, QPair<QByteArray, QDateTime>> before = pageFiles(m_b);
         QVERIFY(!before.isEmpty());
         const QByteArray oldKeyring = test::readFile(Keyring::pathIn(m_b.planFolder));
-        QCOMPARE(FolderEncryption(m_a.planFolder).changePassword(kPassword, QStringLiteral("battery staple"), kFastLimits)
+        QCOMPARE(FolderEncryption(m_a.planFolder)
+                     .changePassword(kPassword, QStringLiteral("battery staple"), kFastLimits)
                      .outcome,
                  FolderEncryption::Outcome::Done);
         const QByteArray newKeyring = test::readFile(Keyring::pathIn(m_a.planFolder));

@@ -21,12 +21,12 @@ namespace {
 bool runsWhenOpened(const QFileInfo &file)
 {
     static const QStringList suffixes{
-        QStringLiteral("desktop"), QStringLiteral("sh"),     QStringLiteral("bash"),   QStringLiteral("zsh"),
-        QStringLiteral("run"),     QStringLiteral("bin"),    QStringLiteral("appimage"), QStringLiteral("jar"),
-        QStringLiteral("py"),      QStringLiteral("pyw"),    QStringLiteral("pl"),     QStringLiteral("rb"),
-        QStringLiteral("deb"),     QStringLiteral("rpm"),    QStringLiteral("x86_64"), QStringLiteral("exe"),
-        QStringLiteral("com"),     QStringLiteral("bat"),    QStringLiteral("cmd"),    QStringLiteral("msi"),
-        QStringLiteral("scr"),     QStringLiteral("pif"),    QStringLiteral("vbs"),    QStringLiteral("js"),
+        QStringLiteral("desktop"), QStringLiteral("sh"),  QStringLiteral("bash"),     QStringLiteral("zsh"),
+        QStringLiteral("run"),     QStringLiteral("bin"), QStringLiteral("appimage"), QStringLiteral("jar"),
+        QStringLiteral("py"),      QStringLiteral("pyw"), QStringLiteral("pl"),       QStringLiteral("rb"),
+        QStringLiteral("deb"),     QStringLiteral("rpm"), QStringLiteral("x86_64"),   QStringLiteral("exe"),
+        QStringLiteral("com"),     QStringLiteral("bat"), QStringLiteral("cmd"),      QStringLiteral("msi"),
+        QStringLiteral("scr"),     QStringLiteral("pif"), QStringLiteral("vbs"),      QStringLiteral("js"),
         QStringLiteral("ps1"),     QStringLiteral("lnk"),
     };
     return suffixes.contains(file.suffix(), Qt::CaseInsensitive);
@@ -39,16 +39,26 @@ bool isDocumentType(const QMimeType &type)
 {
     const QString name = type.name();
     static const QStringList prefixes{
-        QStringLiteral("image/"), QStringLiteral("audio/"), QStringLiteral("video/"),
+        QStringLiteral("image/"),
+        QStringLiteral("audio/"),
+        QStringLiteral("video/"),
         QStringLiteral("application/vnd.oasis.opendocument."),
         QStringLiteral("application/vnd.openxmlformats-officedocument."),
     };
     static const QStringList documents{
-        QStringLiteral("text/plain"), QStringLiteral("text/csv"), QStringLiteral("text/markdown"),
-        QStringLiteral("text/html"), QStringLiteral("text/rtf"), QStringLiteral("application/rtf"),
-        QStringLiteral("application/pdf"), QStringLiteral("application/epub+zip"), QStringLiteral("application/msword"),
-        QStringLiteral("application/vnd.ms-excel"), QStringLiteral("application/vnd.ms-powerpoint"),
-        QStringLiteral("application/xhtml+xml"), QStringLiteral("application/x-zerosize"),
+        QStringLiteral("text/plain"),
+        QStringLiteral("text/csv"),
+        QStringLiteral("text/markdown"),
+        QStringLiteral("text/html"),
+        QStringLiteral("text/rtf"),
+        QStringLiteral("application/rtf"),
+        QStringLiteral("application/pdf"),
+        QStringLiteral("application/epub+zip"),
+        QStringLiteral("application/msword"),
+        QStringLiteral("application/vnd.ms-excel"),
+        QStringLiteral("application/vnd.ms-powerpoint"),
+        QStringLiteral("application/xhtml+xml"),
+        QStringLiteral("application/x-zerosize"),
     };
     return documents.contains(name) ||
            std::any_of(prefixes.begin(), prefixes.end(), [&](const QString &p) { return name.startsWith(p); });
@@ -106,10 +116,12 @@ bool confirmOpeningLink(const QUrl &url, Messages &messages)
     if (const std::optional<QString> path = localLinkPath(url)) {
         if (!isExecutableFile(*path))
             return true;
-        return messages.askVerifyDefaultNo(msgRunProgram, QDir::toNativeSeparators(*path));
+        return messages.confirm({QStringLiteral("Run a program?"), QStringLiteral("&Run")}, msgRunProgram,
+                                QDir::toNativeSeparators(*path), DefaultAnswer::No);
     }
     // Another computer's file, or a scheme that hands the address to some program (ssh:, smb:, ...).
-    return messages.askVerifyDefaultNo(msgOpenOtherLink, url.toDisplayString());
+    return messages.confirm({QStringLiteral("Open the link?"), QStringLiteral("&Open")}, msgOpenOtherLink,
+                            url.toDisplayString(), DefaultAnswer::No);
 }
 
 bool openLinkTarget(const QString &target, Messages &messages, const UrlOpener &opener)

@@ -111,12 +111,11 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     auto *howEarlyLabel = named(new QLabel(QStringLiteral("How early")), "remindminuteslabel");
     m_remindMinutes = named(new QComboBox, "remindminutescombo");
     for (const int minutes : kRemindMinuteChoices)
-        m_remindMinutes->addItem(minutes == 0 ? QStringLiteral("At the time")
-                                              : QStringLiteral("%1 minutes before").arg(minutes),
-                                 minutes);
+        m_remindMinutes->addItem(
+            minutes == 0 ? QStringLiteral("At the time") : QStringLiteral("%1 minutes before").arg(minutes), minutes);
     howEarlyLabel->setBuddy(m_remindMinutes);
-    m_keepInTray = named(new QCheckBox(QStringLiteral("Keep running in the tray when the window is closed")),
-                         "keepintraycb");
+    m_keepInTray =
+        named(new QCheckBox(QStringLiteral("Keep running in the tray when the window is closed")), "keepintraycb");
     m_startWithSession = named(new QCheckBox(QStringLiteral("Start with the desktop session")), "autostartcb");
     m_bringForward = named(new QCheckBox(QStringLiteral("Bring forward unfinished tasks")), "bringforwardcb");
     m_bringForward->setToolTip(QStringLiteral("A new week's Weekly Diary offers the tasks of the last week saved "
@@ -212,17 +211,20 @@ void OptionsDialog::setEncrypted(bool encrypted)
     m_hints->setChecked(encrypted);
 }
 
-bool OptionsDialog::encryptionWanted() const { return m_hints->isChecked(); }
+bool OptionsDialog::encryptionWanted() const
+{
+    return m_hints->isChecked();
+}
 
 void OptionsDialog::showSample()
 {
     // Name, size and style; the colour stays the dialog's own.
-    m_sample->setFont(toQFont(m_settings.font));
+    m_sample->setFont(gridDisplayFont(m_settings.font, m_settings.deffont));
 }
 
 void OptionsDialog::changeFont()
 {
-    const QFont current = toQFont(m_settings.font);
+    const QFont current = gridDisplayFont(m_settings.font, m_settings.deffont);
     std::optional<QFont> chosen;
     if (m_callbacks.chooseFont) {
         chosen = m_callbacks.chooseFont(current);
@@ -238,7 +240,7 @@ void OptionsDialog::changeFont()
     m_settings.deffont = false;
     showSample();
     if (m_callbacks.applyGridFont)
-        m_callbacks.applyGridFont(m_settings.font);
+        m_callbacks.applyGridFont(m_settings.font, m_settings.deffont);
 }
 
 void OptionsDialog::setDefaultFont()
@@ -247,7 +249,7 @@ void OptionsDialog::setDefaultFont()
     m_settings.deffont = true;
     showSample();
     if (m_callbacks.applyGridFont)
-        m_callbacks.applyGridFont(m_settings.font);
+        m_callbacks.applyGridFont(m_settings.font, m_settings.deffont);
 }
 
 void OptionsDialog::browsePlanFolder()
@@ -321,8 +323,14 @@ void OptionsDialog::accept()
     QDialog::accept();
 }
 
-bool OptionsDialog::startWithSession() const { return m_startWithSession->isChecked(); }
+bool OptionsDialog::startWithSession() const
+{
+    return m_startWithSession->isChecked();
+}
 
-void OptionsDialog::setStartWithSession(bool on) { m_startWithSession->setChecked(on); }
+void OptionsDialog::setStartWithSession(bool on)
+{
+    m_startWithSession->setChecked(on);
+}
 
 } // namespace dayloom

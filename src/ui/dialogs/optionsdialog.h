@@ -27,7 +27,7 @@ int gridRowHeight(const QFont &font, int gridLineWidth, double scalefactor);
 struct OptionsCallbacks {
     // ApplyGridFont: the grid takes the font and colour and its row height from
     // gridRowHeight. Called at once by the font buttons; Cancel does not undo it.
-    std::function<void(const GridFont &font)> applyGridFont;
+    std::function<void(const GridFont &font, bool desktopFont)> applyGridFont;
     // Opens the help at a topic; the dialog asks for "Options".
     std::function<void(const QString &topic)> showHelp;
     // Asks for a font; empty on Cancel. Unset: the standard font dialog.

@@ -79,7 +79,7 @@ void EditCommands::connectActions(MainActions &a)
     on(a.selectAll, &EditCommands::selectAll);
     on(a.undo, &EditCommands::undo);
     on(a.redo, &EditCommands::redo);
-    QPointer<QAction> bold = a.bold, italic = a.italic, underline = a.underline;
+    QPointer<QAction> bold = a.buttonFor(a.bold), italic = a.buttonFor(a.italic), underline = a.buttonFor(a.underline);
     connect(this, &EditCommands::richStyleChanged, this, [bold, italic, underline](bool b, bool i, bool u) {
         if (bold)
             showPressed(bold, b);

@@ -49,7 +49,8 @@ void HelpSearch::findNext()
         return;
     }
     if (m_matches > 0) {
-        if (m_messages().AskVerify(QStringLiteral("Item not found. Start again at the beginning?"))) {
+        if (m_messages().confirm({QStringLiteral("Search from the beginning?"), QStringLiteral("&Start Again")},
+                                 QStringLiteral("Item not found. Start again at the beginning?"))) {
             QTextCursor top = m_display->textCursor();
             top.setPosition(0);
             m_display->setTextCursor(top);

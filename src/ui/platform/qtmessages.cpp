@@ -32,39 +32,38 @@ void setTexts(QMessageBox &box, const QString &message, const QString &detail)
         label->setTextFormat(Qt::PlainText);
 }
 
-QMessageBox::StandardButton ask(QWidget *parent, const QString &question, const QString &detail,
+QString programName()
+{
+    return QString::fromUtf8(buildinfo::kProgramName);
+}
+
+// A question's box: Yes, No and Cancel named by the wording's verbs, so the
+// person reads what each does ("Save", "Don't Save"); a two-answer question's
+// No is its Cancel.
+QMessageBox::StandardButton ask(QWidget *parent, const Wording &wording, const QString &question, const QString &detail,
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), QString(), buttons, parent);
+    QMessageBox box(QMessageBox::Question, wording.title.isEmpty() ? programName() : wording.title, QString(), buttons,
+                    parent);
     setTexts(box, question, detail);
+    if (!wording.yes.isEmpty())
+        box.button(QMessageBox::Yes)->setText(wording.yes);
+    if (QAbstractButton *no = box.button(QMessageBox::No); no && !wording.yes.isEmpty()) {
+        const bool twoAnswers = !(buttons & QMessageBox::Cancel);
+        no->setText(!wording.no.isEmpty() ? wording.no : twoAnswers ? QMessageBox::tr("Cancel") : no->text());
+        // Esc and the window's close answer Cancel, which a two-answer question's No now reads.
+        if (twoAnswers)
+            box.setEscapeButton(no);
+    }
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-} // namespace
-
-void QtMessages::ShowInfo(const QString &message, const QString &detail)
+int yesNoCancel(QMessageBox::StandardButton answer)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(buildinfo::kProgramName), QString(), QMessageBox::Ok, m_parent);
-    setTexts(box, message, detail);
-    box.exec();
-}
-
-bool QtMessages::AskVerify(const QString &question, const QString &detail)
-{
-    return ask(m_parent, question, detail, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
-bool QtMessages::askVerifyDefaultNo(const QString &question, const QString &detail)
-{
-    return ask(m_parent, question, detail, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-}
-
-int QtMessages::AskVerifyCancel(const QString &question, const QString &detail)
-{
-    switch (ask(m_parent, question, detail, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (answer) {
     case QMessageBox::Yes:
         return mrYes;
     case QMessageBox::No:
@@ -74,10 +73,48 @@ int QtMessages::AskVerifyCancel(const QString &question, const QString &detail)
     }
 }
 
-int QtMessages::askChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
-                          int cancelButton)
+} // namespace
+
+void QtMessages::ShowInfo(const QString &message, const QString &detail)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Verify"), QString(), QMessageBox::NoButton, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, programName(), QString(), QMessageBox::Ok, m_parent);
+    setTexts(box, message, detail);
+    box.exec();
+}
+
+bool QtMessages::AskVerify(const QString &question, const QString &detail)
+{
+    return confirm({}, question, detail);
+}
+
+bool QtMessages::askVerifyDefaultNo(const QString &question, const QString &detail)
+{
+    return confirm({}, question, detail, DefaultAnswer::No);
+}
+
+int QtMessages::AskVerifyCancel(const QString &question, const QString &detail)
+{
+    return confirmOrCancel({}, question, detail);
+}
+
+bool QtMessages::confirm(const Wording &wording, const QString &question, const QString &detail, DefaultAnswer answer)
+{
+    const auto defaultButton = answer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes;
+    return ask(m_parent, wording, question, detail, QMessageBox::Yes | QMessageBox::No, defaultButton) ==
+           QMessageBox::Yes;
+}
+
+int QtMessages::confirmOrCancel(const Wording &wording, const QString &question, const QString &detail)
+{
+    return yesNoCancel(ask(m_parent, wording, question, detail,
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes));
+}
+
+int QtMessages::askChoice(const QString &title, const QString &question, const QString &detail,
+                          const QStringList &buttons, int defaultButton, int cancelButton)
+{
+    QMessageBox box(QMessageBox::Question, title.isEmpty() ? programName() : title, QString(), QMessageBox::NoButton,
+                    m_parent);
     setTexts(box, question, detail);
     QList<QAbstractButton *> added;
     for (qsizetype i = 0; i < buttons.size(); ++i) {

@@ -17,8 +17,11 @@ public:
     bool AskVerify(const QString &question, const QString &detail = {}) override;
     bool askVerifyDefaultNo(const QString &question, const QString &detail = {}) override;
     int AskVerifyCancel(const QString &question, const QString &detail = {}) override;
-    int askChoice(const QString &question, const QString &detail, const QStringList &buttons, int defaultButton,
-                  int cancelButton) override;
+    bool confirm(const Wording &wording, const QString &question, const QString &detail = {},
+                 DefaultAnswer answer = DefaultAnswer::Yes) override;
+    int confirmOrCancel(const Wording &wording, const QString &question, const QString &detail = {}) override;
+    int askChoice(const QString &title, const QString &question, const QString &detail, const QStringList &buttons,
+                  int defaultButton, int cancelButton) override;
 
 private:
     QWidget *m_parent;

@@ -22,6 +22,7 @@ QIcon toolbarIcon(const QString &name)
         {QStringLiteral("copy"), QStringLiteral("edit-copy")},
         {QStringLiteral("paste"), QStringLiteral("edit-paste")},
         {QStringLiteral("undo"), QStringLiteral("edit-undo")},
+        {QStringLiteral("redo"), QStringLiteral("edit-redo")},
         {QStringLiteral("bold"), QStringLiteral("format-text-bold")},
         {QStringLiteral("italic"), QStringLiteral("format-text-italic")},
         {QStringLiteral("underline"), QStringLiteral("format-text-underline")},
@@ -41,6 +42,7 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
 {
     open = make("Open1", tr("&Open"), QStringLiteral("Ctrl+O"), QStringLiteral("open"), tr("Open file"));
     save = make("Save1", tr("&Save"), QStringLiteral("Ctrl+S"), QStringLiteral("save"), tr("Save"));
+    saveAs = make("SaveAs1", tr("Save &As..."), QStringLiteral("Ctrl+Shift+S"), {}, tr("Save under a new name"));
     reload = make("Reload1", tr("Re&load"), QStringLiteral("F5"), {}, tr("Read the page again from its file"));
     resolveConflict = make("ResolveConflict1", tr("Resol&ve conflict..."), {}, {},
                            tr("Merge the page with the conflict copy a sync tool put beside it"));
@@ -60,8 +62,7 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     today = make("Today1", tr("&Today"), QStringLiteral("Alt+Home"), QStringLiteral("today"), tr("Today"));
     previousPeriod = make("PreviousPeriod1", tr("&Previous"), QStringLiteral("Ctrl+PgUp"),
                           QStringLiteral("go-previous"), tr("Previous"));
-    nextPeriod =
-        make("NextPeriod1", tr("&Next"), QStringLiteral("Ctrl+PgDown"), QStringLiteral("go-next"), tr("Next"));
+    nextPeriod = make("NextPeriod1", tr("&Next"), QStringLiteral("Ctrl+PgDown"), QStringLiteral("go-next"), tr("Next"));
 
     bold = make("Bold1", tr("&Bold"), QStringLiteral("Ctrl+B"), QStringLiteral("bold"), tr("Bold"));
     italic = make("Italic1", tr("&Italic"), QStringLiteral("Ctrl+I"), QStringLiteral("italic"), tr("Italic"));
@@ -80,7 +81,7 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     paste = make("Paste1", tr("&Paste"), QStringLiteral("Ctrl+V"), QStringLiteral("paste"), tr("Paste from clipboard"));
     selectAll = make("SelectAll1", tr("Select &All"), QStringLiteral("Ctrl+A"));
     undo = make("Undo1", tr("U&ndo"), QStringLiteral("Ctrl+Z"), QStringLiteral("undo"), tr("Undo"));
-    redo = make("Redo1", tr("&Redo"), QStringLiteral("Ctrl+R"));
+    redo = make("Redo1", tr("&Redo"), QStringLiteral("Ctrl+R"), QStringLiteral("redo"), tr("Redo"));
     redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+R")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
 
     find = make("Find1", tr("&Find"), QStringLiteral("Ctrl+F"));
@@ -132,7 +133,7 @@ void MainActions::addPlanMenu(QMenu *menu, const auto &kinds)
 void MainActions::buildMenus(QMenuBar *bar, QMenu *recentMenu, const QList<QAction *> &savedEntries)
 {
     QMenu *file = bar->addMenu(tr("&File"));
-    file->addActions({open, save, reload, resolveConflict});
+    file->addActions({open, save, saveAs, reload, resolveConflict});
     file->addSeparator();
     file->addActions({print, printerSetup});
     file->addSeparator();
@@ -175,29 +176,42 @@ void MainActions::buildMenus(QMenuBar *bar, QMenu *recentMenu, const QList<QActi
     helpMenu->addActions({help, about});
 }
 
+QAction *MainActions::addButton(QToolBar *toolbar, QAction *command)
+{
+    auto *button = new QAction(command->icon(), command->iconText(), toolbar);
+    button->setToolTip(command->toolTip());
+    button->setObjectName(command->objectName() + QStringLiteral("Button"));
+    button->setData(QVariant::fromValue(command));
+    button->setEnabled(command->isEnabled());
+    connect(button, &QAction::triggered, command, &QAction::trigger);
+    connect(command, &QAction::enabledChanged, button, &QAction::setEnabled);
+    toolbar->addAction(button);
+    m_buttons.append(button);
+    return button;
+}
+
 void MainActions::buildToolBar(QToolBar *toolbar)
 {
     toolbar->addActions({clear, open, save});
     toolbar->addSeparator();
     toolbar->addActions({cut, copy, paste});
     toolbar->addSeparator();
-    toolbar->addAction(undo);
-    toolbar->addSeparator();
-    toolbar->addActions({bold, italic, underline});
-    toolbar->addSeparator();
-    toolbar->addAction(highlight);
-    toolbar->addSeparator()->setVisible(false); // a hidden separator keeps the designed gap
-    toolbar->addActions({link, alignLeft, alignCenter, alignRight});
-    // Buttons of their own, so that hiding them leaves the menu items alone.
+    toolbar->addActions({undo, redo});
+    // The formatting and period buttons are buttons of their own, so that
+    // hiding them leaves the menu items alone.
+    m_formatButtons = {toolbar->addSeparator()};
+    for (QAction *command : {bold, italic, underline})
+        m_formatButtons.append(addButton(toolbar, command));
+    m_formatButtons.append(toolbar->addSeparator());
+    m_formatButtons.append(addButton(toolbar, highlight));
+    m_formatButtons.append(toolbar->addSeparator());
+    m_formatButtons.append(addButton(toolbar, link));
+    toolbar->addActions({alignLeft, alignCenter, alignRight});
     m_datedButtons = {toolbar->addSeparator()};
-    for (QAction *command : {previousPeriod, today, nextPeriod, print}) {
-        auto *button = new QAction(command->icon(), command->toolTip(), toolbar);
-        button->setObjectName(command->objectName() + QStringLiteral("Button"));
-        button->setData(QVariant::fromValue(command));
-        connect(button, &QAction::triggered, command, &QAction::trigger);
-        toolbar->addAction(button);
-        m_datedButtons.append(button);
-    }
+    for (QAction *command : {previousPeriod, today, nextPeriod})
+        m_datedButtons.append(addButton(toolbar, command));
+    toolbar->addSeparator();
+    addButton(toolbar, print);
     // A button shows only its icon; the screen reader says the command's name instead.
     for (QAction *action : toolbar->actions()) {
         if (QWidget *button = toolbar->widgetForAction(action); button && !action->isSeparator())
@@ -214,11 +228,18 @@ void MainActions::showEncryptionCommands(bool encrypted, bool locked)
     unlock->setVisible(locked);
 }
 
+QAction *MainActions::buttonFor(QAction *command) const
+{
+    for (QAction *button : m_buttons)
+        if (commandOf(button) == command)
+            return button;
+    return command;
+}
+
 QAction *MainActions::commandOf(QAction *button) const
 {
-    if (m_datedButtons.contains(button))
-        if (auto *command = button->data().value<QAction *>())
-            return command;
+    if (auto *command = button->data().value<QAction *>())
+        return command;
     return button;
 }
 
@@ -226,8 +247,16 @@ void MainActions::showDatedCommands(bool dated)
 {
     for (QAction *command : {today, previousPeriod, nextPeriod})
         command->setEnabled(dated);
+    // A dated page's file is named by its period.
+    saveAs->setEnabled(!dated);
     for (QAction *button : std::as_const(m_datedButtons))
         button->setVisible(dated);
+}
+
+void MainActions::showFormatButtons(bool shown)
+{
+    for (QAction *button : std::as_const(m_formatButtons))
+        button->setVisible(shown);
 }
 
 } // namespace dayloom

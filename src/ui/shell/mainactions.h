@@ -22,7 +22,8 @@ public:
     explicit MainActions(QObject *parent);
 
     // File
-    QAction *open, *save, *reload, *resolveConflict, *print, *printerSetup, *changePassword, *fileProperties, *exit;
+    QAction *open, *save, *saveAs, *reload, *resolveConflict, *print, *printerSetup, *changePassword, *fileProperties,
+        *exit;
     // File, while the plan folder is encrypted
     QAction *lock, *unlock;
     // Edit
@@ -40,11 +41,14 @@ public:
     // Dated pages have periods to step through: the Go items and their
     // toolbar buttons apply to them only.
     void showDatedCommands(bool dated);
+    // Finance pages have no formatting: their toolbar keeps every other button.
+    void showFormatButtons(bool shown);
     // The password commands apply to an encrypted plan folder only; Unlock while it is locked.
     void showEncryptionCommands(bool encrypted, bool locked);
-    // The command a toolbar button stands for: itself, or the Go item or
-    // Print it triggers.
+    // The command a toolbar button stands for: itself, or the command it triggers.
     QAction *commandOf(QAction *button) const;
+    // The toolbar's button for a command: one of its own, or the command itself.
+    QAction *buttonFor(QAction *command) const;
 
     // Builds the main menu; the "&Recent" sub-menu and the Go menu's
     // saved-entry items (the calendar's own) are supplied by the caller.
@@ -52,12 +56,18 @@ public:
     void buildToolBar(QToolBar *toolbar);
 
 private:
-    QAction *make(const char *objectName, const QString &text, const QString &shortcut = {},
-                  const QString &icon = {}, const QString &hint = {});
+    QAction *make(const char *objectName, const QString &text, const QString &shortcut = {}, const QString &icon = {},
+                  const QString &hint = {});
     void addPlanMenu(QMenu *menu, const auto &kinds);
+    // A toolbar button that triggers `command` and follows its enabled state.
+    QAction *addButton(QToolBar *toolbar, QAction *command);
 
-    // The toolbar's buttons for the Go items and Print, shown on dated pages only.
+    // The toolbar's buttons for the Go items, shown on dated pages only.
     QList<QAction *> m_datedButtons;
+    // Every toolbar button of its own.
+    QList<QAction *> m_buttons;
+    // The toolbar's formatting buttons, hidden on finance pages.
+    QList<QAction *> m_formatButtons;
 };
 
 } // namespace dayloom

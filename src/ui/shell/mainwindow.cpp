@@ -22,6 +22,7 @@
 #include <ui/grid/gridview.h>
 #include <ui/platform/announcement.h>
 #include <ui/platform/focusring.h>
+#include <ui/platform/inputwatch.h>
 #include <ui/platform/panelcycle.h>
 #include <ui/print/pageprinting.h>
 
@@ -38,6 +39,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -121,6 +123,12 @@ void MainWindow::setUp(const QString &startArgument)
     m_recent.setMax(14);
     usePlanFolder();
 
+    m_inputWatch = new InputWatch(this);
+    // Answering a dialog about the problem is no action on the page.
+    connect(m_inputWatch, &InputWatch::action, this, [this](QWidget *window) {
+        if (window == this)
+            clearProblem();
+    });
     connectSession();
     connectActions();
     connectVault();
@@ -158,14 +166,18 @@ void MainWindow::createWidgets()
     m_titleLabel->setMinimumWidth(180);
     header->addWidget(m_titleLabel);
     header->addStretch();
-    m_toolbar = new QToolBar(central);
+    page->addLayout(header);
+    // Under the menu bar, across the window: it stays in its place whether the
+    // left panel shows or not.
+    m_toolbar = new QToolBar(tr("Toolbar"), this);
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
     m_toolbar->setIconSize(QSize(16, 16));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
     m_actions->buildToolBar(m_toolbar);
-    header->addWidget(m_toolbar);
-    header->addStretch();
-    page->addLayout(header);
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+    m_toolbar->toggleViewAction()->setVisible(false); // no way to lose it from a context menu
 
     m_grid = new GridView(m_session, central);
     m_grid->setObjectName(QStringLiteral("grid"));
@@ -188,7 +200,12 @@ void MainWindow::createWidgets()
     // At least its designed width, and as wide as a longer message needs, so none is cut.
     m_statusPanel1->setMinimumWidth(kStatusPanelWidth);
     m_statusPanel1->setAccessibleDescription(tr("Status"));
+    m_statusSign = new QLabel(this);
+    m_statusSign->setObjectName(QStringLiteral("statussign"));
+    m_statusSign->setAccessibleName(tr("Problem"));
+    m_statusSign->hide();
     statusBar()->addWidget(m_statusPanel0, 1);
+    statusBar()->addPermanentWidget(m_statusSign);
     statusBar()->addPermanentWidget(m_statusPanel1);
     m_resolveButton = new QPushButton(tr("Resolve..."), this);
     m_resolveButton->setObjectName(QStringLiteral("resolveButton"));
@@ -233,10 +250,20 @@ void MainWindow::applySettings()
 
 void MainWindow::applyGridFont()
 {
-    // Without a font of the user's choice the grid keeps its designed one.
-    const GridFont font = m_settings.deffont ? GridFont{} : m_settings.font;
-    const QFont qfont = toQFont(font);
-    m_grid->setGridFont(qfont, font.color, gridRowHeight(qfont, 1, m_scalefactor));
+    showGridFont(m_settings.font, m_settings.deffont);
+}
+
+void MainWindow::showGridFont(const GridFont &font, bool desktopFont)
+{
+    // Without a font of the person's choice the grid takes the desktop's; a
+    // chosen one that this computer lacks (settings from another) falls back to it.
+    bool missing = false;
+    const QFont qfont = gridDisplayFont(font, desktopFont, &missing);
+    m_grid->setGridFont(qfont, desktopFont ? GridFont{}.color : font.color, gridRowHeight(qfont, 1, m_scalefactor));
+    if (missing && !m_fontFallbackSaid) {
+        m_fontFallbackSaid = true;
+        sbproblem(tr("The font \"%1\" is not installed here: the desktop's font is used instead.").arg(font.name));
+    }
 }
 
 void MainWindow::onEditFinished()
@@ -248,7 +275,7 @@ void MainWindow::onEditFinished()
 void MainWindow::connectSession()
 {
     Session &s = m_session;
-    connect(&s, &Session::statusMessage, this, &MainWindow::sbstatus);
+    connect(&s, &Session::statusMessage, this, &MainWindow::showStatus);
     // The title names the page, with a leading "•" while it has unsaved changes.
     const auto showTitle = [this] {
         const bool modified = m_session.grid().isModified();
@@ -281,6 +308,7 @@ void MainWindow::connectActions()
                 [this, plan] { m_session.SwitchPlan(tplantype(plan->data().toInt())); });
     connect(a.open, &QAction::triggered, &m_session, &Session::open);
     connect(a.save, &QAction::triggered, &m_session, &Session::save);
+    connect(a.saveAs, &QAction::triggered, &m_session, &Session::saveAs);
     connect(a.clear, &QAction::triggered, &m_session, &Session::clearPage);
     connect(a.exit, &QAction::triggered, this, &QWidget::close);
     connect(a.reload, &QAction::triggered, &m_session, &Session::reloadPage);
@@ -315,7 +343,7 @@ void MainWindow::connectActions()
     connect(a.about, &QAction::triggered, this,
             [this] { showAboutBox(this, m_session.page().plandir, [this] { showHelpTopic(QString()); }); });
     connect(m_grid, &GridView::drawGraphRequested, this, &MainWindow::drawGraph);
-    connect(m_grid, &GridView::keyRefused, this, &MainWindow::sbstatus);
+    connect(m_grid, &GridView::keyRefused, this, &MainWindow::sbproblem);
     m_editCommands = new EditCommands(*m_grid, m_session, m_messages, this);
     m_editCommands->connectActions(a);
     addActions(findChildren<QAction *>()); // shortcuts work while the menu bar is hidden too
@@ -333,7 +361,7 @@ void MainWindow::onPageKindShown(tplantype kind)
 {
     // The left panel shows and hides itself with the kind; without it the
     // page keeps 10 pixels from the window's left edge.
-    m_toolbar->setVisible(!isFinance(kind));
+    m_actions->showFormatButtons(!isFinance(kind));
     m_actions->showDatedCommands(isDated(kind));
     if (QLayout *columns = centralWidget()->layout()) {
         QMargins margins = columns->contentsMargins();
@@ -344,8 +372,33 @@ void MainWindow::onPageKindShown(tplantype kind)
 
 void MainWindow::sbstatus(const QString &message)
 {
+    m_statusSign->hide();
     announce(m_statusPanel1, QLatin1Char(' ') + shortForDisplay(message) + QLatin1Char(' '));
     m_statusTimer.start();
+}
+
+void MainWindow::sbproblem(const QString &message)
+{
+    m_statusTimer.stop();
+    m_statusSign->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(16, 16));
+    m_statusSign->show();
+    announce(m_statusPanel1, QLatin1Char(' ') + shortForDisplay(message) + QLatin1Char(' '));
+}
+
+void MainWindow::showStatus(const QString &message, StatusKind kind)
+{
+    if (kind == StatusKind::Problem)
+        sbproblem(message);
+    else
+        sbstatus(message);
+}
+
+void MainWindow::clearProblem()
+{
+    if (m_statusSign->isHidden())
+        return;
+    m_statusSign->hide();
+    m_statusPanel1->setText(QStringLiteral(" "));
 }
 
 void MainWindow::fitColumns()

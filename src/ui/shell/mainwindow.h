@@ -30,6 +30,7 @@ class EditCommands;
 class FindWindow;
 class FindWindowHost;
 class HitNavigator;
+class InputWatch;
 class GridView;
 class LeftPanel;
 class MainActions;
@@ -65,6 +66,10 @@ public:
     void bringToFront(const QString &argument = {});
     // A message in the status bar's second panel for three seconds.
     void sbstatus(const QString &message);
+    // A problem (a refused key, a page not saved): it stays, with its sign, until the next key or click.
+    void sbproblem(const QString &message);
+    void showStatus(const QString &message, StatusKind kind);
+    void clearProblem();
     // Window layout after every page change and resize: column widths.
     void fitColumns();
     // Merges the page on show with one of its conflict copies (the oldest when none is named).
@@ -85,6 +90,7 @@ private:
     // The plan folder of the settings, with its recent-files list.
     void usePlanFolder();
     void applyGridFont();
+    void showGridFont(const GridFont &font, bool desktopFont);
     void onEditFinished();
     void showFirstPage();
     void onPageKindShown(tplantype kind);
@@ -134,10 +140,11 @@ private:
     GridView *m_grid = nullptr;
     QLabel *m_statusPanel0 = nullptr;
     QLabel *m_statusPanel1 = nullptr;
+    QLabel *m_statusSign = nullptr;         // beside a problem's message
     QPushButton *m_resolveButton = nullptr; // shown while the page has a conflict copy
-    QSystemTrayIcon *m_tray = nullptr;       // while "Keep running in the tray" is on
+    QSystemTrayIcon *m_tray = nullptr;      // while "Keep running in the tray" is on
     DesktopNotifier *m_notifier = nullptr;
-    bool m_quitting = false;                 // the tray's Quit: closing really ends the program
+    bool m_quitting = false; // the tray's Quit: closing really ends the program
 
     QTimer m_statusTimer; // clears the status line 3 s after a message
     QTimer m_startTimer;  // shows the first page once the window is up
@@ -145,10 +152,11 @@ private:
     QString m_startarg;
     QDate m_startdate;
     bool m_started = false;
+    bool m_fontFallbackSaid = false; // a missing chosen font is said once a run
     // Commands switched off while the folder is locked, with their state before.
     QHash<QAction *, bool> m_enabledBeforeLock;
     // Key and mouse input restarts the idle lock; gone before the vault it tells.
-    QObject *m_inputWatch = nullptr;
+    InputWatch *m_inputWatch = nullptr;
 };
 
 // The display scale for a monitor's dots per inch: 1, 1.25, 1.5 or 2.

@@ -58,7 +58,6 @@ private:
 
 } // namespace
 
-
 void MainWindow::showHelpTopic(const QString &topic)
 {
     if (!m_help) {
@@ -128,8 +127,9 @@ bool MainWindow::exportMayBePlain()
 {
     if (!m_vault.isEncrypted())
         return true;
-    return m_messages.AskVerify(QStringLiteral("The plan folder is encrypted, but the export is not: anyone who can "
-                                               "open the exported file can read the pages in it. Export anyway?"));
+    return m_messages.confirm({QStringLiteral("Export without encryption?"), QStringLiteral("&Export Anyway")},
+                              QStringLiteral("The plan folder is encrypted, but the export is not: anyone who can "
+                                             "open the exported file can read the pages in it. Export anyway?"));
 }
 
 void MainWindow::exportAll()
@@ -181,8 +181,9 @@ void MainWindow::exportPages()
     StructuredExportResult result = run();
     // Only an earlier export is offered for replacing (anything else was refused), and No is the default.
     if (result.outcome == StructuredExportResult::Exists) {
-        if (!m_messages.askVerifyDefaultNo(
-                QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"), output))
+        if (!m_messages.confirm(kReplaceExportWording,
+                                QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"),
+                                output, DefaultAnswer::No))
             return;
         request.overwrite = true;
         result = run();
@@ -194,10 +195,7 @@ void MainWindow::exportPages()
 void MainWindow::showOptions()
 {
     OptionsCallbacks callbacks;
-    callbacks.applyGridFont = [this](const GridFont &font) {
-        const QFont qfont = toQFont(font);
-        m_grid->setGridFont(qfont, font.color, gridRowHeight(qfont, 1, m_scalefactor));
-    };
+    callbacks.applyGridFont = [this](const GridFont &font, bool desktopFont) { showGridFont(font, desktopFont); };
     callbacks.showHelp = [this](const QString &topic) { showHelpTopic(topic); };
     Settings edited = m_settings;
     edited.starthour = m_session.options().starthour;

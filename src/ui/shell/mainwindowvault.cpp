@@ -7,6 +7,7 @@
 
 #include <ui/find/findwindow.h>
 #include <ui/grid/gridview.h>
+#include <ui/platform/inputwatch.h>
 
 #include <QAction>
 #include <QApplication>
@@ -14,36 +15,6 @@
 #include <QLabel>
 
 namespace dayloom {
-
-namespace {
-
-// Key and mouse input anywhere in the program: the folder is in use.
-class InputWatch final : public QObject {
-public:
-    InputWatch(VaultSession &vault, QObject *parent) : QObject(parent), m_vault(vault) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-            m_vault.noteActivity();
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    VaultSession &m_vault;
-};
-
-} // namespace
 
 void MainWindow::connectVault()
 {
@@ -57,8 +28,7 @@ void MainWindow::connectVault()
             [this](bool encrypted) { m_actions->showEncryptionCommands(encrypted, m_vault.isLocked()); });
     // Nobody is away while a dialog waits for an answer: the lock waits too.
     m_vault.setMayLockNow([] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); });
-    m_inputWatch = new InputWatch(m_vault, this);
-    qApp->installEventFilter(m_inputWatch);
+    connect(m_inputWatch, &InputWatch::activity, &m_vault, &VaultSession::noteActivity);
 }
 
 void MainWindow::showLockedView(bool locked)
@@ -74,8 +44,7 @@ void MainWindow::showLockedView(bool locked)
         const QList<QAction *> kept{m_actions->unlock, m_actions->exit, m_actions->help, m_actions->about,
                                     m_actions->printerSetup};
         QList<QAction *> commands = m_actions->findChildren<QAction *>();
-        commands << m_leftPanel->previousSavedAction() << m_leftPanel->nextSavedAction()
-                 << m_recentMenu->menuAction();
+        commands << m_leftPanel->previousSavedAction() << m_leftPanel->nextSavedAction() << m_recentMenu->menuAction();
         for (QAction *command : std::as_const(commands)) {
             if (kept.contains(command))
                 continue;

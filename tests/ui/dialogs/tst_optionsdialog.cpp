@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,7 @@ struct Calls {
 
     OptionsCallbacks callbacks()
     {
-        return {[this](const GridFont &font) { appliedFonts << font; },
+        return {[this](const GridFont &font, bool) { appliedFonts << font; },
                 [this](const QString &topic) { helpTopics << topic; }, [this](const QFont &) { return fontToChoose; },
                 [this](const QString &start) {
                     folderDialogStarts << start;
@@ -217,7 +218,8 @@ private slots:
     {
         Settings settings;
         Calls calls;
-        QFont chosen(QStringLiteral("Courier New"));
+        // A family this computer has: one it lacks would show as the desktop's font.
+        QFont chosen(QFontDatabase::families().last());
         chosen.setPointSize(14);
         chosen.setBold(true);
         chosen.setUnderline(true);

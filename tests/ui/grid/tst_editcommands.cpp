@@ -287,7 +287,7 @@ private slots:
         actions.buildToolBar(&toolbar);
         toolbar.show();
         p->commands.connectActions(actions);
-        auto *boldButton = qobject_cast<QToolButton *>(toolbar.widgetForAction(actions.bold));
+        auto *boldButton = qobject_cast<QToolButton *>(toolbar.widgetForAction(actions.buttonFor(actions.bold)));
         QVERIFY(boldButton);
 
         p->grid().setText(0, 30, QStringLiteral("{\\rtf1\\ansi plain {\\b strong}\\par}"));

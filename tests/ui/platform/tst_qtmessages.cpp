@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
@@ -19,6 +20,8 @@ struct BoxAnswer {
     QStringList shown;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
+    QStringList captions; // in the order of `buttons`
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 
     void pressWhenShown(QMessageBox::StandardButton button)
     {
@@ -40,10 +43,15 @@ struct BoxAnswer {
                 if (!label->text().isEmpty())
                     shown << drawn.toPlainText();
             }
-            for (QAbstractButton *b : box->buttons())
+            for (QAbstractButton *b : box->buttons()) {
                 buttons << box->standardButton(b);
+                captions << b->text();
+            }
+            defaultButton = box->standardButton(box->defaultButton());
             if (button == QMessageBox::NoButton)
                 box->reject();
+            else if (button == QMessageBox::Escape)
+                QTest::keyClick(box, Qt::Key_Escape);
             else
                 box->button(button)->click();
         });
@@ -85,7 +93,7 @@ private slots:
         BoxAnswer box;
         box.pressWhenShown(QMessageBox::StandardButton(press));
         QCOMPARE(messages.AskVerifyCancel(QStringLiteral("Save changes?")), result);
-        QCOMPARE(box.title, QStringLiteral("Verify"));
+        QCOMPARE(box.title, QStringLiteral("Dayloom"));
         QCOMPARE(box.icon, QMessageBox::Question);
         QCOMPARE(box.buttons.size(), 3);
 
@@ -95,6 +103,54 @@ private slots:
         yesNo.pressWhenShown(QMessageBox::StandardButton(press));
         QCOMPARE(messages.AskVerify(QStringLiteral("Delete?")), result == mrYes);
         QCOMPARE(yesNo.buttons.size(), 2);
+    }
+
+    // A question says in its title what is asked and names its answers by
+    // what they do; a two-answer question's No is its Cancel, which Esc gives.
+    void questionsNameTheirAnswers_data()
+    {
+        QTest::addColumn<bool>("threeAnswers");
+        QTest::addColumn<bool>("defaultNo");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("captions"); // of Yes, No (and Cancel)
+        const QStringList save{"&Save", "Do&n't Save", "Cancel"};
+        QTest::newRow("save prompt, saved")
+            << true << false << int(QMessageBox::Yes) << mrYes << "Save changes?" << save;
+        QTest::newRow("save prompt, not saved")
+            << true << false << int(QMessageBox::No) << mrNo << "Save changes?" << save;
+        QTest::newRow("save prompt, Esc")
+            << true << false << int(QMessageBox::Escape) << mrCancel << "Save changes?" << save;
+        const QStringList clear{"C&lear", "Cancel"};
+        QTest::newRow("clear") << false << true << int(QMessageBox::Yes) << mrYes << "Clear the page?" << clear;
+        QTest::newRow("clear, Esc") << false << true << int(QMessageBox::Escape) << mrNo << "Clear the page?" << clear;
+    }
+    void questionsNameTheirAnswers()
+    {
+        QFETCH(bool, threeAnswers);
+        QFETCH(bool, defaultNo);
+        QFETCH(int, press);
+        QFETCH(int, result);
+        QFETCH(QString, title);
+        QFETCH(QStringList, captions);
+        QtMessages messages;
+        BoxAnswer box;
+        box.pressWhenShown(QMessageBox::StandardButton(press));
+        if (threeAnswers) {
+            QCOMPARE(messages.confirmOrCancel(kSaveChangesWording, QStringLiteral("Save?")), result);
+        } else {
+            const bool yes = messages.confirm({title, captions[0]}, QStringLiteral("Clear?"), {},
+                                              defaultNo ? DefaultAnswer::No : DefaultAnswer::Yes);
+            QCOMPARE(yes, result == mrYes);
+        }
+        QCOMPARE(box.title, title);
+        QStringList shown;
+        for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            if (box.buttons.contains(b))
+                shown << box.captions[box.buttons.indexOf(b)];
+        QCOMPARE(shown, captions);
+        QCOMPARE(box.defaultButton, defaultNo ? QMessageBox::No : QMessageBox::Yes);
     }
 
     // Messages name files and quote cells: a name that looks like HTML shows
