@@ -81,7 +81,7 @@ QString placeKey(const QString &group, const char *name)
 
 } // namespace
 
-QRect placeBeside(QSize window, const QRect &mainWindow, const QList<QRect> &screens)
+QRect placeBesideMainWindow(QSize window, const QRect &mainWindow, const QList<QRect> &screens)
 {
     const QRect screen = screenOf(mainWindow, screens);
     if (!screen.isValid())

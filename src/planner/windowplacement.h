@@ -40,7 +40,7 @@ WindowSettings capturePlacement(const QRect &normal, bool maximised);
 // right of it when the screen has room, else left of it, else wherever on the
 // main window's screen it covers least of the main window. `screens` are the
 // screens' available rectangles.
-QRect placeBeside(QSize window, const QRect &mainWindow, const QList<QRect> &screens);
+QRect placeBesideMainWindow(QSize window, const QRect &mainWindow, const QList<QRect> &screens);
 
 // Whether a remembered place can still be reached: enough of its top edge (the
 // title bar) lies on one of the screens as they are now.

@@ -129,7 +129,7 @@ private slots:
     {
         QFETCH(QRect, mainWindow);
         QFETCH(QRect, expected);
-        const QRect placed = placeBeside(QSize(600, 400), mainWindow, {kScreen});
+        const QRect placed = placeBesideMainWindow(QSize(600, 400), mainWindow, {kScreen});
         QCOMPARE(placed, expected);
         QVERIFY(kScreen.contains(placed));
     }
@@ -138,7 +138,7 @@ private slots:
     {
         // The main window on the right-hand screen of two: the Find window stays on that screen.
         const QRect second(1920, 0, 1280, 1024);
-        const QRect placed = placeBeside(QSize(600, 400), QRect(2000, 100, 500, 600), {kScreen, second});
+        const QRect placed = placeBesideMainWindow(QSize(600, 400), QRect(2000, 100, 500, 600), {kScreen, second});
         QCOMPARE(placed, QRect(2500, 100, 600, 400));
     }
 

@@ -229,7 +229,7 @@ void FindWindow::placeWindow(QWidget *mainWindow)
     }
     // Beside the main window, so the page a result opens stays in sight.
     if (mainWindow)
-        move(placeBeside(frameSize(), mainWindow->frameGeometry(), screens).topLeft());
+        move(placeBesideMainWindow(frameSize(), mainWindow->frameGeometry(), screens).topLeft());
 }
 
 void FindWindow::fillheadings()
