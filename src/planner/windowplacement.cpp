@@ -81,19 +81,22 @@ QString placeKey(const QString &group, const char *name)
 
 } // namespace
 
-QRect placeBesideMainWindow(QSize window, const QRect &mainWindow, const QList<QRect> &screens)
+QRect placeBesideMainWindow(QSize window, const QRect &mainWindow, const QList<QRect> &screens, int minimumWidth)
 {
     const QRect screen = screenOf(mainWindow, screens);
     if (!screen.isValid())
         return {mainWindow.topRight() + QPoint(1, 0), window};
     // Level with the main window's top where the height allows.
     const int top = std::clamp(mainWindow.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - window.height()));
-    const QRect right(QPoint(mainWindow.right() + 1, top), window);
-    if (right.right() <= screen.right())
-        return right;
-    const QRect left(QPoint(mainWindow.left() - window.width(), top), window);
-    if (left.left() >= screen.left())
-        return left;
+    const int rightRoom = screen.right() - mainWindow.right();
+    const int leftRoom = mainWindow.left() - screen.left();
+    const int least = std::min(window.width(), std::max(minimumWidth, 1));
+    if (rightRoom >= least)
+        return {QPoint(mainWindow.right() + 1, top), QSize(std::min(window.width(), rightRoom), window.height())};
+    if (leftRoom >= least) {
+        const int width = std::min(window.width(), leftRoom);
+        return {QPoint(mainWindow.left() - width, top), QSize(width, window.height())};
+    }
     // No room on either side: the corner or edge of the screen that hides least of the main window.
     const int xs[] = {screen.right() + 1 - window.width(), screen.left()};
     const int ys[] = {top, screen.bottom() + 1 - window.height(), screen.top()};

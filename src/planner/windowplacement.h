@@ -37,10 +37,12 @@ Placement restorePlacement(const WindowSettings &stored, QSize designed, const Q
 WindowSettings capturePlacement(const QRect &normal, bool maximised);
 
 // Where a second window (Find) opens so that the main window stays in sight:
-// right of it when the screen has room, else left of it, else wherever on the
-// main window's screen it covers least of the main window. `screens` are the
-// screens' available rectangles.
-QRect placeBesideMainWindow(QSize window, const QRect &mainWindow, const QList<QRect> &screens);
+// right of it when the screen has room, else left of it (narrowed down to
+// `minimumWidth` where that makes it fit), else wherever on the main window's
+// screen it covers least of the main window. `screens` are the screens'
+// available rectangles.
+QRect placeBesideMainWindow(QSize window, const QRect &mainWindow, const QList<QRect> &screens,
+                            int minimumWidth = 0);
 
 // Whether a remembered place can still be reached: enough of its top edge (the
 // title bar) lies on one of the screens as they are now.

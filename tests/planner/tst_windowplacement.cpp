@@ -124,12 +124,16 @@ private slots:
         QTest::newRow("no room on either side")
             << QRect(200, 100, 1500, 800) << QRect(QPoint(1320, 680), find);
         QTest::newRow("main window maximised") << kScreen << QRect(QPoint(1320, 0), find);
+        // Narrowed down to its least rather than laid over the main window.
+        QTest::newRow("narrowed on the right") << QRect(0, 100, 1500, 700) << QRect(1500, 100, 420, 400);
+        QTest::newRow("narrowed on the left") << QRect(450, 100, 1470, 700) << QRect(0, 100, 450, 400);
+        QTest::newRow("too narrow either side") << QRect(300, 100, 1320, 700) << QRect(QPoint(1320, 680), find);
     }
     void secondWindowOpensBesideTheMainWindow()
     {
         QFETCH(QRect, mainWindow);
         QFETCH(QRect, expected);
-        const QRect placed = placeBesideMainWindow(QSize(600, 400), mainWindow, {kScreen});
+        const QRect placed = placeBesideMainWindow(QSize(600, 400), mainWindow, {kScreen}, 400);
         QCOMPARE(placed, expected);
         QVERIFY(kScreen.contains(placed));
     }

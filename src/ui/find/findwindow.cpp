@@ -228,8 +228,14 @@ void FindWindow::placeWindow(QWidget *mainWindow)
         return;
     }
     // Beside the main window, so the page a result opens stays in sight.
-    if (mainWindow)
-        move(placeBesideMainWindow(frameSize(), mainWindow->frameGeometry(), screens).topLeft());
+    if (!mainWindow)
+        return;
+    // Narrower rather than over the page, down to what still lists a result readably.
+    const QSize frame = frameSize() - size();
+    const int least = std::max(480, minimumSizeHint().width()) + frame.width();
+    const QRect place = placeBesideMainWindow(frameSize(), mainWindow->frameGeometry(), screens, least);
+    resize(place.size() - frame);
+    move(place.topLeft());
 }
 
 void FindWindow::fillheadings()
@@ -396,8 +402,8 @@ void FindWindow::adjustcolumns()
     const int size = fitted(SizeColumn);
     const int modified = fitted(ModifiedColumn);
     const int room = std::max(0, width - size - modified);
-    const int folderLeast = std::min(room / 4, m_sg->fontMetrics().averageCharWidth() * 12);
-    const int foundLeast = snippets ? width / 4 : 0;
+    const int folderLeast = std::min(room / 4, m_sg->fontMetrics().averageCharWidth() * 8);
+    const int foundLeast = snippets ? width / 5 : 0;
     // A cell's text stops short of the grid line.
     const int line = m_sg->showGrid() ? 1 : 0;
     const int name = std::clamp(std::max(m_nameWidth + line, header->sectionSizeHint(NameColumn)), 0,
