@@ -3,8 +3,11 @@
 #include "settings.h"
 
 #include <QPoint>
+#include <QList>
 #include <QRect>
 #include <QSize>
+
+#include <optional>
 
 namespace dayloom {
 
@@ -32,5 +35,22 @@ Placement restorePlacement(const WindowSettings &stored, QSize designed, const Q
 
 // What to store at exit from the window's normal rectangle.
 WindowSettings capturePlacement(const QRect &normal, bool maximised);
+
+// Where a second window (Find) opens so that the main window stays in sight:
+// right of it when the screen has room, else left of it (narrowed down to
+// `minimumWidth` where that makes it fit), else wherever on the main window's
+// screen it covers least of the main window. `screens` are the screens'
+// available rectangles.
+QRect placeBesideMainWindow(QSize window, const QRect &mainWindow, const QList<QRect> &screens,
+                            int minimumWidth = 0);
+
+// Whether a remembered place can still be reached: enough of its top edge (the
+// title bar) lies on one of the screens as they are now.
+bool reachableOnScreens(const QRect &place, const QList<QRect> &screens);
+
+// A window's last place in the settings store, under its own group ("FindWindow").
+std::optional<QRect> readWindowPlace(const QString &group);
+// Kept with the store's other values; false when it could not be written.
+bool writeWindowPlace(const QString &group, const QRect &place);
 
 } // namespace dayloom

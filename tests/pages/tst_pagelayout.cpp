@@ -45,6 +45,30 @@ class TestPageLayout : public QObject {
     test::TestEnvironment m_env;
 
 private slots:
+    // The yearly budget's items column keeps its designed width where its texts fit and grows where a longer
+    // one would be cut (a larger font); the saved page is the same either way.
+    void theBudgetItemsColumnFitsItsLongestText_data()
+    {
+        QTest::addColumn<int>("pixelsPerCharacter");
+        QTest::addColumn<int>("width");
+        QTest::newRow("small font") << 5 << 180;
+        QTest::newRow("large font") << 10 << 29 * 10 + 8; // "Total Non-deductible Expenses"
+    }
+    void theBudgetItemsColumnFitsItsLongestText()
+    {
+        QFETCH(int, pixelsPerCharacter);
+        QFETCH(int, width);
+        LayoutOptions options = optionsFor(kPageDate);
+        options.textWidth = [pixelsPerCharacter](const QString &text) { return pixelsPerCharacter * int(text.size()); };
+        PageGrid grid;
+        build(grid, yearlybudget, kPageDate, options);
+        QCOMPARE(grid.columnWidths(1000).first(), width);
+        PageGrid designed;
+        build(designed, yearlybudget, kPageDate, optionsFor(kPageDate));
+        for (int row = 0; row < grid.rowCount(); ++row)
+            QCOMPARE(grid.text(0, row), designed.text(0, row));
+    }
+
     void everyKindIsLaidOutAsDesigned_data();
     void everyKindIsLaidOutAsDesigned();
 
@@ -281,7 +305,9 @@ void TestPageLayout::everyKindIsLaidOutAsDesigned()
         QCOMPARE(grid.fixedRows(), 0);
     } else {
         QVERIFY(!grid.autoWidths());
-        QCOMPARE(grid.columnWidths(2000).first(), 180);
+        QVERIFY(grid.columnWidths(2000).first() >= 180);
+        for (int row = 0; row < rows; ++row)
+            QVERIFY(fixedTextWidth(grid.text(0, row)) + 6 < grid.columnWidths(2000).first());
         QCOMPARE(grid.columnWidths(2000).at(12), 90);
         QCOMPARE(grid.columnWidths(2000).last(), 110);
         QCOMPARE(grid.fixedRows(), 1);

@@ -110,6 +110,81 @@ private slots:
         QCOMPARE(p.maximised, maximised);
         QCOMPARE(p.rect, maximised ? kCentred : normal);
     }
+
+    // A second window opens beside the main one: right, else left, else where it hides least of it.
+    void secondWindowOpensBesideTheMainWindow_data()
+    {
+        QTest::addColumn<QRect>("mainWindow");
+        QTest::addColumn<QRect>("expected");
+        const QSize find(600, 400);
+        QTest::newRow("room on the right") << QRect(100, 100, 900, 700) << QRect(QPoint(1000, 100), find);
+        QTest::newRow("room on the left only") << QRect(800, 50, 1000, 700) << QRect(QPoint(200, 50), find);
+        QTest::newRow("kept above the bottom edge") << QRect(100, 900, 900, 150) << QRect(QPoint(1000, 680), find);
+        // Neither side has room: the bottom-right corner hides only the main window's corner.
+        QTest::newRow("no room on either side")
+            << QRect(200, 100, 1500, 800) << QRect(QPoint(1320, 680), find);
+        QTest::newRow("main window maximised") << kScreen << QRect(QPoint(1320, 0), find);
+        // Narrowed down to its least rather than laid over the main window.
+        QTest::newRow("narrowed on the right") << QRect(0, 100, 1500, 700) << QRect(1500, 100, 420, 400);
+        QTest::newRow("narrowed on the left") << QRect(450, 100, 1470, 700) << QRect(0, 100, 450, 400);
+        QTest::newRow("too narrow either side") << QRect(300, 100, 1320, 700) << QRect(QPoint(1320, 680), find);
+    }
+    void secondWindowOpensBesideTheMainWindow()
+    {
+        QFETCH(QRect, mainWindow);
+        QFETCH(QRect, expected);
+        const QRect placed = placeBesideMainWindow(QSize(600, 400), mainWindow, {kScreen}, 400);
+        QCOMPARE(placed, expected);
+        QVERIFY(kScreen.contains(placed));
+    }
+
+    void theMainWindowsOwnScreenIsUsed()
+    {
+        // The main window on the right-hand screen of two: the Find window stays on that screen.
+        const QRect second(1920, 0, 1280, 1024);
+        const QRect placed = placeBesideMainWindow(QSize(600, 400), QRect(2000, 100, 500, 600), {kScreen, second});
+        QCOMPARE(placed, QRect(2500, 100, 600, 400));
+    }
+
+    void aRememberedPlaceMustBeReachable_data()
+    {
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("on the screen") << QRect(300, 200, 600, 400) << true;
+        QTest::newRow("partly off the right edge") << QRect(1700, 200, 600, 400) << true;
+        QTest::newRow("on a screen now gone") << QRect(2200, 200, 600, 400) << false;
+        QTest::newRow("title bar above the top") << QRect(300, -500, 600, 400) << false;
+        QTest::newRow("only a sliver left") << QRect(-580, 200, 600, 400) << false;
+        QTest::newRow("no size") << QRect(300, 200, 0, 0) << false;
+    }
+    void aRememberedPlaceMustBeReachable()
+    {
+        QFETCH(QRect, place);
+        QFETCH(bool, reachable);
+        QCOMPARE(reachableOnScreens(place, {kScreen}), reachable);
+    }
+
+    // The place is kept in the user's settings beside the other values, which stay as they were.
+    void aWindowsPlaceSurvivesARestart()
+    {
+        QVERIFY(!readWindowPlace(QStringLiteral("FindWindow")));
+        Settings s;
+        s.planFolder = QStringLiteral("/plans");
+        {
+            const auto store = openSettingsStore();
+            QVERIFY(store && writeregistry(s, *store));
+        }
+        QVERIFY(writeWindowPlace(QStringLiteral("FindWindow"), QRect(-40, 30, 700, 450)));
+        QCOMPARE(readWindowPlace(QStringLiteral("FindWindow")), std::optional<QRect>(QRect(-40, 30, 700, 450)));
+        QCOMPARE(readStoredSettings().planFolder, s.planFolder);
+        // The main window's settings written at exit keep the place.
+        {
+            const auto store = openSettingsStore();
+            QVERIFY(store && writeregistry(s, *store));
+        }
+        QCOMPARE(readWindowPlace(QStringLiteral("FindWindow")), std::optional<QRect>(QRect(-40, 30, 700, 450)));
+        QVERIFY(!readWindowPlace(QStringLiteral("HelpWindow")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWindowPlacement)

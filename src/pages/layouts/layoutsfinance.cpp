@@ -76,6 +76,20 @@ void yearlyReadOnlyRow(PageGrid &grid, int row, const char *caption, FontStyle s
     }
 }
 
+// The items' column at its designed width, or wider where its longest text
+// ("Total Non-deductible Expenses", "Doctor/Dentist/Optometrist") needs more in
+// the grid's font: no item is cut. Only the width changes, never the file.
+void fitItemColumn(PageGrid &grid, const LayoutOptions &options)
+{
+    constexpr int kDesigned = 180;
+    constexpr int kCellRoom = 8; // the cell's text margins and its grid line
+    const TextWidthFunction measure = options.textWidth ? options.textWidth : TextWidthFunction(fixedTextWidth);
+    int widest = 0;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        widest = std::max(widest, measure(grid.text(0, row)));
+    grid.setPixelWidth(0, std::max(kDesigned, widest + kCellRoom));
+}
+
 void layOutYearlyBudget(PageGrid &grid, const LayoutOptions &options)
 {
     grid.setColumnCount(14);
@@ -131,6 +145,7 @@ void layOutYearlyBudget(PageGrid &grid, const LayoutOptions &options)
     for (int column = 1; column <= 13; ++column) {
         rightAlign(grid, column, 2, 98);
     }
+    fitItemColumn(grid, options);
 }
 
 void layOutSaveForReplacements(PageGrid &grid)

@@ -12,6 +12,7 @@
 #include <ui/grid/griddelegate.h>
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -175,9 +176,17 @@ void ResolveDialog::build()
         return pane;
     };
     auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("pages"));
     splitter->addWidget(titled(tr("This page, as it will be saved"), m_result));
     splitter->addWidget(titled(copyTitle(m_copy), m_other));
-    connect(splitter, &QSplitter::splitterMoved, this, &ResolveDialog::fitColumns);
+    // Neither page can be pushed out of sight.
+    splitter->setChildrenCollapsible(false);
+    for (QTableView *view : {m_result, m_other}) {
+        view->setMinimumWidth(160);
+        // The columns follow the page's own width, which a scroll bar coming or going changes too.
+        view->viewport()->installEventFilter(this);
+    }
+    m_splitter = splitter;
 
     m_intro = new QLabel(this);
     m_intro->setWordWrap(true);
@@ -264,7 +273,9 @@ void ResolveDialog::showDifference(int index)
         for (QTableView *view : {m_result, m_other}) {
             const QModelIndex at = view->model()->index(cell.y(), cell.x());
             view->setCurrentIndex(at);
-            view->scrollTo(at);
+            // Before the window shows, the views have no size to scroll by: it opens at the top instead.
+            if (m_shown)
+                view->scrollTo(at);
         }
     }
     for (DifferenceModel *shown : {m_resultShown, m_otherShown})
@@ -322,7 +333,37 @@ void ResolveDialog::resizeEvent(QResizeEvent *event)
 void ResolveDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (m_splitter && !m_shown) {
+        // The two pages side by side at equal widths.
+        const int half = m_splitter->width() / 2;
+        m_splitter->setSizes({half, m_splitter->width() - half});
+        m_shown = true;
+        // Once the layout has given the pages their sizes.
+        QMetaObject::invokeMethod(this, &ResolveDialog::showFromTheTop, Qt::QueuedConnection);
+    }
     fitColumns();
+}
+
+void ResolveDialog::showFromTheTop()
+{
+    fitColumns();
+    for (QTableView *view : {m_result, m_other}) {
+        view->horizontalScrollBar()->setValue(0);
+        view->verticalScrollBar()->setValue(0);
+    }
+    // Scrolled only when the difference lies below what the top of the page shows.
+    if (m_current >= 0) {
+        const QPoint cell = m_merge.differences()[m_current].cell;
+        m_result->scrollTo(m_result->model()->index(cell.y(), cell.x()));
+    }
+}
+
+bool ResolveDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && m_result &&
+        (watched == m_result->viewport() || watched == m_other->viewport()))
+        fitColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace dayloom

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTableView;
 
 namespace dayloom {
@@ -42,6 +43,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -49,6 +51,8 @@ private:
     QColor highlight(int column, int row, bool result) const;
     void fitColumns();
     void refresh();
+    // Both pages from their top-left corner, the difference on show brought into view.
+    void showFromTheTop();
 
     Session &m_session;
     QString m_copy;
@@ -56,6 +60,8 @@ private:
     int m_current = -1;
     QTableView *m_result = nullptr;
     QTableView *m_other = nullptr;
+    QSplitter *m_splitter = nullptr;
+    bool m_shown = false;
     PageTableModel *m_resultModel = nullptr;
     PageTableModel *m_otherModel = nullptr;
     DifferenceModel *m_resultShown = nullptr;

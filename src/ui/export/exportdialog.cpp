@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace dayloom {
@@ -68,7 +69,13 @@ ExportDialog::ExportDialog(const QDate &today, QWidget *parent,
     m_from->setAccessibleName(tr("From date"));
     m_to->setAccessibleName(tr("To date"));
     m_kinds->setAccessibleName(tr("Kinds of page"));
-    m_kinds->setMinimumHeight(160);
+    // Wide enough for every kind's name beside its check box, and tall enough for a dozen of them.
+    m_kinds->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * m_kinds->frameWidth();
+    m_kinds->setMinimumWidth(m_kinds->sizeHintForColumn(0) + frame +
+                             m_kinds->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_kinds) + 4);
+    m_kinds->setMinimumHeight(
+        std::max(160, std::min<int>(m_kinds->count(), 12) * m_kinds->sizeHintForRow(0) + frame));
     m_target->setMinimumWidth(360);
     connect(m_target, &QLineEdit::textEdited, this, [this] { m_targetEdited = true; });
 

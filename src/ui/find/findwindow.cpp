@@ -4,6 +4,7 @@
 #include <planner/messages.h>
 #include <planner/plaintext.h>
 #include <planner/syncfiles.h>
+#include <planner/windowplacement.h>
 #include <search/filesearchthread.h>
 #include <search/findsnippet.h>
 #include <ui/platform/announcement.h>
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -37,9 +39,7 @@ namespace {
 
 constexpr int kHistorySize = 8;
 constexpr int kSortEvery = 20;
-constexpr double kColumnShares[] = {0.30, 0.39, 0.11, 0.30};
-// With snippets the four columns above share this part of the width in their
-// proportions, and the snippets take the rest.
+// With snippets the file's columns take this part of the width, and the snippets the rest.
 constexpr double kFileColumnsPart = 0.55;
 enum Column { NameColumn, FolderColumn, SizeColumn, ModifiedColumn, FoundColumn, ColumnCount };
 // The snippet's hit within the Found column's text, and the number of hits.
@@ -158,6 +158,8 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     m_sg->setSelectionMode(QAbstractItemView::SingleSelection);
     m_sg->verticalHeader()->hide();
     m_sg->setWordWrap(false);
+    // A name too long for the list keeps its start and its date at the end.
+    m_sg->setTextElideMode(Qt::ElideMiddle);
     m_sg->horizontalHeader()->setSortIndicatorShown(true);
     m_sg->horizontalHeader()->setSectionsClickable(true);
     m_sg->horizontalHeader()->setStretchLastSection(false);
@@ -198,12 +200,12 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     auto *panels = new PanelCycle(this);
     panels->setPanels({{m_edtString, m_ignoreAccents, m_startbutton}, {m_sg}});
 
-    resize(900, 420);
-    if (mainWindow) {
-        const QScreen *screen = mainWindow->screen();
-        const QRect available = screen ? screen->availableGeometry() : QRect();
-        move(initialPosition(frameSize(), mainWindow->frameGeometry(), available));
-    }
+    // Narrow enough on a small screen to leave room for the main window beside it.
+    QSize designed(900, 420);
+    if (const QScreen *screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen())
+        designed = designed.boundedTo(QSize(screen->availableSize().width() * 3 / 5, screen->availableSize().height() * 4 / 5));
+    resize(designed);
+    placeWindow(mainWindow);
     m_edtString->setFocus();
 }
 
@@ -214,19 +216,26 @@ FindWindow::~FindWindow()
         m_thread->Stop();
 }
 
-QPoint FindWindow::initialPosition(const QSize &window, const QRect &mainWindow, const QRect &screen)
+void FindWindow::placeWindow(QWidget *mainWindow)
 {
-    QPoint pos(mainWindow.left() + (mainWindow.width() - window.width()) / 2 + 100,
-               mainWindow.top() + (mainWindow.height() - window.height()) / 2 + 10);
-    if (screen.isValid()) {
-        if (pos.x() + window.width() > screen.right() + 1)
-            pos.setX(screen.right() + 1 - window.width());
-        if (pos.y() + window.height() > screen.bottom() + 1)
-            pos.setY(screen.bottom() + 1 - window.height());
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    // Where the person left it, unless the screens have changed under that place.
+    if (const auto saved = readWindowPlace(placeGroup()); saved && reachableOnScreens(*saved, screens)) {
+        resize(saved->size());
+        move(saved->topLeft());
+        return;
     }
-    if (pos.x() < 0)
-        pos.setX(0);
-    return pos;
+    // Beside the main window, so the page a result opens stays in sight.
+    if (!mainWindow)
+        return;
+    // Narrower rather than over the page, down to what still lists a result readably.
+    const QSize frame = frameSize() - size();
+    const int least = std::max(480, minimumSizeHint().width()) + frame.width();
+    const QRect place = placeBesideMainWindow(frameSize(), mainWindow->frameGeometry(), screens, least);
+    resize(place.size() - frame);
+    move(place.topLeft());
 }
 
 void FindWindow::fillheadings()
@@ -264,6 +273,7 @@ void FindWindow::startSearch()
     fillheadings();
     m_filesfoundlabel->clear();
     m_hits = 0;
+    m_nameWidth = 0;
     m_searched.strtofind = text;
     m_searched.pathname = m_host.planFolder();
     m_searched.ignoreaccents = m_ignoreAccents->isChecked();
@@ -319,6 +329,7 @@ void FindWindow::FileScannerUpdate(const FileSearchHit &hit)
         name->setToolTip(plainToolTip(QStringLiteral("A conflict copy of ") + copy->originalName));
     }
     m_sg->setItem(row, NameColumn, name);
+    m_nameWidth = std::max(m_nameWidth, m_sg->sizeHintForIndex(m_sg->indexFromItem(name)).width());
     m_sg->setItem(row, FolderColumn, new SortItem(hit.currpath));
     auto *size = new SortItem(QString::number(hit.fsize));
     size->setData(Qt::UserRole, hit.fsize);
@@ -377,14 +388,36 @@ void FindWindow::adjustcolumns()
     const int width = m_sg->viewport()->width();
     const bool snippets = !m_searched.strtofind.isEmpty() && m_hits > 0;
     m_sg->setColumnHidden(FoundColumn, !snippets);
-    const double part =
-        snippets ? kFileColumnsPart / (kColumnShares[0] + kColumnShares[1] + kColumnShares[2] + kColumnShares[3]) : 1.0;
-    for (int column = 0; column < FoundColumn; ++column)
-        m_sg->setColumnWidth(column, int(width * kColumnShares[column] * part));
-    if (snippets)
-        m_sg->setColumnWidth(FoundColumn, width - int(width * kFileColumnsPart));
-    if (m_hits == 0)
+    if (m_hits == 0) {
         m_sg->setColumnWidth(NameColumn, width);
+        return;
+    }
+    const QHeaderView *header = m_sg->horizontalHeader();
+    const auto fitted = [&](int column) {
+        m_sg->resizeColumnToContents(column);
+        return m_sg->columnWidth(column);
+    };
+    // Size and time as wide as they need; the name whole where it fits, and
+    // the folder, whose end is the least telling, takes what is left.
+    const int size = fitted(SizeColumn);
+    const int modified = fitted(ModifiedColumn);
+    const int room = std::max(0, width - size - modified);
+    const int folderLeast = std::min(room / 4, m_sg->fontMetrics().averageCharWidth() * 8);
+    const int foundLeast = snippets ? width / 5 : 0;
+    // A cell's text stops short of the grid line.
+    const int line = m_sg->showGrid() ? 1 : 0;
+    const int name = std::clamp(std::max(m_nameWidth + line, header->sectionSizeHint(NameColumn)), 0,
+                                std::max(0, room - folderLeast - foundLeast));
+    // The snippets up to their share of the width, never below their least.
+    const int found = snippets ? std::max(foundLeast, std::min(int(width * (1 - kFileColumnsPart)),
+                                                                room - name - folderLeast))
+                               : 0;
+    m_sg->setColumnWidth(NameColumn, name);
+    m_sg->setColumnWidth(FolderColumn, std::max(0, room - name - found));
+    m_sg->setColumnWidth(SizeColumn, size);
+    m_sg->setColumnWidth(ModifiedColumn, modified);
+    if (snippets)
+        m_sg->setColumnWidth(FoundColumn, found);
 }
 
 void FindWindow::openResult(int row, int)
@@ -443,10 +476,13 @@ void FindWindow::reject()
 
 void FindWindow::closeEvent(QCloseEvent *event)
 {
-    if (oktoquit())
-        event->accept();
-    else
+    if (!oktoquit()) {
         event->ignore();
+        return;
+    }
+    // The next Find opens where the person left this one.
+    writeWindowPlace(placeGroup(), QRect(pos(), size()));
+    event->accept();
 }
 
 bool FindWindow::eventFilter(QObject *watched, QEvent *event)

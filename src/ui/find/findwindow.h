@@ -31,9 +31,8 @@ public:
 
     bool isSearching() const { return m_running; }
 
-    // Where the window goes when it is created: centred on the main window, then
-    // 100 pixels right and 10 down, kept on the screen.
-    static QPoint initialPosition(const QSize &window, const QRect &mainWindow, const QRect &screen);
+    // The settings group that keeps the window's last place.
+    static QString placeGroup() { return QStringLiteral("FindWindow"); }
 
     // True when no search is running any more: a running search is stopped and
     // given up to 300 ms to end. "&Close", Esc and closing the window ask first.
@@ -55,6 +54,7 @@ private:
     void WMSearchDone(qint64 tooLarge);
     void sortByName();
     void adjustcolumns();
+    void placeWindow(QWidget *mainWindow);
     void openResult(int row, int column);
 
     FindWindowHost &m_host;
@@ -74,6 +74,8 @@ private:
     // The search whose results are listed: with a text, the Found column shows where it stands.
     tfilesearchsettings m_searched;
     qint64 m_hits = 0;
+    // The widest listed name, as the list draws it.
+    int m_nameWidth = 0;
 };
 
 } // namespace dayloom

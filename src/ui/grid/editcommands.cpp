@@ -8,6 +8,7 @@
 #include <editing/cellundohistory.h>
 #include <planner/helpers.h>
 #include <session/session.h>
+#include <ui/platform/filedialogs.h>
 #include <ui/shell/mainactions.h>
 
 #include <QAction>
@@ -42,7 +43,7 @@ EditCommands::EditCommands(GridView &view, Session &session, Messages &messages,
       m_formattable(std::make_unique<PageCells>(session.grid(), PageCells::Formatting)),
       m_history(std::make_unique<CellUndoHistory>(*m_cells))
 {
-    m_imageFolder = DocumentsFolder();
+    m_imageFolder = picturesFolder();
     // Steps name cell positions only: a page built or loaded anew makes them meaningless.
     connect(&session.grid(), &PageGrid::pageReset, this, [this] { m_history->clear(); });
     connect(&view, &GridView::cellTextEdited, this,

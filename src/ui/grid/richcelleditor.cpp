@@ -35,10 +35,6 @@
 namespace dayloom {
 
 const QString RichCellEditor::imageDialogTitle = QStringLiteral("Select image file");
-// Qt reads the patterns between the brackets, blank separated; letter case is not matched.
-const QString RichCellEditor::imageFileFilter =
-    QStringLiteral("JPEG files (*.JPG *.JPEG);;PNG files (*.PNG);;GIF files (*.GIF);;TIFF files (*.TIFF *.TIF);;"
-                   "ICO files (*.ICO);;WEBP files (*.WEBP);;BMP files (*.BMP);;All files (*.*)");
 
 namespace {
 
@@ -73,7 +69,7 @@ RichCellEditor::RichCellEditor(QWidget *parent) : QTextEdit(parent)
     setAcceptRichText(true);
     setToolTip(QString());
     viewport()->setMouseTracking(true);
-    m_imageFolder = DocumentsFolder();
+    m_imageFolder = picturesFolder();
     updateHighlighter();
 }
 
@@ -233,9 +229,10 @@ void RichCellEditor::contextMenuEvent(QContextMenuEvent *event)
 void RichCellEditor::reinsertImage()
 {
     const QString folder =
-        !m_imageFolder.isEmpty() && QFileInfo(m_imageFolder).isDir() ? m_imageFolder : DocumentsFolder();
-    const QString path = m_fileDialog ? m_fileDialog(imageDialogTitle, folder, imageFileFilter)
-                                      : chooseOpenFile(this, imageDialogTitle, folder, imageFileFilter);
+        !m_imageFolder.isEmpty() && QFileInfo(m_imageFolder).isDir() ? m_imageFolder : picturesFolder();
+    const QString filter = imageFileFilter();
+    const QString path = m_fileDialog ? m_fileDialog(imageDialogTitle, folder, filter)
+                                      : chooseOpenFile(this, imageDialogTitle, folder, filter);
     if (path.isEmpty())
         return;
     m_imageFolder = QFileInfo(path).absolutePath();

@@ -66,7 +66,6 @@ public:
     QString linkAt(const QPoint &viewportPos) const;
 
     static const QString imageDialogTitle;
-    static const QString imageFileFilter;
 
 signals:
     // "Insert image" took a picture from this folder.

@@ -2,6 +2,8 @@
 
 #include "helpdisplay.h"
 
+#include <planner/plaintext.h>
+
 #include <QListWidget>
 #include <QStyle>
 #include <QWheelEvent>
@@ -22,18 +24,28 @@ bool HelpContents::update()
     m_list->clear();
     const QList<HelpContentsItem> &contents = m_display->Contents();
     const int itemHeight = m_list->font().pointSize() + 10;
-    // A title cut at the list's edge shows whole in its hint (room for the frame and a scroll bar taken off).
+    // A title longer than the list is wide goes on over more lines, each item
+    // as high as its lines (room for the frame, a scroll bar and the item's margins taken off).
     const QFontMetrics metrics(m_list->font());
-    const int room =
-        m_listWidth - 2 * m_list->frameWidth() - m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
+    const int room = textRoom();
+    const int padding = itemHeight - metrics.height();
     for (const HelpContentsItem &entry : contents) {
         auto *item = new QListWidgetItem(entry.title, m_list);
         item->setData(Qt::UserRole, entry.position);
-        item->setSizeHint(QSize(0, itemHeight));
-        if (metrics.horizontalAdvance(entry.title) > room)
-            item->setToolTip(entry.title);
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, entry.title);
+        item->setSizeHint(QSize(0, std::max(itemHeight, wrapped.height() + padding)));
+        // A single word wider than the list is still cut: its hint has it whole.
+        if (wrapped.width() > room)
+            item->setToolTip(plainToolTip(entry.title));
     }
     return !contents.isEmpty();
+}
+
+int HelpContents::textRoom() const
+{
+    const int itemMargins = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
+    return m_listWidth - 2 * m_list->frameWidth() - m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) -
+           itemMargins - 2;
 }
 
 bool HelpContents::jumpTo(const QString &title)

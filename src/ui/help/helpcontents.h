@@ -15,7 +15,7 @@ class THelpDisplay;
 class HelpContents final : public QObject {
     Q_OBJECT
 public:
-    // `listWidth` is the room the window gives the list: a longer title shows whole in its hint.
+    // `listWidth` is the room the window gives the list: a longer title wraps onto more lines.
     HelpContents(THelpDisplay *display, QListWidget *list, int listWidth, QObject *parent = nullptr);
 
     // Lists the chapters of the view's document; false when it has none.
@@ -32,6 +32,8 @@ protected:
 
 private:
     void itemChosen(QListWidgetItem *item);
+    // The width a title has to itself in the list.
+    int textRoom() const;
 
     THelpDisplay *m_display;
     QListWidget *m_list;

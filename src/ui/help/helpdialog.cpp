@@ -70,7 +70,10 @@ Thelpdialog::Thelpdialog(QWidget *parent)
     QFont listFont(QStringLiteral("Tahoma"), 10);
     listFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
     contentslb->setFont(listFont);
-    contentslb->setUniformItemSizes(true);
+    // Long titles wrap, their items taller.
+    contentslb->setWordWrap(true);
+    contentslb->setTextElideMode(Qt::ElideNone);
+    contentslb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HelpDisplay->setHideTheCaret(false);
     HelpDisplay->setStatusBar(sb);
     HelpDisplay->setMargins(0.3, 0.9);

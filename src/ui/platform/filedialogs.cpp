@@ -1,7 +1,12 @@
 #include "filedialogs.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QImageReader>
+#include <QMap>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTreeView>
 
 namespace dayloom {
@@ -56,6 +61,39 @@ QString chooseFolder(QWidget *parent, const QString &title, const QString &start
     dialog.setOptions(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
     return run(dialog);
+}
+
+QString imageFileFilter()
+{
+    // A kind's other spellings join it: "jpg" is a JPEG file, "tif" a TIFF file.
+    static const QMap<QString, QString> kSameKind{{QStringLiteral("jpg"), QStringLiteral("jpeg")},
+                                                  {QStringLiteral("tif"), QStringLiteral("tiff")},
+                                                  {QStringLiteral("svgz"), QStringLiteral("svg")}};
+    QMap<QString, QStringList> kinds; // kind -> its patterns, in name order
+    QStringList all;
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for (const QByteArray &format : formats) {
+        const QString name = QString::fromLatin1(format).toLower();
+        const QString pattern = QStringLiteral("*.") + name;
+        if (name.isEmpty() || all.contains(pattern))
+            continue;
+        all << pattern;
+        kinds[kSameKind.value(name, name)] << pattern;
+    }
+    // Qt's dialog matches the patterns whatever the letter case of the file name.
+    QStringList filters{QStringLiteral("All images (%1)").arg(all.join(u' '))};
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind)
+        filters << QStringLiteral("%1 files (%2)").arg(kind.key().toUpper(), kind.value().join(u' '));
+    filters << QStringLiteral("All files (*)");
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return QDir::toNativeSeparators(pictures);
+    return QDir::toNativeSeparators(QDir::homePath());
 }
 
 } // namespace dayloom

@@ -14,4 +14,10 @@ QString chooseSaveFile(QWidget *parent, const QString &title, const QString &sta
                        QFileDialog::Options options = {});
 QString chooseFolder(QWidget *parent, const QString &title, const QString &start);
 
+// The filter of the picture dialog: "All images (...)" first, with every
+// format the installed image readers take, then each kind on its own, then all files.
+QString imageFileFilter();
+// Where the picture dialog starts: the Pictures folder, or home when there is none.
+QString picturesFolder();
+
 } // namespace dayloom

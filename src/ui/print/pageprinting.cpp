@@ -3,6 +3,7 @@
 #include "printpreviewdialog.h"
 #include "printsettingsdialog.h"
 
+#include <pages/pagegrid.h>
 #include <print/pagerenderer.h>
 
 #include <QDialogButtonBox>
@@ -32,7 +33,10 @@ void PagePrinting::print(QWidget *mainWindow, const PageGrid &grid, const PageRe
 {
     PrintSettings settings = readPrintSettings(m_settingsPath);
     {
-        PrintSettingsDialog dialog(settings, options.title, mainWindow);
+        PrintedPage page;
+        page.headingRows = grid.fixedRows() > 0;
+        page.title = !options.title.isEmpty();
+        PrintSettingsDialog dialog(settings, options.title, mainWindow, page);
         if (dialog.exec() == QDialog::Accepted) {
             settings = dialog.settings();
             writePrintSettings(settings, m_settingsPath);

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dayloom {
 
 namespace {
@@ -36,7 +38,8 @@ QWidget *formPage(QFormLayout *&form)
 
 } // namespace
 
-PrintSettingsDialog::PrintSettingsDialog(const PrintSettings &settings, const QString &title, QWidget *parent)
+PrintSettingsDialog::PrintSettingsDialog(const PrintSettings &settings, const QString &title, QWidget *parent,
+                                         const PrintedPage &page)
     : QDialog(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("printsettingsdialog"));
@@ -51,6 +54,7 @@ PrintSettingsDialog::PrintSettingsDialog(const PrintSettings &settings, const QS
     m_pages->addTab(marginsPage(), QStringLiteral("Margins"));
     m_pages->addTab(spacingPage(), QStringLiteral("Spacing"));
     m_pages->addTab(orientationPage(), QStringLiteral("Orientation"));
+    offerOnly(page);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -61,6 +65,28 @@ PrintSettingsDialog::PrintSettingsDialog(const PrintSettings &settings, const QS
     const QMargins margins = layout->contentsMargins();
     const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
     resize(std::max(640, m_pages->tabBar()->sizeHint().width() + margins.left() + margins.right() + frame), 320);
+}
+
+void PrintSettingsDialog::offerOnly(const PrintedPage &page)
+{
+    // Settings about what the page lacks are hidden with their rows; their values are kept for other pages.
+    const auto hideRow = [](QWidget *field) {
+        if (auto *form = qobject_cast<QFormLayout *>(field->parentWidget()->layout()))
+            form->setRowVisible(field, false);
+    };
+    if (!page.headingRows)
+        hideRow(m_repeatFixedRows);
+    if (!page.title) {
+        hideRow(m_titlePosition);
+        hideRow(m_titleLabel);
+    }
+    // A tab whose every setting is hidden would show an empty page.
+    for (int tab = 0; tab < m_pages->count(); ++tab) {
+        const QList<QWidget *> fields = m_pages->widget(tab)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        const bool empty =
+            std::all_of(fields.cbegin(), fields.cend(), [](const QWidget *field) { return field->isHidden(); });
+        m_pages->setTabVisible(tab, !empty);
+    }
 }
 
 QComboBox *PrintSettingsDialog::positionBox(const char *name, PrintPosition position)
@@ -109,6 +135,7 @@ QWidget *PrintSettingsDialog::generalPage()
                      QStringLiteral("Actual size")});
     m_fit->setCurrentIndex(int(m_settings.fit));
     m_repeatFixedRows = new QCheckBox(QStringLiteral("Repeat the heading rows on every page"));
+    m_repeatFixedRows->setObjectName(QStringLiteral("repeatfixedrows"));
     m_repeatFixedRows->setChecked(m_settings.repeatFixedRows);
     m_centre = new QCheckBox(QStringLiteral("Centre the grid on the page"));
     m_centre->setChecked(m_settings.centreHorizontally);
@@ -170,10 +197,10 @@ QWidget *PrintSettingsDialog::titlePage(const QString &title)
     QFormLayout *form = nullptr;
     QWidget *page = formPage(form);
     m_titlePosition = positionBox("titleposition", m_settings.titlePosition);
-    auto *titleLabel = new QLabel;
-    titleLabel->setTextFormat(Qt::PlainText); // the page's title may name a file
-    titleLabel->setText(title);
-    form->addRow(QStringLiteral("Title:"), titleLabel);
+    m_titleLabel = new QLabel;
+    m_titleLabel->setTextFormat(Qt::PlainText); // the page's title may name a file
+    m_titleLabel->setText(title);
+    form->addRow(QStringLiteral("Title:"), m_titleLabel);
     form->addRow(QStringLiteral("Position:"), m_titlePosition);
     return page;
 }

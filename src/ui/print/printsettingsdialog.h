@@ -14,12 +14,20 @@ class QTabWidget;
 
 namespace dayloom {
 
+// What the page on show has that some settings are about; a setting about
+// something the page lacks is not offered, and a tab left without any is hidden.
+struct PrintedPage {
+    bool headingRows = true; // rows at the top that stay in view (and may repeat on every printed page)
+    bool title = true;
+};
+
 // The print settings, page by page: borders, general, fonts, date and time, title, pages, margins, spacing and
 // orientation; dimensions in millimetres. OK hands back the edited settings; Cancel leaves them alone.
 class PrintSettingsDialog final : public QDialog {
     Q_OBJECT
 public:
-    PrintSettingsDialog(const PrintSettings &settings, const QString &title, QWidget *parent = nullptr);
+    PrintSettingsDialog(const PrintSettings &settings, const QString &title, QWidget *parent = nullptr,
+                        const PrintedPage &page = {});
 
     PrintSettings settings() const;
     QTabWidget *pages() const { return m_pages; }
@@ -34,6 +42,7 @@ private:
     QWidget *marginsPage();
     QWidget *spacingPage();
     QWidget *orientationPage();
+    void offerOnly(const PrintedPage &page);
     QComboBox *positionBox(const char *name, PrintPosition position);
     QDoubleSpinBox *millimetreBox(const char *name, double value, const QString &suffix = QStringLiteral(" mm"));
     void chooseFont(QFont &font, QLabel *sample);
@@ -49,6 +58,7 @@ private:
     QComboBox *m_timePosition = nullptr;
     QLineEdit *m_dateFormat = nullptr;
     QComboBox *m_titlePosition = nullptr;
+    QLabel *m_titleLabel = nullptr;
     QComboBox *m_pageNumberPosition = nullptr;
     QLineEdit *m_pageNumberSeparator = nullptr;
     QDoubleSpinBox *m_left = nullptr;

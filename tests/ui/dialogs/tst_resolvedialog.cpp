@@ -11,6 +11,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTableView>
 #include <QtTest>
 
@@ -53,7 +55,66 @@ class TestResolveDialog : public QObject {
         session.SwitchPlan(dailydiary);
     }
 
+    // What the person sees of a pane at open: its scroll position, and whether its columns fit it.
+    struct Pane {
+        int horizontal = -1;
+        int vertical = -1;
+        bool columnsFit = false;
+    };
+    static Pane pane(QTableView *view)
+    {
+        int columns = 0;
+        for (int column = 0; column < view->model()->columnCount(); ++column)
+            columns += view->columnWidth(column);
+        return {view->horizontalScrollBar()->value(), view->verticalScrollBar()->value(),
+                columns <= view->viewport()->width() && columns > view->viewport()->width() - 8};
+    }
+
 private slots:
+    // Both pages open at their top-left corner, side by side at equal widths, their columns fitting the
+    // pane; a difference further down than the top shows is brought into view.
+    void thePagesOpenAtTheTopSideBySide_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("difference near the top") << 3;
+        QTest::newRow("difference at the foot") << 36;
+    }
+    void thePagesOpenAtTheTopSideBySide()
+    {
+        QFETCH(int, row);
+        const QString copy = writePageAndCopy({{{1, row}, "Dentist"}}, {{{1, row}, "Plumber"}},
+                                              QStringLiteral("copy %1.txt").arg(row));
+        QVERIFY(!copy.isEmpty());
+        Session session(m_messages, m_files);
+        openDiary(session);
+        QWidget mainWindow;
+        mainWindow.resize(900, 560);
+        ResolveDialog dialog(session, copy, &mainWindow);
+        QVERIFY(dialog.read());
+        QCOMPARE(dialog.merge().differences().size(), 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCoreApplication::processEvents();
+        auto *result = dialog.findChild<QTableView *>(QStringLiteral("resultPage"));
+        auto *other = dialog.findChild<QTableView *>(QStringLiteral("otherPage"));
+        auto *splitter = dialog.findChild<QSplitter *>();
+        QVERIFY(result && other && splitter);
+        const QList<int> sizes = splitter->sizes();
+        QCOMPARE(sizes.size(), 2);
+        QVERIFY2(qAbs(sizes[0] - sizes[1]) <= 1, qPrintable(QStringLiteral("%1 %2").arg(sizes[0]).arg(sizes[1])));
+        for (QTableView *view : {result, other}) {
+            const Pane seen = pane(view);
+            QCOMPARE(seen.horizontal, 0);
+            QVERIFY(seen.columnsFit);
+            // The difference is in sight, whole rows above it from the page's top where it fits.
+            const QRect cell = view->visualRect(view->model()->index(row, 1));
+            QVERIFY(view->viewport()->rect().contains(cell));
+            if (row < 10)
+                QCOMPARE(seen.vertical, 0);
+        }
+        QCOMPARE(pane(result).vertical, pane(other).vertical);
+    }
+
     void choicesColourAndMoveOn()
     {
         const QString copy = writePageAndCopy({{{1, 3}, "Dentist"}, {{1, 5}, "Gym"}},

@@ -1,6 +1,7 @@
 #include <planner/messages.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
+#include <planner/windowplacement.h>
 #include <ui/find/findwindow.h>
 
 #include <QCheckBox>
@@ -10,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QtTest>
@@ -155,7 +159,50 @@ private slots:
         for (int row = 0; row < grid->rowCount(); ++row)
             sizes << grid->item(row, 2)->text().toLongLong();
         QVERIFY(std::is_sorted(sizes.cbegin(), sizes.cend()));
-        QCOMPARE(grid->columnWidth(1), int(grid->viewport()->width() * 0.39));
+        // The columns fill the list, no more.
+        int total = 0;
+        for (int column = 0; column < 4; ++column)
+            total += grid->columnWidth(column);
+        QCOMPARE(total, grid->viewport()->width());
+    }
+
+    // A name is shown whole while the list has room for it: the folder gives way. Only a name
+    // longer than the list is cut, in the middle, so its start and its date still show.
+    void longNamesShowWholeWhileTheyFit_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("room enough") << 1200 << true;
+        QTest::newRow("a narrow window") << 400 << false;
+    }
+    void longNamesShowWholeWhileTheyFit()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, whole);
+        const QString name = QStringLiteral("dailydiary 2024-03-13 [-Orthodontist appointment].txt");
+        const QString file = m_host.folder + QStringLiteral("/daily/") + name;
+        QVERIFY(test::writeFile(file, planFile("dailydiary", "Braces checked\r\n")));
+        const auto remove = qScopeGuard([&] { QFile::remove(file); });
+        m_window->resize(windowWidth, 420);
+        searchFor(QStringLiteral("braces"));
+        waitForEnd();
+        auto *grid = child<QTableWidget>("sg");
+        QTRY_COMPARE(grid->item(0, 0)->text(), name);
+        QCoreApplication::processEvents(); // the columns follow the list's width once it has settled
+        const QRect cell = grid->visualItemRect(grid->item(0, 0));
+        const QFontMetrics metrics(grid->font());
+        // The text room the item delegate leaves inside a cell.
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const int room = cell.width() - 2 * margin;
+        QCOMPARE(metrics.horizontalAdvance(name) <= room, whole);
+        QCOMPARE(grid->textElideMode(), Qt::ElideMiddle);
+        // The name takes its own width, no more: the folder gets the rest.
+        if (whole) {
+            QVERIFY(grid->columnWidth(0) < metrics.horizontalAdvance(name) + 4 * margin + 8);
+            QVERIFY(grid->columnWidth(1) > metrics.horizontalAdvance(QStringLiteral("/tmp")));
+        }
+        QVERIFY(grid->columnWidth(2) >= metrics.horizontalAdvance(grid->item(0, 2)->text()));
+        QVERIFY(grid->columnWidth(3) >= metrics.horizontalAdvance(grid->item(0, 3)->text()));
     }
 
     // Beside each file, the line around the first hit as the page shows it,
@@ -163,6 +210,7 @@ private slots:
     void theFoundColumnShowsWhereTheTextStands()
     {
         auto *grid = child<QTableWidget>("sg");
+        m_window->resize(900, 420);
         searchFor(QStringLiteral("dentist"));
         waitForEnd();
         QVERIFY(!grid->isColumnHidden(4));
@@ -385,21 +433,49 @@ private slots:
         QTRY_VERIFY(m_window.isNull());
     }
 
-    void placementKeepsTheWindowOnScreen_data()
+    // The window opens beside the main window, not over the page a result opens; closed, it
+    // remembers its place, which the next one takes while that place is on a screen.
+    void theWindowOpensBesideTheMainWindowOrWhereItWasLeft()
     {
-        QTest::addColumn<QRect>("mainWindow");
-        QTest::addColumn<QPoint>("expected");
-        // A 400 x 300 window on a 1920 x 1080 screen.
-        QTest::newRow("centred, 100 right, 10 down") << QRect(100, 100, 1000, 800) << QPoint(500, 360);
-        QTest::newRow("negative left becomes 0") << QRect(-900, 100, 600, 800) << QPoint(0, 360);
-        QTest::newRow("kept inside the right edge") << QRect(1500, 100, 400, 300) << QPoint(1520, 110);
-        QTest::newRow("kept inside the bottom edge") << QRect(100, 900, 1000, 400) << QPoint(500, 780);
-    }
-    void placementKeepsTheWindowOnScreen()
-    {
-        QFETCH(QRect, mainWindow);
-        QFETCH(QPoint, expected);
-        QCOMPARE(FindWindow::initialPosition(QSize(400, 300), mainWindow, QRect(0, 0, 1920, 1080)), expected);
+        const QString store = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                              QStringLiteral("/Brindlecraft/Dayloom.conf");
+        QFile::remove(store);
+        QWidget mainWindow;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        mainWindow.setGeometry(screen.left(), screen.top() + 40, screen.width() / 3, screen.height() / 2);
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        const auto open = [&] {
+            auto *window = new FindWindow(m_host, &mainWindow);
+            window->show();
+            return window;
+        };
+        QPointer<FindWindow> beside = open();
+        QVERIFY(QTest::qWaitForWindowExposed(beside));
+        QVERIFY(!beside->frameGeometry().intersects(mainWindow.frameGeometry()));
+        QVERIFY(screen.contains(beside->frameGeometry().topLeft()));
+
+        const QRect moved(screen.left() + 60, screen.top() + 80, 640, 360);
+        beside->resize(moved.size());
+        beside->move(moved.topLeft());
+        QTRY_COMPARE(beside->pos(), moved.topLeft());
+        beside->close();
+        QTRY_VERIFY(beside.isNull());
+        QPointer<FindWindow> again = open();
+        QVERIFY(QTest::qWaitForWindowExposed(again));
+        QCOMPARE(QRect(again->pos(), again->size()), moved);
+        again->close();
+        QTRY_VERIFY(again.isNull());
+
+        // A place on a screen no longer there is not taken.
+        QVERIFY(writeWindowPlace(FindWindow::placeGroup(), QRect(screen.right() + 3000, 100, 640, 360)));
+        QPointer<FindWindow> back = open();
+        QVERIFY(QTest::qWaitForWindowExposed(back));
+        QVERIFY(screen.contains(back->frameGeometry().topLeft()));
+        QVERIFY(!back->frameGeometry().intersects(mainWindow.frameGeometry()));
+        back->close();
+        QTRY_VERIFY(back.isNull());
+        QFile::remove(store);
     }
 };
 

@@ -433,7 +433,16 @@ private slots:
             }
         }
         if (kind == yearlybudget) {
-            QCOMPARE(f->view->columnWidth(0), 180);
+            // Every item shows whole in the grid's font (measured bold, the wider), "Doctor/Dentist/Optometrist" too.
+            QVERIFY(f->view->columnWidth(0) >= 180);
+            QFont bold = f->view->font();
+            bold.setBold(true);
+            for (int row = 0; row < f->grid().rowCount(); ++row) {
+                const QString text = f->grid().text(0, row);
+                QVERIFY2(QFontMetrics(bold).horizontalAdvance(text) <=
+                             f->view->columnWidth(0) - 2 * GridDelegate::kTextMargin - 1,
+                         qPrintable(text));
+            }
             QCOMPARE(f->view->columnWidth(5), 90);
             QCOMPARE(f->view->columnWidth(13), 110);
             // The month row stays above the scrolling cells.

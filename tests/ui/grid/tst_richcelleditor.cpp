@@ -4,6 +4,7 @@
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
 #include <ui/grid/richcelleditor.h>
+#include <ui/platform/filedialogs.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -139,11 +140,11 @@ private slots:
         editor.loadCellText(QStringLiteral("before"));
         QGuiApplication::clipboard()->setText(QStringLiteral("kept on the clipboard"));
 
-        editor.setImageFolder(dir.filePath(QStringLiteral("gone"))); // no longer there: Documents instead
+        editor.setImageFolder(dir.filePath(QStringLiteral("gone"))); // no longer there: Pictures (or home) instead
         editor.reinsertImage();
         QCOMPARE(asked.value(0), QStringLiteral("Select image file"));
-        QCOMPARE(asked.value(1), DocumentsFolder());
-        QVERIFY(asked.value(2).startsWith(QLatin1String("JPEG files (*.JPG *.JPEG);;PNG files (*.PNG)")));
+        QCOMPARE(asked.value(1), picturesFolder());
+        QCOMPARE(asked.value(2), imageFileFilter());
         QCOMPARE(editor.imageFolder(), dir.path());
         const QList<QTextImageFormat> inserted = pictures(*editor.document());
         QCOMPARE(inserted.size(), 1);

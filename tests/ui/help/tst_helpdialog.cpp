@@ -1,3 +1,4 @@
+#include <planner/plaintext.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
 #include <ui/help/helpdialog.h>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+
 #include <QtTest>
 
 using namespace dayloom;
@@ -118,17 +120,32 @@ private slots:
         QCOMPARE(placeBeside(dialog, QSize(800, 800), area, 500), placed);
     }
 
-    // A title too long for the contents list shows whole in its hint.
-    void aLongContentsTitleShowsWholeInItsHint()
+    // A title too long for the contents list wraps onto more lines and shows whole; a single word too
+    // long to wrap shows whole in its hint.
+    void aLongContentsTitleShowsWhole()
     {
         const QString title = QStringLiteral("Preparing for overnight guests and a long holiday away");
+        const QString word = QStringLiteral("Supercalifragilisticexpialidocious-and-then-some-more");
         Thelpdialog *window = openWith(QStringLiteral("<a name=\"Contents:Pears\"></a><h2>Pears</h2>pear<br>"
-                                                      "<a name=\"Contents:%1\"></a><h2>%1</h2>guests")
-                                           .arg(title));
+                                                      "<a name=\"Contents:%1\"></a><h2>%1</h2>guests<br>"
+                                                      "<a name=\"Contents:%2\"></a><h2>%2</h2>word")
+                                           .arg(title, word));
         QVERIFY(window);
-        QCOMPARE(window->contentslb->count(), 2);
-        QCOMPARE(window->contentslb->item(0)->toolTip(), QString());
-        QCOMPARE(window->contentslb->item(1)->toolTip(), title);
+        QListWidget *list = window->contentslb;
+        QCOMPARE(list->count(), 3);
+        const QFontMetrics metrics(list->font());
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int row = 0; row < 2; ++row) {
+            QListWidgetItem *item = list->item(row);
+            const QRect text = list->visualItemRect(item).adjusted(margin, 0, -margin, 0);
+            QVERIFY2(text.right() <= list->viewport()->width(), qPrintable(item->text()));
+            const QRect needed = metrics.boundingRect(QRect(0, 0, text.width(), 1 << 16), Qt::TextWordWrap, item->text());
+            QVERIFY2(needed.width() <= text.width() && needed.height() <= text.height(), qPrintable(item->text()));
+            QCOMPARE(item->toolTip(), QString());
+        }
+        QVERIFY(list->visualItemRect(list->item(1)).height() > list->visualItemRect(list->item(0)).height());
+        QCOMPARE(list->item(2)->text(), word);
+        QCOMPARE(list->item(2)->toolTip(), plainToolTip(word));
     }
 
     void buttonsNeverOverlap_data()

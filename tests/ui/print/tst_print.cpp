@@ -6,6 +6,7 @@
 #include <ui/print/printsettingsdialog.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,6 +105,52 @@ private slots:
         const QRect last = tabs->tabRect(tabs->count() - 1);
         QApplication::setFont(before);
         QVERIFY2(last.right() <= tabs->width(), qPrintable(QStringLiteral("%1 > %2").arg(last.right()).arg(tabs->width())));
+    }
+
+    // A setting about something the page lacks is not offered; a tab left with none is hidden, not shown empty,
+    // and comes back for a page that has what it is about.
+    void settingsForWhatThePageLacksAreHidden_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("repeatOffered");
+        QTest::addColumn<bool>("titleTab");
+        QTest::newRow("no title") << int(cashbook) << QString() << false << false;
+        QTest::newRow("heading row") << int(yearlybudget) << QStringLiteral("Yearly Budget") << true << true;
+        QTest::newRow("no heading row") << int(dailydiary) << QStringLiteral("Daily Diary - 13 March") << false
+                                        << true;
+        QTest::newRow("neither") << int(yearlybudget) << QString() << true << false;
+    }
+    void settingsForWhatThePageLacksAreHidden()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(bool, repeatOffered);
+        QFETCH(bool, titleTab);
+        QWidget mainWindow;
+        PageGrid grid;
+        build(grid, tplantype(kind));
+        PagePrinting printing;
+        QStringList shown;
+        bool repeat = false;
+        const PrintRun run =
+            print(printing, mainWindow, grid, optionsFor(tplantype(kind), title), [&](PrintSettingsDialog &d) {
+                for (int tab = 0; tab < d.pages()->count(); ++tab) {
+                    if (d.pages()->isTabVisible(tab))
+                        shown << d.pages()->tabText(tab);
+                }
+                QTabWidget *pages = d.pages();
+                pages->setCurrentIndex(1); // General
+                repeat = d.findChild<QCheckBox *>("repeatfixedrows")->isVisible();
+                d.reject();
+            });
+        QVERIFY(run.settingsShown);
+        QStringList expected{"Borders", "General", "Fonts", "Date and time", "Title", "Pages",
+                             "Margins", "Spacing", "Orientation"};
+        if (!titleTab)
+            expected.removeOne(QStringLiteral("Title"));
+        QCOMPARE(shown, expected);
+        QCOMPARE(repeat, repeatOffered);
     }
 
     void cancellingTheSettingsStillOpensThePreview()
