@@ -70,24 +70,21 @@ QColor lightenedToRead(const QColor &colour, const QColor &background)
     return lightenedToContrast(colour, background, 4.5);
 }
 
-// The colour text is drawn in. A light page keeps every colour as it was
-// meant. On a dark palette's base the grid's own text colour gives way to the
-// palette's, and a cell's own colour is lightened, keeping its hue, until it
-// can be read there; fixed light backgrounds (headings, the page's colours,
-// the selection) keep dark text.
-QColor readableText(const QColor &text, bool ownText, const QColor &background, bool onBase, const QPalette &palette)
+// The colour text is drawn in: its own colour while it reads 4.5:1 on the cell, else that colour made darker
+// or lighter, hue kept, until it does. Text without a colour of its own (the grid's colour) gives way to the
+// palette's text, or to black or white, whichever reads.
+QColor readableText(const QColor &text, bool ownText, const QColor &background, const QPalette &palette)
 {
-    // Light text on dark needs more contrast to read as well as dark on light.
-    const double kReadable = luminance(background) < 0.5 ? 4.5 : 3.0;
+    constexpr double kReadable = 4.5;
     if (contrast(text, background) >= kReadable)
         return text;
-    if (!onBase)
-        return ownText ? text : QColor(0, 0, 0);
-    if (!ownText)
-        return palette.color(QPalette::Text);
-    if (luminance(background) >= 0.5)
-        return text;
-    return lightenedToRead(text, background);
+    if (ownText)
+        return contrastingColour(text, background, kReadable);
+    const QColor paletteText = palette.color(QPalette::Text);
+    if (contrast(paletteText, background) >= kReadable)
+        return paletteText;
+    return contrast(QColor(Qt::black), background) >= contrast(QColor(Qt::white), background) ? QColor(Qt::black)
+                                                                                              : QColor(Qt::white);
 }
 
 // Markup's own colours (links, coloured words) on a dark background, made readable the same way.
@@ -210,30 +207,37 @@ QTextDocument &GridDelegate::documentFor(Entry &entry, const QSizeF &room, qreal
     return *entry.document;
 }
 
+bool GridDelegate::isDark(const QPalette &palette)
+{
+    return luminance(palette.color(QPalette::Base)) < 0.5;
+}
+
+QColor GridDelegate::pageColour(const QColor &colour, const QPalette &palette)
+{
+    return isDark(palette) ? darkEquivalent(colour, palette.color(QPalette::Base)) : colour;
+}
+
+QColor GridDelegate::cellBackground(const QModelIndex &index, bool selected, const QPalette &palette)
+{
+    if (selected)
+        return pageColour(selectionColour(), palette);
+    const QVariant fill = index.data(Qt::BackgroundRole);
+    return fill.canConvert<QBrush>() ? pageColour(fill.value<QBrush>().color(), palette)
+                                     : palette.color(QPalette::Base);
+}
+
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const bool selected = option.state.testFlag(QStyle::State_Selected);
-    QColor background = option.palette.color(QPalette::Base);
+    const QColor background = cellBackground(index, selected, option.palette);
     QColor text = m_textColour;
-    bool onBase = true;
     bool ownText = false;
-    if (selected) {
-        background = selectionColour();
-        text = QColor(0, 0, 0);
-        onBase = false;
-    } else {
-        const QVariant fill = index.data(Qt::BackgroundRole);
-        if (fill.canConvert<QBrush>()) {
-            background = fill.value<QBrush>().color();
-            onBase = false;
-        }
-        const QVariant ink = index.data(Qt::ForegroundRole);
-        if (ink.canConvert<QBrush>()) {
-            text = ink.value<QBrush>().color();
-            ownText = true;
-        }
+    const QVariant ink = index.data(Qt::ForegroundRole);
+    if (ink.canConvert<QBrush>()) {
+        text = ink.value<QBrush>().color();
+        ownText = true;
     }
-    text = readableText(text, ownText, background, onBase, option.palette);
+    text = readableText(text, ownText, background, option.palette);
     // Filling a cell costs as much as drawing its text: a plain cell leaves the base its view painted.
     if (background != option.palette.color(QPalette::Base) || !baseUnderCells(option))
         painter->fillRect(option.rect, background);

@@ -26,8 +26,15 @@ public:
     explicit GridDelegate(QObject *parent = nullptr);
     ~GridDelegate() override;
 
-    // The selection colour and its text colour.
+    // The selection colour a light page is drawn with.
     static QColor selectionColour() { return QColor(239, 246, 252); }
+    // Whether the palette is a dark one (light text on a dark base).
+    static bool isDark(const QPalette &palette);
+    // A page's own colour (white cells, headings, the selection) as the palette shows it: as it is on a light
+    // palette, its dark equivalent on a dark one.
+    static QColor pageColour(const QColor &colour, const QPalette &palette);
+    // What a cell is filled with: its page colour, the selection's, or the palette's base.
+    static QColor cellBackground(const QModelIndex &index, bool selected, const QPalette &palette);
     // Pixels between a cell's border and its text.
     static constexpr int kTextMargin = 3;
     // The current cell of a focused grid is framed this wide, inside its border.

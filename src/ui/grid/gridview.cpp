@@ -6,7 +6,9 @@
 #include <editing/markup/markup.h>
 #include <session/session.h>
 #include <ui/dialogs/optionsdialog.h>
+#include <ui/platform/colourcontrast.h>
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -112,6 +114,12 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     PageGrid &grid = session.grid();
     // The model resets first (it connected first); the view then takes the page's shape.
     connect(&grid, &PageGrid::pageReset, this, [this] { takeUpPage(m_session.pageKind()); });
+    // A cell given another colour may call for other grid lines.
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (roles.isEmpty() || roles.contains(Qt::BackgroundRole))
+                    refreshGridLineColour();
+            });
     connect(&grid, &PageGrid::columnWidthsChanged, this, &GridView::applyColumnWidths);
     connect(&grid, &PageGrid::currentCellChanged, this, &GridView::followCurrentCell);
     connect(&grid, &PageGrid::pageSettingsChanged, this, [this] {
@@ -184,6 +192,7 @@ void GridView::takeUpPage(tplantype kind)
     applyFixedRows();
     applyColumnWidths();
     applyCellButton();
+    refreshGridLineColour();
     followCurrentCell();
 }
 
@@ -222,9 +231,7 @@ void GridView::drawGridLines(const QRegion &region)
     const QHeaderView *columns = horizontalHeader();
     if (rows->count() == 0 || columns->count() == 0)
         return;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const QColor colour = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QColor colour = gridLineColour();
     const bool rightToLeft = isRightToLeft();
     const int pageRight = columns->length() - columns->offset() - (rightToLeft ? 0 : 1);
     const int pageBottom = rows->length() - rows->offset() - 1;
@@ -273,6 +280,49 @@ void GridView::drawGridLines(const QRegion &region)
             const int x = columnViewportPosition(column) + (rightToLeft ? 0 : columnWidth(column) - 1);
             painter.fillRect(QRect(x, area.top(), 1, area.height()), colour);
         }
+    }
+}
+
+QColor GridView::gridLineColour() const
+{
+    return m_lineColour;
+}
+
+void GridView::refreshGridLineColour()
+{
+    // The style's line colour, darker on a light page and lighter on a dark one until it stands out 3:1 from
+    // every cell colour the page has, the selection's included, so no line vanishes next to any cell. It
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.palette = QApplication::palette(this);
+    const QColor start = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QPalette &colours = palette();
+    QList<QColor> cells{colours.color(QPalette::Base),
+                        GridDelegate::pageColour(GridDelegate::selectionColour(), colours)};
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        for (int column = 0; column < m_model->columnCount(); ++column) {
+            const QColor fill = GridDelegate::cellBackground(m_model->index(row, column), false, colours);
+            if (!cells.contains(fill))
+                cells.append(fill);
+        }
+    }
+    constexpr double kNonTextContrast = 3.0;
+    const QColor line = colourStandingOut(start, cells, GridDelegate::isDark(colours), kNonTextContrast);
+    if (line == m_lineColour)
+        return;
+    m_lineColour = line;
+    // The fixed rows are a plain table view: a style sheet gives its pen the colour.
+    m_fixedView->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(line.name()));
+    viewport()->update();
+}
+
+void GridView::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && m_fixedDelegate) {
+        m_delegate->clearCache();
+        m_fixedDelegate->clearCache();
+        refreshGridLineColour();
     }
 }
 

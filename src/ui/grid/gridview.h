@@ -63,6 +63,8 @@ public:
 
     // The hint shown for a point of the viewport: link target, balloon, or the whole text of a cut-off cell.
     QString toolTipAt(const QPoint &viewportPos) const;
+    // The colour of the lines between the cells: 3:1 at least against every cell colour of the page.
+    QColor gridLineColour() const;
     // The link target under a point of the viewport, empty when none.
     QString linkAt(const QPoint &viewportPos) const;
 
@@ -96,6 +98,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void updateGeometries() override;
 
 private:
@@ -106,6 +109,7 @@ private:
     void nameAfterPage();
     void applySpans();
     void drawGridLines(const QRegion &region);
+    void refreshGridLineColour();
     void applyFixedRows();
     void applyCellButton();
     void placeFixedView();
@@ -128,6 +132,7 @@ private:
     QPointer<QWidget> m_button;
     QList<QPoint> m_mergedCells; // the first cell of each merge (column, row)
     int m_fixedRows = 0;
+    QColor m_lineColour;
     bool m_directEdit = false;
     bool m_handlingPress = false;
     bool m_linkPressed = false;

@@ -467,8 +467,8 @@ private slots:
         QCOMPARE(f->view->rowSpan(30, 0), 1);
     }
 
-    // The view draws its grid lines itself: the table view's own lines (drawn
-    // over them with its pen, nothing changes), and none across merged cells.
+    // The view draws its grid lines itself where the table view would draw
+    // them, none across merged cells.
     void gridLinesAreTheTableViewsOwn_data()
     {
         QTest::addColumn<tplantype>("kind");
@@ -492,14 +492,18 @@ private slots:
         f->view->verticalScrollBar()->setValue(scrolled);
         QWidget *viewport = f->view->viewport();
         const QImage own = viewport->grab().toImage();
+        const QColor line = f->view->gridLineColour();
+        QVERIFY(countColour(own, line, own.rect()) > 1000);
+        // Drawn over the table view's own lines (the style's colour), they cover them all and add none.
         QStyleOptionViewItem option;
         option.initFrom(f->view.get());
-        const QColor line =
+        const QColor pen =
             QColor::fromRgba(QRgb(f->view->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, f->view.get())));
-        QVERIFY(countColour(own, line, own.rect()) > 1000);
+        QVERIFY(pen != line);
         f->view->setGridStyle(Qt::SolidLine);
-        QCOMPARE(viewport->grab().toImage(), own);
+        const QImage both = viewport->grab().toImage();
         f->view->setGridStyle(Qt::NoPen);
+        QCOMPARE(both, own);
         for (int row = 0; row < f->grid().rowCount(); ++row) {
             for (int column = 0; column < f->grid().columnCount(); ++column) {
                 const QSize span = f->grid().span(column, row);
