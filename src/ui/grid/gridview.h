@@ -63,6 +63,13 @@ public:
 
     // The hint shown for a point of the viewport: link target, balloon, or the whole text of a cut-off cell.
     QString toolTipAt(const QPoint &viewportPos) const;
+    // Whether the page's heading row stays at the top of the view while the rows below it scroll.
+    bool headingPinned() const { return m_pinHeading; }
+    // Cells of the pinned heading row are where they are drawn: at the top, however far the page is scrolled.
+    QRect visualRect(const QModelIndex &index) const override;
+    QModelIndex indexAt(const QPoint &point) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
     // The colour of the lines between the cells: 3:1 at least against every cell colour of the page.
     QColor gridLineColour() const;
     // The link target under a point of the viewport, empty when none.
@@ -99,6 +106,8 @@ protected:
     bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
     void updateGeometries() override;
 
 private:
@@ -111,6 +120,9 @@ private:
     void drawGridLines(const QRegion &region);
     void refreshGridLineColour();
     void applyFixedRows();
+    // The height the pinned heading row covers at the top of the viewport now: none while the page is at its top.
+    int pinnedHeight() const;
+    void drawPinnedHeading();
     void applyCellButton();
     void placeFixedView();
     void pageShown(bool focus);
@@ -133,6 +145,7 @@ private:
     QList<QPoint> m_mergedCells; // the first cell of each merge (column, row)
     int m_fixedRows = 0;
     QColor m_lineColour;
+    bool m_pinHeading = false;
     bool m_directEdit = false;
     bool m_handlingPress = false;
     bool m_linkPressed = false;
