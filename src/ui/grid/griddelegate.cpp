@@ -4,6 +4,7 @@
 
 #include <editing/markup/markup.h>
 #include <editing/markup/markuplayout.h>
+#include <editing/markup/richeditorhighlighter.h>
 #include <editing/rtf/rtf.h>
 #include <pages/pagetablemodel.h>
 #include <ui/platform/colourcontrast.h>
@@ -15,7 +16,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -61,6 +65,34 @@ void addAddressLinks(CellMarkup &markup)
             continue;
         markup.links.append({start, int(target.size()), target});
         markup.formats.append({start, int(target.size()), look});
+    }
+}
+
+// The links the rich editor finds by itself ("Show URLs"), shown as links once it is closed.
+void addDetectedLinks(CellMarkup &markup, const QColor &colour)
+{
+    QTextCharFormat look;
+    look.setForeground(colour);
+    look.setFontUnderline(true);
+    for (const DetectedLink &link : detectLinks(markup.text)) {
+        markup.links.append({link.start, link.length, link.target});
+        markup.formats.append({link.start, link.length, look});
+    }
+}
+
+// The same links in a rich cell's formatted document.
+void markDetectedLinks(QTextDocument &document, const QColor &colour)
+{
+    QTextCharFormat look;
+    look.setForeground(colour);
+    look.setFontUnderline(true);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (const DetectedLink &link : detectLinks(block.text())) {
+            QTextCursor cursor(&document);
+            cursor.setPosition(block.position() + link.start);
+            cursor.setPosition(block.position() + link.start + link.length, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(look);
+        }
     }
 }
 
@@ -114,6 +146,7 @@ struct GridDelegate::Entry {
     QString source;
     QFont font;
     QColor background;
+    QColor linkColour; // of the links found in a rich cell's text; invalid when it shows none
     bool rich = false;
     std::unique_ptr<MarkupLayout> layout;
     std::unique_ptr<QTextDocument> document; // a rich cell holding RTF, drawn with its formatting
@@ -163,26 +196,34 @@ QFont GridDelegate::cellFont(const QFont &base, const QModelIndex &index)
 
 MarkupLayout &GridDelegate::layoutFor(const QModelIndex &index, const QFont &font, const QColor &background) const
 {
-    return *entryFor(index, font, background).layout;
+    return *entryFor(index, font, background, {}).layout;
 }
 
-GridDelegate::Entry &GridDelegate::entryFor(const QModelIndex &index, const QFont &font, const QColor &background) const
+GridDelegate::Entry &GridDelegate::entryFor(const QModelIndex &index, const QFont &font, const QColor &background,
+                                            const QColor &linkColour) const
 {
     const QString source = index.data(Qt::DisplayRole).toString();
     const bool rich = m_isRich && m_isRich(index);
+    const bool richLinks = rich && m_richLinks && m_richLinks();
     std::shared_ptr<Entry> &entry = m_cache[cacheKey(index)];
     // Measuring (no background given) takes the layout whatever colours it was made for; so does a rich cell,
     // whose colours are its own, so selecting it never reads its RTF again.
     if (!entry || entry->source != source || entry->rich != rich || entry->font != font ||
+        entry->linkColour.isValid() != richLinks ||
+        (richLinks && linkColour.isValid() && entry->linkColour != linkColour) ||
         (background.isValid() && entry->background != background && !rich)) {
         entry = std::make_shared<Entry>();
         entry->source = source;
         entry->font = font;
         entry->rich = rich;
         entry->background = background;
+        if (richLinks)
+            entry->linkColour = linkColour.isValid() ? linkColour : QColor(markupLinkColour);
         CellMarkup markup = rich ? plainLines(source) : parseMarkup(source);
         if (m_autoLinks && !rich)
             addAddressLinks(markup);
+        if (richLinks)
+            addDetectedLinks(markup, entry->linkColour);
         lightenMarkupColours(markup, background);
         entry->layout = std::make_unique<MarkupLayout>(std::move(markup), font);
     }
@@ -201,6 +242,8 @@ QTextDocument &GridDelegate::documentFor(Entry &entry, const QSizeF &room, qreal
         entry.document->setDocumentMargin(0);
         entry.document->setUndoRedoEnabled(false);
         readRtf(QStringView(entry.source), *entry.document, RtfDisplay{room, pixelRatio, true});
+        if (entry.linkColour.isValid())
+            markDetectedLinks(*entry.document, entry.linkColour);
         entry.pictureRoom = room;
         entry.pictureRatio = pixelRatio;
     }
@@ -271,7 +314,7 @@ void GridDelegate::paintContent(QPainter *painter, const QStyleOptionViewItem &o
                                 const QColor &background, const QColor &text) const
 {
     const QFont font = cellFont(option.font, index);
-    Entry &entry = entryFor(index, font, background);
+    Entry &entry = entryFor(index, font, background, linkColour(background, option.palette));
     MarkupLayout &layout = *entry.layout;
     // A picture alone has no text, yet is drawn.
     if (entry.rich && isRtf(entry.source)) {
@@ -292,11 +335,34 @@ QSize GridDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelInd
     return option.rect.size();
 }
 
+QColor GridDelegate::linkColour(const QColor &background, const QPalette &palette)
+{
+    constexpr double kReadable = 4.5;
+    return contrastingColour(palette.color(QPalette::Link), background, kReadable);
+}
+
 QString GridDelegate::linkAt(const QModelIndex &index, const QRect &cellRect, const QFont &font,
                              const QPoint &point) const
 {
     const QFont drawn = cellFont(font, index);
-    MarkupLayout &layout = layoutFor(index, drawn);
+    Entry &entry = entryFor(index, drawn, {}, {});
+    if (entry.rich && entry.linkColour.isValid() && isRtf(entry.source)) {
+        // A formatted rich cell is drawn from its document: the point is looked up there, as drawn.
+        if (!entry.document)
+            return {};
+        const QPointF inside = point - textRect(cellRect).topLeft();
+        const int position = entry.document->documentLayout()->hitTest(inside, Qt::ExactHit);
+        const QTextBlock block = entry.document->findBlock(position);
+        if (position < 0 || !block.isValid())
+            return {};
+        for (const DetectedLink &link : detectLinks(block.text())) {
+            const int offset = position - block.position();
+            if (offset >= link.start && offset < link.start + link.length)
+                return link.target;
+        }
+        return {};
+    }
+    MarkupLayout &layout = *entry.layout;
     if (layout.markup().links.isEmpty())
         return {};
     const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());

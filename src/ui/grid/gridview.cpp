@@ -45,6 +45,7 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     m_delegate->setRichCellTest([this](const QModelIndex &index) {
         return isRichTextCell(m_model->pageKind(), index.column(), index.row(), m_session.options().dailydiarymenu);
     });
+    m_delegate->setRichLinkTest([this] { return m_session.options().showurls; });
     m_delegate->setCommitFilter([this](const QModelIndex &index, const QString &text) {
         return m_validator ? m_validator(m_model->pageKind(), index.column(), index.row(), text) : text;
     });

@@ -90,6 +90,9 @@ signals:
     // A number cell's editor refused a key, or a key was typed on a cell that takes no typing: why, for
     // the status line.
     void keyRefused(const QString &why);
+    // The pointer came onto a link (a cell's own, or one a rich cell's text shows): its target, for the status
+    // line.
+    void linkHovered(const QString &target);
 
 protected:
     void commitData(QWidget *editor) override;
@@ -151,6 +154,7 @@ private:
     bool m_linkPressed = false;
     bool m_pressOnSelected = false; // the left press fell on a selected cell
     QPersistentModelIndex m_pressedIndex;
+    QString m_hoveredLink;
     bool m_syncingCurrent = false;
     CellValidator m_validator;
     std::function<void(const QString &)> m_linkOpener;
