@@ -32,6 +32,29 @@ void hideHeaders(QTableView &view)
     view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 
+// Whether the page starts with a row of headings that names the columns all the way down: every cell of
+// row 0 a heading, and no later row repeating them (the year planner's months start a band of rows each,
+// and a row of January's headings would be wrong above October).
+bool headsItsPage(const PageGrid &grid)
+{
+    QList<int> headed;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        if (grid.isCovered(column, 0))
+            continue;
+        if (grid.kind(column, 0) != CellKind::Heading || grid.span(column, 0).height() != 1)
+            return false;
+        headed.append(column);
+    }
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        const bool repeated = std::all_of(headed.cbegin(), headed.cend(), [&](int column) {
+            return !grid.isCovered(column, row) && grid.kind(column, row) == CellKind::Heading;
+        });
+        if (repeated)
+            return false;
+    }
+    return !headed.isEmpty();
+}
+
 } // namespace
 
 GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_session(session), m_sessionAlive(&session)
@@ -428,15 +451,7 @@ void GridView::applyFixedRows()
         }
     }
     m_fixedRows = fixed;
-    // A page that starts with a row of headings keeps it in sight (a page with fixed rows has them instead).
-    m_pinHeading = false;
-    if (fixed == 0 && rows > 1) {
-        m_pinHeading = true;
-        for (int column = 0; column < grid.columnCount() && m_pinHeading; ++column) {
-            m_pinHeading = grid.isCovered(column, 0) ||
-                           (grid.kind(column, 0) == CellKind::Heading && grid.span(column, 0).height() == 1);
-        }
-    }
+    m_pinHeading = fixed == 0 && rows > 1 && headsItsPage(grid);
     placeFixedView();
 }
 

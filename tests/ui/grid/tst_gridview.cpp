@@ -525,6 +525,8 @@ private slots:
         auto f = fixture(QSize(700, 300));
         f->build(yearlybudget);
         QVERIFY(!f->view->headingPinned()); // its months are fixed rows of their own
+        f->build(yearplanner);
+        QVERIFY(!f->view->headingPinned()); // each quarter starts with headings of its own
         f->build(dailydiary);
         QVERIFY(f->view->headingPinned());
         f->view->activateWindow();
