@@ -10,13 +10,13 @@
 #include <ui/platform/colourcontrast.h>
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QBrush>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -93,6 +93,36 @@ void markDetectedLinks(QTextDocument &document, const QColor &colour)
             cursor.setPosition(block.position() + link.start + link.length, QTextCursor::KeepAnchor);
             cursor.mergeCharFormat(look);
         }
+    }
+}
+
+// A formatted rich cell's own text colours on a dark background, lightened until they read (black text
+// written on a light page would vanish there).
+void lightenDocumentColours(QTextDocument &document, const QColor &background)
+{
+    if (!background.isValid() || luminance(background) >= 0.5)
+        return;
+    // Gathered first: changing a format splits and joins the fragments being walked.
+    QList<std::pair<QTextCursor, QColor>> changes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.hasProperty(QTextFormat::ForegroundBrush) || format.hasProperty(QTextFormat::BackgroundBrush))
+                continue;
+            const QColor ink = format.foreground().color();
+            if (contrast(ink, background) >= 4.5)
+                continue;
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            changes.append({cursor, lightenedToContrast(ink, background, 4.5)});
+        }
+    }
+    for (auto &[cursor, colour] : changes) {
+        QTextCharFormat readable;
+        readable.setForeground(colour);
+        cursor.mergeCharFormat(readable);
     }
 }
 
@@ -211,7 +241,7 @@ GridDelegate::Entry &GridDelegate::entryFor(const QModelIndex &index, const QFon
     if (!entry || entry->source != source || entry->rich != rich || entry->font != font ||
         entry->linkColour.isValid() != richLinks ||
         (richLinks && linkColour.isValid() && entry->linkColour != linkColour) ||
-        (background.isValid() && entry->background != background && !rich)) {
+        (background.isValid() && entry->background != background && (!rich || !entry->background.isValid()))) {
         entry = std::make_shared<Entry>();
         entry->source = source;
         entry->font = font;
@@ -242,6 +272,7 @@ QTextDocument &GridDelegate::documentFor(Entry &entry, const QSizeF &room, qreal
         entry.document->setDocumentMargin(0);
         entry.document->setUndoRedoEnabled(false);
         readRtf(QStringView(entry.source), *entry.document, RtfDisplay{room, pixelRatio, true});
+        lightenDocumentColours(*entry.document, entry.background);
         if (entry.linkColour.isValid())
             markDetectedLinks(*entry.document, entry.linkColour);
         entry.pictureRoom = room;

@@ -123,6 +123,7 @@ private:
     void drawGridLines(const QRegion &region);
     void refreshGridLineColour();
     void applyFixedRows();
+    static bool headsItsPage(const PageGrid &grid);
     // The height the pinned heading row covers at the top of the viewport now: none while the page is at its top.
     int pinnedHeight() const;
     void drawPinnedHeading();

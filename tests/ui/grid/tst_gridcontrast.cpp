@@ -3,6 +3,7 @@
 // lines and the current cell's frame stand out 3:1 from the cells beside
 // them, and a dark page has no white cells left.
 #include <editing/markup/markup.h>
+#include <pages/cellrules.h>
 #include <planner/plancatalogue.h>
 #include <support/gridviewfixture.h>
 #include <support/testenv.h>
@@ -71,15 +72,19 @@ class TestGridContrast : public QObject {
     test::TestEnvironment m_env;
     QPalette m_startPalette;
 
-    // Gives every empty typing cell a text and every check cell its mark, as a person's page has them.
-    static void fillPage(test::GridFixture &f)
+    // Gives every empty typing cell a text and every check cell its mark, as a person's page has them; the
+    // diary's notes get formatted text in black, as written on a light page.
+    static void fillPage(test::GridFixture &f, tplantype kind)
     {
         PageGrid &grid = f.grid();
         for (int row = 0; row < grid.rowCount(); ++row) {
             for (int column = 0; column < grid.columnCount(); ++column) {
                 if (grid.isCovered(column, row) || !grid.text(column, row).isEmpty())
                     continue;
-                if (grid.kind(column, row) == CellKind::Editable) {
+                if (grid.kind(column, row) == CellKind::Editable && isRichTextCell(kind, column, row, false)) {
+                    grid.setText(column, row,
+                                 QStringLiteral("{\\rtf1\\ansi{\\colortbl;\\red0\\green0\\blue0;}\\cf1 Wg black\\par}"));
+                } else if (grid.kind(column, row) == CellKind::Editable) {
                     grid.setText(column, row, QStringLiteral("Wg 42"));
                 } else if (grid.kind(column, row) == CellKind::Check) {
                     grid.setFontColour(column, row, QColor(0, 0, 0));
@@ -214,7 +219,7 @@ private slots:
         f.build(kind);
         QVERIFY2(f.grid().rowCount() > 0 && f.grid().columnCount() > 0, "every kind has a layout");
         QCOMPARE(GridDelegate::isDark(f.view->palette()), dark);
-        fillPage(f);
+        fillPage(f, kind);
         f.view->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.view.get()));
         f.view->setFocus();
