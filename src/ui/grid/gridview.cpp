@@ -119,7 +119,7 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     connect(m_model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
                 if (roles.isEmpty() || roles.contains(Qt::BackgroundRole))
-                    refreshGridLineColour();
+                    m_linesStale = true;
             });
     connect(&grid, &PageGrid::columnWidthsChanged, this, &GridView::applyColumnWidths);
     connect(&grid, &PageGrid::currentCellChanged, this, &GridView::followCurrentCell);
@@ -193,7 +193,7 @@ void GridView::takeUpPage(tplantype kind)
     applyFixedRows();
     applyColumnWidths();
     applyCellButton();
-    refreshGridLineColour();
+    m_linesStale = true;
     followCurrentCell();
 }
 
@@ -288,13 +288,18 @@ void GridView::drawGridLines(const QRegion &region)
 
 QColor GridView::gridLineColour() const
 {
+    // Worked out as the lines are drawn, once after any number of cell changes (a recalculated budget).
+    if (m_linesStale) {
+        m_linesStale = false;
+        refreshGridLineColour();
+    }
     return m_lineColour;
 }
 
-void GridView::refreshGridLineColour()
+void GridView::refreshGridLineColour() const
 {
     // The style's line colour, darker on a light page and lighter on a dark one until it stands out 3:1 from
-    // every cell colour the page has, the selection's included, so no line vanishes next to any cell. It
+    // every cell colour the page has, the selection's included, so no line vanishes next to any cell.
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.palette = QApplication::palette(this);
@@ -316,7 +321,6 @@ void GridView::refreshGridLineColour()
     m_lineColour = line;
     // The fixed rows are a plain table view: a style sheet gives its pen the colour.
     m_fixedView->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(line.name()));
-    viewport()->update();
 }
 
 void GridView::changeEvent(QEvent *event)
@@ -325,7 +329,7 @@ void GridView::changeEvent(QEvent *event)
     if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && m_fixedDelegate) {
         m_delegate->clearCache();
         m_fixedDelegate->clearCache();
-        refreshGridLineColour();
+        m_linesStale = true;
     }
 }
 

@@ -121,7 +121,7 @@ private:
     void nameAfterPage();
     void applySpans();
     void drawGridLines(const QRegion &region);
-    void refreshGridLineColour();
+    void refreshGridLineColour() const;
     void applyFixedRows();
     static bool headsItsPage(const PageGrid &grid);
     // The height the pinned heading row covers at the top of the viewport now: none while the page is at its top.
@@ -148,7 +148,8 @@ private:
     QPointer<QWidget> m_button;
     QList<QPoint> m_mergedCells; // the first cell of each merge (column, row)
     int m_fixedRows = 0;
-    QColor m_lineColour;
+    mutable QColor m_lineColour;
+    mutable bool m_linesStale = true;
     bool m_pinHeading = false;
     bool m_directEdit = false;
     bool m_handlingPress = false;
