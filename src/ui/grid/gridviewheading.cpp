@@ -91,12 +91,14 @@ void GridView::scrollTo(const QModelIndex &index, ScrollHint hint)
         QTableView::scrollTo(index, hint);
         return;
     }
-    // The heading row is always in sight; a cell below it is brought out from under it.
-    if (index.row() == 0)
+    // A click on the pinned headings leaves the page where it is; keys to them (Ctrl+Home) go to the top.
+    if (index.row() == 0 && m_handlingPress)
         return;
     QTableView::scrollTo(index, hint);
-    const int covered = pinnedHeight() - visualRect(index).top();
-    if (covered > 0 && pinnedHeight() > 0)
+    // A cell taller than the room below the headings (the diary) stays where the person put it.
+    const QRect rect = visualRect(index);
+    const int covered = pinnedHeight() - rect.top();
+    if (covered > 0 && pinnedHeight() > 0 && rect.height() <= viewport()->height() - pinnedHeight())
         verticalScrollBar()->setValue(std::max(0, verticalScrollBar()->value() - covered));
 }
 
