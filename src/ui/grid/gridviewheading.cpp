@@ -94,11 +94,14 @@ void GridView::scrollTo(const QModelIndex &index, ScrollHint hint)
     // A click on the pinned headings leaves the page where it is; keys to them (Ctrl+Home) go to the top.
     if (index.row() == 0 && m_handlingPress)
         return;
+    const int before = verticalScrollBar()->value();
     QTableView::scrollTo(index, hint);
-    // A cell taller than the room below the headings (the diary) stays where the person put it.
+    // A cell under the headings comes out from under them; a cell taller than the room below them (the diary)
+    // is moved only when it had to be scrolled to at all, so a click on it leaves the view where it is.
     const QRect rect = visualRect(index);
     const int covered = pinnedHeight() - rect.top();
-    if (covered > 0 && pinnedHeight() > 0 && rect.height() <= viewport()->height() - pinnedHeight())
+    const bool scrolled = verticalScrollBar()->value() != before;
+    if (covered > 0 && pinnedHeight() > 0 && (scrolled || rect.height() <= viewport()->height() - pinnedHeight()))
         verticalScrollBar()->setValue(std::max(0, verticalScrollBar()->value() - covered));
 }
 
