@@ -7,8 +7,12 @@
 #include <editing/rtf/rtf.h>
 #include <support/pagehelpers.h>
 #include <support/testenv.h>
+#include <ui/grid/griddelegate.h>
+#include <ui/platform/colourcontrast.h>
+#include <ui/platform/desktoplook.h>
 
 #include <QLabel>
+#include <QScopeGuard>
 
 using namespace dayloom;
 using namespace dayloom::journey;
@@ -420,6 +424,102 @@ private slots:
         const QImage shown = window.grab().toImage();
         QVERIFY(ink(shown, inside) > 50);
         QCOMPARE(ink(shown, below), 0);
+        window.session().grid().setModified(false);
+    }
+
+    // A web address typed into the diary's notes looks like a link once the
+    // editor closes (underlined, in the palette's link colour made readable on
+    // the cell, light and dark), and the pointer resting on it shows its
+    // target in the status line. "Show URLs" off, it is plain text.
+    void aLinkInTheNotesShowsAsALinkAndItsTarget_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("formatted");
+        QTest::newRow("light") << false << false;
+        QTest::newRow("dark") << true << false;
+        QTest::newRow("light, formatted") << false << true;
+        QTest::newRow("dark, formatted") << true << true;
+    }
+    void aLinkInTheNotesShowsAsALinkAndItsTarget()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, formatted);
+        startAfresh(m_env.planFolder()); // "Show URLs" on, as it starts
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([before] { QApplication::setPalette(before); });
+        if (dark)
+            QApplication::setPalette(darkPalette());
+        MainWindow window;
+        QVERIFY(started(window));
+        GridView &view = grid(window);
+        const QString target = QStringLiteral("https://example.org/plan");
+        clickCell(view, 4, 1);
+        type(QStringLiteral("Agenda at ") + target + QStringLiteral(" today"));
+        if (formatted) {
+            press(Qt::Key_Home, Qt::ShiftModifier);
+            press(Qt::Key_B, Qt::ControlModifier);
+        }
+        press(Qt::Key_Escape);
+        QVERIFY(!view.openEditor());
+        QCOMPARE(isRtf(window.session().grid().text(4, 1)), formatted);
+        clickCell(view, 1, 5);
+
+        const QRect cell = view.visualRect(view.model()->index(1, 4));
+        const auto underline = [&] {
+            // The longest run of one colour along a pixel row of the cell's text, off its background.
+            const QImage image = view.viewport()->grab().toImage();
+            // The cell's background: the colour most of its visible pixels have.
+            QHash<QRgb, int> counts;
+            const QRect visible = cell & image.rect();
+            for (int y = visible.top(); y <= visible.bottom(); ++y)
+                for (int x = visible.left(); x <= visible.right(); ++x)
+                    ++counts[image.pixel(x, y)];
+            const QColor background = QColor::fromRgb(
+                std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                 [](const auto &a, const auto &b) { return a.second < b.second; })
+                    ->first);
+            struct Run {
+                int length = 0;
+                QPoint middle;
+                QColor colour;
+                QColor background;
+            } best;
+            for (int y = cell.top() + 2; y < std::min(cell.top() + 60, cell.bottom()); ++y) {
+                int length = 0;
+                for (int x = cell.left() + 2; x < cell.right() - 2; ++x) {
+                    const QColor here = image.pixelColor(x, y);
+                    const bool same = here == image.pixelColor(x - 1, y) && here != background;
+                    length = same ? length + 1 : 0;
+                    if (length > best.length)
+                        best = {length, QPoint(x - length / 2, y), here, background};
+                }
+            }
+            return best;
+        };
+        const auto shown = underline();
+        // The address is some 150 pixels wide; the words around it leave no such line.
+        QVERIFY2(shown.length > 80, qPrintable(QString::number(shown.length)));
+        QVERIFY2(contrast(shown.colour, shown.background) >= 4.5,
+                 qPrintable(shown.colour.name() + QLatin1String(" on ") + shown.background.name()));
+        const QColor link = view.palette().color(QPalette::Link);
+        QVERIFY2(std::abs(shown.colour.hslHue() - link.hslHue()) <= 12,
+                 qPrintable(shown.colour.name() + QLatin1String(" for ") + link.name()));
+        QCOMPARE(GridDelegate::isDark(view.palette()), dark);
+
+        auto *status = window.findChild<QLabel *>(QStringLiteral("statuspanel1"));
+        QVERIFY(status);
+        QTest::mouseMove(view.viewport(), QPoint(cell.left() + 2, cell.bottom() - 2));
+        QTest::mouseMove(view.viewport(), shown.middle - QPoint(0, 4));
+        QTRY_COMPARE(status->text().trimmed(), target);
+
+        // Without "Show URLs" the address is text like the rest.
+        SessionOptions options = window.session().options();
+        options.showurls = false;
+        window.session().setOptions(options);
+        QVERIFY(underline().length < 40);
+        QVERIFY(view.linkAt(shown.middle - QPoint(0, 4)).isEmpty());
+        options.showurls = true; // the window stores its options as it closes
+        window.session().setOptions(options);
         window.session().grid().setModified(false);
     }
 };

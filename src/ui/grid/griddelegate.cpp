@@ -4,18 +4,22 @@
 
 #include <editing/markup/markup.h>
 #include <editing/markup/markuplayout.h>
+#include <editing/markup/richeditorhighlighter.h>
 #include <editing/rtf/rtf.h>
 #include <pages/pagetablemodel.h>
 #include <ui/platform/colourcontrast.h>
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QBrush>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -64,30 +68,85 @@ void addAddressLinks(CellMarkup &markup)
     }
 }
 
+// The links the rich editor finds by itself ("Show URLs"), shown as links once it is closed.
+void addDetectedLinks(CellMarkup &markup, const QColor &colour)
+{
+    QTextCharFormat look;
+    look.setForeground(colour);
+    look.setFontUnderline(true);
+    for (const DetectedLink &link : detectLinks(markup.text)) {
+        markup.links.append({link.start, link.length, link.target});
+        markup.formats.append({link.start, link.length, look});
+    }
+}
+
+// The same links in a rich cell's formatted document.
+void markDetectedLinks(QTextDocument &document, const QColor &colour)
+{
+    QTextCharFormat look;
+    look.setForeground(colour);
+    look.setFontUnderline(true);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (const DetectedLink &link : detectLinks(block.text())) {
+            QTextCursor cursor(&document);
+            cursor.setPosition(block.position() + link.start);
+            cursor.setPosition(block.position() + link.start + link.length, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(look);
+        }
+    }
+}
+
+// A formatted rich cell's own text colours on a dark background, lightened until they read (black text
+// written on a light page would vanish there).
+void lightenDocumentColours(QTextDocument &document, const QColor &background)
+{
+    if (!background.isValid() || luminance(background) >= 0.5)
+        return;
+    // Gathered first: changing a format splits and joins the fragments being walked.
+    QList<std::pair<QTextCursor, QColor>> changes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.hasProperty(QTextFormat::ForegroundBrush) || format.hasProperty(QTextFormat::BackgroundBrush))
+                continue;
+            const QColor ink = format.foreground().color();
+            if (contrast(ink, background) >= 4.5)
+                continue;
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            changes.append({cursor, lightenedToContrast(ink, background, 4.5)});
+        }
+    }
+    for (auto &[cursor, colour] : changes) {
+        QTextCharFormat readable;
+        readable.setForeground(colour);
+        cursor.mergeCharFormat(readable);
+    }
+}
+
 // Lightens a colour, keeping its hue, until it reads on a dark background.
 QColor lightenedToRead(const QColor &colour, const QColor &background)
 {
     return lightenedToContrast(colour, background, 4.5);
 }
 
-// The colour text is drawn in. A light page keeps every colour as it was
-// meant. On a dark palette's base the grid's own text colour gives way to the
-// palette's, and a cell's own colour is lightened, keeping its hue, until it
-// can be read there; fixed light backgrounds (headings, the page's colours,
-// the selection) keep dark text.
-QColor readableText(const QColor &text, bool ownText, const QColor &background, bool onBase, const QPalette &palette)
+// The colour text is drawn in: its own colour while it reads 4.5:1 on the cell, else that colour made darker
+// or lighter, hue kept, until it does. Text without a colour of its own (the grid's colour) gives way to the
+// palette's text, or to black or white, whichever reads.
+QColor readableText(const QColor &text, bool ownText, const QColor &background, const QPalette &palette)
 {
-    // Light text on dark needs more contrast to read as well as dark on light.
-    const double kReadable = luminance(background) < 0.5 ? 4.5 : 3.0;
+    constexpr double kReadable = 4.5;
     if (contrast(text, background) >= kReadable)
         return text;
-    if (!onBase)
-        return ownText ? text : QColor(0, 0, 0);
-    if (!ownText)
-        return palette.color(QPalette::Text);
-    if (luminance(background) >= 0.5)
-        return text;
-    return lightenedToRead(text, background);
+    if (ownText)
+        return contrastingColour(text, background, kReadable);
+    const QColor paletteText = palette.color(QPalette::Text);
+    if (contrast(paletteText, background) >= kReadable)
+        return paletteText;
+    return contrast(QColor(Qt::black), background) >= contrast(QColor(Qt::white), background) ? QColor(Qt::black)
+                                                                                              : QColor(Qt::white);
 }
 
 // Markup's own colours (links, coloured words) on a dark background, made readable the same way.
@@ -117,6 +176,7 @@ struct GridDelegate::Entry {
     QString source;
     QFont font;
     QColor background;
+    QColor linkColour; // of the links found in a rich cell's text; invalid when it shows none
     bool rich = false;
     std::unique_ptr<MarkupLayout> layout;
     std::unique_ptr<QTextDocument> document; // a rich cell holding RTF, drawn with its formatting
@@ -166,26 +226,34 @@ QFont GridDelegate::cellFont(const QFont &base, const QModelIndex &index)
 
 MarkupLayout &GridDelegate::layoutFor(const QModelIndex &index, const QFont &font, const QColor &background) const
 {
-    return *entryFor(index, font, background).layout;
+    return *entryFor(index, font, background, {}).layout;
 }
 
-GridDelegate::Entry &GridDelegate::entryFor(const QModelIndex &index, const QFont &font, const QColor &background) const
+GridDelegate::Entry &GridDelegate::entryFor(const QModelIndex &index, const QFont &font, const QColor &background,
+                                            const QColor &linkColour) const
 {
     const QString source = index.data(Qt::DisplayRole).toString();
     const bool rich = m_isRich && m_isRich(index);
+    const bool richLinks = rich && m_richLinks && m_richLinks();
     std::shared_ptr<Entry> &entry = m_cache[cacheKey(index)];
     // Measuring (no background given) takes the layout whatever colours it was made for; so does a rich cell,
     // whose colours are its own, so selecting it never reads its RTF again.
     if (!entry || entry->source != source || entry->rich != rich || entry->font != font ||
-        (background.isValid() && entry->background != background && !rich)) {
+        entry->linkColour.isValid() != richLinks ||
+        (richLinks && linkColour.isValid() && entry->linkColour != linkColour) ||
+        (background.isValid() && entry->background != background && (!rich || !entry->background.isValid()))) {
         entry = std::make_shared<Entry>();
         entry->source = source;
         entry->font = font;
         entry->rich = rich;
         entry->background = background;
+        if (richLinks)
+            entry->linkColour = linkColour.isValid() ? linkColour : QColor(markupLinkColour);
         CellMarkup markup = rich ? plainLines(source) : parseMarkup(source);
         if (m_autoLinks && !rich)
             addAddressLinks(markup);
+        if (richLinks)
+            addDetectedLinks(markup, entry->linkColour);
         lightenMarkupColours(markup, background);
         entry->layout = std::make_unique<MarkupLayout>(std::move(markup), font);
     }
@@ -204,36 +272,46 @@ QTextDocument &GridDelegate::documentFor(Entry &entry, const QSizeF &room, qreal
         entry.document->setDocumentMargin(0);
         entry.document->setUndoRedoEnabled(false);
         readRtf(QStringView(entry.source), *entry.document, RtfDisplay{room, pixelRatio, true});
+        lightenDocumentColours(*entry.document, entry.background);
+        if (entry.linkColour.isValid())
+            markDetectedLinks(*entry.document, entry.linkColour);
         entry.pictureRoom = room;
         entry.pictureRatio = pixelRatio;
     }
     return *entry.document;
 }
 
+bool GridDelegate::isDark(const QPalette &palette)
+{
+    return luminance(palette.color(QPalette::Base)) < 0.5;
+}
+
+QColor GridDelegate::pageColour(const QColor &colour, const QPalette &palette)
+{
+    return isDark(palette) ? darkEquivalent(colour, palette.color(QPalette::Base)) : colour;
+}
+
+QColor GridDelegate::cellBackground(const QModelIndex &index, bool selected, const QPalette &palette)
+{
+    if (selected)
+        return pageColour(selectionColour(), palette);
+    const QVariant fill = index.data(Qt::BackgroundRole);
+    return fill.canConvert<QBrush>() ? pageColour(fill.value<QBrush>().color(), palette)
+                                     : palette.color(QPalette::Base);
+}
+
 void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const bool selected = option.state.testFlag(QStyle::State_Selected);
-    QColor background = option.palette.color(QPalette::Base);
+    const QColor background = cellBackground(index, selected, option.palette);
     QColor text = m_textColour;
-    bool onBase = true;
     bool ownText = false;
-    if (selected) {
-        background = selectionColour();
-        text = QColor(0, 0, 0);
-        onBase = false;
-    } else {
-        const QVariant fill = index.data(Qt::BackgroundRole);
-        if (fill.canConvert<QBrush>()) {
-            background = fill.value<QBrush>().color();
-            onBase = false;
-        }
-        const QVariant ink = index.data(Qt::ForegroundRole);
-        if (ink.canConvert<QBrush>()) {
-            text = ink.value<QBrush>().color();
-            ownText = true;
-        }
+    const QVariant ink = index.data(Qt::ForegroundRole);
+    if (ink.canConvert<QBrush>()) {
+        text = ink.value<QBrush>().color();
+        ownText = true;
     }
-    text = readableText(text, ownText, background, onBase, option.palette);
+    text = readableText(text, ownText, background, option.palette);
     // Filling a cell costs as much as drawing its text: a plain cell leaves the base its view painted.
     if (background != option.palette.color(QPalette::Base) || !baseUnderCells(option))
         painter->fillRect(option.rect, background);
@@ -267,7 +345,7 @@ void GridDelegate::paintContent(QPainter *painter, const QStyleOptionViewItem &o
                                 const QColor &background, const QColor &text) const
 {
     const QFont font = cellFont(option.font, index);
-    Entry &entry = entryFor(index, font, background);
+    Entry &entry = entryFor(index, font, background, linkColour(background, option.palette));
     MarkupLayout &layout = *entry.layout;
     // A picture alone has no text, yet is drawn.
     if (entry.rich && isRtf(entry.source)) {
@@ -288,11 +366,34 @@ QSize GridDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelInd
     return option.rect.size();
 }
 
+QColor GridDelegate::linkColour(const QColor &background, const QPalette &palette)
+{
+    constexpr double kReadable = 4.5;
+    return contrastingColour(palette.color(QPalette::Link), background, kReadable);
+}
+
 QString GridDelegate::linkAt(const QModelIndex &index, const QRect &cellRect, const QFont &font,
                              const QPoint &point) const
 {
     const QFont drawn = cellFont(font, index);
-    MarkupLayout &layout = layoutFor(index, drawn);
+    Entry &entry = entryFor(index, drawn, {}, {});
+    if (entry.rich && entry.linkColour.isValid() && isRtf(entry.source)) {
+        // A formatted rich cell is drawn from its document: the point is looked up there, as drawn.
+        if (!entry.document)
+            return {};
+        const QPointF inside = point - textRect(cellRect).topLeft();
+        const int position = entry.document->documentLayout()->hitTest(inside, Qt::ExactHit);
+        const QTextBlock block = entry.document->findBlock(position);
+        if (position < 0 || !block.isValid())
+            return {};
+        for (const DetectedLink &link : detectLinks(block.text())) {
+            const int offset = position - block.position();
+            if (offset >= link.start && offset < link.start + link.length)
+                return link.target;
+        }
+        return {};
+    }
+    MarkupLayout &layout = *entry.layout;
     if (layout.markup().links.isEmpty())
         return {};
     const auto alignment = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());

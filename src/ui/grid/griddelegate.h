@@ -26,8 +26,15 @@ public:
     explicit GridDelegate(QObject *parent = nullptr);
     ~GridDelegate() override;
 
-    // The selection colour and its text colour.
+    // The selection colour a light page is drawn with.
     static QColor selectionColour() { return QColor(239, 246, 252); }
+    // Whether the palette is a dark one (light text on a dark base).
+    static bool isDark(const QPalette &palette);
+    // A page's own colour (white cells, headings, the selection) as the palette shows it: as it is on a light
+    // palette, its dark equivalent on a dark one.
+    static QColor pageColour(const QColor &colour, const QPalette &palette);
+    // What a cell is filled with: its page colour, the selection's, or the palette's base.
+    static QColor cellBackground(const QModelIndex &index, bool selected, const QPalette &palette);
     // Pixels between a cell's border and its text.
     static constexpr int kTextMargin = 3;
     // The current cell of a focused grid is framed this wide, inside its border.
@@ -39,6 +46,11 @@ public:
     QColor textColour() const { return m_textColour; }
     // Whether cells hold rich text (drawn as plain lines) rather than markup.
     void setRichCellTest(std::function<bool(const QModelIndex &)> test) { m_isRich = std::move(test); }
+    // Whether the rich cells show the links their editor finds ("Show URLs"), asked as they are drawn.
+    void setRichLinkTest(std::function<bool()> test) { m_richLinks = std::move(test); }
+    // The colour of a rich cell's links on a cell of that background: the palette's link colour, made to
+    // read 4.5:1 there.
+    static QColor linkColour(const QColor &background, const QPalette &palette);
     // Whether web addresses in plain text show as links (the card information page).
     void setAutoLinks(bool on);
     bool autoLinks() const { return m_autoLinks; }
@@ -92,13 +104,15 @@ private:
     void paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
                       const QColor &background, const QColor &text) const;
     static void drawCurrentCellFrame(QPainter &painter, const QRect &cell, const QColor &colour);
-    Entry &entryFor(const QModelIndex &index, const QFont &font, const QColor &background) const;
+    Entry &entryFor(const QModelIndex &index, const QFont &font, const QColor &background,
+                    const QColor &linkColour) const;
     MarkupLayout &layoutFor(const QModelIndex &index, const QFont &font, const QColor &background = {}) const;
     QTextDocument &documentFor(Entry &entry, const QSizeF &room, qreal pixelRatio) const;
     mutable QHash<quint64, std::shared_ptr<Entry>> m_cache;
     QColor m_textColour = QColor(0, 0, 0);
     bool m_autoLinks = false;
     std::function<bool(const QModelIndex &)> m_isRich;
+    std::function<bool()> m_richLinks;
     std::function<QString(const QModelIndex &, const QString &)> m_commitFilter;
     std::function<void(QWidget *, const QModelIndex &)> m_editorSetup;
     std::function<void(const QModelIndex &, const QString &, const QString &)> m_editStored;

@@ -6,7 +6,9 @@
 #include <editing/markup/markup.h>
 #include <session/session.h>
 #include <ui/dialogs/optionsdialog.h>
+#include <ui/platform/colourcontrast.h>
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -43,6 +45,7 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     m_delegate->setRichCellTest([this](const QModelIndex &index) {
         return isRichTextCell(m_model->pageKind(), index.column(), index.row(), m_session.options().dailydiarymenu);
     });
+    m_delegate->setRichLinkTest([this] { return m_session.options().showurls; });
     m_delegate->setCommitFilter([this](const QModelIndex &index, const QString &text) {
         return m_validator ? m_validator(m_model->pageKind(), index.column(), index.row(), text) : text;
     });
@@ -112,6 +115,12 @@ GridView::GridView(Session &session, QWidget *parent) : QTableView(parent), m_se
     PageGrid &grid = session.grid();
     // The model resets first (it connected first); the view then takes the page's shape.
     connect(&grid, &PageGrid::pageReset, this, [this] { takeUpPage(m_session.pageKind()); });
+    // A cell given another colour may call for other grid lines.
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (roles.isEmpty() || roles.contains(Qt::BackgroundRole))
+                    m_linesStale = true;
+            });
     connect(&grid, &PageGrid::columnWidthsChanged, this, &GridView::applyColumnWidths);
     connect(&grid, &PageGrid::currentCellChanged, this, &GridView::followCurrentCell);
     connect(&grid, &PageGrid::pageSettingsChanged, this, [this] {
@@ -184,6 +193,7 @@ void GridView::takeUpPage(tplantype kind)
     applyFixedRows();
     applyColumnWidths();
     applyCellButton();
+    m_linesStale = true;
     followCurrentCell();
 }
 
@@ -211,6 +221,8 @@ void GridView::paintEvent(QPaintEvent *event)
 {
     QTableView::paintEvent(event);
     drawGridLines(event->region());
+    if (pinnedHeight() > 0)
+        drawPinnedHeading();
 }
 
 // The lines the table view would draw with its grid pen: one under every
@@ -222,9 +234,7 @@ void GridView::drawGridLines(const QRegion &region)
     const QHeaderView *columns = horizontalHeader();
     if (rows->count() == 0 || columns->count() == 0)
         return;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const QColor colour = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QColor colour = gridLineColour();
     const bool rightToLeft = isRightToLeft();
     const int pageRight = columns->length() - columns->offset() - (rightToLeft ? 0 : 1);
     const int pageBottom = rows->length() - rows->offset() - 1;
@@ -276,6 +286,53 @@ void GridView::drawGridLines(const QRegion &region)
     }
 }
 
+QColor GridView::gridLineColour() const
+{
+    // Worked out as the lines are drawn, once after any number of cell changes (a recalculated budget).
+    if (m_linesStale) {
+        m_linesStale = false;
+        refreshGridLineColour();
+    }
+    return m_lineColour;
+}
+
+void GridView::refreshGridLineColour() const
+{
+    // The style's line colour, darker on a light page and lighter on a dark one until it stands out 3:1 from
+    // every cell colour the page has, the selection's included, so no line vanishes next to any cell.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.palette = QApplication::palette(this);
+    const QColor start = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const QPalette &colours = palette();
+    QList<QColor> cells{colours.color(QPalette::Base),
+                        GridDelegate::pageColour(GridDelegate::selectionColour(), colours)};
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        for (int column = 0; column < m_model->columnCount(); ++column) {
+            const QColor fill = GridDelegate::cellBackground(m_model->index(row, column), false, colours);
+            if (!cells.contains(fill))
+                cells.append(fill);
+        }
+    }
+    constexpr double kNonTextContrast = 3.0;
+    const QColor line = colourStandingOut(start, cells, GridDelegate::isDark(colours), kNonTextContrast);
+    if (line == m_lineColour)
+        return;
+    m_lineColour = line;
+    // The fixed rows are a plain table view: a style sheet gives its pen the colour.
+    m_fixedView->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; }").arg(line.name()));
+}
+
+void GridView::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && m_fixedDelegate) {
+        m_delegate->clearCache();
+        m_fixedDelegate->clearCache();
+        m_linesStale = true;
+    }
+}
+
 void GridView::applyFixedRows()
 {
     const PageGrid &grid = m_session.grid();
@@ -289,6 +346,7 @@ void GridView::applyFixedRows()
         }
     }
     m_fixedRows = fixed;
+    m_pinHeading = fixed == 0 && rows > 1 && headsItsPage(grid);
     placeFixedView();
 }
 

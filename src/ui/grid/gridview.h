@@ -63,6 +63,15 @@ public:
 
     // The hint shown for a point of the viewport: link target, balloon, or the whole text of a cut-off cell.
     QString toolTipAt(const QPoint &viewportPos) const;
+    // Whether the page's heading row stays at the top of the view while the rows below it scroll.
+    bool headingPinned() const { return m_pinHeading; }
+    // Cells of the pinned heading row are where they are drawn: at the top, however far the page is scrolled.
+    QRect visualRect(const QModelIndex &index) const override;
+    QModelIndex indexAt(const QPoint &point) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
+    // The colour of the lines between the cells: 3:1 at least against every cell colour of the page.
+    QColor gridLineColour() const;
     // The link target under a point of the viewport, empty when none.
     QString linkAt(const QPoint &viewportPos) const;
 
@@ -81,6 +90,9 @@ signals:
     // A number cell's editor refused a key, or a key was typed on a cell that takes no typing: why, for
     // the status line.
     void keyRefused(const QString &why);
+    // The pointer came onto a link (a cell's own, or one a rich cell's text shows): its target, for the status
+    // line.
+    void linkHovered(const QString &target);
 
 protected:
     void commitData(QWidget *editor) override;
@@ -96,6 +108,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
     void updateGeometries() override;
 
 private:
@@ -106,7 +121,12 @@ private:
     void nameAfterPage();
     void applySpans();
     void drawGridLines(const QRegion &region);
+    void refreshGridLineColour() const;
     void applyFixedRows();
+    static bool headsItsPage(const PageGrid &grid);
+    // The height the pinned heading row covers at the top of the viewport now: none while the page is at its top.
+    int pinnedHeight() const;
+    void drawPinnedHeading();
     void applyCellButton();
     void placeFixedView();
     void pageShown(bool focus);
@@ -128,11 +148,15 @@ private:
     QPointer<QWidget> m_button;
     QList<QPoint> m_mergedCells; // the first cell of each merge (column, row)
     int m_fixedRows = 0;
+    mutable QColor m_lineColour;
+    mutable bool m_linesStale = true;
+    bool m_pinHeading = false;
     bool m_directEdit = false;
     bool m_handlingPress = false;
     bool m_linkPressed = false;
     bool m_pressOnSelected = false; // the left press fell on a selected cell
     QPersistentModelIndex m_pressedIndex;
+    QString m_hoveredLink;
     bool m_syncingCurrent = false;
     CellValidator m_validator;
     std::function<void(const QString &)> m_linkOpener;

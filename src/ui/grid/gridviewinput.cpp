@@ -225,11 +225,16 @@ void GridView::mouseDoubleClickEvent(QMouseEvent *event)
 void GridView::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() == Qt::NoButton) {
-        const bool overLink = !linkAt(event->position().toPoint()).isEmpty();
-        if (overLink)
+        const QString link = linkAt(event->position().toPoint());
+        if (!link.isEmpty())
             viewport()->setCursor(Qt::PointingHandCursor);
         else
             viewport()->unsetCursor();
+        if (link != m_hoveredLink) {
+            m_hoveredLink = link;
+            if (!link.isEmpty())
+                emit linkHovered(link);
+        }
     }
     QTableView::mouseMoveEvent(event);
 }
@@ -282,6 +287,9 @@ bool GridView::viewportEvent(QEvent *event)
         }
         return true;
     }
+    case QEvent::Leave:
+        m_hoveredLink.clear();
+        return QTableView::viewportEvent(event);
     case QEvent::Resize: {
         const bool handled = QTableView::viewportEvent(event);
         applyColumnWidths();

@@ -47,4 +47,45 @@ QColor contrastingColour(const QColor &colour, const QColor &background, double 
     return movedToContrast(colour, background, wanted, towardsWhite ? 8 : -8);
 }
 
+QColor colourStandingOut(const QColor &colour, const QList<QColor> &around, bool lighter, double wanted)
+{
+    const auto weakest = [&](const QColor &candidate) {
+        double least = 21;
+        for (const QColor &other : around)
+            least = std::min(least, contrast(candidate, other));
+        return least;
+    };
+    QColor moved = colour.toHsl();
+    while (weakest(moved) < wanted) {
+        const int lightness = std::clamp(moved.lightness() + (lighter ? 8 : -8), 0, 255);
+        if (lightness == moved.lightness())
+            break;
+        moved.setHsl(moved.hslHue(), moved.hslSaturation(), lightness);
+    }
+    return moved.toRgb();
+}
+
+QColor darkEquivalent(const QColor &colour, const QColor &base)
+{
+    if (!colour.isValid())
+        return colour;
+    const QColor hsl = colour.toHsl();
+    // Below the middle a colour is dark enough to carry light text once it is dimmed a little.
+    if (hsl.lightness() >= 250 || (hsl.lightness() >= 245 && hsl.hslSaturation() < 24))
+        return base;
+    constexpr double kDarkest = 0.12;
+    int lightness = hsl.lightness();
+    if (lightness > 128) {
+        // Mirrored about the base: the paler the colour, the closer to the base it lands; a pale tint
+        // moves away from the base one and a half times as far as it stood from white.
+        lightness = std::min(base.toHsl().lightness() + (255 - lightness) * 3 / 2, 110);
+    }
+    QColor mapped = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness);
+    while (luminance(mapped) > kDarkest && lightness > 0) {
+        lightness = std::max(0, lightness - 4);
+        mapped = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness);
+    }
+    return mapped.toRgb();
+}
+
 } // namespace dayloom

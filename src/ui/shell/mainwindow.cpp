@@ -344,6 +344,7 @@ void MainWindow::connectActions()
             [this] { showAboutBox(this, m_session.page().plandir, [this] { showHelpTopic(QString()); }); });
     connect(m_grid, &GridView::drawGraphRequested, this, &MainWindow::drawGraph);
     connect(m_grid, &GridView::keyRefused, this, &MainWindow::sbproblem);
+    connect(m_grid, &GridView::linkHovered, this, &MainWindow::sbstatus);
     m_editCommands = new EditCommands(*m_grid, m_session, m_messages, this);
     m_editCommands->connectActions(a);
     addActions(findChildren<QAction *>()); // shortcuts work while the menu bar is hidden too

@@ -476,8 +476,8 @@ private slots:
         QCOMPARE(f->view->rowSpan(30, 0), 1);
     }
 
-    // The view draws its grid lines itself: the table view's own lines (drawn
-    // over them with its pen, nothing changes), and none across merged cells.
+    // The view draws its grid lines itself where the table view would draw
+    // them, none across merged cells.
     void gridLinesAreTheTableViewsOwn_data()
     {
         QTest::addColumn<tplantype>("kind");
@@ -501,21 +501,84 @@ private slots:
         f->view->verticalScrollBar()->setValue(scrolled);
         QWidget *viewport = f->view->viewport();
         const QImage own = viewport->grab().toImage();
+        const QColor line = f->view->gridLineColour();
+        QVERIFY(countColour(own, line, own.rect()) > 1000);
+        // Drawn over the table view's own lines (the style's colour), they cover them all and add none.
         QStyleOptionViewItem option;
         option.initFrom(f->view.get());
-        const QColor line =
+        const QColor pen =
             QColor::fromRgba(QRgb(f->view->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, f->view.get())));
-        QVERIFY(countColour(own, line, own.rect()) > 1000);
+        QVERIFY(pen != line);
         f->view->setGridStyle(Qt::SolidLine);
-        QCOMPARE(viewport->grab().toImage(), own);
+        const QImage both = viewport->grab().toImage();
         f->view->setGridStyle(Qt::NoPen);
+        QCOMPARE(both, own);
         for (int row = 0; row < f->grid().rowCount(); ++row) {
             for (int column = 0; column < f->grid().columnCount(); ++column) {
                 const QSize span = f->grid().span(column, row);
+                QRect cells = f->view->visualRect(f->index(column, row));
+                // Rows scrolled under the pinned heading row show its lines instead.
+                if (f->view->headingPinned() && scrolled > 0 && row > 0)
+                    cells.setTop(std::max(cells.top(), f->view->rowHeight(0)));
                 if (span.width() * span.height() > 1)
-                    QCOMPARE(countColour(own, line, f->view->visualRect(f->index(column, row))), 0);
+                    QCOMPARE(countColour(own, line, cells), 0);
             }
         }
+    }
+
+    // The diary's MONDAY / check / DIARY row stays at the top while its hours
+    // scroll; the cells under it and the headings themselves still take clicks,
+    // keys and editors where they are drawn.
+    void headingRowStaysInSightWhileTheRowsScroll()
+    {
+        auto f = fixture(QSize(700, 300));
+        f->build(yearlybudget);
+        QVERIFY(!f->view->headingPinned()); // its months are fixed rows of their own
+        f->build(yearplanner);
+        QVERIFY(!f->view->headingPinned()); // each quarter starts with headings of its own
+        f->build(dailydiary);
+        QVERIFY(f->view->headingPinned());
+        f->view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->view.get()));
+        f->view->setFocus();
+        f->makeCurrent(1, 6);
+        QWidget *viewport = f->view->viewport();
+        const int headingHeight = f->view->rowHeight(0);
+        const QRect band(0, 0, viewport->width(), headingHeight);
+        f->view->verticalScrollBar()->setValue(0);
+        const QImage atTop = viewport->grab().toImage().copy(band);
+        QScrollBar *bar = f->view->verticalScrollBar();
+        QVERIFY(bar->maximum() > 4 * headingHeight);
+        bar->setValue(bar->maximum());
+        QCOMPARE(viewport->grab().toImage().copy(band), atTop);
+
+        // A click just below the headings lands on the row drawn there, not on one hidden under them.
+        const int x = f->centre(1, 1).x();
+        const QPoint belowHeadings(x, headingHeight + 2);
+        const int shownRow = f->view->rowAt(belowHeadings.y());
+        QVERIFY(shownRow > 1);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, belowHeadings);
+        QCOMPARE(f->view->currentIndex(), f->index(1, shownRow));
+        // Up brings the row above out from under the headings, and its editor opens there.
+        QTest::keyClick(f->view.get(), Qt::Key_Up);
+        QCOMPARE(f->view->currentIndex(), f->index(1, shownRow - 1));
+        QVERIFY(f->view->visualRect(f->view->currentIndex()).top() >= headingHeight);
+        QTest::keyClicks(f->view.get(), QStringLiteral("x"));
+        QWidget *editor = f->view->openEditor();
+        QVERIFY(editor);
+        QVERIFY(editor->geometry().top() >= headingHeight);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!f->view->openEditor());
+
+        // The headings take a click where they are drawn, and show it, with nothing scrolled.
+        const int scrolled = bar->value();
+        QVERIFY(scrolled > 0);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(x, headingHeight / 2));
+        QCOMPARE(f->view->currentIndex(), f->index(1, 0));
+        QCOMPARE(bar->value(), scrolled);
+        QVERIFY(viewport->grab().toImage().copy(band) != atTop);
+        QCOMPARE(f->view->indexAt(QPoint(x, headingHeight / 2)), f->index(1, 0));
+        QCOMPARE(f->view->visualRect(f->index(1, 0)).top(), 0);
     }
 
     void linksOpenUnlessTheyPointIntoThePlan()

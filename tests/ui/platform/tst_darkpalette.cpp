@@ -1,6 +1,6 @@
 // The grid under a dark desktop palette: plain cells follow the palette,
-// while text on the page's fixed light backgrounds stays dark. Checked on
-// the rendered pixels.
+// and the page's own light colours (headings, the selection) become dark
+// ones of the same hue with light text. Checked on the rendered pixels.
 #include <support/gridviewfixture.h>
 #include <support/testenv.h>
 #include <ui/platform/desktoplook.h>
@@ -129,9 +129,19 @@ private slots:
         f.view->selectionModel()->clear();
 
         const CellPixels headingLook = cellPixels(f, heading);
-        QCOMPARE(headingLook.background, f.grid().cell(heading.x(), heading.y()).background);
+        const QColor headingColour = f.grid().cell(heading.x(), heading.y()).background;
         QVERIFY(headingLook.inkPixels > 0);
-        QVERIFY2(headingLook.darkestInk.lightness() < 80, qPrintable(headingLook.darkestInk.name()));
+        if (dark) {
+            // The heading's dark equivalent: its hue, dark, apart from the plain cells, with light text.
+            QVERIFY2(std::abs(headingLook.background.hslHue() - headingColour.hslHue()) <= 12,
+                     qPrintable(headingLook.background.name()));
+            QVERIFY2(headingLook.background.lightness() < 100, qPrintable(headingLook.background.name()));
+            QVERIFY(headingLook.background != palette.color(QPalette::Base));
+            QVERIFY2(headingLook.lightestInk.lightness() > 170, qPrintable(headingLook.lightestInk.name()));
+        } else {
+            QCOMPARE(headingLook.background, headingColour);
+            QVERIFY2(headingLook.darkestInk.lightness() < 80, qPrintable(headingLook.darkestInk.name()));
+        }
 
         const CellPixels plainLook = cellPixels(f, plain);
         QCOMPARE(plainLook.background, palette.color(QPalette::Base));
@@ -160,7 +170,8 @@ private slots:
             QVERIFY2(blue.blue() > 240 && blue.red() < 10 && blue.green() < 10, qPrintable(blue.name()));
     }
 
-    void selectionStaysLightWithDarkText()
+    // On a dark palette the selection is a dark blue with light text, never a glaring white bar.
+    void selectionIsDarkWithLightText()
     {
         QApplication::setPalette(darkPalette());
         test::GridFixture f(m_env.planFolder());
@@ -170,8 +181,10 @@ private slots:
         f.grid().setText(plain.x(), plain.y(), QStringLiteral("WWWW MMMM"));
         f.makeCurrent(plain.x(), plain.y());
         const CellPixels look = cellPixels(f, plain);
-        QVERIFY2(look.background.lightness() > 200, qPrintable(look.background.name()));
-        QVERIFY2(look.darkestInk.lightness() < 80, qPrintable(look.darkestInk.name()));
+        QVERIFY2(look.background.lightness() < 100, qPrintable(look.background.name()));
+        QVERIFY(look.background != darkPalette().color(QPalette::Base));
+        QVERIFY2(look.background.blue() > look.background.red(), qPrintable(look.background.name()));
+        QVERIFY2(look.lightestInk.lightness() > 170, qPrintable(look.lightestInk.name()));
     }
 
     void calendarDaysFollowThePalette()
