@@ -37,6 +37,15 @@ inline void startAfresh(const QString &planFolder, const QString &subfolder = QS
     writeregistry(Settings{}, *store);
 }
 
+// The stored settings changed as a person's Options would leave them, before the window starts.
+inline void storeSettings(const std::function<void(Settings &)> &change)
+{
+    auto store = openSettingsStore();
+    Settings settings = ReadRegistry(*store);
+    change(settings);
+    writeregistry(settings, *store);
+}
+
 inline QWidget *focused()
 {
     return QApplication::focusWidget();

@@ -26,14 +26,6 @@ using namespace dayloom::journey;
 
 namespace {
 
-void storeSettings(const std::function<void(Settings &)> &change)
-{
-    auto store = openSettingsStore();
-    Settings settings = ReadRegistry(*store);
-    change(settings);
-    writeregistry(settings, *store);
-}
-
 Settings storedSettings()
 {
     auto store = openSettingsStore();

@@ -16,14 +16,6 @@ using namespace dayloom::journey;
 
 namespace {
 
-void storeSettings(const std::function<void(Settings &)> &change)
-{
-    auto store = openSettingsStore();
-    Settings settings = ReadRegistry(*store);
-    change(settings);
-    writeregistry(settings, *store);
-}
-
 QLabel *statusLine(MainWindow &window)
 {
     return window.findChild<QLabel *>(QStringLiteral("statuspanel1"));

@@ -1,3 +1,4 @@
+#include <support/applicationfont.h>
 #include <support/testenv.h>
 #include <ui/export/exportdialog.h>
 
@@ -23,16 +24,11 @@ private slots:
     void theKindsOfPageShowWhole()
     {
         QFETCH(int, pointSize);
-        const QFont before = QApplication::font();
-        if (pointSize > 0) {
-            QFont large = before;
-            large.setPointSize(pointSize);
-            QApplication::setFont(large);
-        }
+        test::ApplicationFontScope font(pointSize);
         ExportDialog dialog(QDate(2026, 12, 14));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QApplication::setFont(before);
+        font.restore();
         auto *kinds = dialog.findChild<QListWidget *>(QStringLiteral("kindslist"));
         QVERIFY(kinds && kinds->count() > 10);
         const QFontMetrics metrics(kinds->font());

@@ -1,5 +1,6 @@
 #include <pages/pagelayout.h>
 #include <print/pagerenderer.h>
+#include <support/applicationfont.h>
 #include <support/testenv.h>
 #include <ui/print/pageprinting.h>
 #include <ui/print/printpreviewdialog.h>
@@ -92,18 +93,13 @@ private slots:
     void theSettingsShowEveryTab()
     {
         QFETCH(int, pointSize);
-        const QFont before = QApplication::font();
-        if (pointSize > 0) {
-            QFont large = before;
-            large.setPointSize(pointSize);
-            QApplication::setFont(large);
-        }
+        test::ApplicationFontScope font(pointSize);
         PrintSettingsDialog dialog(PrintSettings{}, QStringLiteral("Daily Diary"));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTabBar *tabs = dialog.pages()->tabBar();
         const QRect last = tabs->tabRect(tabs->count() - 1);
-        QApplication::setFont(before);
+        font.restore();
         QVERIFY2(last.right() <= tabs->width(), qPrintable(QStringLiteral("%1 > %2").arg(last.right()).arg(tabs->width())));
     }
 

@@ -1,4 +1,5 @@
 #include <planner/settings.h>
+#include <support/applicationfont.h>
 #include <support/scriptedfiles.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
@@ -122,10 +123,7 @@ private slots:
     // whole and the page's title clear of it.
     void theSmallestWindowHoldsTheCalendarAndTheTitle()
     {
-        const QFont before = QApplication::font();
-        QFont large = before;
-        large.setPointSize(18);
-        QApplication::setFont(large);
+        test::ApplicationFontScope font(18);
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -136,7 +134,7 @@ private slots:
         QVERIFY(calendar && title);
         const QRect calendarArea(calendar->mapTo(&window, QPoint()), calendar->size());
         const QRect titleArea(title->mapTo(&window, QPoint()), title->size());
-        QApplication::setFont(before);
+        font.restore();
         QVERIFY(!calendarArea.intersects(titleArea));
         QVERIFY(calendar->width() >= calendar->minimumSizeHint().width());
         QVERIFY(window.rect().contains(calendarArea));
