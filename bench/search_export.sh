@@ -38,6 +38,8 @@ if command -v rg >/dev/null; then
     rg_ms=$(for _ in $(seq "$runs"); do time_ms rg -uuu -il "$word" "$plans"; done | median)
 fi
 cat_ms=$(for _ in $(seq "$runs"); do time_ms find "$plans" -name '*.txt' -exec cat {} +; done | median)
+# Every file read on the search's threads and nothing else: no search can be faster.
+floor_ms=$("$build/bench/readfloor" "$plans" "$runs" | awk '{print $1}')
 
 # Both benchmarks report in milliseconds of real time.
 report=$(DAYLOOM_BENCH_FOLDER="$plans" "$bench" --benchmark_repetitions="$runs" --benchmark_color=false 2>/dev/null)
@@ -52,6 +54,8 @@ search_hits=$(echo "$report" | awk '$1 == "BM_SearchRareWord/real_time_median" {
 echo "hits: dayloom $search_hits, grep $grep_hits"
 printf 'search (rare word, %d hits): %8.1f ms   grep -ril: %8.1f ms   ratio %.2f\n' \
     "$grep_hits" "$search_ms" "$grep_ms" "$(echo "$search_ms / $grep_ms" | bc -l)"
+printf 'search beside the read floor: %7.1f ms   readfloor:   %6.1f ms   ratio %.2f (aim <= 1.20)\n' \
+    "$search_ms" "$floor_ms" "$(echo "$search_ms / $floor_ms" | bc -l)"
 if [ -n "$rg_ms" ]; then
     printf 'search beside ripgrep:       %8.1f ms   rg -uuu -il: %6.1f ms   ratio %.2f (aim <= 1.00)\n' \
         "$search_ms" "$rg_ms" "$(echo "$search_ms / $rg_ms" | bc -l)"
