@@ -14,10 +14,15 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -30,12 +35,65 @@ namespace dayloom {
 
 void foldAsciiUpper(char *bytes, qsizetype length)
 {
-    // Branch-free so the compiler can vectorise it: the loop runs over every byte read.
+    // It runs over every byte a search reads: sixteen bytes at a time where
+    // the processor has SSE2 (every x86-64 has), as the compiler's -O2 does
+    // not vectorise the plain loop.
     auto *p = reinterpret_cast<unsigned char *>(bytes);
-    for (qsizetype i = 0; i < length; ++i) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i a = _mm_set1_epi8('a');
+    const __m128i lastOffset = _mm_set1_epi8(25); // 'z' - 'a'
+    const __m128i caseBit = _mm_set1_epi8(32);
+    for (; i + 16 <= length; i += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        // A lower-case letter is 0..25 above 'a', unsigned: no more than 25 is a byte whose minimum with 25 is itself.
+        const __m128i offset = _mm_sub_epi8(v, a);
+        const __m128i lower = _mm_cmpeq_epi8(_mm_min_epu8(offset, lastOffset), offset);
+        v = _mm_sub_epi8(v, _mm_and_si128(lower, caseBit));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(p + i), v);
+    }
+#endif
+    for (; i < length; ++i) {
         const unsigned char c = p[i];
         p[i] = static_cast<unsigned char>(c - (static_cast<unsigned char>(c - 'a') < 26u ? 32 : 0));
     }
+}
+
+bool containsBytes(QByteArrayView bytes, QByteArrayView needle)
+{
+    const char *hay = bytes.data();
+    const qsizetype length = bytes.size();
+    const qsizetype n = needle.size();
+    if (n == 0)
+        return true;
+    if (n > length)
+        return false;
+    if (n == 1)
+        return std::memchr(hay, needle[0], size_t(length)) != nullptr;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Sixteen places at a time are looked at for the needle's first and last
+    // bytes; only a place holding both is compared whole, and in text a
+    // word's first and last letters are seldom both where they would be.
+    const __m128i first = _mm_set1_epi8(needle[0]);
+    const __m128i last = _mm_set1_epi8(needle[n - 1]);
+    for (; i + n - 1 + 16 <= length; i += 16) {
+        const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hay + i));
+        const __m128i atLast = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hay + i + n - 1));
+        auto places = unsigned(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atLast, last))));
+        for (; places; places &= places - 1) {
+            const qsizetype at = i + std::countr_zero(places);
+            if (std::memcmp(hay + at + 1, needle.data() + 1, size_t(n - 2)) == 0)
+                return true;
+        }
+    }
+#endif
+    // The places left after the last whole block (all of them without SSE2).
+    for (; i + n <= length; ++i)
+        if (hay[i] == needle[0] && std::memcmp(hay + i, needle.data(), size_t(n)) == 0)
+            return true;
+    return false;
 }
 
 QString foldForFind(QStringView text, bool ignoreAccents, QList<qsizetype> *origin)
@@ -136,30 +194,15 @@ bool SearchPattern::matchIn(char *chunk, qsizetype length) const
     }
     if (!m_caseSensitive)
         foldAsciiUpper(chunk, length);
-    for (const QByteArray &needle : m_needles) {
-        if (needle.size() > length)
-            continue;
-#ifdef Q_OS_UNIX
-        if (::memmem(chunk, size_t(length), needle.constData(), size_t(needle.size())))
+    for (const QByteArray &needle : m_needles)
+        if (containsBytes(QByteArrayView(chunk, length), needle))
             return true;
-#else
-        if (std::string_view(chunk, size_t(length)).find(std::string_view(needle.constData(), size_t(needle.size()))) !=
-            std::string_view::npos)
-            return true;
-#endif
-    }
     return false;
 }
 
 bool holdsRichText(QByteArrayView bytes)
 {
-    constexpr qsizetype length = sizeof(kRichTextMark) - 1;
-#ifdef Q_OS_UNIX
-    return ::memmem(bytes.data(), size_t(bytes.size()), kRichTextMark, size_t(length)) != nullptr;
-#else
-    return std::string_view(bytes.data(), size_t(bytes.size())).find(std::string_view(kRichTextMark, length)) !=
-           std::string_view::npos;
-#endif
+    return containsBytes(bytes, QByteArrayView(kRichTextMark, sizeof(kRichTextMark) - 1));
 }
 
 QString planFileSearchText(QByteArrayView bytes)

@@ -126,6 +126,9 @@ QString planFileSearchText(QByteArrayView bytes);
 // Turns a to z into A to Z and leaves every other byte alone.
 void foldAsciiUpper(char *bytes, qsizetype length);
 
+// True when the needle occurs in the bytes (an empty needle always does).
+bool containsBytes(QByteArrayView bytes, QByteArrayView needle);
+
 // The read loop on one file: true when it holds the pattern. Files that cannot
 // be opened or read hold nothing, and so do files too large to be plan files
 // (kPlanFileLimit). The stop flag is looked at between chunks.

@@ -104,6 +104,54 @@ private slots:
     // "Ignore accents" folds both sides to their base letters, whatever the
     // file's encoding, also across a chunk border; letters that do not
     // decompose stay themselves.
+    // The byte fold a case-blind search runs over everything it reads: only
+    // a to z change, at every place of a block and in the bytes after the last
+    // whole block, whatever the buffer's alignment.
+    void foldingChangesOnlyLowerCaseLetters()
+    {
+        QByteArray all;
+        for (int round = 0; round < 3; ++round)
+            for (int c = 0; c < 256; ++c)
+                all.append(char(c));
+        for (qsizetype start : {0, 1, 7, 15}) {
+            for (qsizetype length : {0, 1, 15, 16, 17, 33, 255, int(all.size()) - 15}) {
+                QByteArray bytes = all;
+                foldAsciiUpper(bytes.data() + start, length);
+                for (qsizetype i = 0; i < bytes.size(); ++i) {
+                    const auto c = static_cast<unsigned char>(all[i]);
+                    const bool folded = i >= start && i < start + length && c >= 'a' && c <= 'z';
+                    QCOMPARE(static_cast<unsigned char>(bytes[i]), folded ? c - 32 : c);
+                }
+            }
+        }
+    }
+
+    // The byte search under both: every place of the bytes, the block borders
+    // and the last bytes included, first and last bytes found apart from the rest.
+    void containsBytesFindsEveryPlace()
+    {
+        const QByteArray needles[] = {"Z", "ZY", "ZYZ", "ZYZZOGETON", "{\\rtf", "AAAAAAAAAAAAAAAAAAB"};
+        for (const QByteArray &needle : needles) {
+            for (qsizetype length : {0, 1, 2, 15, 16, 17, 31, 32, 33, 47, 100}) {
+                // Filler that holds the needle's first and last bytes often, never the needle.
+                QByteArray filler(length, 'A');
+                for (qsizetype i = 0; i < length; i += 3)
+                    filler[i] = needle.back() == 'A' ? 'C' : needle.back();
+                QCOMPARE(containsBytes(filler, needle), filler.contains(needle));
+                for (qsizetype at = 0; at + needle.size() <= length; ++at) {
+                    QByteArray bytes = filler;
+                    bytes.replace(at, needle.size(), needle);
+                    QVERIFY2(containsBytes(bytes, needle), qPrintable(needle + " at " + QByteArray::number(at)));
+                    // One byte of it changed, the needle is not there (unless the filler makes it again).
+                    bytes[at + needle.size() / 2] = '#';
+                    QCOMPARE(containsBytes(bytes, needle), bytes.contains(needle));
+                }
+            }
+        }
+        QVERIFY(containsBytes("abc", ""));
+        QVERIFY(!containsBytes("", "a"));
+    }
+
     void ignoringAccents_data()
     {
         QTest::addColumn<QByteArray>("content");
