@@ -20,6 +20,9 @@ using namespace dayloom::journey;
 
 namespace {
 
+// Long enough never to turn up by chance in an encrypted page's base64.
+const QByteArray kGym = "Gym with Anna at seven";
+
 const QString kPassword = QStringLiteral("tulip garden 42");
 
 QAbstractButton *button(QWidget *dialog, const char *name)
@@ -54,7 +57,8 @@ class TestVaultJourneys : public QObject {
     void encryptedFolder()
     {
         QVERIFY(test::savePage(folder(), dailydiary, QDate::currentDate(), {{QPoint(1, 3), "Dentist at nine"}}));
-        QVERIFY(test::savePage(folder(), dailydiary, QDate::currentDate().addDays(-1), {{QPoint(1, 3), "Gym"}}));
+        QVERIFY(test::savePage(folder(), dailydiary, QDate::currentDate().addDays(-1),
+                               {{QPoint(1, 3), QString::fromLatin1(kGym)}}));
         QCOMPARE(FolderEncryption(folder()).turnOn(kPassword, test::fastLimits()).outcome,
                  FolderEncryption::Outcome::Done);
         Keychain::lockAll();
@@ -69,7 +73,8 @@ private slots:
 
     void turningEncryptionOnInOptionsSealsEveryPage()
     {
-        QVERIFY(test::savePage(folder(), dailydiary, QDate::currentDate().addDays(-1), {{QPoint(1, 3), "Gym"}}));
+        QVERIFY(test::savePage(folder(), dailydiary, QDate::currentDate().addDays(-1),
+                               {{QPoint(1, 3), QString::fromLatin1(kGym)}}));
         MainWindow window;
         window.vault().setLimits(test::fastLimits());
         QVERIFY(started(window));
@@ -107,7 +112,7 @@ private slots:
         QVERIFY(okWaited);
         QVERIFY(!recoveryKey.isEmpty());
         QVERIFY(Keyring::existsIn(folder()));
-        QVERIFY(!test::anyFileHolds(folder(), "Gym"));
+        QVERIFY(!test::anyFileHolds(folder(), kGym));
         QVERIFY(window.actions().changePassword->isVisible());
         QVERIFY(window.actions().lock->isVisible());
 

@@ -24,6 +24,8 @@ namespace {
 const QDate kToday(2024, 3, 13);
 const QString kPassword = QStringLiteral("correct horse battery");
 const QByteArray kSecret = "Dentist at nine";
+// Long enough never to turn up by chance in an encrypted page's base64.
+const QByteArray kGym = "Gym with Anna at seven";
 
 } // namespace
 
@@ -58,7 +60,7 @@ class TestVaultSession : public QObject {
     void encryptedFolder()
     {
         QVERIFY(test::savePage(m_folder, dailydiary, kToday, {{QPoint(1, 3), QString::fromLatin1(kSecret)}}));
-        QVERIFY(test::savePage(m_folder, dailydiary, kToday.addDays(-1), {{QPoint(1, 3), QStringLiteral("Gym")}}));
+        QVERIFY(test::savePage(m_folder, dailydiary, kToday.addDays(-1), {{QPoint(1, 3), QString::fromLatin1(kGym)}}));
         const FolderEncryption::Result done = FolderEncryption(m_folder).turnOn(kPassword, test::fastLimits());
         QCOMPARE(done.outcome, FolderEncryption::Outcome::Done);
         m_recoveryKey = done.recoveryKey;
@@ -219,7 +221,7 @@ private slots:
         QVERIFY(m_vault->unlock());
         QCOMPARE(m_prompts.errors().last(), msgWrongPassword);
         QCOMPARE(m_session->page().pagedate, kToday.addDays(-1));
-        QCOMPARE(m_session->grid().text(1, 3), QStringLiteral("Gym"));
+        QCOMPARE(m_session->grid().text(1, 3), QString::fromLatin1(kGym));
     }
 
     void idleLocksOnlyWhenNothingHappens_data()
@@ -258,7 +260,7 @@ private slots:
 
     void turnOnSealsEveryPageAfterTheRecoveryKeyWasShown()
     {
-        QVERIFY(test::savePage(m_folder, dailydiary, kToday.addDays(-1), {{QPoint(1, 3), QStringLiteral("Gym")}}));
+        QVERIFY(test::savePage(m_folder, dailydiary, kToday.addDays(-1), {{QPoint(1, 3), QString::fromLatin1(kGym)}}));
         QVERIFY(start());
         typeOnPage(QString::fromLatin1(kSecret));
         m_messages.setNextAnswer(mrYes); // the page on show is saved first
@@ -274,7 +276,7 @@ private slots:
         QVERIFY(m_vault->isEncrypted() && !m_vault->isLocked());
         QVERIFY(!encrypted.isEmpty() && encrypted.last().first().toBool());
         QVERIFY(!test::anyFileHolds(m_folder, kSecret));
-        QVERIFY(!test::anyFileHolds(m_folder, "Gym"));
+        QVERIFY(!test::anyFileHolds(m_folder, kGym));
         QVERIFY(!m_vault->hasPlainPages());
         // The page on show came back from its sealed file.
         QCOMPARE(m_session->grid().text(1, 4), QString::fromLatin1(kSecret));
@@ -288,7 +290,8 @@ private slots:
     void cancelledTurnOnKeepsTheKeyringAndFinishesLater()
     {
         for (int day = 0; day < 4; ++day)
-            QVERIFY(test::savePage(m_folder, dailydiary, kToday.addDays(-day), {{QPoint(1, 3), "Gym"}}));
+            QVERIFY(test::savePage(m_folder, dailydiary, kToday.addDays(-day),
+                                   {{QPoint(1, 3), QString::fromLatin1(kGym)}}));
         QVERIFY(start());
         m_prompts.setNextPassword({}, kPassword);
         m_prompts.cancelAfter = 2;
@@ -308,18 +311,18 @@ private slots:
         QCOMPARE(m_prompts.asked.at(2).error, msgWrongPassword);
         QCOMPARE(m_prompts.recoveryKeys.size(), 1);
         QVERIFY(!m_vault->hasPlainPages());
-        QVERIFY(!test::anyFileHolds(m_folder, "Gym"));
+        QVERIFY(!test::anyFileHolds(m_folder, kGym));
     }
 
     void turnOnCancelledAtThePasswordChangesNothing()
     {
-        QVERIFY(test::savePage(m_folder, dailydiary, kToday, {{QPoint(1, 3), "Gym"}}));
+        QVERIFY(test::savePage(m_folder, dailydiary, kToday, {{QPoint(1, 3), QString::fromLatin1(kGym)}}));
         QVERIFY(start());
         m_prompts.setNextCancel();
         QVERIFY(!m_vault->turnOn());
         QVERIFY(!Keyring::existsIn(m_folder));
         QVERIFY(m_prompts.recoveryKeys.isEmpty());
-        QVERIFY(test::anyFileHolds(m_folder, "Gym"));
+        QVERIFY(test::anyFileHolds(m_folder, kGym));
     }
 
     void turnOffDecryptsEveryPageWithTheRightPassword()
