@@ -124,6 +124,32 @@ void switchPages(benchmark::State &state)
 }
 BENCHMARK(switchPages)->Unit(benchmark::kMillisecond);
 
+// A window maximised on a 3840x2160 screen: the yearly budget's first frame
+// after a page switch (the builds are not timed). Every amount differs, as on
+// a real budget, so no cached layout of an equal text helps.
+void firstPaintOn4K(benchmark::State &state)
+{
+    Page page(QSize(3840, 2160 - 110));
+    QImage image(page.view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.session.setCurrentPlan(dailydiary);
+        page.session.BuildPage(dailydiary, QDate(2026, 12, 14), false, false);
+        page.session.setCurrentPlan(yearlybudget);
+        page.session.BuildPage(yearlybudget, QDate(2026, 12, 14), false, false);
+        PageGrid &grid = page.session.grid();
+        for (int column = 1; column < grid.columnCount(); ++column)
+            for (int row = 0; row < grid.rowCount(); ++row)
+                if (canEditCell(grid, column, row))
+                    grid.setText(column, row, QString::number(column * 1000 + row * 7) + QStringLiteral(".50"));
+        state.ResumeTiming();
+        page.view.viewport()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel("yearly budget, first frame after a switch, 3840 x 2050 view");
+}
+BENCHMARK(firstPaintOn4K)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 // The program's own style, which the view's painting asks on every cell.
