@@ -1,14 +1,45 @@
 #include "colourcontrast.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 
 namespace dayloom {
 
+namespace {
+
+double linear(double v)
+{
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+// A channel of 16 bits made linear, from the fraction QColor::redF() gives.
+// The grid asks this of every cell it paints, and nearly every colour has
+// 8-bit channels (16-bit values of i * 257): those come from a table made
+// with the same arithmetic, the rest are computed.
+double fraction(quint16 v)
+{
+    return double(float(v) / float(USHRT_MAX));
+}
+
+double linearChannel(quint16 v)
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[size_t(i)] = linear(fraction(quint16(i * 257)));
+        return t;
+    }();
+    return v % 257 == 0 ? table[v / 257] : linear(fraction(v));
+}
+
+} // namespace
+
 double luminance(const QColor &colour)
 {
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    const QRgba64 c = colour.rgba64();
+    return 0.2126 * linearChannel(c.red()) + 0.7152 * linearChannel(c.green()) + 0.0722 * linearChannel(c.blue());
 }
 
 double contrast(const QColor &a, const QColor &b)

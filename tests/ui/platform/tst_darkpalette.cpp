@@ -3,8 +3,11 @@
 // ones of the same hue with light text. Checked on the rendered pixels.
 #include <support/gridviewfixture.h>
 #include <support/testenv.h>
+#include <ui/platform/colourcontrast.h>
 #include <ui/platform/desktoplook.h>
 #include <ui/shell/plancalendar.h>
+
+#include <cmath>
 
 #include <QApplication>
 #include <QImage>
@@ -97,6 +100,23 @@ class TestDarkPalette : public QObject {
     }
 
 private slots:
+    // Luminance from its table is the luminance of the contrast formula, for
+    // every 8-bit channel and for colours of finer channels.
+    void luminanceIsTheFormulas()
+    {
+        const auto formula = [](const QColor &c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        for (int i = 0; i < 256; ++i) {
+            for (const QColor &c : {QColor(i, 0, 0), QColor(0, i, 0), QColor(0, 0, 255 - i), QColor(i, i, i)})
+                QCOMPARE(luminance(c), formula(c));
+        }
+        for (const QColor &c : {QColor::fromRgba64(1, 40000, 65534), QColor::fromHslF(0.6f, 0.5f, 0.3f)})
+            QCOMPARE(luminance(c), formula(c));
+        QCOMPARE(contrast(Qt::black, Qt::white), 21.0);
+    }
+
     void initTestCase() { m_original = QApplication::palette(); }
     void cleanup() { QApplication::setPalette(m_original); }
 
