@@ -55,16 +55,6 @@ std::optional<QString> readText(const QSettings &store, const char *name)
     return value.toString();
 }
 
-std::optional<int> readInt(const QSettings &store, const char *name)
-{
-    const auto text = readText(store, name);
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const int value = text->trimmed().toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
 std::optional<bool> readBool(const QSettings &store, const char *name)
 {
     const auto text = readText(store, name);
@@ -131,6 +121,16 @@ void readFontGroup(const QSettings &store, Settings &s)
 }
 
 } // namespace
+
+std::optional<int> readInt(const QSettings &store, const char *name)
+{
+    const auto text = readText(store, name);
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
 
 std::unique_ptr<QSettings> openSettingsStore()
 {

@@ -84,6 +84,9 @@ std::unique_ptr<QSettings> openSettingsStore();
 // ReadRegistry of that store, or the defaults when there is none.
 Settings readStoredSettings();
 
+// A whole number the store holds under `name` (spaces around it allowed); none when missing or not a number.
+std::optional<int> readInt(const QSettings &store, const char *name);
+
 // Reads what the store holds; anything missing or unreadable keeps its default.
 // Never fails and never talks to the user.
 Settings ReadRegistry(QSettings &store);

@@ -136,10 +136,10 @@ std::optional<QRect> readWindowPlace(const QString &group)
     int values[4] = {};
     const char *names[] = {"Left", "Top", "Width", "Height"};
     for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = store->value(placeKey(group, names[i])).toString().trimmed().toInt(&ok);
-        if (!ok)
+        const auto value = readInt(*store, placeKey(group, names[i]).toLatin1().constData());
+        if (!value)
             return std::nullopt;
+        values[i] = *value;
     }
     if (values[2] <= 0 || values[3] <= 0)
         return std::nullopt;
