@@ -1,29 +1,17 @@
 #!/usr/bin/env bash
 # Start-up time: from process start to today's page drawn (offscreen), beside a
 # bare Qt window with a 37 x 5 table started the same way, on a generated plan
-# folder of 30 years of daily pages. Prints medians of RUNS runs and the ratio;
+# folder of YEARS (30) years of daily pages. Prints medians of RUNS runs and the ratio;
 # then the whole runs, quitting (settings written, memory freed) included.
-# Usage: bench/startup.sh [BUILD_DIR] [RUNS]
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS] [YEARS]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-31}
+years=${3:-30}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=offscreen
-python3 - "$home/Documents/My Plan Files" <<'PY'
-import datetime, os, sys
-root = os.path.join(sys.argv[1], "daily")
-os.makedirs(root, exist_ok=True)
-today = datetime.date.today()
-d = today.replace(year=today.year - 30)
-cells = [""] * (5 * 37)
-while d <= today:
-    cells[1 * 37 + 3] = "Meeting on %s" % d.isoformat()
-    body = ["DL", "", "dailydiary", "1.33", "", "", "5", "37"] + cells + ["\0"]
-    with open(os.path.join(root, "dailydiary %s.txt" % d.isoformat()), "wb") as f:
-        f.write(("\r\n".join(body) + "\r\n").encode("cp1252"))
-    d += datetime.timedelta(days=1)
-PY
+"$(dirname "$0")/makeplanfolder.py" "$home/Documents/My Plan Files" "$years"
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 # Runs a program; appends to $1 the milliseconds from its start until it says
 # "drawn at <ns>", and to $2 those until it has ended.
