@@ -23,6 +23,10 @@ struct THelpLinkRec {
 struct HelpLink {
     QString text;
     THelpLinkRec rec;
+    // A contents title as the list shows it, when the marker gives one
+    // (<a name="Contents:Search" title="Suchen"> in a translated manual);
+    // `text` stays the title that topics are opened by.
+    QString caption;
 };
 
 // The link list of a help view, in document order.

@@ -2,6 +2,7 @@
 // headings, links, pictures, rules and fonts.
 #include "helpobjects.h"
 #include "htmlrenderer_p.h"
+#include "httpdecode.h"
 
 #include <planner/regularfile.h>
 
@@ -169,6 +170,7 @@ void Renderer::anchor(const Tag &tag)
         link.rec.Start = position();
         if (anchorName.startsWith(QLatin1String("Contents:"))) {
             link.text = anchorName.mid(9);
+            link.caption = httpDecode(tag.attr(QLatin1String("TITLE"))).simplified();
             link.rec.Kind = hlkContents;
             m_links.append(link);
             newLine();

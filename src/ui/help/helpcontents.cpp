@@ -30,13 +30,13 @@ bool HelpContents::update()
     const int room = textRoom();
     const int padding = itemHeight - metrics.height();
     for (const HelpContentsItem &entry : contents) {
-        auto *item = new QListWidgetItem(entry.title, m_list);
+        auto *item = new QListWidgetItem(entry.caption, m_list);
         item->setData(Qt::UserRole, entry.position);
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, entry.title);
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, entry.caption);
         item->setSizeHint(QSize(0, std::max(itemHeight, wrapped.height() + padding)));
         // A single word wider than the list is still cut: its hint has it whole.
         if (wrapped.width() > room)
-            item->setToolTip(plainToolTip(entry.title));
+            item->setToolTip(plainToolTip(entry.caption));
     }
     return !contents.isEmpty();
 }
@@ -53,7 +53,8 @@ bool HelpContents::jumpTo(const QString &title)
     const QString wanted = title.trimmed().toUpper();
     const QList<HelpContentsItem> &contents = m_display->Contents();
     for (int i = 0; i < contents.size(); ++i) {
-        if (contents[i].title.trimmed().toUpper() != wanted)
+        // By the title topics are known by, or by the one the list shows.
+        if (contents[i].title.trimmed().toUpper() != wanted && contents[i].caption.trimmed().toUpper() != wanted)
             continue;
         m_list->setCurrentRow(i);
         m_display->AddToHistory(contents[i].position);

@@ -255,7 +255,7 @@ void THelpDisplay::UpdateContents()
         QString title = link.text;
         while (title.endsWith(u' '))
             title.chop(1);
-        m_contents.append({title, link.rec.Start});
+        m_contents.append({title, link.rec.Start, link.caption.isEmpty() ? title : link.caption});
     }
 }
 

@@ -17,10 +17,12 @@ namespace dayloom {
 
 class Messages;
 
-// One entry of the contents list: a title and the character index of its marker.
+// One entry of the contents list: a title, the character index of its
+// marker, and what the list shows (the title, or a translated manual's own).
 struct HelpContentsItem {
     QString title;
     int position = 0;
+    QString caption;
 };
 
 // The read-only rich-text view of the help window: renders help HTML, keeps

@@ -122,6 +122,27 @@ private slots:
 
     // A title too long for the contents list wraps onto more lines and shows whole; a single word too
     // long to wrap shows whole in its hint.
+    // A translated manual keeps the topics' names, by which the program opens
+    // them, and gives the list its own titles.
+    void aTranslatedManualShowsItsTitlesAndOpensTopicsByName()
+    {
+        Thelpdialog *window = openWith(QStringLiteral(
+            "<a name=\"Contents:Options\" title=\"Einstellungen\"></a><h2>Einstellungen</h2>Apfel<hr>"
+            "<a name=\"Contents:Search\" title=\"Suchen &amp; &lt;b&gt;finden\"></a><h2>Suchen</h2>Birne<hr>"
+            "<a name=\"Contents:Printing\"></a><h2>Printing</h2>Drucken"));
+        QVERIFY(window);
+        QListWidget *list = window->contentslb;
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Einstellungen"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("Suchen & <b>finden"));
+        QCOMPARE(list->item(2)->text(), QStringLiteral("Printing"));
+        m_help->JumpToTopic(QStringLiteral("Search"));
+        QCOMPARE(list->currentRow(), 1);
+        m_help->JumpToTopic(QStringLiteral("einstellungen"));
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(m_messages.texts().isEmpty());
+    }
+
     void aLongContentsTitleShowsWhole()
     {
         const QString title = QStringLiteral("Preparing for overnight guests and a long holiday away");
