@@ -47,6 +47,30 @@ public:
     }
 };
 
+// With SLOW_EVENTS set, every event that keeps the window's thread longer
+// than 8 ms is printed with its receiver: where a lag comes from.
+class TimedApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!m_watch)
+            return QApplication::notify(receiver, event);
+        QElapsedTimer timer;
+        timer.start();
+        const int type = event->type();
+        const bool result = QApplication::notify(receiver, event);
+        if (const qint64 ms = timer.elapsed(); ms > 8 && m_depth == 0)
+            std::printf("slow event: %lld ms, type %d, %s\n", static_cast<long long>(ms), type,
+                        receiver->metaObject()->className());
+        return result;
+    }
+
+private:
+    bool m_watch = qEnvironmentVariableIsSet("SLOW_EVENTS");
+    int m_depth = 0;
+};
+
 void report(const char *phase, std::vector<double> values)
 {
     if (values.empty()) {
@@ -63,7 +87,7 @@ void report(const char *phase, std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 5;
     const int rate = argc > 2 ? std::atoi(argv[2]) : 600;
     const QString daily = QDir::homePath() + QStringLiteral("/Documents/My Plan Files/daily");
@@ -89,6 +113,7 @@ int main(int argc, char *argv[])
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 continue;
             }
+            auto next = std::chrono::steady_clock::now();
             // One sweep over the names, then back.
             for (const QString &name : std::as_const(names)) {
                 if (stop || !flooding)
@@ -98,7 +123,9 @@ int main(int argc, char *argv[])
                 if (labelled ? std::rename(named.toLocal8Bit(), plain.toLocal8Bit()) == 0
                              : std::rename(plain.toLocal8Bit(), named.toLocal8Bit()) == 0)
                     ++renamed;
-                std::this_thread::sleep_for(std::chrono::microseconds(1000000 / rate));
+                // Paced by the clock, so that a slow rename does not lower the rate.
+                next += std::chrono::microseconds(1000000 / rate);
+                std::this_thread::sleep_until(next);
             }
             labelled = !labelled;
         }

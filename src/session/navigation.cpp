@@ -29,7 +29,10 @@ void Session::connectNavigation()
     connect(this, &Session::entryNodeNeeded, this, &Session::EnsureDateNode);
     // Every dated save or removal by the program announces new marks; the
     // index lists the folders again before the calendar paints them.
-    connect(this, &Session::calendarMarksChanged, &m_entryIndex, [this] { m_entryIndex.invalidate(); });
+    connect(this, &Session::calendarMarksChanged, &m_entryIndex, [this] {
+        if (!m_marksFromDisk)
+            m_entryIndex.invalidate();
+    });
     connect(&m_entryIndex, &EntryIndex::folderChanged, this, [this](const QString &folder) {
         if (!isDated(m_page.currentplan))
             return;
@@ -43,6 +46,8 @@ void Session::connectNavigation()
             if (hadNode && !m_entryTree.FindDateNode(false, shown).isValid())
                 EnsureDateNode(m_page.pagedate);
         }
+        // The index has the folder's new listing already: nothing to list again.
+        const QScopedValueRollback fromDisk(m_marksFromDisk, true);
         emit calendarMarksChanged();
     });
 }
@@ -62,12 +67,28 @@ void Session::FillTree()
     const QString folder = folderOf(plain);
     emit busyStatusChanged(QStringLiteral(" Loading entry information . . ."));
     const QStringList names = m_entryIndex.planFiles(folder);
+    const quint64 listing = m_entryIndex.listingVersion(folder);
     // Listed ahead, the folder's first tree was made with it: taken when it still fits.
     std::shared_ptr<EntryTree::Prepared> ahead;
     if (m_treeAhead.valid() && m_treeAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         ahead = m_treeAhead.get();
-    if (!ahead || !EntryTreeBuilder::isPreparedFrom(*ahead, folder, names) || !m_entryTree.adopt(ahead, m_messages))
-        m_entryTree.fill(folder, names, m_messages, m_entryIndex.pagesWithConflictCopies(folder));
+    if (ahead && EntryTreeBuilder::isPreparedFrom(*ahead, folder, names) &&
+        m_entryTree.adopt(ahead, m_messages, listing)) {
+        emit busyStatusChanged(QString());
+        return;
+    }
+    // A tree shown from this very listing is up to date; one from the listing
+    // before takes only the names that came and went (a sync tool renaming
+    // pages of a folder of 100,000 while the person types).
+    if (listing != 0 && m_entryTree.filledListing() == listing && m_entryTree.isFilledFrom(folder)) {
+        emit busyStatusChanged(QString());
+        return;
+    }
+    const auto change = m_entryIndex.planFilesChange(folder);
+    if (!change || change->conflictsChanged || change->to != listing ||
+        !m_entryTree.fillChange(folder, change->from, change->to, change->added, change->removed, names, m_messages,
+                                m_entryIndex.pagesWithConflictCopies(folder)))
+        m_entryTree.fill(folder, names, m_messages, m_entryIndex.pagesWithConflictCopies(folder), listing);
     emit busyStatusChanged(QString());
 }
 

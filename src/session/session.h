@@ -206,6 +206,7 @@ private:
     EntryTree m_entryTree;
     // The first tree of the prefetched folder, made on the listing's worker.
     std::future<std::shared_ptr<EntryTree::Prepared>> m_treeAhead;
+    bool m_marksFromDisk = false; // new calendar marks come from a listing made after a change on disk
     ConflictCopies m_conflicts;
 };
 

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace dayloom {
 
@@ -42,6 +44,9 @@ QDateTime modifiedTime(const QString &folder)
 EntryIndex::EntryIndex(QObject *parent) : QObject(parent)
 {
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &EntryIndex::onDirectoryChanged);
+    m_refreshTimer.setSingleShot(true);
+    m_refreshTimer.setInterval(kRefreshDelayMs);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &EntryIndex::startRefreshes);
 }
 
 EntryIndex::Listing &EntryIndex::listing(const QString &folder)
@@ -127,6 +132,7 @@ void EntryIndex::list(const QString &folder, Listing &entry)
     } else {
         entry = readListing(folder);
     }
+    entry.version = ++m_versions;
     watch(folder, entry.exists);
 }
 
@@ -145,10 +151,16 @@ void EntryIndex::onDirectoryChanged(const QString &path)
     QStringList changed;
     for (auto it = m_folders.begin(); it != m_folders.end(); ++it) {
         if (it.key() == path || (!it->exists && parentOf(it.key()) == path)) {
-            it->fresh = false;
-            changed.append(it.key());
+            // A folder in use is listed again on a worker, the old listing
+            // answering meanwhile; one not listed yet has nothing to keep.
+            if (it->fresh)
+                m_refreshDue.insert(it.key());
+            else
+                changed.append(it.key());
         }
     }
+    if (!m_refreshDue.isEmpty() && !m_refreshTimer.isActive())
+        m_refreshTimer.start();
     for (const QString &folder : changed) {
         // A folder deleted and made again needs a new watch.
         watch(folder, QFileInfo(folder).isDir());
@@ -156,8 +168,88 @@ void EntryIndex::onDirectoryChanged(const QString &path)
     }
 }
 
+void EntryIndex::startRefreshes()
+{
+    const QSet<QString> due = std::exchange(m_refreshDue, {});
+    for (const QString &key : due) {
+        if (const auto running = m_refreshing.find(key); running != m_refreshing.end()) {
+            running->second.again = true;
+            continue;
+        }
+        const Listing &before = m_folders[key];
+        Refresh &refresh = m_refreshing[key];
+        refresh.generation = m_generation;
+        refresh.from = before.version;
+        refresh.listing = std::async(std::launch::async, [this, key, work = m_refreshWork, from = before.version,
+                                                          names = before.planNames,
+                                                          conflicts = before.conflictPages,
+                                                          retired = std::exchange(m_retired, {})]() mutable {
+            retired.clear();
+            Listing listing = readListing(key);
+            // What came and went, worked out here so that the window's
+            // thread touches only those names (both lists are in name order).
+            auto change = std::make_shared<PlanFilesChange>();
+            change->from = from;
+            std::set_difference(listing.planNames.cbegin(), listing.planNames.cend(), names.cbegin(), names.cend(),
+                                std::back_inserter(change->added));
+            std::set_difference(names.cbegin(), names.cend(), listing.planNames.cbegin(), listing.planNames.cend(),
+                                std::back_inserter(change->removed));
+            change->conflictsChanged = listing.conflictPages != conflicts;
+            listing.change = std::move(change);
+            if (work)
+                work(key, listing.planNames, listing.conflictPages);
+            QMetaObject::invokeMethod(this, [this, key] { finishRefresh(key); }, Qt::QueuedConnection);
+            return listing;
+        });
+    }
+}
+
+void EntryIndex::finishRefresh(const QString &folder)
+{
+    const auto it = m_refreshing.find(folder);
+    if (it == m_refreshing.end())
+        return;
+    Refresh refresh = std::move(it->second);
+    m_refreshing.erase(it);
+    Listing listing = refresh.listing.get();
+    // A listing begun before one of the program's own changes may miss it:
+    // the folder is then listed afresh when next asked.
+    const auto entry = m_folders.find(folder);
+    if (entry != m_folders.end() && refresh.generation == m_generation) {
+        listing.version = ++m_versions;
+        auto change = std::const_pointer_cast<PlanFilesChange>(listing.change);
+        change->to = listing.version;
+        m_retired.push_back(std::exchange(*entry, std::move(listing)));
+        watch(folder, entry->exists);
+    }
+    if (refresh.again) {
+        m_refreshDue.insert(folder);
+        if (!m_refreshTimer.isActive())
+            m_refreshTimer.start();
+    }
+    emit folderChanged(folder);
+}
+
+quint64 EntryIndex::listingVersion(const QString &folder) const
+{
+    const auto it = m_folders.constFind(folderKey(folder));
+    return it != m_folders.cend() && it->fresh ? it->version : 0;
+}
+
+std::shared_ptr<const EntryIndex::PlanFilesChange> EntryIndex::planFilesChange(const QString &folder) const
+{
+    const auto it = m_folders.constFind(folderKey(folder));
+    return it != m_folders.cend() && it->fresh ? it->change : nullptr;
+}
+
+bool EntryIndex::refreshComing(const QString &folder) const
+{
+    return m_refreshDue.contains(folder) || m_refreshing.count(folder) != 0;
+}
+
 void EntryIndex::invalidate(const QString &folder)
 {
+    ++m_generation;
     // A listing begun before the change may miss it.
     if (folder.isEmpty())
         m_prefetched.clear();
@@ -173,11 +265,24 @@ void EntryIndex::invalidate(const QString &folder)
         it->fresh = false;
 }
 
-void EntryIndex::verify(const QString &folder)
+void EntryIndex::verify(const QString &folder, Freshness freshness)
 {
     const auto it = m_folders.find(folderKey(folder));
-    if (it != m_folders.end() && it->fresh && modifiedTime(it.key()) != it->modified)
-        it->fresh = false;
+    if (it == m_folders.end() || !it->fresh || modifiedTime(it.key()) == it->modified)
+        return;
+    // While a sync tool changes the folder many times a second, a question
+    // that can wait for the watcher is answered from the last listing, so
+    // the window never lists the folder between two keys.
+    const bool watched = m_watcher.directories().contains(it.key());
+    if (refreshComing(it.key()) && freshness == Freshness::Watched)
+        return;
+    if (watched && freshness == Freshness::Watched) {
+        m_refreshDue.insert(it.key());
+        if (!m_refreshTimer.isActive())
+            m_refreshTimer.start();
+        return;
+    }
+    it->fresh = false;
 }
 
 const QString *EntryIndex::firstMatch(const QString &key, const QString &name)
@@ -197,11 +302,11 @@ const QString *EntryIndex::firstMatch(const QString &key, const QString &name)
     return nullptr;
 }
 
-QString EntryIndex::findEntryFile(const QString &plainPath)
+QString EntryIndex::findEntryFile(const QString &plainPath, Freshness freshness)
 {
     const auto [folder, name] = splitPath(plainPath);
     const QString key = folderKey(folder);
-    verify(key);
+    verify(key, freshness);
     const QString *found = firstMatch(key, name);
     return found ? folder + *found : QString();
 }
@@ -239,7 +344,8 @@ QStringList EntryIndex::conflictCopiesOf(const QString &pagePath)
 {
     const auto [folder, name] = splitPath(pagePath);
     const QString key = folderKey(folder);
-    verify(key);
+    // Asked when a page is opened: its copies must be there to be resolved.
+    verify(key, Freshness::Checked);
     // Every copy of the page's period, whatever label the page or the copy carries.
     const QString page = StripLabel(name);
     QStringList originals;

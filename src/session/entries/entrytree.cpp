@@ -170,7 +170,29 @@ EntryTree::Node *EntryTree::addChild(Node *parent, TFileData data)
     return node;
 }
 
-bool EntryTree::adopt(const std::shared_ptr<Prepared> &prepared, Messages &messages)
+EntryTree::Node *EntryTree::insertChild(Node *parent, TFileData data)
+{
+    const auto before = [](const std::unique_ptr<Node> &a, const std::unique_ptr<Node> &b) {
+        return sortsBefore(a->data, b->data);
+    };
+    auto &children = parent->children;
+    if (!std::is_sorted(children.begin(), children.end(), before)) {
+        Node *node = addChild(parent, std::move(data));
+        sortTree(true);
+        return node;
+    }
+    // After its equals, as a stable sort of the appended node would place it.
+    auto node = std::make_unique<Node>();
+    node->data = std::move(data);
+    const int row = int(std::upper_bound(children.begin(), children.end(), node, before) - children.begin());
+    node->parent = parent;
+    beginInsertRows(indexOf(parent), row, row);
+    Node *placed = children.insert(children.begin() + row, std::move(node))->get();
+    endInsertRows();
+    return placed;
+}
+
+bool EntryTree::adopt(const std::shared_ptr<Prepared> &prepared, Messages &messages, quint64 listing)
 {
     if (!prepared || !m_root->children.empty())
         return false;
@@ -178,6 +200,7 @@ bool EntryTree::adopt(const std::shared_ptr<Prepared> &prepared, Messages &messa
     m_root = std::move(prepared->root);
     m_byFile = std::move(prepared->byFile);
     m_filledFrom = prepared->prefix;
+    m_filledListing = listing;
     endResetModel();
     prepared->unreadable.report(messages, m_reported);
     prepared->unreachable.report(messages, m_reported);
@@ -185,15 +208,27 @@ bool EntryTree::adopt(const std::shared_ptr<Prepared> &prepared, Messages &messa
 }
 
 void EntryTree::fill(const QString &folder, const QStringList &fileNames, Messages &messages,
-                     const QSet<QString> &withConflictCopies)
+                     const QSet<QString> &withConflictCopies, quint64 listing)
 {
     // A first fill builds the tree in one go; later fills add single nodes so
     // that the view keeps its expanded nodes and selection.
     if (m_root->children.empty()) {
-        adopt(EntryTreeBuilder::prepare(folder, fileNames, withConflictCopies), messages);
+        adopt(EntryTreeBuilder::prepare(folder, fileNames, withConflictCopies), messages, listing);
         return;
     }
     EntryTreeBuilder::refill(*this, folder, fileNames, messages, withConflictCopies);
+    m_filledListing = listing;
+}
+
+bool EntryTree::fillChange(const QString &folder, quint64 from, quint64 to, const QStringList &added,
+                           const QStringList &removed, const QStringList &fileNames, Messages &messages,
+                           const QSet<QString> &withConflictCopies)
+{
+    if (from == 0 || from != m_filledListing || m_root->children.empty() ||
+        !EntryTreeBuilder::applyChange(*this, folder, added, removed, fileNames, messages, withConflictCopies))
+        return false;
+    m_filledListing = to;
+    return true;
 }
 
 QModelIndex EntryTree::FindDateNode(bool select, const QDate &date)
@@ -247,8 +282,25 @@ void EntryTree::removeNode(const QModelIndex &index)
     Node *parent = node->parent;
     const int row = index.row();
     forgetFiles(node);
+    m_filledListing = 0;
     beginRemoveRows(index.parent(), row, row);
     parent->children.erase(parent->children.begin() + row);
+    endRemoveRows();
+}
+
+bool EntryTree::isFilledFrom(const QString &folder) const
+{
+    return m_filledFrom == (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
+}
+
+void EntryTree::removeLeaf(Node *node)
+{
+    const QModelIndex index = indexOf(node);
+    if (!index.isValid())
+        return;
+    Node *parent = node->parent;
+    beginRemoveRows(index.parent(), index.row(), index.row());
+    parent->children.erase(parent->children.begin() + index.row());
     endRemoveRows();
 }
 
@@ -269,6 +321,7 @@ void EntryTree::clear()
     beginResetModel();
     m_root->children.clear();
     m_byFile.clear();
+    m_filledListing = 0;
     endResetModel();
 }
 

@@ -77,11 +77,20 @@ public:
     // one is reported through `messages` and listed under date 0. Entries of
     // the names in `withConflictCopies` show kConflictImage.
     void fill(const QString &folder, const QStringList &fileNames, Messages &messages,
-              const QSet<QString> &withConflictCopies = {});
+              const QSet<QString> &withConflictCopies = {}, quint64 listing = 0);
+    // Fills from the change between the listing the tree shows and the next
+    // (EntryTreeBuilder::applyChange); false, nothing changed, when it cannot.
+    bool fillChange(const QString &folder, quint64 from, quint64 to, const QStringList &added,
+                    const QStringList &removed, const QStringList &fileNames, Messages &messages,
+                    const QSet<QString> &withConflictCopies);
+    // The version of the folder listing the tree was filled from last; 0 when
+    // unknown (a tree adopted, cleared or changed otherwise).
+    quint64 filledListing() const { return m_filledListing; }
+    bool isFilledFrom(const QString &folder) const;
     // A first fill made away from the model (EntryTreeBuilder::prepare).
     using Prepared = PreparedEntryTree;
     // Takes a prepared tree in place of an empty one; false, nothing changed, when the tree has nodes.
-    bool adopt(const std::shared_ptr<Prepared> &prepared, Messages &messages);
+    bool adopt(const std::shared_ptr<Prepared> &prepared, Messages &messages, quint64 listing = 0);
     // The entry node of the date (captions without special name); selects it when asked.
     QModelIndex FindDateNode(bool select, const QDate &date);
     // Makes year, month and entry node of the date exist, expanded and sorted.
@@ -105,10 +114,14 @@ private:
     static Node *findChild(Node *parent, const QString &key);
     // Node::append, told to the views.
     Node *addChild(Node *parent, TFileData data);
+    // A child put where sorting would put it among sorted siblings, told to the views.
+    Node *insertChild(Node *parent, TFileData data);
     // Sorts every level; the model given is told of the new order.
     static void sortNodes(Node *root, EntryTree *notify);
     void sortTree(bool notify);
     void forgetFiles(const Node *node);
+    // Removes an entry node whose file names are gone already.
+    void removeLeaf(Node *node);
 
     std::unique_ptr<Node> m_root;
     std::map<int, QIcon> m_images;
@@ -116,6 +129,7 @@ private:
     // File names already placed, with their entry nodes, for the folder last filled from.
     QHash<QString, Node *> m_byFile;
     QString m_filledFrom;
+    quint64 m_filledListing = 0;
     QItemSelectionModel m_selection;
 };
 

@@ -198,10 +198,108 @@ void EntryTreeBuilder::refill(EntryTree &tree, const QString &folder, const QStr
     }
     for (const EntryNode *node : gone)
         tree.removeNode(tree.indexOf(node));
+    // Names that went while their day stayed (a label changed) go from the
+    // index too: it holds exactly the names of the last listing.
+    if (tree.m_byFile.size() > fileNames.size()) {
+        const QSet<QString> listed(fileNames.cbegin(), fileNames.cend());
+        for (auto it = tree.m_byFile.begin(); it != tree.m_byFile.end();)
+            it = listed.contains(it.key()) ? std::next(it) : tree.m_byFile.erase(it);
+    }
     markConflicts(tree.m_byFile, withConflictCopies, &tree);
     tree.sortTree(true);
     unreadable.report(messages, tree.m_reported);
     unreachable.report(messages, tree.m_reported);
+}
+
+bool EntryTreeBuilder::applyChange(EntryTree &tree, const QString &folder, const QStringList &added,
+                                   const QStringList &removed, const QStringList &fileNames, Messages &messages,
+                                   const QSet<QString> &withConflictCopies)
+{
+    const QString prefix = folderPrefix(folder);
+    if (prefix != tree.m_filledFrom)
+        return false;
+    const CaptionMaker captions{QLocale()};
+    // A renamed file is a name gone and a name come: the day keeps its node.
+    // The days that lost or gained a name, each with one of those names.
+    std::unordered_map<EntryNode *, QString> touched;
+    for (const QString &fileName : removed) {
+        if (const auto known = tree.m_byFile.find(fileName); known != tree.m_byFile.end()) {
+            touched.emplace(known.value(), fileName);
+            tree.m_byFile.erase(known);
+        }
+    }
+    UnreadableNames unreadable;
+    UnreadableNames unreachable;
+    for (const QString &fileName : added) {
+        const QString path = prefix + fileName;
+        if (isUnreachableName(path)) {
+            unreachable.setPath(path);
+            unreachable.ShowInfo(msgUnreachableName, {});
+            continue;
+        }
+        unreadable.setPath(path);
+        TExtraFileInfo info;
+        const QDate date = ParseFname(path, info, unreadable);
+        // New nodes go straight to their place: sorting a tree of 100,000
+        // entries after each change would cost more than the change.
+        EntryNode *year = tree.m_root->findChild(yearCaption(date));
+        if (!year)
+            year = tree.insertChild(tree.m_root.get(), {yearCaption(date), date, 0, kYearImage});
+        EntryNode *month = year->findChild(captions.month(date));
+        if (!month)
+            month = tree.insertChild(year, {captions.month(date), date, date.month(), kMonthImage});
+        EntryNode *entry = month->findChild(captions.day(date, QString()));
+        const QString caption = captions.day(date, info.specialname);
+        if (!entry)
+            entry = tree.insertChild(month, {caption, date, 0, kEntryImage});
+        else
+            touched.emplace(entry, fileName); // its caption is its first file's, looked at below
+        entry->data.dt = date;
+        tree.m_byFile.insert(fileName, entry);
+        const int image = withConflictCopies.contains(fileName) ? kConflictImage : kEntryImage;
+        if (entry->data.ImageIndex != image) {
+            entry->data.ImageIndex = image;
+            const QModelIndex changed = tree.indexOf(entry);
+            emit tree.dataChanged(changed, changed, {Qt::DecorationRole, EntryTree::ImageIndexRole});
+        }
+    }
+    // A day whose every file went leaves the tree; one that keeps files
+    // shows the label of the first in name order, as a whole fill would. Its
+    // files are listed names of the same day, found by their common start:
+    //   "dailydiary 2024-03-13 [-Dentist].txt" and "dailydiary 2024-03-13.txt"
+    const auto less = [](const QString &a, QStringView b) { return QStringView(a) < b; };
+    for (const auto &[node, someName] : touched) {
+        const QString plain = StripLabel(someName);
+        const QStringView stem = QStringView(plain).left(plain.lastIndexOf(QLatin1Char('.')));
+        const QString *remaining = nullptr;
+        for (auto it = std::lower_bound(fileNames.cbegin(), fileNames.cend(), stem, less);
+             !remaining && it != fileNames.cend() && it->startsWith(stem); ++it) {
+            if (tree.m_byFile.value(*it) == node)
+                remaining = &*it;
+        }
+        // Names of another form that read as the same day (an unreadable
+        // date puts many under one node) are looked for the long way.
+        for (auto it = tree.m_byFile.cbegin(); !remaining && it != tree.m_byFile.cend(); ++it) {
+            if (it.value() == node)
+                remaining = &it.key();
+        }
+        if (!remaining) {
+            tree.removeLeaf(node);
+            continue;
+        }
+        TExtraFileInfo info;
+        TextMessages quiet([](const QString &) {});
+        const QDate date = ParseFname(prefix + *remaining, info, quiet);
+        const QString caption = captions.day(date, info.specialname);
+        if (date.isValid() && node->data.Text != caption) {
+            node->data.Text = caption;
+            const QModelIndex changed = tree.indexOf(node);
+            emit tree.dataChanged(changed, changed, {Qt::DisplayRole});
+        }
+    }
+    unreadable.report(messages, tree.m_reported);
+    unreachable.report(messages, tree.m_reported);
+    return true;
 }
 
 void EntryTreeBuilder::markConflicts(const QHash<QString, EntryNode *> &byFile, const QSet<QString> &withConflictCopies,

@@ -42,6 +42,14 @@ public:
     static void refill(EntryTree &tree, const QString &folder, const QStringList &fileNames, Messages &messages,
                        const QSet<QString> &withConflictCopies);
 
+    // A refill from the change between the listing the tree was filled from
+    // and the next one (`fileNames`: the whole new listing), touching only
+    // the nodes of the names that came and went; false, nothing changed, when
+    // the tree was filled from another folder.
+    static bool applyChange(EntryTree &tree, const QString &folder, const QStringList &added,
+                            const QStringList &removed, const QStringList &fileNames, Messages &messages,
+                            const QSet<QString> &withConflictCopies);
+
 private:
     // Entries of the names in `withConflictCopies` show kConflictImage, the others kEntryImage.
     static void markConflicts(const QHash<QString, EntryNode *> &byFile, const QSet<QString> &withConflictCopies,

@@ -26,6 +26,17 @@ bool sameDayOfYear(const QDate &date, const QDate &day)
 
 } // namespace
 
+bool namesConcernDay(const QStringList &names, const QDate &day)
+{
+    const QString monthDay = QStringLiteral("-%1-%2")
+                                 .arg(day.month(), 2, 10, QLatin1Char('0'))
+                                 .arg(day.day(), 2, 10, QLatin1Char('0'));
+    const bool leapDayToo = day.month() == 2 && day.day() == 28;
+    return std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
+        return name.contains(monthDay) || (leapDayToo && name.contains(QStringLiteral("-02-29")));
+    });
+}
+
 QList<EarlierDay> earlierYears(const QString &dailyFolder, const QStringList &names, const QDate &day)
 {
     TextMessages quiet([](const QString &) {});

@@ -42,7 +42,8 @@ bool ReminderFeed::todayOnShow(const QDate &today) const
 QList<Appointment> ReminderFeed::savedAppointments(const QDate &today)
 {
     const QString plain = MakeFname(m_session.page().plandir, dailydiary, today);
-    const QString file = m_session.entryIndex().findEntryFile(plain);
+    // The watcher tells of a change: the listing it keeps is fresh enough here.
+    const QString file = m_session.entryIndex().findEntryFile(plain, EntryIndex::Freshness::Watched);
     if (file.isEmpty())
         return {};
     // Read again only when the file changed: a page switch elsewhere reads nothing.

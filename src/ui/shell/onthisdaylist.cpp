@@ -51,14 +51,32 @@ OnThisDayList::OnThisDayList(Session &session, QWidget *parent)
     connect(m_list, &QListWidget::itemActivated, this, open);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &OnThisDayList::readWordsInView);
     connect(&session, &Session::pageReady, this, &OnThisDayList::refresh);
-    connect(&session, &Session::calendarMarksChanged, this, [this] {
-        m_shownFor = QDate(); // a save or a delete may change the list
-        refresh();
-    });
-    connect(&session.entryIndex(), &EntryIndex::folderChanged, this, [this] {
-        m_shownFor = QDate();
-        refresh();
-    });
+    // A save or a delete may change the list, and so may another device.
+    connect(&session, &Session::calendarMarksChanged, this, &OnThisDayList::refreshAfterChange);
+    connect(&session.entryIndex(), &EntryIndex::folderChanged, this, &OnThisDayList::refreshAfterChange);
+}
+
+void OnThisDayList::refreshAfterChange()
+{
+    const PageState &page = m_session.page();
+    const QDate day = page.pagedate;
+    // A folder changed by a sync tool says which names came and went: a
+    // change of other days leaves the list as it is.
+    if (day.isValid() && day == m_shownFor) {
+        const EntryIndex &index = m_session.entryIndex();
+        const QString folder = JoinPath(page.plandir, planSubFolder(dailydiary));
+        const quint64 listing = index.listingVersion(folder);
+        if (listing != 0 && listing == m_listing)
+            return;
+        if (const auto change = index.planFilesChange(folder);
+            change && change->to == listing && change->from == m_listing && !change->conflictsChanged &&
+            !namesConcernDay(change->added, day) && !namesConcernDay(change->removed, day)) {
+            m_listing = listing;
+            return;
+        }
+    }
+    m_shownFor = QDate();
+    refresh();
 }
 
 void OnThisDayList::refresh()
@@ -75,6 +93,7 @@ void OnThisDayList::refresh()
     m_shownFor = day;
     const QString folder = JoinPath(page.plandir, planSubFolder(dailydiary));
     m_days = earlierYears(folder, m_session.entryIndex().planFiles(folder), day);
+    m_listing = m_session.entryIndex().listingVersion(folder);
     m_list->clear();
     for (const EarlierDay &earlier : std::as_const(m_days)) {
         auto *item = new QListWidgetItem(QString::number(earlier.date.year()), m_list);

@@ -23,6 +23,8 @@ public:
 
     // Looks again at the day on show.
     void refresh();
+    // After a save, a delete or a change on disk.
+    void refreshAfterChange();
     QListWidget *list() const { return m_list; }
 
 private:
@@ -33,6 +35,7 @@ private:
     QListWidget *m_list;
     QList<EarlierDay> m_days;
     QDate m_shownFor;
+    quint64 m_listing = 0; // the version of the folder's listing the list was made from
 };
 
 } // namespace dayloom

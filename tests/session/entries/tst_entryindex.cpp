@@ -4,6 +4,7 @@
 #include <session/entries/entryindex.h>
 #include <support/testenv.h>
 
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace dayloom;
@@ -74,6 +75,64 @@ private slots:
         QVERIFY(test::writeFile(m_folder + QStringLiteral("/dailydiary 2024-03-15.txt"), "DL\r\n"));
         index.invalidate(m_folder);
         QVERIFY(index.entryExists(m_env.home() + QStringLiteral("/plans"), dailydiary, QDate(2024, 3, 15)));
+    }
+
+    // A sync tool renaming many pages: the window is told once the folder is
+    // listed again, off its thread; until then it answers from the last
+    // listing, and then says which names came and went.
+    void changesOnDiskAreGatheredAndListedOnAWorker()
+    {
+        EntryIndex index;
+        QSignalSpy changed(&index, &EntryIndex::folderChanged);
+        QCOMPARE(index.planFiles(m_folder).size(), 3);
+        const quint64 first = index.listingVersion(m_folder);
+        QVERIFY(first != 0);
+        QVERIFY(!index.planFilesChange(m_folder));
+        for (int day = 1; day <= 9; ++day) {
+            const QString name = QStringLiteral("/dailydiary 2024-04-0%1.txt").arg(day);
+            QVERIFY(test::writeFile(m_folder + name, "DL\r\n"));
+        }
+        QVERIFY(QFile::rename(m_folder + QStringLiteral("/dailydiary 2024-03-14.txt"),
+                              m_folder + QStringLiteral("/dailydiary 2024-03-14 [-Moved].txt")));
+        // Not listed again between two keys: the last listing answers.
+        QCOMPARE(index.planFiles(m_folder).size(), 3);
+        QVERIFY(changed.wait(5000));
+        QTest::qWait(3 * EntryIndex::kRefreshDelayMs);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(index.planFiles(m_folder).size(), 12);
+        const auto change = index.planFilesChange(m_folder);
+        QVERIFY(change);
+        QCOMPARE(change->from, first);
+        QCOMPARE(change->to, index.listingVersion(m_folder));
+        QCOMPARE(change->added.size(), 10);
+        QCOMPARE(change->added.first(), QStringLiteral("dailydiary 2024-03-14 [-Moved].txt"));
+        QCOMPARE(change->removed, QStringList{QStringLiteral("dailydiary 2024-03-14.txt")});
+        // The page to load is looked for on disk whatever the watcher says.
+        QVERIFY(QFile::remove(m_folder + QStringLiteral("/dailydiary 2024-04-01.txt")));
+        QCOMPARE(index.findEntryFile(m_folder + QStringLiteral("/dailydiary 2024-04-01.txt")), QString());
+    }
+
+    void theProgramsOwnChangeIsNotLostToAListingBegunBefore()
+    {
+        const QString plans = m_env.home() + QStringLiteral("/plans");
+        for (const int wait : {0, EntryIndex::kRefreshDelayMs, EntryIndex::kRefreshDelayMs + 20}) {
+            EntryIndex index;
+            QSignalSpy changed(&index, &EntryIndex::folderChanged);
+            QCOMPARE(index.planFiles(m_folder).size(), 3);
+            // Another device's page arrives; the program saves one of its own
+            // before, while or after the folder is listed again.
+            QVERIFY(test::writeFile(m_folder + QStringLiteral("/dailydiary 2024-04-01.txt"), "DL\r\n"));
+            QTest::qWait(wait);
+            QVERIFY(test::writeFile(m_folder + QStringLiteral("/dailydiary 2024-04-02.txt"), "DL\r\n"));
+            index.invalidate(m_folder);
+            QVERIFY(index.entryExists(plans, dailydiary, QDate(2024, 4, 2)));
+            QVERIFY(changed.wait(5000));
+            QTest::qWait(3 * EntryIndex::kRefreshDelayMs);
+            QVERIFY(index.entryExists(plans, dailydiary, QDate(2024, 4, 1)));
+            QVERIFY(index.entryExists(plans, dailydiary, QDate(2024, 4, 2)));
+            QVERIFY(QFile::remove(m_folder + QStringLiteral("/dailydiary 2024-04-01.txt")));
+            QVERIFY(QFile::remove(m_folder + QStringLiteral("/dailydiary 2024-04-02.txt")));
+        }
     }
 
     void aMissingFolderIsListedEmpty()

@@ -8,6 +8,9 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace dayloom;
 
 namespace {
@@ -151,6 +154,75 @@ private slots:
                  (QStringList{"2025/January/02 (Thu)", "2024/March/20 (Wed) - Spring", "2024/March/13 (Wed)"}));
         QCOMPARE(tree.focusedNode(), QModelIndex(kept));
         QCOMPARE(tree.focusedNode().data().toString(), QStringLiteral("13 (Wed)"));
+    }
+
+    // A sync tool renaming pages: the names that came and went give the tree
+    // a fill from the new listing would give, captions, order and marks (a
+    // month left empty stays, as with every refill).
+    void changeFillsAsAWholeFillWould_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("copies");
+        const QString d13 = QStringLiteral("dailydiary 2024-03-13.txt");
+        const QString d13Dentist = QStringLiteral("dailydiary 2024-03-13 [-Dentist].txt");
+        const QString d14 = QStringLiteral("dailydiary 2024-03-14.txt");
+        const QString d20 = QStringLiteral("dailydiary 2024-03-20.txt");
+        QTest::newRow("label given") << QStringList{d13, d14} << QStringList{d13Dentist, d14} << QStringList{};
+        QTest::newRow("label taken away") << QStringList{d13Dentist, d14} << QStringList{d13, d14} << QStringList{};
+        QTest::newRow("plain file beside a labelled one")
+            << QStringList{d13Dentist, d14} << QStringList{d13Dentist, d13, d14} << QStringList{};
+        QTest::newRow("labelled one of two goes")
+            << QStringList{d13Dentist, d13, d14} << QStringList{d13, d14} << QStringList{};
+        QTest::newRow("a day deleted") << QStringList{d13, d14, d20} << QStringList{d13, d20} << QStringList{};
+        QTest::newRow("every day deleted") << QStringList{d13, d14} << QStringList{} << QStringList{};
+        QTest::newRow("new year, month and days")
+            << QStringList{d13} << QStringList{"dailydiary 2023-01-05.txt", d13, d20, "dailydiary 2025-07-01.txt"}
+            << QStringList{};
+        QTest::newRow("a day between two") << QStringList{d13, d20} << QStringList{d13, d14, d20} << QStringList{};
+        QTest::newRow("an added day with a conflict copy")
+            << QStringList{d13} << QStringList{d13, d14} << QStringList{d14};
+        QTest::newRow("unreadable names come and go")
+            << QStringList{"dailydiary 2024-02-30.txt", "dailydiary 2024-13-01.txt", d13}
+            << QStringList{"dailydiary 2024-13-01.txt", d13, "dailydiary 2024-00-01.txt"} << QStringList{};
+        QTest::newRow("last unreadable name goes")
+            << QStringList{"dailydiary 2024-02-30.txt", d13} << QStringList{d13} << QStringList{};
+    }
+    void changeFillsAsAWholeFillWould()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, copies);
+        before.sort();
+        after.sort();
+        QStringList added, removed;
+        std::set_difference(after.cbegin(), after.cend(), before.cbegin(), before.cend(), std::back_inserter(added));
+        std::set_difference(before.cbegin(), before.cend(), after.cbegin(), after.cend(), std::back_inserter(removed));
+        const QSet<QString> marked(copies.cbegin(), copies.cend());
+
+        EntryTree changed;
+        QAbstractItemModelTester tester(&changed, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        changed.fill(kFolder, before, m_messages, {}, 1);
+        QVERIFY(changed.FindDateNode(true, QDate(2024, 3, 13)).isValid());
+        QVERIFY(!changed.fillChange(kFolder, 2, 3, added, removed, after, m_messages, marked)); // not from its listing
+        QVERIFY(changed.fillChange(kFolder, 1, 2, added, removed, after, m_messages, marked));
+        QCOMPARE(changed.filledListing(), quint64(2));
+
+        EntryTree whole;
+        whole.fill(kFolder, after, m_messages, marked);
+        const auto entries = [](QStringList lines) {
+            lines.removeIf([](const QString &line) { return line.endsWith(u'/'); });
+            return lines;
+        };
+        QCOMPARE(entries(dump(changed)), dump(whole));
+        for (const QDate &day : {QDate(2024, 3, 13), QDate(2024, 3, 14)}) {
+            QCOMPARE(changed.FindDateNode(false, day).data(EntryTree::ImageIndexRole),
+                     whole.FindDateNode(false, day).data(EntryTree::ImageIndexRole));
+        }
+        // What it shows is filled on from there as any tree.
+        changed.fill(kFolder, before, m_messages);
+        whole.fill(kFolder, before, m_messages);
+        QCOMPARE(entries(dump(changed)), entries(dump(whole)));
     }
 
     void nodeRecords()
