@@ -182,8 +182,8 @@ void MainWindow::exportPages()
     // Only an earlier export is offered for replacing (anything else was refused), and No is the default.
     if (result.outcome == StructuredExportResult::Exists) {
         if (!m_messages.confirm(kReplaceExportWording,
-                                tr("Output file already exists. Are you sure you want to overwrite it?"),
-                                output, DefaultAnswer::No))
+                                tr("Output file already exists. Are you sure you want to overwrite it?"), output,
+                                DefaultAnswer::No))
             return;
         request.overwrite = true;
         result = run();

@@ -21,8 +21,7 @@ constexpr int kMaxVisibleRows = 5;
 } // namespace
 
 OnThisDayList::OnThisDayList(Session &session, QWidget *parent)
-    : QWidget(parent), m_session(session), m_heading(new QLabel(tr("On this day"), this)),
-      m_list(new QListWidget(this))
+    : QWidget(parent), m_session(session), m_heading(new QLabel(tr("On this day"), this)), m_list(new QListWidget(this))
 {
     setObjectName(QStringLiteral("onThisDay"));
     m_list->setObjectName(QStringLiteral("onThisDayList"));

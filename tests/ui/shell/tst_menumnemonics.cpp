@@ -22,9 +22,10 @@ private slots:
         QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<QStringList>("clashes");
         QTest::newRow("each its own") << QStringList{"&Open", "&Save", "Save &As..."} << QStringList{} << QStringList{};
-        QTest::newRow("two on one letter")
-            << QStringList{"&Save", "Save &As...", "&Select All"} << QStringList{} << QStringList{"s: &Save, &Select All"};
-        QTest::newRow("whatever the case") << QStringList{"&Open", "C&Opy"} << QStringList{} << QStringList{"o: &Open, C&Opy"};
+        QTest::newRow("two on one letter") << QStringList{"&Save", "Save &As...", "&Select All"} << QStringList{}
+                                           << QStringList{"s: &Save, &Select All"};
+        QTest::newRow("whatever the case")
+            << QStringList{"&Open", "C&Opy"} << QStringList{} << QStringList{"o: &Open, C&Opy"};
         QTest::newRow("&& is a plain ampersand")
             << QStringList{"Salt && &Pepper", "Fish && Chips", "&Funds"} << QStringList{} << QStringList{};
         QTest::newRow("&& before the letter")
@@ -58,8 +59,8 @@ private slots:
         home->addAction(QStringLiteral("&Freezer"));
         home->addAction(QStringLiteral("&Food"));
         bar.addMenu(QStringLiteral("&People"));
-        QCOMPARE(test::mnemonicclashes(&bar), (QStringList{"p: &Plans, &People", "&Plans: h: &Holiday, &Home",
-                                                          "&Home: f: &Freezer, &Food"}));
+        QCOMPARE(test::mnemonicclashes(&bar),
+                 (QStringList{"p: &Plans, &People", "&Plans: h: &Holiday, &Home", "&Home: f: &Freezer, &Food"}));
     }
 
     // The real window: the menu bar, every menu under it (the File menu's hidden
@@ -76,7 +77,8 @@ private slots:
         QVERIFY(menus.size() >= 12);
         for (const QMenu *menu : menus)
             QVERIFY2(test::mnemonicclashes(menu).isEmpty(),
-                     qPrintable(menu->title() + QStringLiteral(": ") + test::mnemonicclashes(menu).join(QStringLiteral("; "))));
+                     qPrintable(menu->title() + QStringLiteral(": ") +
+                                test::mnemonicclashes(menu).join(QStringLiteral("; "))));
         auto *calendar = window.findChild<QCalendarWidget *>(QStringLiteral("calendar"));
         QVERIFY(calendar);
         QCOMPARE(calendar->actions().size(), 2);
