@@ -231,7 +231,7 @@
     <name>dayloom::FileProperties</name>
     <message>
         <source>File not found on disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde auf dem Datenträger nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -239,40 +239,40 @@
     <message>
         <source>%1 - Properties</source>
         <extracomment>The title of a file&apos;s properties window: %1 the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Eigenschaften</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner:</translation>
     </message>
     <message>
         <source>%1 (%2 bytes)</source>
         <extracomment>A file&apos;s size: %1 rounded (&quot;1.5 KB&quot;), %2 the exact number of bytes (always 1,024 or more).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 Byte)</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>Modified:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert:</translation>
     </message>
     <message>
         <source>Read and write</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen und Schreiben</translation>
     </message>
     <message>
         <source>Read only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lesen</translation>
     </message>
     <message>
         <source>Permissions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen:</translation>
     </message>
 </context>
 <context>
@@ -808,182 +808,182 @@
     <name>dayloom::OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Encrypt files with a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien mit einem Passwort verschlüsseln</translation>
     </message>
     <message>
         <source>Keep every page of the plan folder encrypted; a password opens them</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Seiten des Planordners verschlüsselt halten; ein Passwort öffnet sie</translation>
     </message>
     <message>
         <source>Lock after</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren nach</translation>
     </message>
     <message>
         <source> minutes without use</source>
         <extracomment>Follows the number of the &quot;Lock after&quot; box, with the space before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Minuten ohne Benutzung</translation>
     </message>
     <message>
         <source>never</source>
         <extracomment>The &quot;Lock after&quot; box at 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>An encrypted plan folder locks itself when nobody types or moves the mouse for this long; 0 never</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein verschlüsselter Planordner sperrt sich, wenn so lange niemand tippt oder die Maus bewegt; 0: nie</translation>
     </message>
     <message>
         <source>Lock after N minutes without use</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren nach N Minuten ohne Benutzung</translation>
     </message>
     <message>
         <source>Edit on first click</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim ersten Klick bearbeiten</translation>
     </message>
     <message>
         <source>Save changes without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen ohne Nachfrage speichern</translation>
     </message>
     <message>
         <source>Save a changed page when leaving it or closing, instead of asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine geänderte Seite beim Verlassen oder Schließen speichern, statt nachzufragen</translation>
     </message>
     <message>
         <source>Start new entry date after</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Eintragsdatum ab</translation>
     </message>
     <message>
         <source>Plan folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Planordner</translation>
     </message>
     <message>
         <source>The folder that holds the dated plans and the recent files list</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner mit den datierten Plänen und der Liste der zuletzt verwendeten Dateien</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen ...</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Change text font</source>
-        <translation type="unfinished"></translation>
+        <translation>Textschrift ändern</translation>
     </message>
     <message>
         <source>Set to default font</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardschrift verwenden</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel</translation>
     </message>
     <message>
         <source>Daily Diary </source>
-        <translation type="unfinished"></translation>
+        <translation>Tageskalender </translation>
     </message>
     <message>
         <source>Food menu editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Speiseplan-Editor</translation>
     </message>
     <message>
         <source>Whether to show section for food menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob der Bereich für den Speiseplan angezeigt wird</translation>
     </message>
     <message>
         <source>Rich Editors </source>
-        <translation type="unfinished"></translation>
+        <translation>Rich-Text-Editoren </translation>
     </message>
     <message>
         <source>Show URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>URLs anzeigen</translation>
     </message>
     <message>
         <source>Spell checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtschreibprüfung</translation>
     </message>
     <message>
         <source>Reminders and planning </source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen und Planung </translation>
     </message>
     <message>
         <source>Remind me of today&apos;s appointments</source>
-        <translation type="unfinished"></translation>
+        <translation>An heutige Termine erinnern</translation>
     </message>
     <message>
         <source>A desktop notification before each half hour of today&apos;s Daily Diary that holds text</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Desktop-Benachrichtigung vor jeder halben Stunde des heutigen Tageskalenders, in der Text steht</translation>
     </message>
     <message>
         <source>How early</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie früh</translation>
     </message>
     <message>
         <source>%1 minutes before</source>
         <extracomment>How early a reminder comes: %1 a number of minutes, 5 to 30.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten vorher</translation>
     </message>
     <message>
         <source>At the time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Startzeit</translation>
     </message>
     <message>
         <source>Keep running in the tray when the window is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Schließen des Fensters in der Systemleiste weiterlaufen</translation>
     </message>
     <message>
         <source>Start with the desktop session</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Desktop-Sitzung starten</translation>
     </message>
     <message>
         <source>Bring forward unfinished tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerledigte Aufgaben übertragen</translation>
     </message>
     <message>
         <source>A new week&apos;s Weekly Diary offers the tasks of the last week saved that are not struck out</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wochenkalender einer neuen Woche bietet die nicht durchgestrichenen Aufgaben der zuletzt gespeicherten Woche an</translation>
     </message>
     <message>
         <source>24-hour clock</source>
-        <translation type="unfinished"></translation>
+        <translation>24-Stunden-Format</translation>
     </message>
     <message>
         <source>The hours of the Daily Diary and the Weekly Schedule from 0 to 23</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stunden im Tageskalender und im Wochenplan von 0 bis 23</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>The plan folder must be a full path, such as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner muss ein vollständiger Pfad sein, etwa %1.</translation>
     </message>
     <message>
         <source>The plan folder is a file, not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner ist eine Datei, kein Ordner.</translation>
     </message>
     <message>
         <source>Cannot create folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>The plan folder cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Planordner kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1012,68 +1012,68 @@
     <name>dayloom::PasswordDialog</name>
     <message>
         <source>Unlock the plan folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Planordner entsperren</translation>
     </message>
     <message>
         <source>The plan folder is encrypted. Type its password, or the recovery key if the password is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner ist verschlüsselt. Geben Sie sein Passwort ein oder, falls das Passwort verloren ist, den Wiederherstellungsschlüssel.</translation>
     </message>
     <message>
         <source>&amp;Password or recovery key:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort oder Wiederherstellungsschlüssel:</translation>
     </message>
     <message>
         <source>Encrypt the plan folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Planordner verschlüsseln</translation>
     </message>
     <message>
         <source>Some pages of the plan folder are not encrypted yet. Type the folder&apos;s password to encrypt them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Seiten des Planordners sind noch nicht verschlüsselt. Geben Sie das Passwort des Ordners ein, um sie zu verschlüsseln.</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort:</translation>
     </message>
     <message>
         <source>Turn encryption off</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung ausschalten</translation>
     </message>
     <message>
         <source>Every page of the plan folder will be stored as plain text again. Type the password to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Seiten des Planordners werden wieder unverschlüsselt gespeichert. Geben Sie das Passwort ein, um fortzufahren.</translation>
     </message>
     <message>
         <source>Choose the password that opens the plan folder. Without it, or the recovery key shown next, nobody can read the pages, you included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Passwort, das den Planordner öffnet. Ohne dieses Passwort oder den Wiederherstellungsschlüssel, der als Nächstes angezeigt wird, kann niemand die Seiten lesen, auch Sie nicht.</translation>
     </message>
     <message>
         <source>Change User Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerpasswort ändern</translation>
     </message>
     <message>
         <source>The pages stay as they are; only the password that opens them changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten bleiben, wie sie sind; nur das Passwort, das sie öffnet, ändert sich.</translation>
     </message>
     <message>
         <source>&amp;Present password or recovery key:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bisheriges Passwort oder Wiederherstellungsschlüssel:</translation>
     </message>
     <message>
         <source>&amp;New password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Passwort:</translation>
     </message>
     <message>
         <source>&amp;Type it again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort &amp;wiederholen:</translation>
     </message>
     <message>
         <source>Strength: %1</source>
         <extracomment>%1: how hard the new password is to guess (&quot;weak&quot;, &quot;strong&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stärke: %1</translation>
     </message>
     <message>
         <source>The two passwords differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Passwörter unterscheiden sich.</translation>
     </message>
 </context>
 <context>
@@ -1351,7 +1351,7 @@
     <name>dayloom::QtPasswordPrompts</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1370,31 +1370,35 @@
 
 It opens the plan folder when the password is lost. Keep it away from the computer.</source>
         <extracomment>The printed sheet of the recovery key; %1 is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dayloom - Wiederherstellungsschlüssel des Planordners
+
+%1
+
+Er öffnet den Planordner, wenn das Passwort verloren ist. Bewahren Sie ihn getrennt vom Computer auf.</translation>
     </message>
     <message>
         <source>Recovery key</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungsschlüssel</translation>
     </message>
     <message>
         <source>This recovery key opens the plan folder if the password is ever lost. It is shown only now: copy it or print it, and keep it somewhere safe, away from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Wiederherstellungsschlüssel öffnet den Planordner, falls das Passwort einmal verloren geht. Er wird nur jetzt angezeigt: Kopieren oder drucken Sie ihn und bewahren Sie ihn an einem sicheren Ort auf, getrennt von diesem Computer.</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken ...</translation>
     </message>
     <message>
         <source>I have &amp;kept the recovery key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe den Wiederherstellungsschlüssel &amp;aufbewahrt</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1420,80 +1424,80 @@ It opens the plan folder when the password is lost. Keep it away from the comput
     <name>dayloom::ResolveDialog</name>
     <message>
         <source>Conflict copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfliktkopie</translation>
     </message>
     <message>
         <source>Conflict copy (the version on disk, kept %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfliktkopie (die Version auf dem Datenträger, behalten am %1)</translation>
     </message>
     <message>
         <source>Conflict copy (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfliktkopie (%1)</translation>
     </message>
     <message>
         <source>Conflict copy (from %1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfliktkopie (von %1, %2)</translation>
     </message>
     <message>
         <source>Resolve conflict - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt lösen - %1</translation>
     </message>
     <message>
         <source>This page, as it will be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite, wie sie gespeichert wird</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>Keep &amp;this page&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diese Seite behalten</translation>
     </message>
     <message>
         <source>Take the &amp;other</source>
-        <translation type="unfinished"></translation>
+        <translation>Die a&amp;ndere übernehmen</translation>
     </message>
     <message>
         <source>Take &amp;both</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beide übernehmen</translation>
     </message>
     <message>
         <source>this page&apos;s</source>
         <extracomment>The colour legend: a cell in this colour keeps this page&apos;s text (then: takes the other&apos;s, takes both).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diese Seite</translation>
     </message>
     <message>
         <source>the other&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>die andere</translation>
     </message>
     <message>
         <source>both</source>
-        <translation type="unfinished"></translation>
+        <translation>beide</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>This page and its conflict copy hold the same text. Save keeps the page as it is and moves the copy to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite und ihre Konfliktkopie enthalten denselben Text. „Speichern“ behält die Seite, wie sie ist, und verschiebt die Kopie in den Papierkorb.</translation>
     </message>
     <message>
         <source>No differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Unterschiede</translation>
     </message>
     <message>
         <source>The highlighted cells differ. For each, keep this page&apos;s text, take the other&apos;s, or both; the page on the left shows the result. Save keeps it and moves the conflict copy to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die hervorgehobenen Zellen unterscheiden sich. Behalten Sie für jede den Text dieser Seite, übernehmen Sie den der anderen oder beide; die Seite links zeigt das Ergebnis. „Speichern“ behält es und verschiebt die Konfliktkopie in den Papierkorb.</translation>
     </message>
     <message>
         <source>Difference %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschied %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1543,19 +1547,19 @@ It opens the plan folder when the password is lost. Keep it away from the comput
     <name>dayloom::TAboutForm</name>
     <message>
         <source>Software page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Seite:</translation>
     </message>
     <message>
         <source>Help pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeseiten:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1646,61 +1650,61 @@ Version 1.2</source>
     <name>dayloom::TssAboutDialog</name>
     <message>
         <source>Dayloom contributors</source>
-        <translation type="unfinished"></translation>
+        <translation>den Dayloom-Mitwirkenden</translation>
     </message>
     <message>
         <source>Copyright © 2026 Dayloom contributors. Free software under the GNU GPL 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Dayloom-Mitwirkende. Freie Software unter der GNU GPL 3 oder neuer.</translation>
     </message>
     <message>
         <source>Shareware</source>
-        <translation type="unfinished"></translation>
+        <translation>Shareware</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Freeware</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeware</translation>
     </message>
     <message>
         <source>%1 by %2</source>
         <extracomment>%1: the kind of release (&quot;Freeware&quot;), %2: its maker (&quot;Dayloom contributors&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>%1:</source>
         <extracomment>A caption before a field: %1 the caption&apos;s words, then the colon as the language writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe:</translation>
     </message>
     <message>
         <source>Dayloom&apos;s manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Dayloom-Handbuch</translation>
     </message>
     <message>
         <source>About this program</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Programm</translation>
     </message>
     <message>
         <source>Program Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmname</translation>
     </message>
     <message>
         <source>Copyright ©</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright ©</translation>
     </message>
     <message>
         <source>Data files location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort der Daten</translation>
     </message>
 </context>
 <context>
