@@ -16,83 +16,84 @@
     <name>dayloom::ChartOpener</name>
     <message>
         <source>No data to graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten für ein Diagramm</translation>
     </message>
     <message>
         <source>The chart cannot be shown: its part of the program is missing.
 %1</source>
         <extracomment>%1: what the system said at each place the chart&apos;s module was looked for, a line each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm kann nicht angezeigt werden: Der Programmteil dafür fehlt.
+%1</translation>
     </message>
 </context>
 <context>
     <name>dayloom::ChartWindow</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Chart type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammtyp:</translation>
     </message>
     <message>
         <source>Line</source>
         <extracomment>The kinds of chart: a line chart, a bar chart, a pie chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken</translation>
     </message>
     <message>
         <source>Pie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Mark points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte markieren</translation>
     </message>
     <message>
         <source>Line width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienbreite:</translation>
     </message>
     <message>
         <source>Draw Area</source>
         <extracomment>Fills the area under a line chart&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fläche zeichnen</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D</translation>
     </message>
     <message>
         <source>Series </source>
-        <translation type="unfinished"></translation>
+        <translation>Datenreihen </translation>
     </message>
     <message>
         <source>Columns</source>
         <extracomment>The chart&apos;s series are the page&apos;s columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print the chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm drucken</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -139,74 +140,74 @@
     <name>dayloom::ExportAllProgress</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Exporting all plan files . . .</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Plandateien werden exportiert . . .</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>dayloom::ExportDialog</name>
     <message>
         <source>&amp;From</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von</translation>
     </message>
     <message>
         <source>&amp;To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bis</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen ...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>From date</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsdatum</translation>
     </message>
     <message>
         <source>To date</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum</translation>
     </message>
     <message>
         <source>Kinds of page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenarten</translation>
     </message>
     <message>
         <source>F&amp;ormat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format:</translation>
     </message>
     <message>
         <source>Dated pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datierte Seiten:</translation>
     </message>
     <message>
         <source>&amp;Kinds of page:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seitenarten:</translation>
     </message>
     <message>
         <source>&amp;Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;in:</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>Export to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ordner exportieren</translation>
     </message>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren nach</translation>
     </message>
 </context>
 <context>
@@ -280,92 +281,92 @@
     <message numerus="yes">
         <source>%n hit(s)</source>
         <extracomment>How often the text stands in a found file.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
         </translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Search &amp;for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen &amp;nach:</translation>
     </message>
     <message>
         <source>Search for</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach</translation>
     </message>
     <message>
         <source>Ignore &amp;accents</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzente &amp;ignorieren</translation>
     </message>
     <message>
         <source>Letters match by their base letter: &quot;cafe&quot; finds &quot;Café&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben stimmen unabhängig von ihren Akzenten überein: „cafe“ findet „Café“</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;ließen</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>The results&apos; column headings: the file&apos;s name, its folder, size and time, and the line around the first hit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>In Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundstelle</translation>
     </message>
     <message>
         <source>Searching . . .</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft . . .</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anhalten</translation>
     </message>
     <message>
         <source>A conflict copy of %1</source>
         <extracomment>%1: the name of the page&apos;s file that a sync tool copied.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Konfliktkopie von %1</translation>
     </message>
     <message>
         <source>- Search cancelled -</source>
-        <translation type="unfinished"></translation>
+        <translation>- Suche abgebrochen -</translation>
     </message>
     <message>
         <source>- Search completed -</source>
-        <translation type="unfinished"></translation>
+        <translation>- Suche abgeschlossen -</translation>
     </message>
     <message>
         <source>The file has been successfully loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde erfolgreich geladen</translation>
     </message>
 </context>
 <context>
@@ -380,43 +381,43 @@
     <name>dayloom::HelpFindDialog</name>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Match &amp;whole word only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nur ganze Wörter</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Fi&amp;nd what:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen nach:</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
 </context>
 <context>
     <name>dayloom::HelpSearch</name>
     <message>
         <source>Search from the beginning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Anfang an suchen?</translation>
     </message>
     <message>
         <source>&amp;Start Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Von vorn beginnen</translation>
     </message>
     <message>
         <source>Item not found. Start again at the beginning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden. Von vorn beginnen?</translation>
     </message>
     <message>
         <source>Could not find &quot;%1&quot;</source>
         <extracomment>%1: the text searched for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -424,7 +425,7 @@
     <message>
         <source>No more hits of &quot;%1&quot;</source>
         <extracomment>%1: the text searched for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine weiteren Treffer für „%1“</translation>
     </message>
 </context>
 <context>
@@ -990,11 +991,11 @@
     <name>dayloom::PagePrinting</name>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker einrichten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1123,221 +1124,221 @@
     <name>dayloom::PrintPreviewDialog</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>dayloom::PrintSettingsDialog</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <source>Top centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben Mitte</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Bottom centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten Mitte</translation>
     </message>
     <message>
         <source>%1, %2 pt</source>
         <extracomment>A font as the settings show it: %1 its family, %2 its size in points (&quot;DejaVu Sans, 10 pt&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 pt</translation>
     </message>
     <message>
         <source>Print Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinstellungen</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriften</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstände</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source> mm</source>
         <extracomment>The unit after a length in millimetres, with the space before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Grid lines between cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitternetzlinien zwischen den Zellen</translation>
     </message>
     <message>
         <source>Border around the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen um die Tabelle</translation>
     </message>
     <message>
         <source>Shrink to the page width only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur auf Seitenbreite verkleinern</translation>
     </message>
     <message>
         <source>Fit to the page width</source>
-        <translation type="unfinished"></translation>
+        <translation>An Seitenbreite anpassen</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Repeat the heading rows on every page</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriftenzeilen auf jeder Seite wiederholen</translation>
     </message>
     <message>
         <source>Centre the grid on the page</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle auf der Seite zentrieren</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe:</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>Cells:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Date, time and pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum, Uhrzeit und Seiten:</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern ...</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Date format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsformat:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position:</translation>
     </message>
     <message>
         <source>Page numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahlen:</translation>
     </message>
     <message>
         <source>Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennzeichen:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Links:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts:</translation>
     </message>
     <message>
         <source>Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten:</translation>
     </message>
     <message>
         <source> x 0.1 mm</source>
         <extracomment>The unit of the space below the title: tenths of a millimetre, with the space before it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> x 0,1 mm</translation>
     </message>
     <message>
         <source>Header:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile:</translation>
     </message>
     <message>
         <source>Footer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußzeile:</translation>
     </message>
     <message>
         <source>Below the title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter dem Titel:</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat</translation>
     </message>
 </context>
 <context>
@@ -1569,81 +1570,88 @@ Er öffnet den Planordner, wenn das Passwort verloren ist. Bewahren Sie ihn getr
 
 %1</source>
         <extracomment>%1: the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden.
+
+%1</translation>
     </message>
     <message>
         <source>File (image) not found:
 
 %1</source>
         <extracomment>%1: the picture file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei (Bild) nicht gefunden:
+
+%1</translation>
     </message>
     <message>
         <source>File not found:
 
 %1</source>
         <extracomment>%1: the file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden:
+
+%1</translation>
     </message>
     <message>
         <source>HTML in string literals has been placed on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Das HTML wurde als Zeichenkettenliterale in die Zwischenablage gelegt</translation>
     </message>
 </context>
 <context>
     <name>dayloom::Thelpdialog</name>
     <message>
         <source>Contents:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt:</translation>
     </message>
     <message>
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Go forwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Co&amp;py</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy displayed text to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigten Text in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>Search the document</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Dokument suchen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;ließen</translation>
     </message>
     <message>
         <source>Help Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfefenster</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfetext</translation>
     </message>
     <message>
         <source>About this help viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Über diesen Hilfebetrachter</translation>
     </message>
     <message>
         <source>Help viewer
 Version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfebetrachter
+Version 1.2</translation>
     </message>
     <message>
         <source>Sorry, copying text not enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kopieren von Text ist leider nicht möglich.</translation>
     </message>
 </context>
 <context>
@@ -1711,23 +1719,23 @@ Version 1.2</source>
     <name>dayloom::TssHelpDialog</name>
     <message>
         <source>Topic not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema nicht gefunden</translation>
     </message>
     <message>
         <source>Cannot add HTML because the help dialog is not created</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML kann nicht hinzugefügt werden, weil das Hilfefenster nicht angelegt ist</translation>
     </message>
     <message>
         <source>Help dialog not created</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfefenster nicht angelegt</translation>
     </message>
     <message>
         <source>Dayloom Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Dayloom-Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 </TS>
