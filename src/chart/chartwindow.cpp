@@ -24,7 +24,7 @@
 namespace dayloom {
 
 namespace {
-constexpr int kControlColumn = 110; // the width the controls take at the right
+constexpr int kControlColumn = 110; // the width the controls take at the right, at least
 constexpr int kChartMargin = 16;    // the height below and above the chart besides the status bar
 constexpr int kDepth = 12;          // the depth of the 3D look in pixels
 } // namespace
@@ -32,7 +32,7 @@ constexpr int kDepth = 12;          // the depth of the 3D look in pixels
 ChartWindow::ChartWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("teechartform"));
-    setWindowTitle(QStringLiteral("Chart"));
+    setWindowTitle(tr("Chart"));
     setMinimumSize(625, 600);
     resize(760, 600);
 
@@ -43,49 +43,53 @@ ChartWindow::ChartWindow(QWidget *parent) : QDialog(parent)
     m_controls = new QWidget(this);
     auto *column = new QVBoxLayout(m_controls);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new QLabel(QStringLiteral("Chart type:"), m_controls));
+    column->addWidget(new QLabel(tr("Chart type:"), m_controls));
     charttypecombo = new QComboBox(m_controls);
     charttypecombo->setObjectName(QStringLiteral("charttypecombo"));
-    charttypecombo->addItems({QStringLiteral("Line"), QStringLiteral("Bar"), QStringLiteral("Pie")});
+    //: The kinds of chart: a line chart, a bar chart, a pie chart.
+    charttypecombo->addItems({tr("Line"), tr("Bar"), tr("Pie")});
     column->addWidget(charttypecombo);
-    markcb = new QCheckBox(QStringLiteral("Mark points"), m_controls);
+    markcb = new QCheckBox(tr("Mark points"), m_controls);
     markcb->setObjectName(QStringLiteral("markcb"));
     column->addWidget(markcb);
-    linewidthlabel = new QLabel(QStringLiteral("Line width:"), m_controls);
+    linewidthlabel = new QLabel(tr("Line width:"), m_controls);
     linewidthlabel->setObjectName(QStringLiteral("linewidthlabel"));
     column->addWidget(linewidthlabel);
     linewidthse = new QSpinBox(m_controls);
     linewidthse->setObjectName(QStringLiteral("linewidthse"));
     linewidthse->setRange(1, 20);
     column->addWidget(linewidthse);
-    drawareacb = new QCheckBox(QStringLiteral("Draw Area"), m_controls);
+    //: Fills the area under a line chart's line.
+    drawareacb = new QCheckBox(tr("Draw Area"), m_controls);
     drawareacb->setObjectName(QStringLiteral("drawareacb"));
     column->addWidget(drawareacb);
-    threedcb = new QCheckBox(QStringLiteral("3D"), m_controls);
+    threedcb = new QCheckBox(tr("3D"), m_controls);
     threedcb->setObjectName(QStringLiteral("threedcb"));
     column->addWidget(threedcb);
-    seriesgb = new QGroupBox(QStringLiteral("Series "), m_controls);
+    seriesgb = new QGroupBox(tr("Series "), m_controls);
     seriesgb->setObjectName(QStringLiteral("seriesgb"));
     auto *seriesLayout = new QVBoxLayout(seriesgb);
-    columnsrb = new QRadioButton(QStringLiteral("Columns"), seriesgb);
+    //: The chart's series are the page's columns.
+    columnsrb = new QRadioButton(tr("Columns"), seriesgb);
     columnsrb->setObjectName(QStringLiteral("columnsrb"));
     columnsrb->setChecked(true);
     seriesLayout->addWidget(columnsrb);
     column->addWidget(seriesgb);
     column->addStretch(1);
-    copybtn = new QPushButton(QStringLiteral("Copy"), m_controls);
+    copybtn = new QPushButton(tr("Copy"), m_controls);
     copybtn->setObjectName(QStringLiteral("copybtn"));
-    copybtn->setToolTip(QStringLiteral("Copy image to clipboard"));
+    copybtn->setToolTip(tr("Copy image to clipboard"));
     column->addWidget(copybtn);
-    printchartbtn = new QPushButton(QStringLiteral("Print"), m_controls);
+    printchartbtn = new QPushButton(tr("Print"), m_controls);
     printchartbtn->setObjectName(QStringLiteral("printchartbtn"));
-    printchartbtn->setToolTip(QStringLiteral("Print the chart"));
+    printchartbtn->setToolTip(tr("Print the chart"));
     column->addWidget(printchartbtn);
-    closebtn = new QPushButton(QStringLiteral("&Close"), m_controls);
+    closebtn = new QPushButton(tr("&Close"), m_controls);
     closebtn->setObjectName(QStringLiteral("closebtn"));
     column->addWidget(closebtn);
     for (QPushButton *button : {copybtn, printchartbtn, closebtn})
         button->setAutoDefault(false);
+    m_controlsWidth = m_controls->sizeHint().width();
 
     statusLine = new QStatusBar(this);
     statusLine->setObjectName(QStringLiteral("statusLine"));
@@ -183,9 +187,11 @@ void ChartWindow::layOutControls()
 {
     const double scale = logicalDpiX() / 96.0;
     const int statusHeight = statusLine->sizeHint().height();
-    const int chartWidth = std::max(0, width() - int(std::lround(kControlColumn * scale)));
-    const int chartHeight = std::max(0, height() - int(std::lround(kChartMargin * scale)) - statusHeight);
     const int margin = int(std::lround(kChartMargin * scale / 2));
+    // The controls' designed column, or as wide as their captions need (a longer language, a larger font).
+    const int controlColumn = std::max(int(std::lround(kControlColumn * scale)), m_controlsWidth + margin);
+    const int chartWidth = std::max(0, width() - controlColumn);
+    const int chartHeight = std::max(0, height() - int(std::lround(kChartMargin * scale)) - statusHeight);
     m_view->setGeometry(0, margin, chartWidth, chartHeight);
     m_controls->setGeometry(chartWidth + margin / 2, margin, width() - chartWidth - margin, chartHeight);
     statusLine->setGeometry(0, height() - statusHeight, width(), statusHeight);

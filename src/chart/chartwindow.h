@@ -64,6 +64,8 @@ private:
     QChart *m_chart = nullptr;
     ChartDepthView *m_view = nullptr;
     QWidget *m_controls = nullptr;
+    // What the controls need with every one of them shown: the column keeps its width whatever the chart type.
+    int m_controlsWidth = 0;
     QComboBox *charttypecombo = nullptr;
     QCheckBox *markcb = nullptr;
     QLabel *linewidthlabel = nullptr;

@@ -2,6 +2,7 @@
 #include <chart/chartwindow.h>
 #include <pages/pagelayout.h>
 #include <pages/savingschart.h>
+#include <support/longertexts.h>
 #include <support/savingspage.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
@@ -317,6 +318,29 @@ private slots:
         QVERIFY2(messages.texts().first().startsWith("The chart cannot be shown"),
                  qPrintable(messages.texts().first()));
         QVERIFY(!savingsChartWindow(&mainWindow));
+    }
+
+    // In a longer language (German runs a third longer) the control column widens
+    // for its captions, whatever the chart type, and the chart keeps the rest.
+    void theControlsKeepTheirWholeCaptionsInALongerLanguage()
+    {
+        const auto english = charted(3, {"10", "20", "30"});
+        QVERIFY(english);
+        const int englishChart = english->window.findChild<QGraphicsView *>(QStringLiteral("chart"))->width();
+        test::LongerTexts longer;
+        const auto c = charted(3, {"10", "20", "30"});
+        QVERIFY(c);
+        QCOMPARE(c->window.windowTitle(), QStringLiteral("Chart~~"));
+        auto *view = c->window.findChild<QGraphicsView *>(QStringLiteral("chart"));
+        auto *type = c->window.findChild<QComboBox *>(QStringLiteral("charttypecombo"));
+        QCOMPARE(test::cutCaptions(&c->window), QStringList());
+        QVERIFY(view->width() < englishChart);
+        for (int index : {1, 2, 0}) {
+            const int width = view->width();
+            type->setCurrentIndex(index);
+            QCOMPARE(test::cutCaptions(&c->window), QStringList());
+            QCOMPARE(view->width(), width);
+        }
     }
 
     void drawGraphWithoutAmountsSaysSo()

@@ -37,7 +37,9 @@ constexpr int kLinkRowHeight = 24;
 TURLLabel *linkRow(QWidget *parent, QLabel *&caption, const QString &text, int y)
 {
     caption = new QLabel(text, parent);
-    caption->setGeometry(40, y, 105, 18);
+    // Right-aligned up to the link; a caption longer than the designed 105 pixels reaches further left.
+    const int width = std::min(std::max(105, caption->sizeHint().width()), 141);
+    caption->setGeometry(145 - width, y, width, 18);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *link = new TURLLabel(parent);
     link->setGeometry(150, y, 215, 18);
@@ -50,18 +52,28 @@ QString configuredWebPage() { return QString::fromUtf8(buildinfo::kWebPage); }
 QString configuredHelpPage() { return QString::fromUtf8(buildinfo::kHelpPage); }
 QString configuredSupportAddress() { return QString::fromUtf8(buildinfo::kSupportAddress); }
 
+QString makerName()
+{
+    return TssAboutDialog::tr("Dayloom contributors");
+}
+
+QString copyrightLine()
+{
+    return TssAboutDialog::tr("Copyright © 2026 Dayloom contributors. Free software under the GNU GPL 3 or later.");
+}
+
 QString releaseTypeWord(TReleaseType type)
 {
     switch (type) {
     case rtShareware:
-        return QStringLiteral("Shareware");
+        return TssAboutDialog::tr("Shareware");
     case rtCommercial:
-        return QStringLiteral("Software");
+        return TssAboutDialog::tr("Software");
     case rtDemo:
-        return QStringLiteral("Demo");
+        return TssAboutDialog::tr("Demo");
     case rtFreeware:
     default:
-        return QStringLiteral("Freeware");
+        return TssAboutDialog::tr("Freeware");
     }
 }
 
@@ -78,11 +90,11 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     copyrightlabel = centredLabel(this, QStringLiteral("Tahoma"), 9, false, QRect(0, 100, kDesignedWidth, 18));
     copyrightlabel->setObjectName(QStringLiteral("copyrightlabel"));
 
-    pagelabel = linkRow(this, pagecaption, QStringLiteral("Software page:"), 132);
+    pagelabel = linkRow(this, pagecaption, tr("Software page:"), 132);
     pagelabel->setObjectName(QStringLiteral("pagelabel"));
-    page2label = linkRow(this, page2caption, QStringLiteral("Help pages:"), 132 + kLinkRowHeight);
+    page2label = linkRow(this, page2caption, tr("Help pages:"), 132 + kLinkRowHeight);
     page2label->setObjectName(QStringLiteral("page2label"));
-    emaillabel = linkRow(this, emailcaption, QStringLiteral("Email:"), 132 + 2 * kLinkRowHeight);
+    emaillabel = linkRow(this, emailcaption, tr("Email:"), 132 + 2 * kLinkRowHeight);
     emaillabel->setObjectName(QStringLiteral("emaillabel"));
 
     datalocationlabel = new QLabel(this);
@@ -116,9 +128,10 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
     separator->setGeometry(10, 372, kDesignedWidth - 20, 2);
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry((kDesignedWidth - 90) / 2, 382, 90, 26);
+    const int okWidth = std::max(90, OKButton->sizeHint().width());
+    OKButton->setGeometry((kDesignedWidth - okWidth) / 2, 382, okWidth, 26);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -151,7 +164,8 @@ std::unique_ptr<TAboutForm> TssAboutDialog::createForm() const
     form->version->setText(VersionString);
     form->version->setVisible(!VersionString.trimmed().isEmpty());
     form->productname->setText(ProgramName);
-    form->softwaretypelabel->setText(releaseTypeWord(ReleaseType) + QStringLiteral(" by ") + AuthorName);
+    //: %1: the kind of release ("Freeware"), %2: its maker ("Dayloom contributors").
+    form->softwaretypelabel->setText(tr("%1 by %2").arg(releaseTypeWord(ReleaseType), AuthorName));
     form->copyrightlabel->setText(CopyrightMessage);
     form->copyrightlabel->setVisible(!CopyrightMessage.trimmed().isEmpty());
     // A copyright that names its licence takes two lines in the box's width: what follows moves down for it.
@@ -168,7 +182,8 @@ std::unique_ptr<TAboutForm> TssAboutDialog::createForm() const
         form->shorten(-extra);
     }
 
-    form->datalocationlabel->setText(FilesLocationText + u':');
+    //: A caption before a field: %1 the caption's words, then the colon as the language writes it.
+    form->datalocationlabel->setText(tr("%1:").arg(FilesLocationText));
     form->moveUp({form->datalocationlabel, form->pathedit, form->patharrows, form->separator, form->OKButton}, 60);
     form->shorten(60);
 
@@ -187,8 +202,8 @@ std::unique_ptr<TAboutForm> TssAboutDialog::createForm() const
                               {form->emailcaption, form->emaillabel, !EmailAddress.isEmpty()}};
     if (std::none_of(rows.begin(), rows.end(), [](const LinkRow &row) { return row.shown; })) {
         // No addresses in this build: the first row offers the manual instead.
-        form->pagecaption->setText(QStringLiteral("Help:"));
-        form->pagelabel->setText(QStringLiteral("Dayloom's manual"));
+        form->pagecaption->setText(tr("Help:"));
+        form->pagelabel->setText(tr("Dayloom's manual"));
         form->pagelabel->Activated = [form = form.get(), show = ShowManual] {
             form->accept();
             if (show)
@@ -262,7 +277,7 @@ void showAboutBox(QWidget *mainWindow, const QString &planFolder, std::function<
     about.VersionString = QLatin1Char('v') + QLatin1String(buildinfo::kVersion);
     // Free software: it is given away, under the GPL.
     about.ReleaseType = rtFreeware;
-    about.CopyrightMessage = kCopyrightLine;
+    about.CopyrightMessage = copyrightLine();
     about.WebPage = configuredWebPage();
     about.HelpPage = configuredHelpPage();
     about.EmailAddress = configuredSupportAddress();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 
@@ -25,9 +26,9 @@ QString releaseTypeWord(TReleaseType type);
 enum class AboutPosition { ScreenCenter, MainFormCenter, Designed };
 
 // The maker of the program, as the about box shows it.
-inline const QString kMakerName = QStringLiteral("Dayloom contributors");
-inline const QString kCopyrightLine =
-    QStringLiteral("Copyright \u00a9 2026 Dayloom contributors. Free software under the GNU GPL 3 or later.");
+QString makerName();
+// The program's copyright and licence, as the about box shows them.
+QString copyrightLine();
 
 // The program's web page, help pages and support address as the build was
 // configured (CMake's DAYLOOM_WEB_PAGE, DAYLOOM_HELP_PAGE and
@@ -71,16 +72,18 @@ protected:
 
 // The about box as a component: set the properties, then execute().
 class TssAboutDialog final {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::TssAboutDialog)
+
 public:
     explicit TssAboutDialog(QWidget *owner = nullptr) : m_owner(owner) {}
 
-    QString Title = QStringLiteral("About this program");
-    QString ProgramName = QStringLiteral("Program Name");
+    QString Title = tr("About this program");
+    QString ProgramName = tr("Program Name");
     QString VersionString = QStringLiteral("v1.0");
     TReleaseType ReleaseType = rtFreeware;
-    QString AuthorName = kMakerName;
-    QString CopyrightMessage = QStringLiteral("Copyright \u00a9");
-    QString FilesLocationText = QStringLiteral("Data files location");
+    QString AuthorName = makerName();
+    QString CopyrightMessage = tr("Copyright ©");
+    QString FilesLocationText = tr("Data files location");
     QString DataPath;
     // Each link row shows only when it has an address; with none at all the
     // box offers the manual instead (ShowManual, after the box closes).

@@ -56,20 +56,21 @@ FilePropertiesDialog::FilePropertiesDialog(const QString &path, QWidget *parent)
     setObjectName(QStringLiteral("filepropertiesdialog"));
     const QFileInfo info(path);
     const QLocale locale;
-    setWindowTitle(plainWindowTitle(info.fileName() + QStringLiteral(" - Properties")));
+    //: The title of a file's properties window: %1 the file's name.
+    setWindowTitle(plainWindowTitle(tr("%1 - Properties").arg(info.fileName())));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Name:"), valueLabel(info.fileName(), this));
-    form->addRow(QStringLiteral("Folder:"), valueLabel(QDir::toNativeSeparators(info.absolutePath()), this));
+    form->addRow(tr("Name:"), valueLabel(info.fileName(), this));
+    form->addRow(tr("Folder:"), valueLabel(QDir::toNativeSeparators(info.absolutePath()), this));
     QString size = locale.formattedDataSize(info.size());
+    //: A file's size: %1 rounded ("1.5 KB"), %2 the exact number of bytes (always 1,024 or more).
     if (info.size() >= 1024)
-        size += QStringLiteral(" (%1 bytes)").arg(locale.toString(info.size()));
-    form->addRow(QStringLiteral("Size:"), valueLabel(size, this));
-    form->addRow(QStringLiteral("Modified:"),
-                 valueLabel(locale.toString(info.lastModified(), QLocale::LongFormat), this));
-    QString access = info.isWritable() ? QStringLiteral("Read and write") : QStringLiteral("Read only");
+        size = tr("%1 (%2 bytes)").arg(size, locale.toString(info.size()));
+    form->addRow(tr("Size:"), valueLabel(size, this));
+    form->addRow(tr("Modified:"), valueLabel(locale.toString(info.lastModified(), QLocale::LongFormat), this));
+    QString access = info.isWritable() ? tr("Read and write") : tr("Read only");
     access += QStringLiteral("  (") + permissionText(info) + QLatin1Char(')');
-    form->addRow(QStringLiteral("Permissions:"), valueLabel(access, this));
+    form->addRow(tr("Permissions:"), valueLabel(access, this));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -87,7 +88,7 @@ FileProperties::FileProperties(Messages &messages, QWidget *window)
 void FileProperties::show(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        m_messages.ShowInfo(QStringLiteral("File not found on disk."));
+        m_messages.ShowInfo(tr("File not found on disk."));
         return;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();

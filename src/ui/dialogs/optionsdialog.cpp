@@ -42,28 +42,29 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
                           Qt::WindowCloseButtonHint),
       m_settings(settings), m_callbacks(std::move(callbacks)), m_richEditors(richEditors)
 {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setObjectName(QStringLiteral("optionsform"));
 
     // Acts on OK: the password, the recovery key and the pages follow then.
-    m_hints = named(new QCheckBox(QStringLiteral("Encrypt files with a password")), "hintscheckbox");
-    m_hints->setToolTip(QStringLiteral("Keep every page of the plan folder encrypted; a password opens them"));
-    auto *lockLabel = named(new QLabel(QStringLiteral("Lock after")), "lockminuteslabel");
+    m_hints = named(new QCheckBox(tr("Encrypt files with a password")), "hintscheckbox");
+    m_hints->setToolTip(tr("Keep every page of the plan folder encrypted; a password opens them"));
+    auto *lockLabel = named(new QLabel(tr("Lock after")), "lockminuteslabel");
     m_lockMinutes = named(new QSpinBox, "lockminutesspin");
     m_lockMinutes->setRange(0, 24 * 60);
-    m_lockMinutes->setSuffix(QStringLiteral(" minutes without use"));
-    m_lockMinutes->setSpecialValueText(QStringLiteral("never"));
-    m_lockMinutes->setToolTip(QStringLiteral("An encrypted plan folder locks itself when nobody types or moves the "
-                                             "mouse for this long; 0 never"));
-    m_lockMinutes->setAccessibleName(QStringLiteral("Lock after N minutes without use"));
+    //: Follows the number of the "Lock after" box, with the space before it.
+    m_lockMinutes->setSuffix(tr(" minutes without use"));
+    //: The "Lock after" box at 0.
+    m_lockMinutes->setSpecialValueText(tr("never"));
+    m_lockMinutes->setToolTip(tr("An encrypted plan folder locks itself when nobody types or moves the "
+                                 "mouse for this long; 0 never"));
+    m_lockMinutes->setAccessibleName(tr("Lock after N minutes without use"));
     lockLabel->setBuddy(m_lockMinutes);
 
-    m_directEdit = named(new QCheckBox(QStringLiteral("Edit on first click")), "directeditcb");
-    m_saveWithoutAsking = named(new QCheckBox(QStringLiteral("Save changes without asking")), "savewithoutaskingcb");
-    m_saveWithoutAsking->setToolTip(
-        QStringLiteral("Save a changed page when leaving it or closing, instead of asking"));
+    m_directEdit = named(new QCheckBox(tr("Edit on first click")), "directeditcb");
+    m_saveWithoutAsking = named(new QCheckBox(tr("Save changes without asking")), "savewithoutaskingcb");
+    m_saveWithoutAsking->setToolTip(tr("Save a changed page when leaving it or closing, instead of asking"));
 
-    auto *hourLabel = named(new QLabel(QStringLiteral("Start new entry date after")), "startHourLabel");
+    auto *hourLabel = named(new QLabel(tr("Start new entry date after")), "startHourLabel");
     m_startHour = named(new QComboBox, "newentryaftercombobox");
     for (int hour = 0; hour < 24; ++hour)
         m_startHour->addItem(startHourCaption(hour));
@@ -71,18 +72,18 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     hourLabel->setBuddy(m_startHour);
 
     // Where the plans live, so that they can be kept in a synced or shared folder.
-    auto *folderLabel = named(new QLabel(QStringLiteral("Plan folder")), "planfolderlabel");
+    auto *folderLabel = named(new QLabel(tr("Plan folder")), "planfolderlabel");
     m_planFolder = named(new QLineEdit, "planfolderedit");
     m_planFolder->setMinimumWidth(280);
     m_planFolder->setPlaceholderText(defaultPlanFolder());
-    m_planFolder->setToolTip(QStringLiteral("The folder that holds the dated plans and the recent files list"));
+    m_planFolder->setToolTip(tr("The folder that holds the dated plans and the recent files list"));
     folderLabel->setBuddy(m_planFolder);
-    auto *browse = named(new QPushButton(QStringLiteral("Browse...")), "planfolderbutton");
+    auto *browse = named(new QPushButton(tr("Browse...")), "planfolderbutton");
 
-    auto *fontGroup = named(new QGroupBox(QStringLiteral("Font")), "fontgb");
-    auto *changeFont = named(new QPushButton(QStringLiteral("Change text font")), "changefontbutton");
-    auto *defaultFont = named(new QPushButton(QStringLiteral("Set to default font")), "deffontbutton");
-    m_sample = named(new QLabel(QStringLiteral("Sample")), "samplelabel");
+    auto *fontGroup = named(new QGroupBox(tr("Font")), "fontgb");
+    auto *changeFont = named(new QPushButton(tr("Change text font")), "changefontbutton");
+    auto *defaultFont = named(new QPushButton(tr("Set to default font")), "deffontbutton");
+    m_sample = named(new QLabel(tr("Sample")), "samplelabel");
     m_sample->setMinimumWidth(120);
     auto *fontButtons = new QVBoxLayout;
     fontButtons->addWidget(changeFont);
@@ -91,37 +92,38 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     fontLayout->addLayout(fontButtons);
     fontLayout->addWidget(m_sample, 1);
 
-    auto *diaryGroup = named(new QGroupBox(QStringLiteral("Daily Diary ")), "dailydiarygb");
-    m_foodMenu = named(new QCheckBox(QStringLiteral("Food menu editor")), "foodmenucb");
-    m_foodMenu->setToolTip(QStringLiteral("Whether to show section for food menu"));
+    auto *diaryGroup = named(new QGroupBox(tr("Daily Diary ")), "dailydiarygb");
+    m_foodMenu = named(new QCheckBox(tr("Food menu editor")), "foodmenucb");
+    m_foodMenu->setToolTip(tr("Whether to show section for food menu"));
     (new QVBoxLayout(diaryGroup))->addWidget(m_foodMenu);
 
-    m_richEditorsGroup = named(new QGroupBox(QStringLiteral("Rich Editors ")), "richedgb");
-    m_showUrls = named(new QCheckBox(QStringLiteral("Show URLs")), "showurlscb");
-    m_spellChecking = named(new QCheckBox(QStringLiteral("Spell checking")), "spellcheckingcb");
+    m_richEditorsGroup = named(new QGroupBox(tr("Rich Editors ")), "richedgb");
+    m_showUrls = named(new QCheckBox(tr("Show URLs")), "showurlscb");
+    m_spellChecking = named(new QCheckBox(tr("Spell checking")), "spellcheckingcb");
     auto *richLayout = new QVBoxLayout(m_richEditorsGroup);
     richLayout->addWidget(m_showUrls);
     richLayout->addWidget(m_spellChecking);
 
     // What the planner does by itself: reminders, the tray, tasks carried on, the clock.
-    m_planningGroup = named(new QGroupBox(QStringLiteral("Reminders and planning ")), "planninggb");
-    m_remind = named(new QCheckBox(QStringLiteral("Remind me of today's appointments")), "remindcb");
-    m_remind->setToolTip(QStringLiteral("A desktop notification before each half hour of today's Daily Diary that "
-                                        "holds text"));
-    auto *howEarlyLabel = named(new QLabel(QStringLiteral("How early")), "remindminuteslabel");
+    m_planningGroup = named(new QGroupBox(tr("Reminders and planning ")), "planninggb");
+    m_remind = named(new QCheckBox(tr("Remind me of today's appointments")), "remindcb");
+    m_remind->setToolTip(tr("A desktop notification before each half hour of today's Daily Diary that "
+                            "holds text"));
+    auto *howEarlyLabel = named(new QLabel(tr("How early")), "remindminuteslabel");
     m_remindMinutes = named(new QComboBox, "remindminutescombo");
-    for (const int minutes : kRemindMinuteChoices)
-        m_remindMinutes->addItem(
-            minutes == 0 ? QStringLiteral("At the time") : QStringLiteral("%1 minutes before").arg(minutes), minutes);
+    for (const int minutes : kRemindMinuteChoices) {
+        //: How early a reminder comes: %1 a number of minutes, 5 to 30.
+        const QString before = tr("%1 minutes before").arg(minutes);
+        m_remindMinutes->addItem(minutes == 0 ? tr("At the time") : before, minutes);
+    }
     howEarlyLabel->setBuddy(m_remindMinutes);
-    m_keepInTray =
-        named(new QCheckBox(QStringLiteral("Keep running in the tray when the window is closed")), "keepintraycb");
-    m_startWithSession = named(new QCheckBox(QStringLiteral("Start with the desktop session")), "autostartcb");
-    m_bringForward = named(new QCheckBox(QStringLiteral("Bring forward unfinished tasks")), "bringforwardcb");
-    m_bringForward->setToolTip(QStringLiteral("A new week's Weekly Diary offers the tasks of the last week saved "
-                                              "that are not struck out"));
-    m_clock24 = named(new QCheckBox(QStringLiteral("24-hour clock")), "clock24cb");
-    m_clock24->setToolTip(QStringLiteral("The hours of the Daily Diary and the Weekly Schedule from 0 to 23"));
+    m_keepInTray = named(new QCheckBox(tr("Keep running in the tray when the window is closed")), "keepintraycb");
+    m_startWithSession = named(new QCheckBox(tr("Start with the desktop session")), "autostartcb");
+    m_bringForward = named(new QCheckBox(tr("Bring forward unfinished tasks")), "bringforwardcb");
+    m_bringForward->setToolTip(tr("A new week's Weekly Diary offers the tasks of the last week saved "
+                                  "that are not struck out"));
+    m_clock24 = named(new QCheckBox(tr("24-hour clock")), "clock24cb");
+    m_clock24->setToolTip(tr("The hours of the Daily Diary and the Weekly Schedule from 0 to 23"));
     auto *howEarlyRow = new QHBoxLayout;
     howEarlyRow->setContentsMargins(20, 0, 0, 0);
     howEarlyRow->addWidget(howEarlyLabel);
@@ -137,9 +139,9 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     connect(m_remind, &QCheckBox::toggled, m_remindMinutes, &QWidget::setEnabled);
     connect(m_remind, &QCheckBox::toggled, howEarlyLabel, &QWidget::setEnabled);
 
-    auto *help = named(new QPushButton(QStringLiteral("&Help")), "helpbutton");
-    auto *ok = named(new QPushButton(QStringLiteral("&OK")), "okbutton");
-    auto *cancel = named(new QPushButton(QStringLiteral("&Cancel")), "cancelbutton");
+    auto *help = named(new QPushButton(tr("&Help")), "helpbutton");
+    auto *ok = named(new QPushButton(tr("&OK")), "okbutton");
+    auto *cancel = named(new QPushButton(tr("&Cancel")), "cancelbutton");
     ok->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(help);
@@ -260,7 +262,7 @@ void OptionsDialog::browsePlanFolder()
     if (m_callbacks.chooseFolder)
         chosen = m_callbacks.chooseFolder(start);
     else
-        chosen = chooseFolder(this, QStringLiteral("Plan folder"), start);
+        chosen = chooseFolder(this, tr("Plan folder"), start);
     if (!chosen.isEmpty())
         m_planFolder->setText(QDir::toNativeSeparators(chosen));
 }
@@ -277,19 +279,18 @@ bool OptionsDialog::takePlanFolder()
         return false;
     };
     if (!folder.isEmpty() && QDir::isRelativePath(folder))
-        return refuse(QStringLiteral("The plan folder must be a full path, such as %1.").arg(defaultPlanFolder()),
-                      folder);
+        return refuse(tr("The plan folder must be a full path, such as %1.").arg(defaultPlanFolder()), folder);
 
     // An empty field means the default folder; storing nothing lets it follow a moved Documents folder.
     const QString effective = folder.isEmpty() ? defaultPlanFolder() : folder;
     const QFileInfo info(effective);
     if (info.exists() && !info.isDir())
-        return refuse(QStringLiteral("The plan folder is a file, not a folder."), effective);
+        return refuse(tr("The plan folder is a file, not a folder."), effective);
     if (!info.exists() && !QDir().mkpath(effective))
-        return refuse(QStringLiteral("Cannot create folder"), effective);
+        return refuse(tr("Cannot create folder"), effective);
     // The folder also keeps the recent files list: one that cannot be written would lose every save.
     if (!QFileInfo(effective).isWritable())
-        return refuse(QStringLiteral("The plan folder cannot be written to."), effective);
+        return refuse(tr("The plan folder cannot be written to."), effective);
 
     m_planFolderChanged = QDir::cleanPath(effective) != QDir::cleanPath(planFolderFor(m_settings));
     m_settings.planFolder = QDir::cleanPath(effective) == QDir::cleanPath(defaultPlanFolder()) ? QString() : effective;

@@ -45,29 +45,32 @@ Wording wordingOf(Ask ask)
 {
     switch (ask) {
     case Ask::Unlock:
-        return {QStringLiteral("Unlock the plan folder"),
-                QStringLiteral("The plan folder is encrypted. Type its password, or the recovery key if the password "
+        return {
+            PasswordDialog::tr("Unlock the plan folder"),
+            PasswordDialog::tr("The plan folder is encrypted. Type its password, or the recovery key if the password "
                                "is lost."),
-                QStringLiteral("&Password or recovery key:"), false};
+            PasswordDialog::tr("&Password or recovery key:"), false};
     case Ask::FinishTurnOn:
-        return {QStringLiteral("Encrypt the plan folder"),
-                QStringLiteral("Some pages of the plan folder are not encrypted yet. Type the folder's password to "
-                               "encrypt them."),
-                QStringLiteral("&Password:"), false};
+        return {PasswordDialog::tr("Encrypt the plan folder"),
+                PasswordDialog::tr("Some pages of the plan folder are not encrypted yet. Type the folder's password to "
+                                   "encrypt them."),
+                PasswordDialog::tr("&Password:"), false};
     case Ask::TurnOff:
-        return {QStringLiteral("Turn encryption off"),
-                QStringLiteral("Every page of the plan folder will be stored as plain text again. Type the password "
+        return {
+            PasswordDialog::tr("Turn encryption off"),
+            PasswordDialog::tr("Every page of the plan folder will be stored as plain text again. Type the password "
                                "to go on."),
-                QStringLiteral("&Password:"), false};
+            PasswordDialog::tr("&Password:"), false};
     case Ask::NewPassword:
-        return {QStringLiteral("Encrypt the plan folder"),
-                QStringLiteral("Choose the password that opens the plan folder. Without it, or the recovery key shown "
+        return {
+            PasswordDialog::tr("Encrypt the plan folder"),
+            PasswordDialog::tr("Choose the password that opens the plan folder. Without it, or the recovery key shown "
                                "next, nobody can read the pages, you included."),
-                QString(), true};
+            QString(), true};
     case Ask::ChangePassword:
-        return {QStringLiteral("Change User Password"),
-                QStringLiteral("The pages stay as they are; only the password that opens them changes."),
-                QStringLiteral("&Present password or recovery key:"), true};
+        return {PasswordDialog::tr("Change User Password"),
+                PasswordDialog::tr("The pages stay as they are; only the password that opens them changes."),
+                PasswordDialog::tr("&Present password or recovery key:"), true};
     }
     return {};
 }
@@ -106,9 +109,9 @@ PasswordDialog::PasswordDialog(Ask ask, const QString &error, QWidget *parent)
         m_repeat = passwordField("repeatpassword");
         m_strength = plainLabel(QString(), "passwordstrength");
         m_mismatch = plainLabel(QString(), "passwordmismatch");
-        form->addRow(QStringLiteral("&New password:"), m_new);
+        form->addRow(tr("&New password:"), m_new);
         form->addRow(QString(), m_strength);
-        form->addRow(QStringLiteral("&Type it again:"), m_repeat);
+        form->addRow(tr("&Type it again:"), m_repeat);
         form->addRow(QString(), m_mismatch);
         connect(m_new, &QLineEdit::textChanged, this, &PasswordDialog::check);
         connect(m_repeat, &QLineEdit::textChanged, this, &PasswordDialog::check);
@@ -141,12 +144,12 @@ void PasswordDialog::check()
     if (m_new) {
         const QString typed = m_new->text();
         const QString again = m_repeat->text();
-        m_strength->setText(typed.isEmpty() ? QString()
-                                            : QStringLiteral("Strength: ") + passwordStrengthHint(typed));
+        //: %1: how hard the new password is to guess ("weak", "strong").
+        m_strength->setText(typed.isEmpty() ? QString() : tr("Strength: %1").arg(passwordStrengthHint(typed)));
         // Said once the second typing can no longer become the first.
         const bool differ = !again.isEmpty() && (!typed.startsWith(again) || again.size() >= typed.size()) &&
                             typed != again;
-        m_mismatch->setText(differ ? QStringLiteral("The two passwords differ.") : QString());
+        m_mismatch->setText(differ ? tr("The two passwords differ.") : QString());
         ready = ready && !typed.isEmpty() && typed == again;
     }
     m_ok->setEnabled(ready);

@@ -32,7 +32,8 @@ void QtPasswordPrompts::showRecoveryKey(const QString &recoveryKey)
 void QtPasswordPrompts::beginProgress(const QString &label)
 {
     endProgress();
-    m_progress = new QProgressDialog(label, QStringLiteral("Cancel"), 0, 0, m_parent);
+    m_progress =
+        new QProgressDialog(label, QCoreApplication::translate("dayloom::QtPasswordPrompts", "Cancel"), 0, 0, m_parent);
     m_progress->setObjectName(QStringLiteral("vaultprogress"));
     m_progress->setWindowTitle(QStringLiteral("Dayloom"));
     m_progress->setWindowModality(Qt::ApplicationModal);

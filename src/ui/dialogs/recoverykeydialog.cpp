@@ -21,8 +21,9 @@ namespace {
 
 QString printedText(const QString &key)
 {
-    return QStringLiteral("Dayloom - recovery key of the plan folder\n\n%1\n\nIt opens the plan folder when the "
-                          "password is lost. Keep it away from the computer.")
+    //: The printed sheet of the recovery key; %1 is the key.
+    return RecoveryKeyDialog::tr("Dayloom - recovery key of the plan folder\n\n%1\n\nIt opens the plan folder when the "
+                                 "password is lost. Keep it away from the computer.")
         .arg(key);
 }
 
@@ -32,11 +33,10 @@ RecoveryKeyDialog::RecoveryKeyDialog(const QString &recoveryKey, QWidget *parent
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint), m_key(recoveryKey)
 {
     setObjectName(QStringLiteral("recoverykeydialog"));
-    setWindowTitle(QStringLiteral("Recovery key"));
+    setWindowTitle(tr("Recovery key"));
 
-    auto *intro = new QLabel(QStringLiteral(
-        "This recovery key opens the plan folder if the password is ever lost. It is shown only now: copy it or "
-        "print it, and keep it somewhere safe, away from this computer."));
+    auto *intro = new QLabel(tr("This recovery key opens the plan folder if the password is ever lost. It is shown "
+                                "only now: copy it or print it, and keep it somewhere safe, away from this computer."));
     intro->setTextFormat(Qt::PlainText);
     intro->setWordWrap(true);
     intro->setMaximumWidth(460);
@@ -46,15 +46,15 @@ RecoveryKeyDialog::RecoveryKeyDialog(const QString &recoveryKey, QWidget *parent
     m_field->setReadOnly(true);
     m_field->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_field->setMinimumWidth(m_field->fontMetrics().horizontalAdvance(recoveryKey) + 24);
-    m_field->setAccessibleName(QStringLiteral("Recovery key"));
+    m_field->setAccessibleName(tr("Recovery key"));
 
-    auto *copy = new QPushButton(QStringLiteral("&Copy"));
+    auto *copy = new QPushButton(tr("&Copy"));
     copy->setObjectName(QStringLiteral("copybutton"));
-    auto *printButton = new QPushButton(QStringLiteral("&Print..."));
+    auto *printButton = new QPushButton(tr("&Print..."));
     printButton->setObjectName(QStringLiteral("printbutton"));
-    m_kept = new QCheckBox(QStringLiteral("I have &kept the recovery key"));
+    m_kept = new QCheckBox(tr("I have &kept the recovery key"));
     m_kept->setObjectName(QStringLiteral("keptcheckbox"));
-    m_close = new QPushButton(QStringLiteral("C&lose"));
+    m_close = new QPushButton(tr("C&lose"));
     m_close->setObjectName(QStringLiteral("closebutton"));
     m_close->setEnabled(false);
     m_close->setDefault(true);

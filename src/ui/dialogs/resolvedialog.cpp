@@ -218,6 +218,7 @@ void ResolveDialog::build()
     choices->addWidget(m_takeBoth);
     choices->addStretch(1);
     // What the colours on the left say.
+    //: The colour legend: a cell in this colour keeps this page's text (then: takes the other's, takes both).
     for (const auto &[colour, text] :
          {std::pair{keptColour(), tr("this page's")}, std::pair{otherColour(), tr("the other's")},
           std::pair{bothColour(), tr("both")}}) {

@@ -14,9 +14,9 @@ ExportResult runExportAllWithProgress(QWidget *parent, const ExportRequest &requ
                                       const std::function<void(const QString &)> &sbstatus, int dialogDelayMs)
 {
     QProgressDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Export"));
-    dialog.setLabelText(QStringLiteral("Exporting all plan files . . ."));
-    dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    dialog.setWindowTitle(QCoreApplication::translate("dayloom::ExportAllProgress", "Export"));
+    dialog.setLabelText(QCoreApplication::translate("dayloom::ExportAllProgress", "Exporting all plan files . . ."));
+    dialog.setCancelButtonText(QCoreApplication::translate("dayloom::ExportAllProgress", "Cancel"));
     dialog.setRange(0, 0); // the number of files is not known beforehand
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setAutoReset(false);

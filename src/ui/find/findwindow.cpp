@@ -47,7 +47,8 @@ enum SnippetRole { HitStartRole = Qt::UserRole + 1, HitLengthRole, HitCountRole 
 
 QString hitsText(int hits)
 {
-    return hits == 1 ? QStringLiteral("1 hit") : QStringLiteral("%1 hits").arg(hits);
+    //: How often the text stands in a found file.
+    return FindWindow::tr("%n hit(s)", nullptr, hits);
 }
 
 // The Found column: the line around the first hit, the hit in bold, then the
@@ -114,7 +115,7 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
     setSizeGripEnabled(true);
 
     m_edtString = new QComboBox(this);
@@ -123,21 +124,21 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
     m_edtString->setInsertPolicy(QComboBox::NoInsert); // the history is kept by Start
     m_edtString->setMaxVisibleItems(kHistorySize);
     m_edtString->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto *searchLabel = new QLabel(QStringLiteral("Search &for:"), this);
+    auto *searchLabel = new QLabel(tr("Search &for:"), this);
     searchLabel->setBuddy(m_edtString);
     // The screen reader meets the combo box's text field as a control of its own.
-    m_edtString->lineEdit()->setAccessibleName(QStringLiteral("Search for"));
-    m_ignoreAccents = new QCheckBox(QStringLiteral("Ignore &accents"), this);
+    m_edtString->lineEdit()->setAccessibleName(tr("Search for"));
+    m_ignoreAccents = new QCheckBox(tr("Ignore &accents"), this);
     m_ignoreAccents->setObjectName(QStringLiteral("ignoreaccentscb"));
-    m_ignoreAccents->setToolTip(QStringLiteral("Letters match by their base letter: \"cafe\" finds \"Café\""));
+    m_ignoreAccents->setToolTip(tr("Letters match by their base letter: \"cafe\" finds \"Café\""));
 
-    m_startbutton = new QPushButton(QStringLiteral("&Start"), this);
+    m_startbutton = new QPushButton(tr("&Start"), this);
     m_startbutton->setObjectName(QStringLiteral("startbutton"));
     m_startbutton->setDefault(true);
-    m_helpbutton = new QPushButton(QStringLiteral("&Help"), this);
+    m_helpbutton = new QPushButton(tr("&Help"), this);
     m_helpbutton->setObjectName(QStringLiteral("helpbutton"));
     m_helpbutton->setAutoDefault(false);
-    m_closebutton = new QPushButton(QStringLiteral("&Close"), this);
+    m_closebutton = new QPushButton(tr("&Close"), this);
     m_closebutton->setObjectName(QStringLiteral("closebutton"));
     m_closebutton->setAutoDefault(false);
 
@@ -150,7 +151,7 @@ FindWindow::FindWindow(FindWindowHost &host, QWidget *mainWindow) : QDialog(main
 
     m_sg = new QTableWidget(1, ColumnCount, this);
     m_sg->setObjectName(QStringLiteral("sg"));
-    m_sg->setAccessibleName(QStringLiteral("Results"));
+    m_sg->setAccessibleName(tr("Results"));
     m_sg->viewport()->installEventFilter(this);
     m_sg->installEventFilter(this);
     m_sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -240,8 +241,8 @@ void FindWindow::placeWindow(QWidget *mainWindow)
 
 void FindWindow::fillheadings()
 {
-    m_sg->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("In Folder"), QStringLiteral("Size"),
-                                     QStringLiteral("Modified"), QStringLiteral("Found")});
+    //: The results' column headings: the file's name, its folder, size and time, and the line around the first hit.
+    m_sg->setHorizontalHeaderLabels({tr("Name"), tr("In Folder"), tr("Size"), tr("Modified"), tr("Found")});
     m_sg->horizontalHeaderItem(SizeColumn)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -281,7 +282,7 @@ void FindWindow::startSearch()
     adjustcolumns();
 
     setCursor(Qt::BusyCursor);
-    m_sb->showMessage(QStringLiteral(" Searching . . ."));
+    m_sb->showMessage(QLatin1Char(' ') + tr("Searching . . ."));
     m_thread = new tfsearch(settings);
     if (!text.isEmpty()) {
         // Each found page is read once more, on the search's thread, for where the text stands in it.
@@ -293,8 +294,8 @@ void FindWindow::startSearch()
     connect(m_thread, &tfsearch::searchDone, this, &FindWindow::WMSearchDone);
     m_running = true;
     m_cancelled = false;
-    m_startbutton->setText(QStringLiteral("&Stop"));
-    m_lblCurrent->setText(QStringLiteral("Searching . . ."));
+    m_startbutton->setText(tr("&Stop"));
+    m_lblCurrent->setText(tr("Searching . . ."));
     m_lblCurrent->repaint();
     m_thread->start();
 }
@@ -326,7 +327,8 @@ void FindWindow::FileScannerUpdate(const FileSearchHit &hit)
         QFont italic = name->font();
         italic.setItalic(true);
         name->setFont(italic);
-        name->setToolTip(plainToolTip(QStringLiteral("A conflict copy of ") + copy->originalName));
+        //: %1: the name of the page's file that a sync tool copied.
+        name->setToolTip(plainToolTip(tr("A conflict copy of %1").arg(copy->originalName)));
     }
     m_sg->setItem(row, NameColumn, name);
     m_nameWidth = std::max(m_nameWidth, m_sg->sizeHintForIndex(m_sg->indexFromItem(name)).width());
@@ -355,9 +357,9 @@ void FindWindow::WMSearchDone(qint64 tooLarge)
 {
     m_running = false;
     m_thread = nullptr;
-    m_startbutton->setText(QStringLiteral("&Start"));
+    m_startbutton->setText(tr("&Start"));
     m_lblCurrent->clear();
-    QString status = m_cancelled ? QStringLiteral("- Search cancelled -") : QStringLiteral("- Search completed -");
+    QString status = m_cancelled ? tr("- Search cancelled -") : tr("- Search completed -");
     // Files that cannot be plan files are passed over; saying so keeps a missing hit explained.
     if (tooLarge > 0)
         status += u' ' + tooLargeFilesText(tooLarge);
@@ -438,7 +440,7 @@ void FindWindow::openResult(int row, int)
     const QDate date = GetDateFromFilename(opened, m_host.messages());
     if (!m_host.loadplan(opened, date))
         return;
-    m_host.sbstatus(QStringLiteral("The file has been successfully loaded"));
+    m_host.sbstatus(tr("The file has been successfully loaded"));
     if (merge) {
         m_host.resolveConflict(path);
         return;

@@ -77,7 +77,8 @@ bool HitNavigator::step(int direction)
             return true;
         }
     }
-    m_status(QStringLiteral("No more hits of \"") + m_text + u'"');
+    //: %1: the text searched for.
+    m_status(tr("No more hits of \"%1\"").arg(m_text));
     return true;
 }
 

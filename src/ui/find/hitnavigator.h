@@ -2,6 +2,7 @@
 
 #include <search/findsnippet.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <functional>
@@ -18,6 +19,8 @@ class Session;
 // file of the results (through the save prompt). A hit's cell becomes the
 // current cell; in a rich cell the editor opens with the hit itself selected.
 class HitNavigator {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::HitNavigator)
+
 public:
     HitNavigator(Session &session, GridView &grid, Messages &messages, std::function<void(const QString &)> status);
 

@@ -152,7 +152,8 @@ void GridView::nameAfterPage()
     // "Daily Diary, Monday, December 14, 2026"; an undated page by its title alone.
     const QString title = m_session.page().plantitle;
     const QString date = isDated(m_session.page().currentplan) ? m_session.dateLabel() : QString();
-    setAccessibleName(date.isEmpty() ? title : title + QStringLiteral(", ") + date);
+    //: A page's name for a screen reader: %1 its title, %2 its date ("Daily Diary, Monday, December 14, 2026").
+    setAccessibleName(date.isEmpty() ? title : tr("%1, %2").arg(title, date));
 }
 
 GridView::~GridView()
@@ -409,8 +410,9 @@ void GridView::applyCellButton()
     button->setObjectName(QStringLiteral("cellButton"));
     button->setToolTip(cellHint(m_model->pageKind(), wanted.column, wanted.row, wanted.hint));
     button->setFocusPolicy(Qt::NoFocus);
+    // The page's width for it, or more where its caption needs it (a longer language, a larger font).
     if (wanted.size.isValid())
-        button->setFixedWidth(wanted.size.width());
+        button->setFixedWidth(std::max(wanted.size.width(), button->sizeHint().width()));
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     layout->addWidget(button, 0, Qt::AlignHCenter);
     connect(button, &QPushButton::clicked, this, &GridView::drawGraphRequested);

@@ -34,7 +34,10 @@
 
 namespace dayloom {
 
-const QString RichCellEditor::imageDialogTitle = QStringLiteral("Select image file");
+QString RichCellEditor::imageDialogTitle()
+{
+    return tr("Select image file");
+}
 
 namespace {
 
@@ -231,8 +234,8 @@ void RichCellEditor::reinsertImage()
     const QString folder =
         !m_imageFolder.isEmpty() && QFileInfo(m_imageFolder).isDir() ? m_imageFolder : picturesFolder();
     const QString filter = imageFileFilter();
-    const QString path = m_fileDialog ? m_fileDialog(imageDialogTitle, folder, filter)
-                                      : chooseOpenFile(this, imageDialogTitle, folder, filter);
+    const QString path = m_fileDialog ? m_fileDialog(imageDialogTitle(), folder, filter)
+                                      : chooseOpenFile(this, imageDialogTitle(), folder, filter);
     if (path.isEmpty())
         return;
     m_imageFolder = QFileInfo(path).absolutePath();
@@ -252,7 +255,7 @@ bool RichCellEditor::insertImageFile(const QString &path)
         // or a device chosen by mistake must not stop the program.
         const std::optional<QByteArray> bytes = readRegularFile(path, kPictureFileLimit);
         if (!bytes) {
-            error = QStringLiteral("This is no picture file Dayloom can read.");
+            error = tr("This is no picture file Dayloom can read.");
         } else {
             QBuffer buffer;
             buffer.setData(*bytes);

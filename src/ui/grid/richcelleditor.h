@@ -65,7 +65,8 @@ public:
     // The target of a detected link at a point of the viewport; empty when none or links are off.
     QString linkAt(const QPoint &viewportPos) const;
 
-    static const QString imageDialogTitle;
+    // The title of the "Insert image" dialog.
+    static QString imageDialogTitle();
 
 signals:
     // "Insert image" took a picture from this folder.

@@ -305,16 +305,22 @@ void Thelpdialog::layoutControls()
     const int viewWidth = std::max(40, width - m_viewLeft - kListLeft);
     HelpDisplay->setGeometry(m_viewLeft, kListTop, viewWidth, listHeight);
     const int buttonsTop = kListTop + listHeight + 6;
-    const int closeWidth = 88;
+    // The buttons with a caption take their designed width, or what the caption needs in a longer language.
+    const auto captioned = [](const QWidget *button, int designed) {
+        return std::max(designed, button->sizeHint().width());
+    };
+    const int closeWidth = captioned(closebtn, 88);
+    const int copyWidth = captioned(copybtn, 64);
+    const int findWidth = captioned(findbtn, 72);
     const int closeLeft = m_viewLeft + viewWidth + 1 - closeWidth;
     // Under the view; in a narrow window from the window's left edge, so that
     // no button slides under Close.
-    const int rowWidth = 28 + 3 + 28 + 50 + 64 + 14 + 72 + (aboutbtn->isHidden() ? 0 : 14 + 28);
+    const int rowWidth = 28 + 3 + 28 + 50 + copyWidth + 14 + findWidth + (aboutbtn->isHidden() ? 0 : 14 + 28);
     const int rowLeft = m_viewLeft + rowWidth + kGap > closeLeft ? kListLeft : m_viewLeft;
     backbtn->setGeometry(rowLeft, buttonsTop, 28, buttonHeight);
     Forwardsbtn->setGeometry(backbtn->geometry().right() + 1 + 3, buttonsTop, 28, buttonHeight);
-    copybtn->setGeometry(Forwardsbtn->geometry().right() + 1 + 50, buttonsTop, 64, buttonHeight);
-    findbtn->setGeometry(copybtn->geometry().right() + 1 + 14, buttonsTop, 72, buttonHeight);
+    copybtn->setGeometry(Forwardsbtn->geometry().right() + 1 + 50, buttonsTop, copyWidth, buttonHeight);
+    findbtn->setGeometry(copybtn->geometry().right() + 1 + 14, buttonsTop, findWidth, buttonHeight);
     aboutbtn->setGeometry(findbtn->geometry().right() + 1 + 14, buttonsTop, 28, buttonHeight);
     closebtn->setGeometry(closeLeft, closeTop, closeWidth, buttonHeight);
     if (m_grip) {
@@ -401,7 +407,7 @@ bool Thelpdialog::handleKey(QKeyEvent *event)
         if (AllowCopy())
             return false;
         if (key != Qt::Key_X)
-            messages().ShowInfo(QStringLiteral("Sorry, copying text not enabled."));
+            messages().ShowInfo(tr("Sorry, copying text not enabled."));
         QGuiApplication::clipboard()->setText(QString());
         {
             QTextCursor cursor = HelpDisplay->textCursor();

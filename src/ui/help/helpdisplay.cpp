@@ -107,7 +107,8 @@ void THelpDisplay::showFromTheTop()
 bool THelpDisplay::LoadHTMLFromFile(const QString &fname, bool clearing)
 {
     if (!QFileInfo::exists(fname)) {
-        showMessage(QStringLiteral("File not found.\n\n") + fname);
+        //: %1: the file's path.
+        showMessage(tr("File not found.\n\n%1").arg(fname));
         return false;
     }
     try {
@@ -393,16 +394,20 @@ void THelpDisplay::clickCharacter(int index)
             break;
         }
     } else if (link.rec.Kind == hlkImage) {
-        if (QFileInfo::exists(link.text))
+        if (QFileInfo::exists(link.text)) {
             open(QUrl::fromLocalFile(link.text));
-        else
-            showMessage(QStringLiteral("File (image) not found:\n\n") + link.text);
+        } else {
+            //: %1: the picture file's path.
+            showMessage(tr("File (image) not found:\n\n%1").arg(link.text));
+        }
     } else if (link.rec.Kind == hlkFile) {
         const QString path = QUrl(link.text).toLocalFile();
-        if (QFileInfo::exists(path))
+        if (QFileInfo::exists(path)) {
             open(QUrl::fromLocalFile(path));
-        else
-            showMessage(QStringLiteral("File not found:\n\n") + path);
+        } else {
+            //: %1: the file's path.
+            showMessage(tr("File not found:\n\n%1").arg(path));
+        }
     } else {
         open(QUrl(link.text));
     }
@@ -450,14 +455,15 @@ void THelpDisplay::open(const QUrl &url)
 void THelpDisplay::ConvertLongHTMLStringToStringLiterals(const QString &text)
 {
     QGuiApplication::clipboard()->setText(dayloom::ConvertLongHTMLStringToStringLiterals(text));
-    showMessage(QStringLiteral("HTML in string literals has been placed on the clipboard"));
+    showMessage(tr("HTML in string literals has been placed on the clipboard"));
 }
 
 bool THelpDisplay::HTMLFileToStringLiteralsOnClipboard(const QString &fname)
 {
     QString text;
     if (!QFileInfo::exists(fname) || !readHelpFile(fname, text)) {
-        showMessage(QStringLiteral("File not found.\n\n") + fname);
+        //: %1: the file's path.
+        showMessage(tr("File not found.\n\n%1").arg(fname));
         return false;
     }
     ConvertLongHTMLStringToStringLiterals(text);

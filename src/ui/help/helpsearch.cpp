@@ -49,8 +49,8 @@ void HelpSearch::findNext()
         return;
     }
     if (m_matches > 0) {
-        if (m_messages().confirm({QStringLiteral("Search from the beginning?"), QStringLiteral("&Start Again")},
-                                 QStringLiteral("Item not found. Start again at the beginning?"))) {
+        if (m_messages().confirm({tr("Search from the beginning?"), tr("&Start Again")},
+                                 tr("Item not found. Start again at the beginning?"))) {
             QTextCursor top = m_display->textCursor();
             top.setPosition(0);
             m_display->setTextCursor(top);
@@ -66,7 +66,8 @@ void HelpSearch::findNext()
         }
         return;
     }
-    m_messages().ShowInfo(QStringLiteral("Could not find \"%1\"").arg(text));
+    //: %1: the text searched for.
+    m_messages().ShowInfo(tr("Could not find \"%1\"").arg(text));
 }
 
 HelpFindDialog *HelpSearch::findDialog() const

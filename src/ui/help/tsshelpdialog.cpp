@@ -183,7 +183,7 @@ bool TssHelpDialog::Execute(const QString &Topic)
     const QString jump = topic.isEmpty() ? JumpTo : topic;
     auto jumpToTopic = [this, jump] {
         if (!jump.isEmpty() && m_window && !m_window->JumpToContentItem(jump))
-            messages().ShowInfo(QStringLiteral("Topic not found"));
+            messages().ShowInfo(tr("Topic not found"));
     };
 
     if (m_window->isVisible()) {
@@ -241,7 +241,7 @@ void TssHelpDialog::JumpToTopic(const QString &topic)
     if (!m_window)
         return;
     if (!m_window->JumpToContentItem(wanted))
-        messages().ShowInfo(QStringLiteral("Topic not found"));
+        messages().ShowInfo(tr("Topic not found"));
 }
 
 void TssHelpDialog::AddHTML(const QString &html, bool clearing)
@@ -249,7 +249,7 @@ void TssHelpDialog::AddHTML(const QString &html, bool clearing)
     if (m_destroyed || !m_window)
         createWindow();
     if (!m_window) {
-        messages().ShowInfo(QStringLiteral("Cannot add HTML because the help dialog is not created"));
+        messages().ShowInfo(tr("Cannot add HTML because the help dialog is not created"));
         return;
     }
     m_window->AddHTML(html, clearing);
@@ -260,7 +260,7 @@ bool TssHelpDialog::AddHTMLFromFile(const QString &fname, bool clearing)
     if (m_destroyed || !m_window)
         createWindow();
     if (!m_window) {
-        messages().ShowInfo(QStringLiteral("Help dialog not created"));
+        messages().ShowInfo(tr("Help dialog not created"));
         return false;
     }
     return m_window->AddHTMLFromFile(fname, clearing);
@@ -414,7 +414,7 @@ bool TssHelpDialog::IsEmpty() const
 
 void showDayloomHelp(TssHelpDialog &help, const QString &topic)
 {
-    help.setTitle(QStringLiteral("Dayloom Help"));
+    help.setTitle(TssHelpDialog::tr("Dayloom Help"));
     help.FormWidth = 800;
     help.FormHeight = 800;
     help.setHTMLFileName(helpFilePath());

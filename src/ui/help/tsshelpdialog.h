@@ -101,7 +101,7 @@ private:
     void placeOnScreen();
     Messages &messages();
 
-    QString m_title = QStringLiteral("Help");
+    QString m_title = tr("Help");
     QString m_htmlFileName;
     QString m_pendingText;
     QString m_pendingHTML;

@@ -1,5 +1,6 @@
 #include "filedialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -81,10 +82,15 @@ QString imageFileFilter()
         kinds[kSameKind.value(name, name)] << pattern;
     }
     // Qt's dialog matches the patterns whatever the letter case of the file name.
-    QStringList filters{QStringLiteral("All images (%1)").arg(all.join(u' '))};
-    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind)
-        filters << QStringLiteral("%1 files (%2)").arg(kind.key().toUpper(), kind.value().join(u' '));
-    filters << QStringLiteral("All files (*)");
+    //: A filter of the picture dialog; %1 the file name patterns ("*.png *.jpg"), to be kept in the brackets.
+    QStringList filters{QCoreApplication::translate("dayloom::FileDialogs", "All images (%1)").arg(all.join(u' '))};
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind) {
+        //: A filter of the picture dialog: %1 a picture format ("PNG"), %2 its file name patterns ("*.png").
+        filters << QCoreApplication::translate("dayloom::FileDialogs", "%1 files (%2)")
+                       .arg(kind.key().toUpper(), kind.value().join(u' '));
+    }
+    //: A filter of the picture dialog; "(*)" stays as it is.
+    filters << QCoreApplication::translate("dayloom::FileDialogs", "All files (*)");
     return filters.join(QStringLiteral(";;"));
 }
 

@@ -51,7 +51,8 @@ QMessageBox::StandardButton ask(QWidget *parent, const Wording &wording, const Q
         box.button(QMessageBox::Yes)->setText(wording.yes);
     if (QAbstractButton *no = box.button(QMessageBox::No); no && !wording.yes.isEmpty()) {
         const bool twoAnswers = !(buttons & QMessageBox::Cancel);
-        no->setText(!wording.no.isEmpty() ? wording.no : twoAnswers ? QMessageBox::tr("Cancel") : no->text());
+        const QString cancel = QCoreApplication::translate("dayloom::QtMessages", "Cancel");
+        no->setText(!wording.no.isEmpty() ? wording.no : twoAnswers ? cancel : no->text());
         // Esc and the window's close answer Cancel, which a two-answer question's No now reads.
         if (twoAnswers)
             box.setEscapeButton(no);

@@ -58,12 +58,12 @@ void PagePrinting::print(QWidget *mainWindow, const PageGrid &grid, const PageRe
 void PagePrinting::setUpPrinter(QWidget *parent)
 {
     QPrintDialog dialog(&printer(), parent);
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setWindowTitle(tr("Printer Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     // Choosing a printer prints nothing here.
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(tr("OK"));
     }
     dialog.exec();
 }

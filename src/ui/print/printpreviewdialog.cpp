@@ -15,20 +15,20 @@ PrintPreviewDialog::PrintPreviewDialog(QPrinter &printer, std::unique_ptr<PageRe
     : QDialog(parent), m_printer(printer), m_renderer(std::move(renderer))
 {
     setObjectName(QStringLiteral("previewdialog"));
-    setWindowTitle(QStringLiteral("Preview"));
+    setWindowTitle(tr("Preview"));
     m_preview = new QPrintPreviewWidget(&m_printer, this);
     m_preview->setViewMode(QPrintPreviewWidget::SinglePageView);
     m_preview->setZoomMode(QPrintPreviewWidget::FitInView);
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &PrintPreviewDialog::paintRequested);
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &PrintPreviewDialog::updateButtons);
 
-    m_previous = new QPushButton(QStringLiteral("Previous"), this);
+    m_previous = new QPushButton(tr("Previous"), this);
     m_previous->setObjectName(QStringLiteral("previous"));
-    m_next = new QPushButton(QStringLiteral("Next"), this);
+    m_next = new QPushButton(tr("Next"), this);
     m_next->setObjectName(QStringLiteral("next"));
-    auto *print = new QPushButton(QStringLiteral("Print"), this);
+    auto *print = new QPushButton(tr("Print"), this);
     print->setObjectName(QStringLiteral("print"));
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("close"));
     for (QPushButton *button : {m_previous, m_next, print, close})
         button->setAutoDefault(false);

@@ -21,12 +21,19 @@ namespace dayloom {
 
 namespace {
 
-const char *const kPositionCaptions[] = {"None",        "Top left",     "Top right",    "Top centre",
-                                         "Bottom left", "Bottom right", "Bottom centre"};
+// Where on the printed page a date, time, title or page number goes, in PrintPosition's order.
+const char *const kPositionCaptions[] = {QT_TRANSLATE_NOOP("dayloom::PrintSettingsDialog", "None"),
+                                         QT_TRANSLATE_NOOP("dayloom::PrintSettingsDialog", "Top left"),
+                                         QT_TRANSLATE_NOOP("dayloom::PrintSettingsDialog", "Top right"),
+                                         QT_TRANSLATE_NOOP("dayloom::PrintSettingsDialog", "Top centre"),
+                                         QT_TRANSLATE_NOOP("dayloom::PrintSettingsDialog", "Bottom left"),
+                                         QT_TRANSLATE_NOOP("dayloom::PrintSettingsDialog", "Bottom right"),
+                                         QT_TRANSLATE_NOOP("dayloom::PrintSettingsDialog", "Bottom centre")};
 
 QString fontDescription(const QFont &font)
 {
-    return font.family() + QStringLiteral(", ") + QString::number(font.pointSizeF()) + QStringLiteral(" pt");
+    //: A font as the settings show it: %1 its family, %2 its size in points ("DejaVu Sans, 10 pt").
+    return PrintSettingsDialog::tr("%1, %2 pt").arg(font.family(), QString::number(font.pointSizeF()));
 }
 
 QWidget *formPage(QFormLayout *&form)
@@ -43,17 +50,17 @@ PrintSettingsDialog::PrintSettingsDialog(const PrintSettings &settings, const QS
     : QDialog(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("printsettingsdialog"));
-    setWindowTitle(QStringLiteral("Print Settings"));
+    setWindowTitle(tr("Print Settings"));
     m_pages = new QTabWidget(this);
-    m_pages->addTab(bordersPage(), QStringLiteral("Borders"));
-    m_pages->addTab(generalPage(), QStringLiteral("General"));
-    m_pages->addTab(fontsPage(), QStringLiteral("Fonts"));
-    m_pages->addTab(dateTimePage(), QStringLiteral("Date and time"));
-    m_pages->addTab(titlePage(title), QStringLiteral("Title"));
-    m_pages->addTab(pagesPage(), QStringLiteral("Pages"));
-    m_pages->addTab(marginsPage(), QStringLiteral("Margins"));
-    m_pages->addTab(spacingPage(), QStringLiteral("Spacing"));
-    m_pages->addTab(orientationPage(), QStringLiteral("Orientation"));
+    m_pages->addTab(bordersPage(), tr("Borders"));
+    m_pages->addTab(generalPage(), tr("General"));
+    m_pages->addTab(fontsPage(), tr("Fonts"));
+    m_pages->addTab(dateTimePage(), tr("Date and time"));
+    m_pages->addTab(titlePage(title), tr("Title"));
+    m_pages->addTab(pagesPage(), tr("Pages"));
+    m_pages->addTab(marginsPage(), tr("Margins"));
+    m_pages->addTab(spacingPage(), tr("Spacing"));
+    m_pages->addTab(orientationPage(), tr("Orientation"));
     offerOnly(page);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -94,7 +101,7 @@ QComboBox *PrintSettingsDialog::positionBox(const char *name, PrintPosition posi
     auto *box = new QComboBox;
     box->setObjectName(QLatin1String(name));
     for (const char *caption : kPositionCaptions)
-        box->addItem(QLatin1String(caption));
+        box->addItem(tr(caption));
     box->setCurrentIndex(int(position));
     return box;
 }
@@ -105,7 +112,8 @@ QDoubleSpinBox *PrintSettingsDialog::millimetreBox(const char *name, double valu
     box->setObjectName(QLatin1String(name));
     box->setRange(0, 200);
     box->setDecimals(1);
-    box->setSuffix(suffix);
+    //: The unit after a length in millimetres, with the space before it.
+    box->setSuffix(suffix.isEmpty() ? tr(" mm") : suffix);
     box->setValue(value);
     return box;
 }
@@ -114,10 +122,10 @@ QWidget *PrintSettingsDialog::bordersPage()
 {
     QFormLayout *form = nullptr;
     QWidget *page = formPage(form);
-    m_gridLines = new QCheckBox(QStringLiteral("Grid lines between cells"));
+    m_gridLines = new QCheckBox(tr("Grid lines between cells"));
     m_gridLines->setObjectName(QStringLiteral("gridlines"));
     m_gridLines->setChecked(m_settings.gridLines);
-    m_outerBorder = new QCheckBox(QStringLiteral("Border around the grid"));
+    m_outerBorder = new QCheckBox(tr("Border around the grid"));
     m_outerBorder->setObjectName(QStringLiteral("outerborder"));
     m_outerBorder->setChecked(m_settings.outerBorder);
     form->addRow(m_gridLines);
@@ -131,15 +139,14 @@ QWidget *PrintSettingsDialog::generalPage()
     QWidget *page = formPage(form);
     m_fit = new QComboBox;
     m_fit->setObjectName(QStringLiteral("fit"));
-    m_fit->addItems({QStringLiteral("Shrink to the page width only"), QStringLiteral("Fit to the page width"),
-                     QStringLiteral("Actual size")});
+    m_fit->addItems({tr("Shrink to the page width only"), tr("Fit to the page width"), tr("Actual size")});
     m_fit->setCurrentIndex(int(m_settings.fit));
-    m_repeatFixedRows = new QCheckBox(QStringLiteral("Repeat the heading rows on every page"));
+    m_repeatFixedRows = new QCheckBox(tr("Repeat the heading rows on every page"));
     m_repeatFixedRows->setObjectName(QStringLiteral("repeatfixedrows"));
     m_repeatFixedRows->setChecked(m_settings.repeatFixedRows);
-    m_centre = new QCheckBox(QStringLiteral("Centre the grid on the page"));
+    m_centre = new QCheckBox(tr("Centre the grid on the page"));
     m_centre->setChecked(m_settings.centreHorizontally);
-    form->addRow(QStringLiteral("Size:"), m_fit);
+    form->addRow(tr("Size:"), m_fit);
     form->addRow(m_repeatFixedRows);
     form->addRow(m_centre);
     return page;
@@ -148,7 +155,7 @@ QWidget *PrintSettingsDialog::generalPage()
 void PrintSettingsDialog::chooseFont(QFont &font, QLabel *sample)
 {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, this, QStringLiteral("Font"));
+    const QFont chosen = QFontDialog::getFont(&ok, font, this, tr("Font"));
     if (!ok)
         return;
     font = chosen;
@@ -160,20 +167,20 @@ QWidget *PrintSettingsDialog::fontsPage()
     QFormLayout *form = nullptr;
     QWidget *page = formPage(form);
     const std::pair<const char *, QFont PrintSettings::*> fonts[] = {
-        {"Cells:", &PrintSettings::gridFont},
-        {"Title:", &PrintSettings::headerFont},
-        {"Date, time and pages:", &PrintSettings::footerFont}};
+        {QT_TR_NOOP("Cells:"), &PrintSettings::gridFont},
+        {QT_TR_NOOP("Title:"), &PrintSettings::headerFont},
+        {QT_TR_NOOP("Date, time and pages:"), &PrintSettings::footerFont}};
     for (const auto &[caption, member] : fonts) {
         auto *row = new QWidget;
         auto *rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         auto *sample = new QLabel(fontDescription(m_settings.*member));
-        auto *change = new QPushButton(QStringLiteral("Change..."));
+        auto *change = new QPushButton(tr("Change..."));
         rowLayout->addWidget(sample, 1);
         rowLayout->addWidget(change);
         connect(change, &QPushButton::clicked, this,
                 [this, member, sample] { chooseFont(m_settings.*member, sample); });
-        form->addRow(QLatin1String(caption), row);
+        form->addRow(tr(caption), row);
     }
     return page;
 }
@@ -186,9 +193,9 @@ QWidget *PrintSettingsDialog::dateTimePage()
     m_timePosition = positionBox("timeposition", m_settings.timePosition);
     m_dateFormat = new QLineEdit(m_settings.dateFormat);
     m_dateFormat->setObjectName(QStringLiteral("dateformat"));
-    form->addRow(QStringLiteral("Date:"), m_datePosition);
-    form->addRow(QStringLiteral("Date format:"), m_dateFormat);
-    form->addRow(QStringLiteral("Time:"), m_timePosition);
+    form->addRow(tr("Date:"), m_datePosition);
+    form->addRow(tr("Date format:"), m_dateFormat);
+    form->addRow(tr("Time:"), m_timePosition);
     return page;
 }
 
@@ -200,8 +207,8 @@ QWidget *PrintSettingsDialog::titlePage(const QString &title)
     m_titleLabel = new QLabel;
     m_titleLabel->setTextFormat(Qt::PlainText); // the page's title may name a file
     m_titleLabel->setText(title);
-    form->addRow(QStringLiteral("Title:"), m_titleLabel);
-    form->addRow(QStringLiteral("Position:"), m_titlePosition);
+    form->addRow(tr("Title:"), m_titleLabel);
+    form->addRow(tr("Position:"), m_titlePosition);
     return page;
 }
 
@@ -212,8 +219,8 @@ QWidget *PrintSettingsDialog::pagesPage()
     m_pageNumberPosition = positionBox("pagenumberposition", m_settings.pageNumberPosition);
     m_pageNumberSeparator = new QLineEdit(m_settings.pageNumberSeparator);
     m_pageNumberSeparator->setObjectName(QStringLiteral("pagenumberseparator"));
-    form->addRow(QStringLiteral("Page numbers:"), m_pageNumberPosition);
-    form->addRow(QStringLiteral("Separator:"), m_pageNumberSeparator);
+    form->addRow(tr("Page numbers:"), m_pageNumberPosition);
+    form->addRow(tr("Separator:"), m_pageNumberSeparator);
     return page;
 }
 
@@ -225,10 +232,10 @@ QWidget *PrintSettingsDialog::marginsPage()
     m_top = millimetreBox("topmargin", m_settings.topMargin);
     m_right = millimetreBox("rightmargin", m_settings.rightMargin);
     m_bottom = millimetreBox("bottommargin", m_settings.bottomMargin);
-    form->addRow(QStringLiteral("Left:"), m_left);
-    form->addRow(QStringLiteral("Top:"), m_top);
-    form->addRow(QStringLiteral("Right:"), m_right);
-    form->addRow(QStringLiteral("Bottom:"), m_bottom);
+    form->addRow(tr("Left:"), m_left);
+    form->addRow(tr("Top:"), m_top);
+    form->addRow(tr("Right:"), m_right);
+    form->addRow(tr("Bottom:"), m_bottom);
     return page;
 }
 
@@ -238,10 +245,11 @@ QWidget *PrintSettingsDialog::spacingPage()
     QWidget *page = formPage(form);
     m_headerSize = millimetreBox("headersize", m_settings.headerSize);
     m_footerSize = millimetreBox("footersize", m_settings.footerSize);
-    m_titleSpacing = millimetreBox("titlespacing", m_settings.titleSpacing, QStringLiteral(" x 0.1 mm"));
-    form->addRow(QStringLiteral("Header:"), m_headerSize);
-    form->addRow(QStringLiteral("Footer:"), m_footerSize);
-    form->addRow(QStringLiteral("Below the title:"), m_titleSpacing);
+    //: The unit of the space below the title: tenths of a millimetre, with the space before it.
+    m_titleSpacing = millimetreBox("titlespacing", m_settings.titleSpacing, tr(" x 0.1 mm"));
+    form->addRow(tr("Header:"), m_headerSize);
+    form->addRow(tr("Footer:"), m_footerSize);
+    form->addRow(tr("Below the title:"), m_titleSpacing);
     return page;
 }
 
@@ -249,9 +257,9 @@ QWidget *PrintSettingsDialog::orientationPage()
 {
     QFormLayout *form = nullptr;
     QWidget *page = formPage(form);
-    m_portrait = new QRadioButton(QStringLiteral("Portrait"));
+    m_portrait = new QRadioButton(tr("Portrait"));
     m_portrait->setObjectName(QStringLiteral("portrait"));
-    m_landscape = new QRadioButton(QStringLiteral("Landscape"));
+    m_landscape = new QRadioButton(tr("Landscape"));
     m_landscape->setObjectName(QStringLiteral("landscape"));
     (m_settings.orientation == PrintOrientation::Landscape ? m_landscape : m_portrait)->setChecked(true);
     form->addRow(m_portrait);

@@ -44,7 +44,7 @@ private:
     QWidget *orientationPage();
     void offerOnly(const PrintedPage &page);
     QComboBox *positionBox(const char *name, PrintPosition position);
-    QDoubleSpinBox *millimetreBox(const char *name, double value, const QString &suffix = QStringLiteral(" mm"));
+    QDoubleSpinBox *millimetreBox(const char *name, double value, const QString &suffix = {});
     void chooseFont(QFont &font, QLabel *sample);
 
     PrintSettings m_settings;

@@ -71,12 +71,12 @@ bool Autostart::setOn(bool on, QString *error)
         if (pathKind(path) != PathKind::File || !isOurs(path) || QFile::remove(path))
             return true;
         if (error)
-            *error = QStringLiteral("Cannot remove %1").arg(path);
+            *error = tr("Cannot remove %1").arg(path);
         return false;
     }
     if (!QDir().mkpath(QFileInfo(path).path())) {
         if (error)
-            *error = QStringLiteral("Cannot create %1").arg(QFileInfo(path).path());
+            *error = tr("Cannot create %1").arg(QFileInfo(path).path());
         return false;
     }
     const WriteResult written = writeFileSafely(path, entryText(QCoreApplication::applicationFilePath()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace dayloom {
@@ -8,6 +9,8 @@ namespace dayloom {
 // $XDG_CONFIG_HOME/autostart/dayloom.desktop, that starts this program when
 // the person logs in. Only an entry that Dayloom wrote is ever removed.
 class Autostart final {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::Autostart)
+
 public:
     // The entry's path.
     static QString entryPath();

@@ -61,18 +61,18 @@ bool DesktopNotifier::hasService() const
 
 QString DesktopNotifier::summaryOf(const Reminder &reminder, const QLocale &locale)
 {
-    QString summary = timeText(reminder.appointment.start, locale) + QLatin1Char(' ') +
-                      plainLine(reminder.appointment.text);
-    if (reminder.late)
-        summary += QStringLiteral(" (late)");
-    return summary;
+    const QString summary =
+        timeText(reminder.appointment.start, locale) + QLatin1Char(' ') + plainLine(reminder.appointment.text);
+    //: A reminder shown after its time (the computer was asleep): %1 the time and the appointment's text.
+    return reminder.late ? tr("%1 (late)").arg(summary) : summary;
 }
 
 QString DesktopNotifier::bodyOf(const Reminder &reminder, const QLocale &locale)
 {
-    return locale.toString(reminder.day, QLocale::LongFormat) + QStringLiteral(", ") +
-           timeText(reminder.appointment.start, locale) + QStringLiteral(" – ") +
-           timeText(reminder.appointment.end, locale);
+    //: A reminder's second line: %1 the day ("Monday, December 14, 2026"), %2 and %3 the appointment's start and end.
+    return tr("%1, %2 – %3")
+        .arg(locale.toString(reminder.day, QLocale::LongFormat), timeText(reminder.appointment.start, locale),
+             timeText(reminder.appointment.end, locale));
 }
 
 void DesktopNotifier::show(const Reminder &reminder)
@@ -88,8 +88,9 @@ void DesktopNotifier::show(const Reminder &reminder)
     hints.insert(QStringLiteral("category"), QStringLiteral("x-dayloom.reminder"));
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("dayloom"));
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
+    //: The button of a reminder's notification that shows the day's page.
     notify << QStringLiteral("Dayloom") << uint(0) << QStringLiteral("dayloom") << summaryOf(reminder)
-           << bodyOf(reminder) << QStringList{kOpenAction, QStringLiteral("Show")} << hints << int(-1);
+           << bodyOf(reminder) << QStringList{kOpenAction, tr("Show")} << hints << int(-1);
     // Asked without waiting: a slow service never holds up the window.
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(notify, kCallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, reminder] {

@@ -274,7 +274,8 @@ private:
 
 QString calendarName(int year, int month, const QLocale &locale)
 {
-    return QStringLiteral("Calendar, %1 %2")
+    //: A screen reader's name of the calendar: %1 the month's name, %2 the year ("Calendar, December 2026").
+    return PlanCalendar::tr("Calendar, %1 %2")
         .arg(locale.standaloneMonthName(month, QLocale::LongFormat), QString::number(year));
 }
 
@@ -283,11 +284,14 @@ QString calendarDayName(const PlanCalendar &calendar, const QDate &date)
     QString name = dateLabelText(date, calendar.locale());
     const PlanCalendar::DayLook look = calendar.dayLook(date);
     if (date == calendar.today())
-        name += QStringLiteral(", today");
+        //: A screen reader's name of a calendar day: %1 the date, said with what the day has.
+        name = PlanCalendar::tr("%1, today").arg(name);
     if (look.bold)
-        name += QStringLiteral(", saved entry");
+        //: %1: the date and what was said of it so far; the day has a saved page.
+        name = PlanCalendar::tr("%1, saved entry").arg(name);
     if (look.conflict)
-        name += QStringLiteral(", conflict copy");
+        //: %1: the date and what was said of it so far; a sync tool left a conflict copy of that day's page.
+        name = PlanCalendar::tr("%1, conflict copy").arg(name);
     return name;
 }
 
@@ -299,12 +303,12 @@ void makeCalendarReadable(PlanCalendar *calendar)
     }();
     Q_UNUSED(installed);
 
-    nameButton(calendar, "qt_calendar_prevmonth", QStringLiteral("Previous month"));
-    nameButton(calendar, "qt_calendar_nextmonth", QStringLiteral("Next month"));
+    nameButton(calendar, "qt_calendar_prevmonth", PlanCalendar::tr("Previous month"));
+    nameButton(calendar, "qt_calendar_nextmonth", PlanCalendar::tr("Next month"));
     // These two show the month and the year: their text is the name, the description says what a press does.
-    nameButton(calendar, "qt_calendar_monthbutton", {}, QStringLiteral("Choose the month"));
-    nameButton(calendar, "qt_calendar_yearbutton", {}, QStringLiteral("Choose the year"));
-    nameButton(calendar, "qt_calendar_yearedit", QStringLiteral("Year"));
+    nameButton(calendar, "qt_calendar_monthbutton", {}, PlanCalendar::tr("Choose the month"));
+    nameButton(calendar, "qt_calendar_yearbutton", {}, PlanCalendar::tr("Choose the year"));
+    nameButton(calendar, "qt_calendar_yearedit", PlanCalendar::tr("Year"));
 
     QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar,
                      [calendar] { nameAfterMonth(calendar); });

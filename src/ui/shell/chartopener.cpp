@@ -13,6 +13,11 @@ namespace dayloom {
 
 namespace {
 
+// The context of the texts said while the chart is opened.
+struct ChartOpener {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::ChartOpener)
+};
+
 SavingsChartOpener &linkedOpener()
 {
     static SavingsChartOpener opener = nullptr;
@@ -52,14 +57,15 @@ void showSavingsChart(QWidget *mainWindow, const PageGrid &grid, Messages &messa
 {
     const auto fields = savingsChartFields(grid);
     if (!fields) {
-        messages.ShowInfo(QStringLiteral("No data to graph"));
+        messages.ShowInfo(ChartOpener::tr("No data to graph"));
         return;
     }
     QStringList errors; // what the loader said at each place
     const SavingsChartOpener open = linkedOpener() ? linkedOpener() : loadedOpener(errors);
     if (!open) {
-        messages.ShowInfo(QStringLiteral("The chart cannot be shown: its part of the program is missing.\n") +
-                          errors.join(u'\n'));
+        //: %1: what the system said at each place the chart's module was looked for, a line each.
+        messages.ShowInfo(ChartOpener::tr("The chart cannot be shown: its part of the program is missing.\n%1")
+                              .arg(errors.join(u'\n')));
         return;
     }
     ChartSource source;

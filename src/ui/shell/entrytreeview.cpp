@@ -13,11 +13,10 @@ namespace dayloom {
 
 EntryTreeView::EntryTreeView(Session &session, QWidget *parent)
     : QTreeView(parent), m_session(session), m_popup(new QMenu(this)),
-      m_rename(new QAction(QStringLiteral("&Rename this entry"), this)),
-      m_delete(new QAction(QStringLiteral("&Delete this item"), this))
+      m_rename(new QAction(tr("&Rename this entry"), this)), m_delete(new QAction(tr("&Delete this item"), this))
 {
     setObjectName(QStringLiteral("treeview"));
-    setAccessibleName(QStringLiteral("Saved entries"));
+    setAccessibleName(tr("Saved entries"));
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

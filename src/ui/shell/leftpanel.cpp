@@ -25,8 +25,8 @@ LeftPanel::LeftPanel(Session &session, Messages &messages, QWidget *parent)
     : QFrame(parent), m_session(session), m_dateLabel(new QLabel(this)), m_calendar(new PlanCalendar(this)),
       m_tree(new EntryTreeView(session, this)), m_onThisDay(new OnThisDayList(session, this)), m_properties(new FileProperties(messages, this)),
       m_layout(new QVBoxLayout(this)), m_gap(new QSpacerItem(0, kDefaultGap, QSizePolicy::Minimum, QSizePolicy::Fixed)),
-      m_nextSaved(new QAction(QStringLiteral("Next saved &entry"), this)),
-      m_previousSaved(new QAction(QStringLiteral("Previous &saved entry"), this))
+      m_nextSaved(new QAction(tr("Next saved &entry"), this)),
+      m_previousSaved(new QAction(tr("Previous &saved entry"), this))
 {
     setObjectName(QStringLiteral("leftPanel"));
     // Wider only where a large font would squeeze the calendar's days.

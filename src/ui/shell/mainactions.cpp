@@ -60,8 +60,10 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
 
     // Ctrl+Home stays the grid's first cell.
     today = make("Today1", tr("&Today"), QStringLiteral("Alt+Home"), QStringLiteral("today"), tr("Today"));
+    //: Go menu and toolbar: the day, week, quarter or year before the one on show.
     previousPeriod = make("PreviousPeriod1", tr("&Previous"), QStringLiteral("Ctrl+PgUp"),
                           QStringLiteral("go-previous"), tr("Previous"));
+    //: Go menu and toolbar: the day, week, quarter or year after the one on show.
     nextPeriod = make("NextPeriod1", tr("&Next"), QStringLiteral("Ctrl+PgDown"), QStringLiteral("go-next"), tr("Next"));
 
     bold = make("Bold1", tr("&Bold"), QStringLiteral("Ctrl+B"), QStringLiteral("bold"), tr("Bold"));
@@ -75,6 +77,7 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     link = make("LinkURL1", tr("&Link/URL"), QStringLiteral("Ctrl+L"), QStringLiteral("link"),
                 tr("Link to URL, file, or email"));
     // The grid answers the Delete key itself; the item only shows the key.
+    //: The Edit menu's item; "Del" after the spaces names the key that does it.
     deleteCell = make("Delete1", tr("&Delete   Del"));
     cut = make("Cut1", tr("&Cut"), QStringLiteral("Ctrl+X"), QStringLiteral("cut"), tr("Cut to clipboard"));
     copy = make("Copy1", tr("C&opy"), QStringLiteral("Ctrl+C"), QStringLiteral("copy"), tr("Copy to clipboard"));
@@ -94,16 +97,19 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     about = make("About1", tr("&About"));
 
     // Only a toolbar button; the shortcut makes it reachable from the keyboard too.
+    //: A toolbar button that empties every cell of the page on show.
     clear = make("clearbtn", tr("Clear current form"), QStringLiteral("Ctrl+Shift+Del"), QStringLiteral("clear"),
                  tr("Clear current form"));
     alignLeft = make("LeftAlign", tr("Align Left"));
+    //: Toolbar button: centres the text of the cell.
     alignCenter = make("CenterAlign", tr("Center"));
     alignRight = make("RightAlign", tr("Align Right"));
     for (QAction *a : {alignLeft, alignCenter, alignRight})
         a->setVisible(false);
 
     for (const PlanInfo &info : planCatalogue()) {
-        QAction *action = new QAction(QString::fromLatin1(info.menuCaption), this);
+        // The catalogue gives the caption in the window's language.
+        QAction *action = new QAction(planMenuCaption(info.kind), this);
         action->setObjectName(QStringLiteral("plan_") + QString::fromLatin1(info.name));
         action->setData(int(info.kind));
         plans[info.kind] = action;

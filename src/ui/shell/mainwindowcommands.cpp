@@ -127,9 +127,9 @@ bool MainWindow::exportMayBePlain()
 {
     if (!m_vault.isEncrypted())
         return true;
-    return m_messages.confirm({QStringLiteral("Export without encryption?"), QStringLiteral("&Export Anyway")},
-                              QStringLiteral("The plan folder is encrypted, but the export is not: anyone who can "
-                                             "open the exported file can read the pages in it. Export anyway?"));
+    return m_messages.confirm({tr("Export without encryption?"), tr("&Export Anyway")},
+                              tr("The plan folder is encrypted, but the export is not: anyone who can "
+                                 "open the exported file can read the pages in it. Export anyway?"));
 }
 
 void MainWindow::exportAll()
@@ -182,8 +182,8 @@ void MainWindow::exportPages()
     // Only an earlier export is offered for replacing (anything else was refused), and No is the default.
     if (result.outcome == StructuredExportResult::Exists) {
         if (!m_messages.confirm(kReplaceExportWording,
-                                QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"),
-                                output, DefaultAnswer::No))
+                                tr("Output file already exists. Are you sure you want to overwrite it?"), output,
+                                DefaultAnswer::No))
             return;
         request.overwrite = true;
         result = run();
@@ -224,7 +224,7 @@ void MainWindow::showOptions()
     if (dialog.startWithSession() != Autostart::isOn()) {
         QString error;
         if (!Autostart::setOn(dialog.startWithSession(), &error))
-            m_messages.ShowInfo(QStringLiteral("Cannot change starting with the desktop session"), error);
+            m_messages.ShowInfo(tr("Cannot change starting with the desktop session"), error);
     }
     // The hour labels are part of the layout: a page that shows them is laid out again.
     const tplantype kind = m_session.page().currentplan;

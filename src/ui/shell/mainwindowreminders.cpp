@@ -34,8 +34,8 @@ void MainWindow::applyReminderSettings()
         m_tray = new QSystemTrayIcon(windowIcon(), this);
         m_tray->setToolTip(QStringLiteral("Dayloom"));
         auto *menu = new QMenu(this);
-        menu->addAction(QStringLiteral("&Show Dayloom"), this, [this] { bringToFront(); });
-        menu->addAction(QStringLiteral("&Quit"), this, [this] {
+        menu->addAction(tr("&Show Dayloom"), this, [this] { bringToFront(); });
+        menu->addAction(tr("&Quit"), this, [this] {
             m_quitting = true;
             bringToFront();
             close();

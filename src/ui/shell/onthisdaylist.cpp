@@ -21,12 +21,11 @@ constexpr int kMaxVisibleRows = 5;
 } // namespace
 
 OnThisDayList::OnThisDayList(Session &session, QWidget *parent)
-    : QWidget(parent), m_session(session), m_heading(new QLabel(QStringLiteral("On this day"), this)),
-      m_list(new QListWidget(this))
+    : QWidget(parent), m_session(session), m_heading(new QLabel(tr("On this day"), this)), m_list(new QListWidget(this))
 {
     setObjectName(QStringLiteral("onThisDay"));
     m_list->setObjectName(QStringLiteral("onThisDayList"));
-    m_list->setAccessibleName(QStringLiteral("On this day"));
+    m_list->setAccessibleName(tr("On this day"));
     m_heading->setBuddy(m_list);
     QFont bold = m_heading->font();
     bold.setBold(true);

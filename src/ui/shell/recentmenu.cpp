@@ -21,7 +21,7 @@ QString numberedCaption(int index, const QString &caption)
 
 } // namespace
 
-RecentMenu::RecentMenu(RecentFiles &files, QWidget *parent) : QMenu(QStringLiteral("&Recent"), parent), m_files(files)
+RecentMenu::RecentMenu(RecentFiles &files, QWidget *parent) : QMenu(tr("&Recent"), parent), m_files(files)
 {
     setObjectName(QStringLiteral("recentMenu"));
     connect(&m_files, &RecentFiles::listChanged, this, &RecentMenu::rebuild);

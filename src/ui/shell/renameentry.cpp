@@ -11,18 +11,18 @@ namespace dayloom {
 RenameEntry::RenameEntry(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      m_edit(new QLineEdit(this)), m_ok(new QPushButton(QStringLiteral("&OK"), this)),
-      m_cancel(new QPushButton(QStringLiteral("&Cancel"), this))
+      m_edit(new QLineEdit(this)), m_ok(new QPushButton(tr("&OK"), this)),
+      m_cancel(new QPushButton(tr("&Cancel"), this))
 {
     setObjectName(QStringLiteral("renameentryform"));
-    setWindowTitle(QStringLiteral("Rename Entry"));
+    setWindowTitle(tr("Rename Entry"));
     m_edit->setObjectName(QStringLiteral("edit"));
     m_ok->setObjectName(QStringLiteral("okbutton"));
     m_cancel->setObjectName(QStringLiteral("cancelbutton"));
     m_ok->setDefault(true);
     m_edit->setMinimumWidth(260);
 
-    auto *label = new QLabel(QStringLiteral("Entry name"), this);
+    auto *label = new QLabel(tr("Entry name"), this);
     label->setBuddy(m_edit);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -717,6 +717,30 @@ private slots:
         QTRY_VERIFY(!f->view->findChild<QPushButton *>(QStringLiteral("cellButton")));
     }
 
+    // The page gives the button its width; a caption that needs more (another
+    // language, a larger font) widens it rather than being cut.
+    void aCellButtonIsAsWideAsItsCaptionNeeds()
+    {
+        auto f = fixture();
+        f->build(savings);
+        // The button replaced goes later: the one wanted is the one with the caption.
+        const auto buttonSaying = [&f](const QString &caption) -> QPushButton * {
+            for (QPushButton *button : f->view->findChildren<QPushButton *>(QStringLiteral("cellButton")))
+                if (button->text() == caption)
+                    return button;
+            return nullptr;
+        };
+        const CellButton designed = f->grid().cellButton();
+        const QString longer = QStringLiteral("Diagramm der Ersparnisse zeichnen");
+        f->grid().setCellButton({designed.column, designed.row + 1, longer, designed.size, designed.hint});
+        QTRY_VERIFY(buttonSaying(longer));
+        QVERIFY(buttonSaying(longer)->sizeHint().width() > designed.size.width());
+        QCOMPARE(buttonSaying(longer)->width(), buttonSaying(longer)->sizeHint().width());
+        f->grid().setCellButton(designed);
+        QTRY_VERIFY(buttonSaying(designed.caption));
+        QCOMPARE(buttonSaying(designed.caption)->width(), designed.size.width());
+    }
+
     void openEditorsAnswerTheSession()
     {
         auto f = fixture();
