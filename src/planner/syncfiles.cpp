@@ -131,12 +131,34 @@ bool isNextcloudWorkFile(const QString &name)
 
 } // namespace
 
+namespace {
+
+// Whether "conflict" stands in the name, in any case: asked of every name of
+// folders of 100,000, where Qt's general case-blind search is slow.
+bool mentionsConflict(QStringView name)
+{
+    static constexpr char16_t kWord[] = u"conflict";
+    constexpr qsizetype kLength = 8;
+    const char16_t *text = name.utf16();
+    for (qsizetype i = 0; i + kLength <= name.size(); ++i) {
+        if ((text[i] | 0x20) != u'c')
+            continue;
+        qsizetype k = 1;
+        while (k < kLength && (text[i + k] | 0x20) == kWord[k])
+            ++k;
+        if (k == kLength)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<ConflictCopy> parseConflictCopyName(const QString &fileName)
 {
     // Every tag says "conflict": folders of thousands of names try the patterns
     // only on the few that do.
-    if (!fileName.endsWith(kPlanExtension, Qt::CaseInsensitive) ||
-        !fileName.contains(QLatin1String("conflict"), Qt::CaseInsensitive))
+    if (!mentionsConflict(fileName) || !fileName.endsWith(kPlanExtension, Qt::CaseInsensitive))
         return std::nullopt;
     const QString stem = fileName.chopped(kPlanExtension.size());
     const QString extension = fileName.right(kPlanExtension.size());

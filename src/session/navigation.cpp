@@ -6,6 +6,7 @@
 #include <session/entries/entrytreebuilder.h>
 
 #include <QScopedValueRollback>
+#include <QThreadPool>
 
 namespace dayloom {
 
@@ -69,8 +70,10 @@ void Session::FillTree()
     const QStringList names = m_entryIndex.planFiles(folder);
     const quint64 listing = m_entryIndex.listingVersion(folder);
     // Listed ahead, the folder's first tree was made with it: taken when it still fits.
+    // Being made beside the window's own start, it is waited for: it is done
+    // sooner than the tree could be filled here.
     std::shared_ptr<EntryTree::Prepared> ahead;
-    if (m_treeAhead.valid() && m_treeAhead.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (m_treeAhead.valid())
         ahead = m_treeAhead.get();
     if (ahead && EntryTreeBuilder::isPreparedFrom(*ahead, folder, names) &&
         m_entryTree.adopt(ahead, m_messages, listing)) {
@@ -102,7 +105,11 @@ void Session::prefetchEntries(tplantype kind, const QDate &date)
     auto tree = std::make_shared<std::promise<std::shared_ptr<EntryTree::Prepared>>>();
     const bool started =
         m_entryIndex.prefetch(folder, [tree, folder](const QStringList &names, const QSet<QString> &conflictPages) {
-            tree->set_value(EntryTreeBuilder::prepare(folder, names, conflictPages));
+            // On a thread of its own, so that the listing goes to the calendar
+            // at once: a folder of 100,000 pages takes a while to make into a tree.
+            QThreadPool::globalInstance()->start([tree, folder, names, conflictPages] {
+                tree->set_value(EntryTreeBuilder::prepare(folder, names, conflictPages));
+            });
         });
     m_treeAhead = started ? tree->get_future() : std::future<std::shared_ptr<EntryTree::Prepared>>();
 }

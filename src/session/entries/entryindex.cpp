@@ -380,9 +380,18 @@ QStringList EntryIndex::planFiles(const QString &folder)
 
 QStringList EntryIndex::planFileNames(const QStringList &names)
 {
+    // ".txt" in any case, looked at by hand: a folder may hold 100,000 names.
+    const auto isPlanName = [](const QString &name) {
+        const qsizetype n = name.size();
+        if (n < 4 || name.at(n - 4) != u'.')
+            return false;
+        const auto lower = [&](qsizetype i) { return name.at(i).unicode() | 0x20; };
+        return lower(n - 3) == u't' && lower(n - 2) == u'x' && lower(n - 1) == u't';
+    };
     QStringList result;
+    result.reserve(names.size());
     for (const QString &name : names) {
-        if (name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+        if (isPlanName(name))
             result.append(name);
     }
     return result;

@@ -74,7 +74,10 @@ std::shared_ptr<PreparedEntryTree> EntryTreeBuilder::prepare(const QString &fold
     std::unordered_map<qint64, EntryNode *> days;
     days.reserve(size_t(fileNames.size()));
     prepared->byFile.reserve(fileNames.size());
-    for (const QString &fileName : fileNames) {
+    // Newest first, as the tree shows them: nodes are appended in their
+    // places and a tree of 100,000 entries needs no sorting.
+    for (auto name = fileNames.crbegin(); name != fileNames.crend(); ++name) {
+        const QString &fileName = *name;
         const QString path = prepared->prefix + fileName;
         if (isUnreachableName(path)) {
             prepared->unreachable.setPath(path);
@@ -84,23 +87,27 @@ std::shared_ptr<PreparedEntryTree> EntryTreeBuilder::prepare(const QString &fold
         prepared->unreadable.setPath(path);
         TExtraFileInfo info;
         const QDate date = ParseFname(path, info, prepared->unreadable);
+        // A year's and a month's date is their last file's, met first here.
         EntryNode *&year = years[date.year()];
         if (!year)
             year = prepared->root->append({yearCaption(date), date, 0, kYearImage});
-        year->data.dt = date;
         EntryNode *&month = months[date.year() * 12 + date.month()];
         if (!month)
             month = year->append({captions.month(date), date, date.month(), kMonthImage});
-        month->data.dt = date;
         // A labelled and a plain file of one day share a node: the first one
-        // listed gives the caption.
+        // in name order gives the caption, so the last one met here.
         EntryNode *&entry = days[date.toJulianDay()];
         if (!entry)
             entry = month->append({captions.day(date, info.specialname), date, 0, kEntryImage});
-        entry->data.dt = date;
+        else
+            entry->data.Text = captions.day(date, info.specialname);
         prepared->byFile.insert(fileName, entry);
     }
-    markConflicts(prepared->byFile, withConflictCopies, nullptr);
+    prepared->unreadable.reverseOrder();
+    prepared->unreachable.reverseOrder();
+    // Without conflict copies every entry has the image it was made with.
+    if (!withConflictCopies.isEmpty())
+        markConflicts(prepared->byFile, withConflictCopies, nullptr);
     EntryTree::sortNodes(prepared->root.get(), nullptr);
     return prepared;
 }

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace dayloom {
 
 // File names whose date cannot be read (or that lead to no file), gathered over one fill and reported
@@ -18,6 +20,9 @@ public:
     void ShowInfo(const QString &message, const QString &) override;
     bool AskVerify(const QString &, const QString &) override { return false; }
     int AskVerifyCancel(const QString &, const QString &) override { return mrCancel; }
+
+    // Puts the names gathered from the last to the first back in name order.
+    void reverseOrder() { std::reverse(m_paths.begin(), m_paths.end()); }
 
     // Reports the names not in `reported`, and adds them to it.
     void report(Messages &messages, QSet<QString> &reported) const;
