@@ -60,7 +60,7 @@ void Session::FillTree()
     if (plain.isEmpty())
         return;
     const QString folder = folderOf(plain);
-    emit busyStatusChanged(QStringLiteral(" Loading entry information . . ."));
+    emit busyStatusChanged(tr(" Loading entry information . . ."));
     const QStringList names = m_entryIndex.planFiles(folder);
     // Listed ahead, the folder's first tree was made with it: taken when it still fits.
     std::shared_ptr<EntryTree::Prepared> ahead;
