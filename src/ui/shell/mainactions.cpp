@@ -103,7 +103,7 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
         a->setVisible(false);
 
     for (const PlanInfo &info : planCatalogue()) {
-        QAction *action = new QAction(QString::fromLatin1(info.menuCaption), this);
+        QAction *action = new QAction(planMenuCaption(info.kind), this);
         action->setObjectName(QStringLiteral("plan_") + QString::fromLatin1(info.name));
         action->setData(int(info.kind));
         plans[info.kind] = action;
