@@ -294,6 +294,23 @@ private slots:
     }
     void init() { startAfresh(m_env.planFolder()); }
 
+    // The measure itself: a label squeezed below its text's width is cut, unless it wraps or has a tooltip.
+    void aSqueezedLabelCountsAsCut()
+    {
+        QWidget window;
+        auto *squeezed = new QLabel(QStringLiteral("[Á méásüréd téxt~~~~]"), &window);
+        squeezed->setObjectName(QStringLiteral("squeezed"));
+        squeezed->setFixedWidth(squeezed->sizeHint().width() / 2);
+        auto *wrapped = new QLabel(squeezed->text(), &window);
+        wrapped->setWordWrap(true);
+        wrapped->setFixedWidth(squeezed->width());
+        window.show();
+        QCOMPARE(cutTexts(&window, QStringLiteral("test")).size(), 1);
+        QVERIFY(cutTexts(&window, QStringLiteral("test")).first().contains(QLatin1String("squeezed")));
+        squeezed->setToolTip(squeezed->text());
+        QVERIFY(cutTexts(&window, QStringLiteral("test")).isEmpty());
+    }
+
     void mainWindowTextsComeFromTheCatalogue()
     {
         MainWindow window;
@@ -319,7 +336,7 @@ private slots:
         QVERIFY(title);
         QCOMPARE(title->text(), QStringLiteral("[Dáílý Díárý~~~~]"));
         verifyTranslated(shown);
-        verifyNothingCut(cutTexts(window.statusBar(), QStringLiteral("status bar")));
+        verifyNothingCut(cutTexts(&window, QStringLiteral("main window")));
     }
 
     void optionsWindowTextsComeFromTheCatalogue()
