@@ -36,7 +36,8 @@ private slots:
                                         << "";
         QTest::newRow("rich web link left to the editor") << rich << "abc" << linkRequest << true << "abc"
                                                           << "";
-        QTest::newRow("rich link refused") << rich << "a b" << linkRequest << true << "a b" << msgSelectionNotLinkable();
+        QTest::newRow("rich link refused")
+            << rich << "a b" << linkRequest << true << "a b" << msgSelectionNotLinkable();
         QTest::newRow("plain highlight") << plain << "abc" << tagHighlight << true << "<hi>abc</hi>"
                                          << "";
         QTest::newRow("plain link") << plain << "abc" << linkRequest << true << "<a href=\"abc\">abc</a>"

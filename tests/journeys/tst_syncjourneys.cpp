@@ -178,7 +178,8 @@ private slots:
         dialogs.then(pressButton(QStringLiteral("Keep both")));
         press(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(dialogs.finished());
-        QCOMPARE(dialogs.texts(), (QStringList{kPrompt, DiskGuard::renamedOnDiskText() + QStringLiteral("\n\n") + renamed}));
+        QCOMPARE(dialogs.texts(),
+                 (QStringList{kPrompt, DiskGuard::renamedOnDiskText() + QStringLiteral("\n\n") + renamed}));
         QTRY_VERIFY(!window->isVisible());
         window.reset();
         QVERIFY(!QFileInfo::exists(path));
