@@ -1,4 +1,6 @@
 #include <buildinfo.h>
+#include <planner/language.h>
+#include <planner/settings.h>
 #include <ui/platform/desktoplook.h>
 #include <ui/platform/singleinstance.h>
 #include <ui/shell/mainwindow.h>
@@ -19,10 +21,16 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QLatin1String(dayloom::buildinfo::kOrganisation));
     QApplication::setApplicationVersion(QLatin1String(dayloom::buildinfo::kVersion));
 
+    // The texts' language, chosen in Options (or the desktop's); it changes at the next start.
+    const dayloom::LoadedLanguage language = dayloom::loadLanguage(dayloom::readStoredSettings().language);
+    if (!language.problem.isEmpty())
+        qWarning("%s", qPrintable(language.problem));
+
     QGuiApplication::setDesktopFileName(QStringLiteral("dayloom"));
     // Follow the desktop's light or dark colour scheme, also when it changes.
     new dayloom::DesktopLook(app);
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("dayloom"), QIcon(QStringLiteral(":/app/dayloom.svg"))));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("dayloom"), QIcon(QStringLiteral(":/app/dayloom.svg"))));
 
     // Exactly one argument may carry a start date; any other count is ignored.
     const QStringList args = QApplication::arguments();

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
 namespace dayloom::cli {
+
+// The tool's texts for people, in one context of the program's catalogue. What
+// other programs read (list, find, show --tsv) is never translated.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::cli)
+};
 
 // Exit codes of every command.
 inline constexpr int kExitOk = 0;

@@ -50,21 +50,22 @@ private:
 
 namespace {
 
-const char kExportUsage[] =
-    "Usage: dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json|ics] [--from DATE] [--to DATE]\n"
-    "                   [--kind KIND]... [--output FILE|DIR] [--force] [--password-stdin]\n";
+const char kExportUsage[] = QT_TRANSLATE_NOOP(
+    "dayloom::cli", "Usage: dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json|ics] [--from "
+                    "DATE] [--to DATE]\n"
+                    "                   [--kind KIND]... [--output FILE|DIR] [--force] [--password-stdin]\n");
 
 int usage(const Context &ctx, const QString &problem = {})
 {
     if (!problem.isEmpty())
         ctx.err << problem << '\n';
-    ctx.err << kExportUsage;
+    ctx.err << Tr::tr(kExportUsage);
     return kExitUsage;
 }
 
 int alreadyExists(const Context &ctx, const QString &output)
 {
-    ctx.err << "Output already exists. Use --force to overwrite it.\n" << output << '\n';
+    ctx.err << Tr::tr("Output already exists. Use --force to overwrite it.") << '\n' << output << '\n';
     return kExitFailure;
 }
 
@@ -107,18 +108,17 @@ int runExport(const Context &ctx, const QStringList &args)
         } else if (word == QLatin1String("--format") && hasValue) {
             const auto chosen = exportFormatFromName(args.at(++i));
             if (!chosen)
-                return usage(ctx, QStringLiteral("Not an export format: ") + args.at(i));
+                return usage(ctx, Tr::tr("Not an export format: %1").arg(args.at(i)));
             format = *chosen;
         } else if ((word == QLatin1String("--from") || word == QLatin1String("--to")) && hasValue) {
             const auto date = parseDateArgument(args.at(++i));
             if (!date)
-                return usage(ctx, QStringLiteral("Not a date: ") + args.at(i) +
-                                      QStringLiteral(" (use YYYY-MM-DD or YYYYMMDD)"));
+                return usage(ctx, Tr::tr("Not a date: %1 (use YYYY-MM-DD or YYYYMMDD)").arg(args.at(i)));
             (word == QLatin1String("--from") ? request.from : request.to) = *date;
         } else if (word == QLatin1String("--kind") && hasValue) {
             const auto kind = planTypeFromName(args.at(++i));
             if (!kind) {
-                ctx.err << "Not a kind of page: " << args.at(i) << "\n\n" << kindList();
+                ctx.err << Tr::tr("Not a kind of page: %1").arg(args.at(i)) << "\n\n" << kindList();
                 return kExitUsage;
             }
             request.kinds << *kind;
@@ -128,8 +128,7 @@ int runExport(const Context &ctx, const QStringList &args)
     }
     const bool selects = request.from.isValid() || request.to.isValid() || !request.kinds.isEmpty();
     if (format == ExportFormat::Text && selects)
-        return usage(
-            ctx, QStringLiteral("The text export takes every page: --from, --to and --kind need another --format."));
+        return usage(ctx, Tr::tr("The text export takes every page: --from, --to and --kind need another --format."));
     if (output.isEmpty())
         output = format == ExportFormat::Text ? defaultExportPath() : defaultStructuredExportPath(format);
     output = QFileInfo(output).absoluteFilePath();
@@ -138,11 +137,13 @@ int runExport(const Context &ctx, const QStringList &args)
         if (unlocked != kExitOk)
             return unlocked;
         if (Keyring::existsIn(ctx.planFolder))
-            ctx.err << "The export is not encrypted: whoever can read " << escapedText(output, Escape::Line)
-                    << " can read these pages.\n";
+            ctx.err << Tr::tr("The export is not encrypted: whoever can read %1 can read these pages.")
+                           .arg(escapedText(output, Escape::Line))
+                    << '\n';
     } else if (Keyring::existsIn(ctx.planFolder)) {
-        ctx.err << "The plan folder is encrypted: its encrypted pages are left out; give the password with "
-                   "--password-stdin\n";
+        ctx.err << Tr::tr("The plan folder is encrypted: its encrypted pages are left out; give the password with "
+                          "--password-stdin")
+                << '\n';
     }
     if (format == ExportFormat::Text) {
         // --force replaces an earlier export only; anything else at the output is refused.

@@ -30,7 +30,9 @@ int runFind(const Context &ctx, const QStringList &args)
             texts << arg;
     }
     if (texts.size() != 1) {
-        ctx.err << "Usage: dayloom-cli [--plan-folder DIR] find TEXT [--snippets] [--ignore-accents] [--password-stdin]\n";
+        ctx.err << Tr::tr("Usage: dayloom-cli [--plan-folder DIR] find TEXT [--snippets] [--ignore-accents] "
+                          "[--password-stdin]")
+                << '\n';
         return kExitUsage;
     }
     if (password) {
@@ -67,10 +69,14 @@ int runFind(const Context &ctx, const QStringList &args)
     if (search.tooLargeCount() > 0)
         ctx.err << tooLargeFilesText(search.tooLargeCount(), QLocale::system()) << '\n';
     if (search.sealedCount() > 0 && !password) {
-        ctx.err << search.sealedCount() << " encrypted pages not searched; give the password with --password-stdin\n";
+        ctx.err << Tr::tr("%1 encrypted pages not searched; give the password with --password-stdin")
+                       .arg(search.sealedCount())
+                << '\n';
     } else if (search.sealedCount() > 0) {
         // Unlocked, a page that still does not open fails its check, or was sealed for another folder.
-        ctx.err << search.sealedCount() << " encrypted pages not searched: damaged or sealed with another key\n";
+        ctx.err
+            << Tr::tr("%1 encrypted pages not searched: damaged or sealed with another key").arg(search.sealedCount())
+            << '\n';
         return kExitFailure;
     }
     return kExitOk;

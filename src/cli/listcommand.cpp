@@ -14,15 +14,17 @@ namespace dayloom::cli {
 
 QString kindList()
 {
-    QString text = QStringLiteral("Kinds of page (KIND), with their menu captions:\n");
+    QString text = Tr::tr("Kinds of page (KIND), with their menu captions:") + u'\n';
     for (const PlanInfo &info : planCatalogue()) {
-        QString caption = QString::fromLatin1(info.menuCaption).remove(u'&');
+        QString caption = planMenuCaption(info.kind).remove(u'&');
         if (isDated(info.kind))
-            caption += QStringLiteral(", by date");
+            caption = Tr::tr("%1, by date", "a kind of page").arg(caption);
         text += QStringLiteral("  %1 %2\n").arg(QString::fromLatin1(info.name), -28).arg(caption);
     }
-    text += QStringLiteral("\nDATE: YYYY-MM-DD or YYYYMMDD; for a weekly, quarterly or yearly kind, any day of the\n"
-                           "period. Without DATE, today.\n");
+    text += u'\n' +
+            Tr::tr("DATE: YYYY-MM-DD or YYYYMMDD; for a weekly, quarterly or yearly kind, any day of the\n"
+                   "period. Without DATE, today.") +
+            u'\n';
     return text;
 }
 
@@ -30,8 +32,9 @@ int runList(const Context &ctx, const QStringList &args)
 {
     const auto kind = args.size() == 1 ? planTypeFromName(args.first()) : std::nullopt;
     if (!kind || !isDated(*kind)) {
-        ctx.err << "usage: dayloom-cli list KIND   (KIND: dailydiary, weeklydiary, weeklyschedule, "
-                   "quarterlyplanner or yearplanner)\n";
+        ctx.err << Tr::tr("usage: dayloom-cli list KIND   (KIND: dailydiary, weeklydiary, weeklyschedule, "
+                          "quarterlyplanner or yearplanner)")
+                << '\n';
         if (!args.isEmpty() && !planTypeFromName(args.first()))
             ctx.err << '\n' << kindList();
         return kExitUsage;
@@ -53,7 +56,7 @@ int runList(const Context &ctx, const QStringList &args)
             continue;
         const QString path = folder.absoluteFilePath(name);
         if (isUnreachableName(path)) {
-            messages.ShowInfo(msgUnreachableName, path);
+            messages.ShowInfo(msgUnreachableName(), path);
             continue;
         }
         TExtraFileInfo label;

@@ -2,6 +2,7 @@
 
 #include <buildinfo.h>
 #include <planner/datapaths.h>
+#include <planner/language.h>
 #include <planner/settings.h>
 
 #include <QCoreApplication>
@@ -12,7 +13,9 @@ using namespace dayloom;
 
 namespace {
 
-const char kUsage[] =
+// Translators keep the command lines as they are and translate the words in capitals.
+const char kUsage[] = QT_TRANSLATE_NOOP(
+    "dayloom::cli",
     "Usage:\n"
     "  dayloom-cli [--plan-folder DIR] show FILE [--tsv] [--password-stdin]\n"
     "  dayloom-cli [--plan-folder DIR] show KIND [DATE] [--tsv] [--password-stdin]\n"
@@ -23,9 +26,10 @@ const char kUsage[] =
     "  dayloom-cli [--plan-folder DIR] encrypt --password-stdin [--strength interactive|moderate|sensitive]\n"
     "  dayloom-cli [--plan-folder DIR] decrypt --password-stdin\n"
     "  dayloom-cli [--plan-folder DIR] change-password [--strength interactive|moderate|sensitive]\n"
-    "  dayloom-cli --help | --version\n";
+    "  dayloom-cli --help | --version\n");
 
-const char kEncryptionHelp[] =
+const char kEncryptionHelp[] = QT_TRANSLATE_NOOP(
+    "dayloom::cli",
     "Encryption of the plan folder:\n"
     "  encrypt          encrypts every page with a new key kept in \"dayloom.keyring\", sealed with the\n"
     "                   password; prints the recovery key once. Stopped midway, run it again to finish.\n"
@@ -36,7 +40,7 @@ const char kEncryptionHelp[] =
     "                   may stand in for the password. On a terminal the password is not echoed.\n"
     "  --strength       how hard the password is made to guess (default moderate); sensitive takes\n"
     "                   a gigabyte of memory and seconds to open.\n"
-    "  An export is never encrypted.\n";
+    "  An export is never encrypted.\n");
 
 } // namespace
 
@@ -49,6 +53,10 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
+    // The language the program's settings name (Tools / Options), else the desktop's, as the window has it.
+    const LoadedLanguage language = loadLanguage(readStoredSettings().language);
+    if (!language.problem.isEmpty())
+        err << language.problem << '\n';
 
     QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("--version")) {
@@ -56,18 +64,18 @@ int main(int argc, char *argv[])
         return cli::kExitOk;
     }
     if (args.value(0) == QLatin1String("--help")) {
-        out << kUsage << '\n' << cli::kindList() << '\n' << kEncryptionHelp;
+        out << cli::Tr::tr(kUsage) << '\n' << cli::kindList() << '\n' << cli::Tr::tr(kEncryptionHelp);
         // Points an installed tool's user to the program's manual.
-        const QString manual = findDataFile(QStringLiteral("dayloom help.html"));
+        const QString manual = findManual(currentLanguage());
         if (!manual.isEmpty())
-            out << "\nManual: " << manual << '\n';
+            out << '\n' << cli::Tr::tr("Manual: %1").arg(manual) << '\n';
         return cli::kExitOk;
     }
 
     QString planFolder;
     if (args.value(0) == QLatin1String("--plan-folder")) {
         if (args.size() < 2) {
-            err << kUsage;
+            err << cli::Tr::tr(kUsage);
             return cli::kExitUsage;
         }
         // Every path the commands print is a full one, as the program's are.
@@ -95,6 +103,6 @@ int main(int argc, char *argv[])
         return cli::runDecrypt(ctx, rest);
     if (command == QLatin1String("change-password"))
         return cli::runChangePassword(ctx, rest);
-    err << kUsage;
+    err << cli::Tr::tr(kUsage);
     return cli::kExitUsage;
 }

@@ -101,7 +101,10 @@ std::optional<Password> readLine()
 
 } // namespace
 
-Password::~Password() { wipe(m_text); }
+Password::~Password()
+{
+    wipe(m_text);
+}
 
 Password::Password(Password &&other) noexcept : m_text(std::move(other.m_text)) {}
 
@@ -123,7 +126,7 @@ bool isTerminal(int fd)
 #endif
 }
 
-std::optional<Password> readPasswordLine(QTextStream &err, const char *prompt)
+std::optional<Password> readPasswordLine(QTextStream &err, const QString &prompt)
 {
     if (!isTerminal(0))
         return readLine();
@@ -150,7 +153,7 @@ std::optional<KeyStrength> takeStrength(const Context &ctx, QStringList &args)
         else if (value == QLatin1String("sensitive"))
             strength = KeyStrength::Sensitive;
         else {
-            ctx.err << "--strength takes interactive, moderate or sensitive\n";
+            ctx.err << Tr::tr("--strength takes interactive, moderate or sensitive") << '\n';
             return std::nullopt;
         }
         args.remove(i, 2);
@@ -173,9 +176,9 @@ QString encryptedFolderHolding(const QString &path)
 
 int unlockFromStdin(const Context &ctx, const QString &folder)
 {
-    const std::optional<Password> password = readPasswordLine(ctx.err, "Password: ");
+    const std::optional<Password> password = readPasswordLine(ctx.err, Tr::tr("Password: "));
     if (!password) {
-        ctx.err << "No password on stdin.\n";
+        ctx.err << Tr::tr("No password on stdin.") << '\n';
         return kExitFailure;
     }
     FolderEncryption encryption(folder);

@@ -31,7 +31,7 @@ private:
 // stripped: blanks belong to the password). Never echoed: on a terminal the
 // prompt goes to stderr and echo is off while the line is typed. Nothing when
 // stdin ends before any byte.
-std::optional<Password> readPasswordLine(QTextStream &err, const char *prompt);
+std::optional<Password> readPasswordLine(QTextStream &err, const QString &prompt);
 
 // True when the file descriptor is a terminal.
 bool isTerminal(int fd);

@@ -91,7 +91,7 @@ int runShow(const Context &ctx, const QStringList &args)
     const bool tsv = words.removeAll(QStringLiteral("--tsv")) > 0;
     const bool password = words.removeAll(QStringLiteral("--password-stdin")) > 0;
     if (words.isEmpty() || words.size() > 2) {
-        ctx.err << "usage: dayloom-cli show FILE|KIND [DATE] [--tsv] [--password-stdin]\n";
+        ctx.err << Tr::tr("usage: dayloom-cli show FILE|KIND [DATE] [--tsv] [--password-stdin]") << '\n';
         return kExitUsage;
     }
 
@@ -101,6 +101,8 @@ int runShow(const Context &ctx, const QStringList &args)
     session.setPlanFolder(ctx.planFolder);
     SessionOptions options;
     options.dailydiarymenu = readStoredSettings().dailydiarymenu;
+    // The table is for people; --tsv is read by other programs, in English whatever the language.
+    options.translatedLayout = !tsv;
     session.setOptions(options);
     session.setTextMeasure(fixedTextWidth);
     const QDate today = QDate::currentDate();
@@ -108,7 +110,7 @@ int runShow(const Context &ctx, const QStringList &args)
     bool locked = false;
     QObject::connect(&session, &Session::pageLocked, [&locked] { locked = true; });
     const auto lockedPage = [&ctx] {
-        ctx.err << "Give the password with --password-stdin.\n";
+        ctx.err << Tr::tr("Give the password with --password-stdin.") << '\n';
         return kExitFailure;
     };
 
@@ -124,8 +126,9 @@ int runShow(const Context &ctx, const QStringList &args)
         if (words.size() == 2) {
             const auto parsed = parseDateArgument(words.at(1));
             if (!parsed) {
-                ctx.err << "Not a date: " << escapedText(words.at(1), Escape::Line)
-                        << " (use YYYY-MM-DD or YYYYMMDD)\n";
+                ctx.err
+                    << Tr::tr("Not a date: %1 (use YYYY-MM-DD or YYYYMMDD)").arg(escapedText(words.at(1), Escape::Line))
+                    << '\n';
                 return kExitUsage;
             }
             date = *parsed;
@@ -146,11 +149,12 @@ int runShow(const Context &ctx, const QStringList &args)
             return kExitFailure;
     } else {
         if (!namesFile) {
-            ctx.err << "Not a kind of page or a file: " << escapedText(word, Escape::Line) << "\n\n" << kindList();
+            ctx.err << Tr::tr("Not a kind of page or a file: %1").arg(escapedText(word, Escape::Line)) << "\n\n"
+                    << kindList();
             return kExitUsage;
         }
         if (words.size() != 1) {
-            ctx.err << "usage: dayloom-cli show FILE|KIND [DATE] [--tsv]\n";
+            ctx.err << Tr::tr("usage: dayloom-cli show FILE|KIND [DATE] [--tsv]") << '\n';
             return kExitUsage;
         }
         const QString file = QFileInfo(word).absoluteFilePath();

@@ -2,6 +2,7 @@
 
 #include <editing/markup/cellmarkup.h>
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 namespace dayloom {
@@ -62,7 +63,8 @@ void CellUndoHistory::record(const QString &name, const QList<CellChange> &chang
 
 void CellUndoHistory::recordEdit(int column, int row, const QString &before, const QString &after)
 {
-    record(QStringLiteral("Edit"), {{column, row, before, after}});
+    record(QCoreApplication::translate("dayloom::CellUndoHistory", "Edit", "an undo step: typing in a cell"),
+           {{column, row, before, after}});
 }
 
 std::optional<QPoint> CellUndoHistory::undo()

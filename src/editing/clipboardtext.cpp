@@ -5,9 +5,26 @@
 #include <planner/cp1252.h>
 #include <planner/messages.h>
 
+#include <QCoreApplication>
 #include <QMimeData>
 
 namespace dayloom {
+
+namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::ClipboardText)
+};
+} // namespace
+
+QString msgCannotPasteRich()
+{
+    return Tr::tr("Cannot paste Rich formatted text as a cell.");
+}
+
+QString msgCannotPasteRichDetail()
+{
+    return Tr::tr("You may paste the text into a cell by first opening the editor for that cell.");
+}
 
 namespace {
 
@@ -129,7 +146,7 @@ bool refuseRichTextPaste(const QMimeData &data, Messages &messages)
 {
     if (!holdsRichText(data))
         return false;
-    messages.ShowInfo(msgCannotPasteRich, msgCannotPasteRichDetail);
+    messages.ShowInfo(msgCannotPasteRich(), msgCannotPasteRichDetail());
     return true;
 }
 

@@ -18,9 +18,8 @@ class Messages;
 using CellBlock = QList<QStringList>;
 
 // The refusal of rich text pasted into cells without an editor.
-inline const QString msgCannotPasteRich = QStringLiteral("Cannot paste Rich formatted text as a cell.");
-inline const QString msgCannotPasteRichDetail =
-    QStringLiteral("You may paste the text into a cell by first opening the editor for that cell.");
+QString msgCannotPasteRich();       // "Cannot paste Rich formatted text as a cell."
+QString msgCannotPasteRichDetail(); // "You may paste the text into a cell by first opening the editor for that cell."
 
 // The clipboard formats of rich text: the Windows name and the names on this platform.
 inline const QStringList richTextMimeTypes{QStringLiteral("text/rtf"), QStringLiteral("application/rtf"),

@@ -4,6 +4,8 @@
 
 #include <editing/markup/cellmarkup.h>
 
+#include <QCoreApplication>
+
 namespace dayloom {
 
 CellBlock copyCells(const CellTexts &cells, const QRect &selection)
@@ -33,7 +35,7 @@ CellBlock cutCells(CellTexts &cells, const QRect &selection, CellUndoHistory &hi
             changes.append({column, row, before, QString()});
         }
     }
-    history.record(QStringLiteral("Cut"), changes);
+    history.record(QCoreApplication::translate("dayloom::CellUndoHistory", "Cut", "an undo step"), changes);
     return block;
 }
 
@@ -50,7 +52,7 @@ bool pasteCells(CellTexts &cells, QPoint current, QSize gridSize, const QString 
         cells.setCellText(p.column, p.row, p.text);
         changes.append({p.column, p.row, before, p.text});
     }
-    history.record(QStringLiteral("Paste"), changes);
+    history.record(QCoreApplication::translate("dayloom::CellUndoHistory", "Paste", "an undo step"), changes);
     return !changes.isEmpty();
 }
 

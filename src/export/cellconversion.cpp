@@ -6,6 +6,7 @@
 #include <editing/rtf/rtf.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -149,7 +150,7 @@ std::optional<ExportedPicture> boundedPicture(const rtf::Picture &picture, QStri
     const QSize size = reader.size();
     const QByteArray format = reader.format();
     if (!size.isValid() || size.isEmpty() || (format != "png" && format != "jpeg")) {
-        why = QStringLiteral("not a picture that can be read");
+        why = QCoreApplication::translate("dayloom::CellConversion", "not a picture that can be read");
         return std::nullopt;
     }
     if (size.width() <= kLargestExportedSide && size.height() <= kLargestExportedSide)
@@ -158,7 +159,9 @@ std::optional<ExportedPicture> boundedPicture(const rtf::Picture &picture, QStri
     reader.setScaledSize(scaled);
     const QImage image = reader.read();
     if (image.isNull()) {
-        why = QStringLiteral("%1 x %2 pixels, too large to read").arg(size.width()).arg(size.height());
+        why = QCoreApplication::translate("dayloom::CellConversion", "%1 x %2 pixels, too large to read")
+                  .arg(size.width())
+                  .arg(size.height());
         return std::nullopt;
     }
     QByteArray bytes;

@@ -5,6 +5,8 @@
 #include <editing/markup/markup.h>
 #include <editing/rtf/rtf.h>
 
+#include <QCoreApplication>
+
 namespace dayloom {
 
 DocumentWriter::DocumentWriter(const WriterSetup &setup, QString ending)
@@ -61,12 +63,15 @@ QString DocumentWriter::areaTitle(const PageGrid &grid, int column, int row)
                 return heading;
         }
     }
-    return QStringLiteral("Notes");
+    return QCoreApplication::translate("dayloom::DocumentWriter", "Notes", "a page's text area without a heading");
 }
 
 QString DocumentWriter::pictureName(const QString &pageFile, int number, const QString &why)
 {
-    return QStringLiteral("%1 (picture %2: %3)").arg(pageFile).arg(number).arg(why);
+    return QCoreApplication::translate("dayloom::DocumentWriter", "%1 (picture %2: %3)", "a page file, a number, why")
+        .arg(pageFile)
+        .arg(number)
+        .arg(why);
 }
 
 } // namespace dayloom

@@ -14,6 +14,7 @@
 #include <search/filesearch.h>
 #include <vault/pagefiles.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -111,9 +112,13 @@ void appendCp1252(QString &text, QByteArrayView line)
     text += QLatin1StringView(line.constData(), line.size());
 }
 
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::ExportAll)
+};
+
 QString pluralFiles(int count, const QLocale &locale)
 {
-    return FormatNumber(double(count), 0, locale) + (count == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+    return Tr::tr("%1 file(s)", nullptr, count).arg(FormatNumber(double(count), 0, locale));
 }
 
 // Reads and formats entries; keeps what every entry would otherwise compute
@@ -281,12 +286,13 @@ bool EntryExporter::exportEntry(tfileinfo &entry)
         title += QStringLiteral(" : ") + FileNameOnly(entry.fname);
     QString text;
     text.reserve(256 + data.size());
-    text += kRule + QStringLiteral("Filename: ") + entry.fname + kCrLf;
-    text += QStringLiteral("For date: ") +
-            (isDateZero(entry.fordate) ? QStringLiteral("-") : shortDate(entry.fordate)) + kCrLf;
-    text += QStringLiteral("Plan title: ") + title + kCrLf;
-    text += QStringLiteral("Last written: ") + shortDate(entry.lastwritten.date()) + QLatin1Char(' ') +
-            m_locale.toString(entry.lastwritten.time(), m_timeFormat) + kCrLf;
+    text += kRule + Tr::tr("Filename: %1").arg(entry.fname) + kCrLf;
+    text +=
+        Tr::tr("For date: %1").arg(isDateZero(entry.fordate) ? QStringLiteral("-") : shortDate(entry.fordate)) + kCrLf;
+    text += Tr::tr("Plan title: %1").arg(title) + kCrLf;
+    text += Tr::tr("Last written: %1 %2", "date and time")
+                .arg(shortDate(entry.lastwritten.date()), m_locale.toString(entry.lastwritten.time(), m_timeFormat)) +
+            kCrLf;
     text += kRule;
 
     int column = 0;
@@ -343,24 +349,29 @@ QString defaultExportPath(const QDate &today)
                     QStringLiteral("Exported Text - ") + DateToFileDate(today) + QStringLiteral(".txt"));
 }
 
+QString exportedToText(const QString &output)
+{
+    return Tr::tr("Exported to:") + kCrLf + output;
+}
+
 QString processedText(int processed, const QLocale &locale)
 {
-    return QStringLiteral("Processed ") + FormatNumber(double(processed), 0, locale);
+    return Tr::tr("Processed %1").arg(FormatNumber(double(processed), 0, locale));
 }
 
 QString conflictCopiesLeftOutText(int count, const QLocale &locale)
 {
     if (count <= 0)
         return {};
-    return QStringLiteral("\r\n (") + FormatNumber(double(count), 0, locale) +
-           (count == 1 ? QStringLiteral(" conflict copy left out)") : QStringLiteral(" conflict copies left out)"));
+    return QStringLiteral("\r\n ") +
+           Tr::tr("(%1 conflict copy/copies left out)", nullptr, count).arg(FormatNumber(double(count), 0, locale));
 }
 
 QString exportClosingMessage(int exported, int failed, int conflictCopies, const QLocale &locale)
 {
-    return QStringLiteral("Exported ") + pluralFiles(exported, locale) +
-           QStringLiteral(" as a single plain text file\r\n (") + pluralFiles(failed, locale) +
-           QStringLiteral(" failed)") + conflictCopiesLeftOutText(conflictCopies, locale);
+    return Tr::tr("Exported %1 as a single plain text file\r\n (%2 failed)")
+               .arg(pluralFiles(exported, locale), pluralFiles(failed, locale)) +
+           conflictCopiesLeftOutText(conflictCopies, locale);
 }
 
 ExportResult exportAllToText(const ExportRequest &request, Messages &messages, const ExportFeedback &feedback)
@@ -368,14 +379,14 @@ ExportResult exportAllToText(const ExportRequest &request, Messages &messages, c
     ExportResult result;
     const QString source = request.sourceFolder;
     if (source.isEmpty() || !QFileInfo(source).isDir()) {
-        messages.ShowInfo(QStringLiteral("Folder not found"), source);
+        messages.ShowInfo(Tr::tr("Folder not found"), source);
         return result;
     }
     const QString output = request.outputPath;
     if (request.askToProceed &&
-        !messages.confirm({QStringLiteral("Export every page?"), QStringLiteral("&Export")},
-                          QStringLiteral("This function will export all data as plain text, into a single "
-                                         "file.\r\n\r\nDo you want to proceed?")))
+        !messages.confirm({Tr::tr("Export every page?"), Tr::tr("&Export")},
+                          Tr::tr("This function will export all data as plain text, into a single "
+                                 "file.\r\n\r\nDo you want to proceed?")))
         return result;
     // Only an earlier export is replaced, and only when the user says so; No is the default.
     const ExportTargetCheck target =
@@ -386,8 +397,8 @@ ExportResult exportAllToText(const ExportRequest &request, Messages &messages, c
         return result;
     }
     if (request.askBeforeOverwrite && target.verdict == ExportTargetCheck::Earlier &&
-        !messages.confirm(kReplaceExportWording,
-                          QStringLiteral("Output file already exists. Are you sure you want to overwrite it?"), output,
+        !messages.confirm(replaceExportWording(),
+                          Tr::tr("Output file already exists. Are you sure you want to overwrite it?"), output,
                           DefaultAnswer::No))
         return result;
 
@@ -396,7 +407,7 @@ ExportResult exportAllToText(const ExportRequest &request, Messages &messages, c
     QSaveFile out(output);
     if (!out.open(QIODevice::WriteOnly)) {
         result.outcome = ExportResult::Failed;
-        messages.ShowInfo(QStringLiteral("Cannot create output file"), writeFailureText(out) + kCrLf + output);
+        messages.ShowInfo(Tr::tr("Cannot create output file"), writeFailureText(out) + kCrLf + output);
         return result;
     }
     // The first failed write ends the export: the rest could not land either.
@@ -511,17 +522,17 @@ ExportResult exportAllToText(const ExportRequest &request, Messages &messages, c
         writeAll();
 
     result.message = exportClosingMessage(result.exported, result.failed, result.conflictCopies);
-    result.detail = QStringLiteral("Exported to:\r\n") + output;
+    result.detail = exportedToText(output);
     if (!result.failedFiles.isEmpty()) {
         // The first few by name, so that a stray file is found without a search.
-        result.detail += QStringLiteral("\r\n\r\nNot exported:\r\n") +
+        result.detail += QStringLiteral("\r\n\r\n") + Tr::tr("Not exported:") + kCrLf +
                          firstNamesAndCount(result.failedFiles, 5, QStringLiteral("\r\n"));
     }
     if (cancelled) {
         out.cancelWriting();
         result.outcome = ExportResult::Cancelled;
         if (feedback.status)
-            feedback.status(QStringLiteral("Export cancelled"));
+            feedback.status(Tr::tr("Export cancelled"));
         return result;
     }
     entries.clear();
@@ -531,13 +542,13 @@ ExportResult exportAllToText(const ExportRequest &request, Messages &messages, c
         out.cancelWriting();
         result.outcome = ExportResult::Failed;
         if (feedback.status)
-            feedback.status(QStringLiteral("Export failed"));
-        messages.ShowInfo(QStringLiteral("Cannot write output file"), writeError + kCrLf + output);
+            feedback.status(Tr::tr("Export failed"));
+        messages.ShowInfo(Tr::tr("Cannot write output file"), writeError + kCrLf + output);
         return result;
     }
     result.outcome = ExportResult::Completed;
     if (feedback.status)
-        feedback.status(QStringLiteral("Export completed"));
+        feedback.status(Tr::tr("Export completed"));
     if (request.announce)
         messages.ShowInfo(result.message, result.detail);
     return result;

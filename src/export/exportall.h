@@ -59,9 +59,9 @@ struct ExportResult {
     int exported = 0;
     int failed = 0;
     int processed = 0;
-    int conflictCopies = 0; // sync tools' conflict copies, left out
+    int conflictCopies = 0;  // sync tools' conflict copies, left out
     QStringList failedFiles; // the paths of the failed ones, named in the detail
-    QString message; // the closing message and its detail
+    QString message;         // the closing message and its detail
     QString detail;
 };
 
@@ -83,5 +83,8 @@ QString exportClosingMessage(int exported, int failed, int conflictCopies = 0, c
 
 // The line of the closing message that counts the conflict copies left out; empty for none.
 QString conflictCopiesLeftOutText(int count, const QLocale &locale = QLocale());
+
+// The closing message's detail: "Exported to:\r\n" and the output.
+QString exportedToText(const QString &output);
 
 } // namespace dayloom

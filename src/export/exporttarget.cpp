@@ -1,5 +1,6 @@
 #include "exporttarget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,20 +13,40 @@ namespace dayloom {
 
 namespace {
 
-const QString msgLink =
-    QStringLiteral("That is a link; an export does not write through links. Choose a new file or folder.");
-const QString msgPlanFolder =
-    QStringLiteral("That is the plan folder or a folder that holds it. Choose another place for the export.");
-const QString msgFolderForFile = QStringLiteral("That is a folder; this export writes one file. Choose a file name.");
-const QString msgFileForFolder =
-    QStringLiteral("That is a file; this export writes a folder. Choose a new or empty folder.");
-const QString msgOtherFiles =
-    QStringLiteral("That folder holds files no export wrote; an export writes only into a new or empty folder, "
-                   "or over an earlier export. Nothing was changed.");
-const QString msgOtherFile =
-    QStringLiteral("That file was not written by an export; an export replaces only an earlier export. "
-                   "Nothing was changed.");
-const QString msgOther = QStringLiteral("That is no file or folder an export can write.");
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::ExportTarget)
+};
+
+QString msgLink()
+{
+    return Tr::tr("That is a link; an export does not write through links. Choose a new file or folder.");
+}
+QString msgPlanFolder()
+{
+    return Tr::tr("That is the plan folder or a folder that holds it. Choose another place for the export.");
+}
+QString msgFolderForFile()
+{
+    return Tr::tr("That is a folder; this export writes one file. Choose a file name.");
+}
+QString msgFileForFolder()
+{
+    return Tr::tr("That is a file; this export writes a folder. Choose a new or empty folder.");
+}
+QString msgOtherFiles()
+{
+    return Tr::tr("That folder holds files no export wrote; an export writes only into a new or empty folder, "
+                  "or over an earlier export. Nothing was changed.");
+}
+QString msgOtherFile()
+{
+    return Tr::tr("That file was not written by an export; an export replaces only an earlier export. "
+                  "Nothing was changed.");
+}
+QString msgOther()
+{
+    return Tr::tr("That is no file or folder an export can write.");
+}
 
 // The files a marker lists; none when the folder has no readable marker.
 std::optional<QSet<QString>> markedFiles(const QString &folder)
@@ -78,37 +99,37 @@ ExportTargetCheck checkExportTarget(const QString &path, ExportShape shape, cons
 {
     const QFileInfo info(path);
     if (info.isSymLink())
-        return {ExportTargetCheck::Refused, msgLink};
+        return {ExportTargetCheck::Refused, msgLink()};
     if (!info.exists())
         return {ExportTargetCheck::New, {}};
     if (info.isDir()) {
         if (holdsOrIs(path, planFolder))
-            return {ExportTargetCheck::Refused, msgPlanFolder};
+            return {ExportTargetCheck::Refused, msgPlanFolder()};
         if (shape == ExportShape::File)
-            return {ExportTargetCheck::Refused, msgFolderForFile};
+            return {ExportTargetCheck::Refused, msgFolderForFile()};
         const QStringList entries = entriesOf(path);
         if (entries.isEmpty())
             return {ExportTargetCheck::Empty, {}};
         const auto marked = markedFiles(path);
         if (!marked)
-            return {ExportTargetCheck::Refused, msgOtherFiles};
+            return {ExportTargetCheck::Refused, msgOtherFiles()};
         for (const QString &entry : entries) {
             const QFileInfo file(QDir(path).filePath(entry));
             if (entry != kExportMarkerName && (!marked->contains(entry) || file.isDir() || file.isSymLink()))
-                return {ExportTargetCheck::Refused, msgOtherFiles};
+                return {ExportTargetCheck::Refused, msgOtherFiles()};
         }
         return {ExportTargetCheck::Earlier, {}};
     }
     if (!info.isFile())
-        return {ExportTargetCheck::Refused, msgOther};
+        return {ExportTargetCheck::Refused, msgOther()};
     if (shape == ExportShape::Folder)
-        return {ExportTargetCheck::Refused, msgFileForFolder};
+        return {ExportTargetCheck::Refused, msgFileForFolder()};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {ExportTargetCheck::Refused, file.errorString()};
     const QByteArray head = file.read(4096);
     if (!signature || !signature(head))
-        return {ExportTargetCheck::Refused, msgOtherFile};
+        return {ExportTargetCheck::Refused, msgOtherFile()};
     return {ExportTargetCheck::Earlier, {}};
 }
 
@@ -145,7 +166,7 @@ void removeExportFolder(const QString &folder)
 
 bool placeExportFolder(const QString &work, const QString &target, ExportTargetCheck::Verdict verdict, QString &error)
 {
-    const QString cannot = QStringLiteral("Cannot put the export in place.");
+    const QString cannot = Tr::tr("Cannot put the export in place.");
     switch (verdict) {
     case ExportTargetCheck::New:
         break;
@@ -196,8 +217,8 @@ QString writeFailureText(const QFileDevice &file)
     const int code = errno;
     const QString reason = file.errorString();
     if (code == ENOSPC || code == EDQUOT || isDiskFullText(reason))
-        return msgDiskFull;
-    return reason.isEmpty() ? QStringLiteral("Cannot write ") + file.fileName() : reason;
+        return msgDiskFull();
+    return reason.isEmpty() ? Tr::tr("Cannot write %1").arg(file.fileName()) : reason;
 }
 
 } // namespace dayloom

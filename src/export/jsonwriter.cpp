@@ -40,7 +40,7 @@ void JsonWriter::page(const ExportedPage &page)
         }
     QJsonObject object{
         {QStringLiteral("kind"), planName(page.kind)},
-        {QStringLiteral("caption"), planTitle(page.kind)},
+        {QStringLiteral("caption"), planTitleInEnglish(page.kind)},
         {QStringLiteral("date"), page.date.isValid() ? QJsonValue(page.date.toString(Qt::ISODate)) : QJsonValue()},
         {QStringLiteral("file"), page.file},
         {QStringLiteral("columns"), grid.columnCount()},

@@ -15,6 +15,7 @@
 #include <planner/syncfiles.h>
 #include <search/filesearch.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -37,14 +38,30 @@ struct FormatInfo {
     const char *extension; // empty for a folder
 };
 
-constexpr FormatInfo kFormats[] = {
-    {ExportFormat::Text, "text", "plain text", "Plain text (one file, every cell on a line)", ".txt"},
-    {ExportFormat::Markdown, "markdown", "Markdown", "Markdown (one document)", ".md"},
-    {ExportFormat::Csv, "csv", "CSV", "CSV (a folder, one file per page)", ""},
-    {ExportFormat::Html, "html", "HTML", "HTML (one web page)", ".html"},
-    {ExportFormat::Json, "json", "JSON", "JSON (for other programs)", ".json"},
-    {ExportFormat::ICalendar, "ics", "iCalendar", "iCalendar (calendar programs)", ".ics"},
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::StructuredExport)
 };
+
+constexpr FormatInfo kFormats[] = {
+    {ExportFormat::Text, "text", QT_TRANSLATE_NOOP("dayloom::StructuredExport", "plain text"),
+     QT_TRANSLATE_NOOP("dayloom::StructuredExport", "Plain text (one file, every cell on a line)"), ".txt"},
+    {ExportFormat::Markdown, "markdown", "Markdown",
+     QT_TRANSLATE_NOOP("dayloom::StructuredExport", "Markdown (one document)"), ".md"},
+    {ExportFormat::Csv, "csv", "CSV",
+     QT_TRANSLATE_NOOP("dayloom::StructuredExport", "CSV (a folder, one file per page)"), ""},
+    {ExportFormat::Html, "html", "HTML", QT_TRANSLATE_NOOP("dayloom::StructuredExport", "HTML (one web page)"),
+     ".html"},
+    {ExportFormat::Json, "json", "JSON", QT_TRANSLATE_NOOP("dayloom::StructuredExport", "JSON (for other programs)"),
+     ".json"},
+    {ExportFormat::ICalendar, "ics", "iCalendar",
+     QT_TRANSLATE_NOOP("dayloom::StructuredExport", "iCalendar (calendar programs)"), ".ics"},
+};
+
+// Documents for people take the program's language; the formats other programs read stay English.
+bool forPeople(ExportFormat format)
+{
+    return format == ExportFormat::Text || format == ExportFormat::Markdown || format == ExportFormat::Html;
+}
 
 const FormatInfo &info(ExportFormat format)
 {
@@ -74,7 +91,7 @@ QString pageHeading(const Candidate &page, const QLocale &locale)
 {
     const QString detail =
         page.date.isValid() ? periodName(page.kind, page.date, locale) : QFileInfo(page.pagePath).completeBaseName();
-    return planTitle(page.kind) + QStringLiteral(" - ") + detail;
+    return Tr::tr("%1 - %2", "a page's heading: its kind, then its period or name").arg(planTitle(page.kind), detail);
 }
 
 // Reads the page of a file onto the grid as the program shows it: laid out
@@ -85,6 +102,7 @@ bool readPage(const Candidate &page, PageGrid &grid, const StructuredExportReque
     options.today = request.today;
     options.dailyDiaryMenu = request.dailyDiaryMenu;
     options.locale = locale;
+    options.translated = forPeople(request.format);
     return readPageFile(page.path, grid, page.date.isValid() ? page.date : request.today, options);
 }
 
@@ -109,7 +127,7 @@ std::optional<ExportFormat> exportFormatFromName(QStringView name)
 
 QString exportFormatCaption(ExportFormat format)
 {
-    return QString::fromLatin1(info(format).caption);
+    return Tr::tr(info(format).caption);
 }
 
 QString defaultStructuredExportPath(ExportFormat format, const QDate &today)
@@ -122,7 +140,7 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
 {
     StructuredExportResult result;
     if (request.sourceFolder.isEmpty() || !QFileInfo(request.sourceFolder).isDir()) {
-        messages.ShowInfo(QStringLiteral("Folder not found"), request.sourceFolder);
+        messages.ShowInfo(Tr::tr("Folder not found"), request.sourceFolder);
         return result;
     }
     const QString output = QFileInfo(request.output).absoluteFilePath();
@@ -151,7 +169,7 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
     if ((check.verdict == ExportTargetCheck::Earlier || pictureCheck.verdict == ExportTargetCheck::Earlier) &&
         !request.overwrite) {
         result.outcome = StructuredExportResult::Exists;
-        result.message = QStringLiteral("Output already exists.");
+        result.message = Tr::tr("Output already exists.");
         result.detail = output;
         return result;
     }
@@ -221,16 +239,16 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
     // Written in a temporary folder beside the output, moved into place when
     // complete; the folder goes with whatever is in it on every way out.
     if (!QDir().mkpath(target.absolutePath()))
-        return refuse(QStringLiteral("Cannot create output file"), output);
+        return refuse(Tr::tr("Cannot create output file"), output);
     QTemporaryDir workFolder(target.absolutePath() + QStringLiteral("/.dayloom-export-XXXXXX"));
     if (!workFolder.isValid())
-        return refuse(QStringLiteral("Cannot write the export."),
-                      (isDiskFullText(workFolder.errorString()) ? msgDiskFull : workFolder.errorString()) +
+        return refuse(Tr::tr("Cannot write the export."),
+                      (isDiskFullText(workFolder.errorString()) ? msgDiskFull() : workFolder.errorString()) +
                           QStringLiteral("\r\n") + output);
     const QString work = exportsToFolder(request.format) ? workFolder.filePath(QStringLiteral("pages"))
                                                          : workFolder.filePath(QStringLiteral("export"));
     if (exportsToFolder(request.format) && !QDir().mkpath(work))
-        return refuse(QStringLiteral("Cannot write the export."), output);
+        return refuse(Tr::tr("Cannot write the export."), output);
     WriterSetup setup;
     setup.target = work;
     setup.pictureFolder = workFolder.filePath(QStringLiteral("pictures"));
@@ -266,7 +284,7 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
     writer.reset();
     if (!written) {
         result.exported = 0;
-        return refuse(QStringLiteral("Cannot write the export."), error + QStringLiteral("\r\n") + output);
+        return refuse(Tr::tr("Cannot write the export."), error + QStringLiteral("\r\n") + output);
     }
     // Into place: an earlier export goes only now.
     if (!pictureFiles.isEmpty() && !placeExportFolder(setup.pictureFolder, pictureFolder, pictureCheck.verdict, error))
@@ -287,35 +305,32 @@ StructuredExportResult exportPages(const StructuredExportRequest &request, Messa
         if (earlier && checkExportTarget(output, ExportShape::File, [&request](QByteArrayView head) {
                            return isExportFileStart(request.format, head);
                        }).verdict != ExportTargetCheck::Earlier)
-            return refuseAfterPictures(QStringLiteral("Cannot put the export in place."));
+            return refuseAfterPictures(Tr::tr("Cannot put the export in place."));
         const bool placed =
             earlier ? std::rename(QFile::encodeName(work).constData(), QFile::encodeName(output).constData()) == 0
                     : QFile::rename(work, output);
         if (!placed)
-            return refuseAfterPictures(QStringLiteral("Cannot put the export in place."));
+            return refuseAfterPictures(Tr::tr("Cannot put the export in place."));
     }
     if (pictureFiles.isEmpty() && pictureCheck.verdict == ExportTargetCheck::Earlier)
         removeExportFolder(pictureFolder); // the pictures of the document just replaced
 
     result.outcome = StructuredExportResult::Completed;
-    const auto files = [&locale](int n) {
-        return locale.toString(n) + (n == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
-    };
-    result.message =
-        QStringLiteral("Exported %1 as %2\r\n (%3 failed)")
-            .arg(files(result.exported), QString::fromLatin1(info(request.format).label), files(result.failed)) +
-        conflictCopiesLeftOutText(result.conflictCopies, locale);
+    const auto files = [&locale](int n) { return Tr::tr("%1 file(s)", nullptr, n).arg(locale.toString(n)); };
+    result.message = Tr::tr("Exported %1 as %2\r\n (%3 failed)")
+                         .arg(files(result.exported), Tr::tr(info(request.format).label), files(result.failed)) +
+                     conflictCopiesLeftOutText(result.conflictCopies, locale);
     if (!failedPictures.isEmpty())
-        result.message += QStringLiteral("\r\n (%1 %2 failed)")
-                              .arg(locale.toString(failedPictures.size()),
-                                   failedPictures.size() == 1 ? QStringLiteral("picture") : QStringLiteral("pictures"));
+        result.message +=
+            QStringLiteral("\r\n ") + Tr::tr("(%1 picture(s) failed)", nullptr, int(failedPictures.size()))
+                                          .arg(locale.toString(failedPictures.size()));
     result.failedPictures = failedPictures;
-    result.detail = QStringLiteral("Exported to:\r\n") + output;
+    result.detail = exportedToText(output);
     if (!result.failedFiles.isEmpty())
-        result.detail += QStringLiteral("\r\n\r\nNot exported:\r\n") +
+        result.detail += QStringLiteral("\r\n\r\n") + Tr::tr("Not exported:") + QStringLiteral("\r\n") +
                          firstNamesAndCount(result.failedFiles, 5, QStringLiteral("\r\n"));
     if (!failedPictures.isEmpty())
-        result.detail += QStringLiteral("\r\n\r\nPictures not exported:\r\n") +
+        result.detail += QStringLiteral("\r\n\r\n") + Tr::tr("Pictures not exported:") + QStringLiteral("\r\n") +
                          firstNamesAndCount(failedPictures, 5, QStringLiteral("\r\n"));
     return result;
 }

@@ -6,9 +6,10 @@
 
 namespace dayloom {
 
-QString helpFilePath()
+QString helpFilePath(const QString &language)
 {
-    return dataFilePath(QString::fromLatin1(kHelpFileName));
+    const QString manual = findManual(language);
+    return manual.isEmpty() ? dataFilePath(QString::fromLatin1(kHelpFileName)) : manual;
 }
 
 bool readHelpFile(const QString &fname, QString &text)

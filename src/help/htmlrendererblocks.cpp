@@ -6,6 +6,7 @@
 
 #include <planner/regularfile.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -158,7 +159,7 @@ void Renderer::anchor(const Tag &tag)
         } else if (const QString file = linkedFile(href); !file.isEmpty()) {
             // Shown and opened by its full path, whether or not it is there.
             href = QUrl::fromLocalFile(file).toString();
-            insert(QStringLiteral("[FILE] "));
+            insert(QCoreApplication::translate("dayloom::HtmlRenderer", "[FILE] ", "before a link to a file"));
             link.rec.Kind = hlkFile;
         } else {
             link.rec.Kind = hlkURL;
@@ -261,7 +262,8 @@ void Renderer::picture(const Tag &tag)
     } else {
         const QString alt = tag.attr(QLatin1String("ALT"));
         const QString placeholder =
-            QStringLiteral("[IMAGE: \"%1\"]").arg(alt.isEmpty() ? QFileInfo(src).fileName() : alt);
+            QCoreApplication::translate("dayloom::HtmlRenderer", "[IMAGE: \"%1\"]", "a picture that cannot be shown")
+                .arg(alt.isEmpty() ? QFileInfo(src).fileName() : alt);
         HelpLink link;
         link.text = path;
         link.rec = {qint32(position()), qint32(placeholder.size()), hlkImage};

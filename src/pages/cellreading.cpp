@@ -1,5 +1,8 @@
 #include "cellreading.h"
 
+#include "pagelayout.h"
+
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -7,11 +10,12 @@ namespace dayloom {
 
 namespace {
 
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::CellReading)
+};
+
 // A neighbour's text is a label; a whole paragraph beside a cell is not, so it is cut.
 constexpr int kLongestLabel = 80;
-
-// The heading the daily diary gives its hour column.
-const QString kHourHeading = QStringLiteral("Hr");
 
 QString shown(const PageGrid &grid, int column, int row, const PlainTextFunction &plain)
 {
@@ -44,7 +48,7 @@ QString columnHeading(const PageGrid &grid, int column, int row, const PlainText
             continue;
         const QString text = shown(grid, owner.x(), owner.y(), plain);
         if (text == checkMarkText())
-            return text + QStringLiteral(" column");
+            return Tr::tr("%1 column", "a column headed by a check mark").arg(text);
         if (!text.isEmpty())
             return asLabel(text);
     }
@@ -62,7 +66,9 @@ QString clockTime(const PageGrid &grid, int column, int row, const PlainTextFunc
     const QString text = shown(grid, column, row, plain);
     if (const auto match = clock.match(text); match.hasMatch())
         return match.captured(1) + u':' + match.captured(2);
-    if (columnHeading(grid, column, row, plain) != kHourHeading)
+    // The daily diary's hour column, headed "Hr" in the language the page was built in.
+    const QString heading = columnHeading(grid, column, row, plain);
+    if (heading != hourHeading(false) && heading != hourHeading(true))
         return {};
     if (hour.match(text).hasMatch())
         return text + QStringLiteral(":00");
@@ -130,19 +136,20 @@ QString cellReading(const PageGrid &grid, int column, int row, const PlainTextFu
         return {};
     const PageCell &cell = grid.cell(column, row);
     const QString text = shown(grid, column, row, plain);
-    const QString empty = QStringLiteral("empty");
+    const QString empty = Tr::tr("empty", "a cell without text");
     if (cell.kind == CellKind::Heading)
         return text.isEmpty() ? empty : text;
     const QString context = cellReadingContext(grid, column, row, plain);
 
     QString content;
     if (cell.kind == CellKind::Check)
-        content = text.isEmpty() ? QStringLiteral("not ticked") : QStringLiteral("ticked");
+        content = text.isEmpty() ? Tr::tr("not ticked") : Tr::tr("ticked");
     else if (const QString time = clockTime(grid, column, row, plain); !time.isEmpty())
         content = time;
     else
         content = text.isEmpty() ? empty : text;
-    return context.isEmpty() ? content : context + QStringLiteral(": ") + content;
+    return context.isEmpty() ? content
+                             : Tr::tr("%1: %2", "a cell's row and column, then its content").arg(context, content);
 }
 
 QString cellReadingDescription(const PageGrid &grid, int column, int row)
@@ -151,9 +158,9 @@ QString cellReadingDescription(const PageGrid &grid, int column, int row)
         return {};
     switch (grid.kind(column, row)) {
     case CellKind::Heading:
-        return QStringLiteral("heading");
+        return Tr::tr("heading", "a kind of cell");
     case CellKind::ReadOnly:
-        return QStringLiteral("read-only");
+        return Tr::tr("read-only", "a kind of cell");
     default:
         return {};
     }

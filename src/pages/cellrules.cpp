@@ -2,13 +2,21 @@
 
 #include "money.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace dayloom {
 
+namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::CellRules)
+};
+} // namespace
+
 QString drawGraphHint()
 {
-    return QStringLiteral("Display a graph showing your savings progress.");
+    return Tr::tr("Display a graph showing your savings progress.");
 }
 
 bool canEditCell(const PageGrid &grid, int column, int row)
@@ -20,14 +28,14 @@ QString typingRefusal(CellKind kind)
 {
     switch (kind) {
     case CellKind::Heading:
-        return QStringLiteral("A heading cannot be typed into: nothing was entered");
+        return Tr::tr("A heading cannot be typed into: nothing was entered");
     case CellKind::Check:
-        return QStringLiteral("A check-mark cell is ticked with a click or Space: nothing was entered");
+        return Tr::tr("A check-mark cell is ticked with a click or Space: nothing was entered");
     case CellKind::Editable:
     case CellKind::ReadOnly:
         break;
     }
-    return QStringLiteral("This cell cannot be typed into: nothing was entered");
+    return Tr::tr("This cell cannot be typed into: nothing was entered");
 }
 
 bool isRichTextCell(tplantype kind, int column, int row, bool dailyDiaryMenu)
@@ -101,8 +109,8 @@ QString NumberRule::refusal(QStringView typed, QStringView current, int caret) c
     const auto isPoint = [](QChar ch) { return ch == u'.' || ch == u','; };
     const auto pointIt = std::find_if(current.begin(), current.end(), isPoint);
     const qsizetype pointAt = decimals > 0 && pointIt != current.end() ? pointIt - current.begin() : -1;
-    const QString tooManyDecimals = decimals == 1 ? QStringLiteral("Amounts take one decimal at most")
-                                                  : QStringLiteral("Amounts take %1 decimals at most").arg(decimals);
+    const QString tooManyDecimals = decimals == 1 ? Tr::tr("Amounts take one decimal at most")
+                                                  : Tr::tr("Amounts take %1 decimals at most").arg(decimals);
     if (oneKey && c >= u'0' && c <= u'9') {
         const bool afterPoint = pointAt >= 0 && caret > pointAt;
         return afterPoint && current.size() - pointAt - 1 >= decimals ? tooManyDecimals : QString();
@@ -114,10 +122,9 @@ QString NumberRule::refusal(QStringView typed, QStringView current, int caret) c
         return current.size() - caret <= decimals ? QString() : tooManyDecimals;
 
     if (decimals == 0)
-        return minus ? QStringLiteral("Numbers only: digits and a minus in front")
-                     : QStringLiteral("Whole numbers only: digits");
-    return minus ? QStringLiteral("Amounts only: a minus in front, digits and one decimal point or comma")
-                 : QStringLiteral("Amounts only: digits and one decimal point or comma");
+        return minus ? Tr::tr("Numbers only: digits and a minus in front") : Tr::tr("Whole numbers only: digits");
+    return minus ? Tr::tr("Amounts only: a minus in front, digits and one decimal point or comma")
+                 : Tr::tr("Amounts only: digits and one decimal point or comma");
 }
 
 EditorKind editorFor(const PageGrid &grid, tplantype kind, int column, int row, bool dailyDiaryMenu)
@@ -163,15 +170,15 @@ Qt::Alignment drawnAlignment(const PageCell &cell, bool wrapped)
 Balloon cellBalloon(tplantype kind, int column, int row)
 {
     if (kind == weeklydiary && column == 1 && row == 1) {
-        return {QStringLiteral("Tasks begun and finished"), QStringLiteral(" ")};
+        return {Tr::tr("Tasks begun and finished"), QStringLiteral(" ")};
     }
     if (kind == cashbook && column == 1 && row == 1) {
-        return {QStringLiteral("Opening balance"),
-                QStringLiteral("Enter the carry-over or beginning\rbalance into the \"income\" column")};
+        return {Tr::tr("Opening balance"),
+                Tr::tr("Enter the carry-over or beginning\rbalance into the \"income\" column")};
     }
     if (kind == savings && column == 1 && row == 0) {
-        return {QStringLiteral("Savings"), QStringLiteral("This column is for your total savings available at each "
-                                                          "date. This number can be negative if you are in debt.")};
+        return {Tr::tr("Savings"), Tr::tr("This column is for your total savings available at each date. This number "
+                                          "can be negative if you are in debt.")};
     }
     return {};
 }

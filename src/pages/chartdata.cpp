@@ -2,6 +2,8 @@
 
 #include <planner/plandates.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace dayloom {
@@ -35,7 +37,8 @@ int chartLabelAngle(int rows, bool labelsOrDates)
 QString chartLegendText(int chartType, int seriesCount, const ChartPoint &point)
 {
     if (chartType == chartPie || (chartType == chartBar && seriesCount == 1))
-        return point.name.isEmpty() ? QStringLiteral("Row ") + QString::number(point.row) : point.name;
+        return point.name.isEmpty() ? QCoreApplication::translate("dayloom::SavingsChart", "Row %1").arg(point.row)
+                                    : point.name;
     return {};
 }
 

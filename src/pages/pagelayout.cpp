@@ -2,6 +2,8 @@
 
 #include <pages/layouts/layoutsupport.h>
 
+#include <QCoreApplication>
+
 namespace dayloom {
 
 int fixedTextWidth(const QString &text)
@@ -56,7 +58,7 @@ void layOutKind(PageGrid &grid, tplantype kind, const QDate &pageDate, const Lay
     } else if (isFinance(kind)) {
         layout::layOutFinancePages(grid, kind, options);
     } else {
-        layout::layOutHomePages(grid, kind);
+        layout::layOutHomePages(grid, kind, options);
     }
 }
 
@@ -66,6 +68,13 @@ void layOutFreshPage(PageGrid &grid, tplantype kind, const QDate &pageDate, cons
     grid.resetPage();
     layOutKind(grid, kind, pageDate, options);
     grid.setModified(false);
+}
+
+QString hourHeading(bool translated)
+{
+    LayoutOptions options;
+    options.translated = translated;
+    return layout::text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Hr"));
 }
 
 QString dateLabelText(const QDate &date, const QLocale &locale)
@@ -97,11 +106,24 @@ void spacerColumn(PageGrid &grid, int column)
     }
 }
 
-void headings(PageGrid &grid, int row, int firstColumn, std::initializer_list<const char *> texts)
+QString text(const LayoutOptions &options, const char *english)
+{
+    return options.translated ? QCoreApplication::translate("dayloom::PageLayout", english)
+                              : QString::fromUtf8(english);
+}
+
+QString itemText(const LayoutOptions &options, const char *english)
+{
+    return options.translated ? QCoreApplication::translate("dayloom::DefaultItems", english)
+                              : QString::fromUtf8(english);
+}
+
+void headings(PageGrid &grid, const LayoutOptions &options, int row, int firstColumn,
+              std::initializer_list<const char *> texts)
 {
     int column = firstColumn;
-    for (const char *text : texts) {
-        SetHeading(grid, column++, row, QString::fromUtf8(text));
+    for (const char *english : texts) {
+        SetHeading(grid, column++, row, text(options, english));
     }
 }
 

@@ -28,6 +28,12 @@ struct LayoutOptions {
     bool themeActive = false;    // the yearly budget's month headings go without background under a theme
     QLocale locale;              // names of days and months
     bool clock24 = false;        // hour labels from 0 to 23 instead of 1 to 12 (labels only: files are the same)
+    // Headings, captions and pre-filled items in the program's language: a page
+    // built for people (the window, documents, the command-line tool's table).
+    // Off, they are English, as other programs read them (CSV, JSON,
+    // iCalendar, --tsv). Headings and captions are never written to a page's
+    // file; pre-filled items are the person's to change, saved as they stand.
+    bool translated = false;
 };
 
 // Layout operations. Each leaves a heading cell as it is, except SetHeading itself.
@@ -50,6 +56,9 @@ void layOutFreshPage(PageGrid &grid, tplantype kind, const QDate &pageDate, cons
 // The weekly diary's title line for the week of `pageDate`, padded with blanks
 // until it is at least `gridWidth` - 66 pixels wide by `textWidth`.
 QString weeklyDiaryTitle(const QDate &pageDate, const LayoutOptions &options);
+
+// The heading of the daily diary's hour column ("Hr"), in the program's language or in English.
+QString hourHeading(bool translated);
 
 // The text of the date label beside the page: the locale's long date.
 QString dateLabelText(const QDate &date, const QLocale &locale = QLocale());

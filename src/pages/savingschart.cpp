@@ -4,6 +4,7 @@
 
 #include <planner/plandates.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -109,10 +110,9 @@ std::optional<CellValue> readAmountValue(const QString &text, const QLocale &loc
     return std::nullopt;
 }
 
-QString countText(qsizetype count, const char *noun)
-{
-    return QString::number(count) + u' ' + QLatin1String(noun) + (count == 1 ? QString() : QStringLiteral("s"));
-}
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::SavingsChart)
+};
 
 } // namespace
 
@@ -186,7 +186,7 @@ QString chartColumnName(const PageGrid &grid, int column)
 
 QString chartCellName(const PageGrid &grid, int column, int row)
 {
-    return chartColumnName(grid, column) + QStringLiteral(" row ") + QString::number(row);
+    return Tr::tr("%1 row %2", "a cell: its column's heading and its row").arg(chartColumnName(grid, column)).arg(row);
 }
 
 QString chartStatusText(const PageGrid &grid, const QRect &selectRect)
@@ -199,8 +199,8 @@ QString chartStatusText(const PageGrid &grid, const QRect &selectRect)
     const QString rowNumbers =
         rows == 1 ? QString::number(selectRect.top())
                   : QString::number(selectRect.top()) + QStringLiteral("..") + QString::number(selectRect.bottom());
-    return QStringLiteral("Data for ") + countText(columns, "column") + QStringLiteral(" (") + columnNames +
-           QStringLiteral("),  ") + countText(rows, "row") + QStringLiteral(" (") + rowNumbers + u')';
+    return Tr::tr("Data for %1 (%2),  %3 (%4)", "1 column (SAVINGS), 3 rows (3..5)")
+        .arg(Tr::tr("%n column(s)", nullptr, columns), columnNames, Tr::tr("%n row(s)", nullptr, rows), rowNumbers);
 }
 
 ChartData buildChartData(const PageGrid &grid, const ChartFields &fields, const QLocale &locale)
@@ -245,8 +245,8 @@ ChartData buildChartData(const PageGrid &grid, const ChartFields &fields, const 
             }
             const auto value = readAmountValue(amount, locale);
             if (!value) {
-                data.errors << QStringLiteral("Error in input at cell ") + chartCellName(grid, column, row) +
-                                   QStringLiteral(":\n\n \"") + amount + u'"';
+                data.errors
+                    << Tr::tr("Error in input at cell %1:\n\n \"%2\"").arg(chartCellName(grid, column, row), amount);
                 break;
             }
             point.y = value->value;
@@ -286,10 +286,9 @@ ChartData buildChartData(const PageGrid &grid, const ChartFields &fields, const 
     data.legendVisible = !data.series.isEmpty() || fields.TeeChartType != chartLine;
     data.statusText = chartStatusText(grid, values);
     if (leftOut > 0)
-        data.statusText += QStringLiteral(";  %1 left out: too large to draw").arg(leftOut);
+        data.statusText += QStringLiteral(";  ") + Tr::tr("%1 left out: too large to draw").arg(leftOut);
     if (losses > 0)
-        data.statusText += losses == 1 ? QStringLiteral(";  1 negative amount left out of the pie")
-                                       : QStringLiteral(";  %1 negative amounts left out of the pie").arg(losses);
+        data.statusText += QStringLiteral(";  ") + Tr::tr("%n negative amount(s) left out of the pie", nullptr, losses);
     return data;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 
@@ -14,10 +15,10 @@ struct ChartFields {
     bool TeeChart3D = false;
     bool TeeChartDrawArea = false;
     bool docols = true; // one series per column of SelectRect
-    QString maintitle = QStringLiteral("Savings");
-    QString XRangetitle = QStringLiteral("Date"); // empty: the points have no x values
-    QString xaxistitle = QStringLiteral("Date");
-    QString yaxistitle = QStringLiteral("Amount");
+    QString maintitle = QCoreApplication::translate("dayloom::SavingsChart", "Savings");
+    QString XRangetitle = QCoreApplication::translate("dayloom::SavingsChart", "Date"); // empty: no x values
+    QString xaxistitle = QCoreApplication::translate("dayloom::SavingsChart", "Date");
+    QString yaxistitle = QCoreApplication::translate("dayloom::SavingsChart", "Amount");
     QRect SelectRect; // the values: columns left..right, rows top..bottom
     QRect XAxisRect;  // the x values, same rows
 };

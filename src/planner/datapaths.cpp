@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace dayloom {
@@ -47,6 +48,25 @@ QString findDataFile(const QString &name, const QString &programFolder)
         const QFileInfo file(QDir(folder).filePath(name));
         if (file.isFile())
             return file.filePath();
+    }
+    return {};
+}
+
+QString findManual(const QString &language, const QString &programFolder)
+{
+    const QString english = QString::fromLatin1(kManualFileName);
+    QStringList names;
+    // Only a plain language code names a folder: a setting never leads elsewhere.
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}$"));
+    if (language != QLatin1String("en") && code.match(language).hasMatch())
+        names << language + u'/' + english;
+    names << english;
+    for (const QString &folder : dataFolders(programFolder)) {
+        for (const QString &name : names) {
+            const QFileInfo file(QDir(folder).filePath(name));
+            if (file.isFile())
+                return file.filePath();
+        }
     }
     return {};
 }

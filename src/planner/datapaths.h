@@ -27,6 +27,15 @@ QString findDataFile(const QString &name, const QString &programFolder = Program
 // that a "File not found." message names the place where it was expected.
 QString dataFilePath(const QString &name, const QString &programFolder = ProgramFolder());
 
+// The manual's file name; a translated manual has the same name in a folder named after its language.
+inline constexpr char kManualFileName[] = "dayloom help.html";
+
+// The manual in `language` ("de/dayloom help.html"), else the English one,
+// looked for folder by folder in dataFolders(), so that a program finds the
+// manuals that came with it first. Empty when there is none.
+//   findManual("de") -> /usr/share/dayloom/de/dayloom help.html
+QString findManual(const QString &language, const QString &programFolder = ProgramFolder());
+
 // A file the program reads and writes itself ("Print settings.ini"). Beside the
 // program when it runs from a build tree or a writable folder of its own; for an
 // installed program (read-only, shared by every user) the user's own data folder

@@ -6,6 +6,7 @@
 #include "plandates.h"
 #include "syncfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +14,6 @@
 namespace dayloom {
 
 namespace {
-
-const QString kDateFailure = QStringLiteral("Failed to correctly obtain plan date from filename.");
 
 // Splits a path into its folder part (with the separator) and its file name.
 std::pair<QString, QString> splitPath(const QString &path)
@@ -66,7 +65,8 @@ QDate readPeriodDate(tplantype kind, QStringView rest, Messages &messages)
         date = kind == yearplanner ? yearStartFrom(word) : FileDateToDate(word);
     }
     if (!date) {
-        messages.ShowInfo(kDateFailure);
+        messages.ShowInfo(
+            QCoreApplication::translate("dayloom::FileNaming", "Failed to correctly obtain plan date from filename."));
         return dateZero();
     }
     return *date;
@@ -151,9 +151,9 @@ QString FindEntryFile(const QString &plainPath)
     // Brackets in a name would otherwise read as a wildcard character class.
     pattern.replace(QLatin1Char('['), QStringLiteral("[[]"));
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList found = dir.entryList({pattern}, QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                           QDir::NoDotAndDotDot | QDir::CaseSensitive,
-                                            QDir::Name);
+    const QStringList found = dir.entryList(
+        {pattern}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::CaseSensitive,
+        QDir::Name);
     // A sync tool's conflict copy ("NAME.sync-conflict-....txt") matches the
     // pattern too, yet is no entry of its own.
     for (const QString &candidate : found) {

@@ -15,7 +15,10 @@ QString AddSlash(const QString &folder)
     return folder + sep;
 }
 
-QString JoinPath(const QString &folder, const QString &name) { return AddSlash(folder) + name; }
+QString JoinPath(const QString &folder, const QString &name)
+{
+    return AddSlash(folder) + name;
+}
 
 QString DocumentsFolder()
 {
@@ -23,7 +26,10 @@ QString DocumentsFolder()
     return path.isEmpty() ? QString() : QDir::toNativeSeparators(path);
 }
 
-QString ProgramFolder() { return AddSlash(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())); }
+QString ProgramFolder()
+{
+    return AddSlash(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+}
 
 QString FormatNumber(double value, int decimals, const QLocale &locale)
 {
@@ -34,7 +40,10 @@ QString FormatNumber(double value, int decimals, const QLocale &locale)
     return l.toString(value, 'f', decimals);
 }
 
-QString FileNameOnly(const QString &path) { return QFileInfo(path).completeBaseName(); }
+QString FileNameOnly(const QString &path)
+{
+    return QFileInfo(path).completeBaseName();
+}
 
 QString shortForDisplay(const QString &text, qsizetype limit)
 {
@@ -50,7 +59,8 @@ QString firstNamesAndCount(const QStringList &names, qsizetype shown, const QStr
 {
     QStringList lines = names.mid(0, shown);
     if (names.size() > shown)
-        lines.append(QStringLiteral("... and %1 more").arg(names.size() - shown));
+        lines.append(QCoreApplication::translate("dayloom::Helpers", "... and %1 more", "names left out of a list")
+                         .arg(names.size() - shown));
     return lines.join(lineBreak);
 }
 

@@ -20,9 +20,8 @@ struct Wording {
 };
 
 // The save prompt's answers, and replacing an earlier export.
-inline const Wording kSaveChangesWording{QStringLiteral("Save changes?"), QStringLiteral("&Save"),
-                                         QStringLiteral("Do&n't Save")};
-inline const Wording kReplaceExportWording{QStringLiteral("Replace the earlier export?"), QStringLiteral("&Replace")};
+Wording saveChangesWording();
+Wording replaceExportWording();
 
 // A status line's message: a result reads for a few seconds; a problem (a
 // refused key, a page not saved) stays with its sign until the next action.

@@ -1,5 +1,7 @@
 #include "plandates.h"
 
+#include <QCoreApplication>
+
 namespace dayloom {
 
 namespace {
@@ -30,7 +32,10 @@ std::optional<QDate> encodeDate(std::optional<int> year, std::optional<int> mont
 
 } // namespace
 
-QString DateToFileDate(const QDate &date) { return DateToYMD(date, QStringLiteral("-")); }
+QString DateToFileDate(const QDate &date)
+{
+    return DateToYMD(date, QStringLiteral("-"));
+}
 
 std::optional<QDate> FileDateToDate(QStringView text)
 {
@@ -56,13 +61,25 @@ int WeekNumber(const QDate &date)
     return n / 7 + s + (n % 7 >= k ? 1 : 0);
 }
 
-int QuarterFirstMonth(const QDate &date) { return (date.month() - 1) / 3 * 3 + 1; }
+int QuarterFirstMonth(const QDate &date)
+{
+    return (date.month() - 1) / 3 * 3 + 1;
+}
 
-QDate QuarterStart(const QDate &date) { return QDate(date.year(), QuarterFirstMonth(date), 1); }
+QDate QuarterStart(const QDate &date)
+{
+    return QDate(date.year(), QuarterFirstMonth(date), 1);
+}
 
-int QuarterNumber(const QDate &date) { return QuarterFirstMonth(date) / 3 + 1; }
+int QuarterNumber(const QDate &date)
+{
+    return QuarterFirstMonth(date) / 3 + 1;
+}
 
-QDate YearStart(const QDate &date) { return QDate(date.year(), 1, 1); }
+QDate YearStart(const QDate &date)
+{
+    return QDate(date.year(), 1, 1);
+}
 
 QDate mondayOf(const QDate &date)
 {
@@ -107,9 +124,12 @@ QString periodName(tplantype kind, const QDate &date, const QLocale &locale)
     const QDate start = PeriodStart(kind, date);
     switch (planInfo(kind).period) {
     case PlanPeriod::Week:
-        return QStringLiteral("week of ") + locale.toString(start, QLocale::LongFormat);
+        return QCoreApplication::translate("dayloom::PlanDates", "week of %1")
+            .arg(locale.toString(start, QLocale::LongFormat));
     case PlanPeriod::Quarter:
-        return QStringLiteral("Q%1 %2").arg(QuarterNumber(start)).arg(start.year());
+        return QCoreApplication::translate("dayloom::PlanDates", "Q%1 %2", "quarter number and year")
+            .arg(QuarterNumber(start))
+            .arg(start.year());
     case PlanPeriod::Year:
         return QString::number(start.year());
     case PlanPeriod::Day:

@@ -1,5 +1,6 @@
 #include "regularfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -153,6 +154,13 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit)
     }
     bytes.truncate(done);
     return bytes;
+}
+
+QString msgUnreachableName()
+{
+    return QCoreApplication::translate("dayloom::RegularFile",
+                                       "Dayloom cannot open files whose names are not valid text. Rename them in a "
+                                       "file manager.");
 }
 
 bool isUnreachableName(const QString &path)

@@ -34,11 +34,23 @@ public:
     RegularFile(const RegularFile &) = delete;
     RegularFile &operator=(const RegularFile &) = delete;
 
-    Status status() const { return m_status; }
-    bool isOpen() const { return m_status == Status::Open; }
-    qint64 size() const { return m_size; }
+    Status status() const
+    {
+        return m_status;
+    }
+    bool isOpen() const
+    {
+        return m_status == Status::Open;
+    }
+    qint64 size() const
+    {
+        return m_size;
+    }
     // The last write, in local time (worked out only when asked for).
-    QDateTime modified() const { return QDateTime::fromMSecsSinceEpoch(m_modifiedMs); }
+    QDateTime modified() const
+    {
+        return QDateTime::fromMSecsSinceEpoch(m_modifiedMs);
+    }
 
     // Reads `length` bytes at `position`, fewer only at the end of the file;
     // -1 on a read error.
@@ -82,8 +94,8 @@ bool mayReadFile(const QString &path, qint64 limit);
 // leads to the file. True for such a name whose file cannot be reached by it:
 // it is named to the user, never opened as an empty page or skipped unsaid.
 bool isUnreachableName(const QString &path);
-inline const QString msgUnreachableName = QStringLiteral(
-    "Dayloom cannot open files whose names are not valid text. Rename them in a file manager.");
+// "Dayloom cannot open files whose names are not valid text. ..."
+QString msgUnreachableName();
 
 // The names of everything in a folder but its sub-folders, hidden ones
 // included, in no particular order unless `sorted` (then as QString's < puts

@@ -1,5 +1,6 @@
 #include "safewrite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -20,6 +21,10 @@
 namespace dayloom {
 
 namespace {
+
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::SafeWrite)
+};
 
 // Only nothing or a regular file may be replaced; what else stands at the path stays.
 std::optional<WriteResult> refusal(PathKind kind, WriteMode mode)
@@ -47,7 +52,10 @@ std::optional<WriteResult> refusal(PathKind kind, WriteMode mode)
 
 namespace {
 
-QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 WriteResult failure(WriteStatus status, int error)
 {
@@ -201,7 +209,7 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteM
     if (const auto refused = refusal(kind, mode))
         return *refused;
     if (kind == PathKind::File && !QFileInfo(path).isWritable())
-        return {WriteStatus::CannotCreate, QStringLiteral("The file is read-only.")};
+        return {WriteStatus::CannotCreate, Tr::tr("The file is read-only.")};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {WriteStatus::CannotCreate, file.errorString()};
@@ -218,21 +226,26 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteM
 
 #endif
 
+QString msgDiskFull()
+{
+    return Tr::tr("The disk is full.");
+}
+
 QString describeWriteFailure(const WriteResult &result)
 {
     switch (result.status) {
     case WriteStatus::Written:
         return {};
     case WriteStatus::DiskFull:
-        return msgDiskFull;
+        return msgDiskFull();
     case WriteStatus::IsLink:
-        return QStringLiteral("A link to another place stands where the file goes.");
+        return Tr::tr("A link to another place stands where the file goes.");
     case WriteStatus::IsFolder:
-        return QStringLiteral("A folder stands where the file goes.");
+        return Tr::tr("A folder stands where the file goes.");
     case WriteStatus::NotAFile:
-        return QStringLiteral("Something that is not a file stands where the file goes.");
+        return Tr::tr("Something that is not a file stands where the file goes.");
     case WriteStatus::Exists:
-        return QStringLiteral("A file of that name exists already.");
+        return Tr::tr("A file of that name exists already.");
     case WriteStatus::CannotCreate:
     case WriteStatus::CannotWrite:
         break;

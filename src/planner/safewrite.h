@@ -16,8 +16,8 @@ enum class WriteStatus {
     CannotWrite,  // any other failure while writing or finishing the file
     IsLink,       // a link stands where the file goes
     IsFolder,
-    NotAFile,     // a pipe, device or socket stands there
-    Exists,       // only with CreateNew: something has that name already
+    NotAFile, // a pipe, device or socket stands there
+    Exists,   // only with CreateNew: something has that name already
 };
 
 struct WriteResult {
@@ -39,6 +39,7 @@ WriteResult writeFileSafely(const QString &path, const QByteArray &bytes, WriteM
 // A line for the person: "The disk is full." and the like.
 QString describeWriteFailure(const WriteResult &result);
 
-inline const QString msgDiskFull = QStringLiteral("The disk is full.");
+// "The disk is full."
+QString msgDiskFull();
 
 } // namespace dayloom

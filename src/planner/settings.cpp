@@ -1,10 +1,12 @@
 #include "settings.h"
 
+#include "language.h"
 #include "regularfile.h"
 #include "safewrite.h"
 
 #include <buildinfo.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -186,6 +188,10 @@ Settings ReadRegistry(QSettings &store)
         s.remindMinutes = *minutes;
     if (const auto clock24 = readBool(store, "Clock24"))
         s.clock24 = *clock24;
+    // Only a language the program speaks: anything else follows the desktop.
+    if (const auto language = readText(store, kLanguageSetting);
+        language && programLanguages().contains(language->trimmed().toLower()))
+        s.language = language->trimmed().toLower();
     return s;
 }
 
@@ -277,6 +283,10 @@ bool writeregistry(const Settings &s, QSettings &store)
             ini.setValue(QStringLiteral("Clock24"), int(*s.clock24));
         else
             ini.remove(QStringLiteral("Clock24"));
+        if (s.language.isEmpty())
+            ini.remove(QLatin1String(kLanguageSetting));
+        else
+            ini.setValue(QLatin1String(kLanguageSetting), s.language);
     };
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // The store is an INI file here: written whole or not at all.
@@ -392,7 +402,10 @@ int rowHeightFor(int textHeight, int gridLineWidth, double scalefactor)
 QString startHourCaption(int hour)
 {
     const int shown = hour % 12 == 0 ? 12 : hour % 12;
-    return QStringLiteral("%1:00 %2").arg(shown).arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    return QCoreApplication::translate("dayloom::Settings", "%1:00 %2", "a start hour: the hour, then AM or PM")
+        .arg(shown)
+        .arg(hour < 12 ? QCoreApplication::translate("dayloom::Settings", "AM")
+                       : QCoreApplication::translate("dayloom::Settings", "PM"));
 }
 
 Settings readStoredSettings()

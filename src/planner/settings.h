@@ -68,6 +68,8 @@ struct Settings {
     bool bringForwardTasks = true;
     // Hour labels on a 24-hour clock; none: as the locale writes times.
     std::optional<bool> clock24;
+    // The language of the texts: "" as the desktop, "en" or "de" (language.h); taken at the next start.
+    QString language;
 
     bool operator==(const Settings &) const = default;
 };

@@ -5,9 +5,11 @@
 #include <editing/rtf/rtf.h>
 #include <planner/cp1252.h>
 #include <planner/helpers.h>
+#include <planner/language.h>
 #include <planner/regularfile.h>
 #include <vault/pagefiles.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,8 +82,8 @@ bool containsBytes(QByteArrayView bytes, QByteArrayView needle)
     for (; i + n - 1 + 16 <= length; i += 16) {
         const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hay + i));
         const __m128i atLast = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hay + i + n - 1));
-        auto places = unsigned(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atLast, last))));
+        auto places =
+            unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(atFirst, first), _mm_cmpeq_epi8(atLast, last))));
         for (; places; places &= places - 1) {
             const qsizetype at = i + std::countr_zero(places);
             if (std::memcmp(hay + at + 1, needle.data() + 1, size_t(n - 2)) == 0)
@@ -260,8 +262,7 @@ struct SearchTally {
 };
 
 // A file read whole, which a file of a plan file's size allows.
-template <typename File>
-QByteArray wholeFile(File &file)
+template <typename File> QByteArray wholeFile(File &file)
 {
     QByteArray bytes(qsizetype(std::min(file.size(), kPlanFileLimit)), Qt::Uninitialized);
     qsizetype got = 0;
@@ -278,8 +279,7 @@ QByteArray wholeFile(File &file)
 }
 
 // A file with rich cells is searched in the text a person sees.
-template <typename File>
-bool richFileContains(File &file, const SearchPattern &pattern)
+template <typename File> bool richFileContains(File &file, const SearchPattern &pattern)
 {
     QByteArray bytes = wholeFile(file);
     const bool found = pattern.matchText(planFileSearchText(bytes));
@@ -306,8 +306,7 @@ bool sealedFileContains(RegularFile &file, const SearchPattern &pattern, char *b
     return fileContains(opened, pattern, buffer, stop, tally);
 }
 
-bool sealedFileContains(OpenedFile &, const SearchPattern &, char *, qsizetype, const std::atomic_bool &,
-                        SearchTally *)
+bool sealedFileContains(OpenedFile &, const SearchPattern &, char *, qsizetype, const std::atomic_bool &, SearchTally *)
 {
     return false; // an encrypted page inside an encrypted page is no plan file
 }
@@ -388,8 +387,7 @@ bool foldedTextContains(File &file, const SearchPattern &pattern, char *buffer, 
 }
 
 template <typename File>
-bool searchIn(File &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop,
-              SearchTally *tally)
+bool searchIn(File &file, const SearchPattern &pattern, char *buffer, const std::atomic_bool &stop, SearchTally *tally)
 {
     return pattern.ignoresAccents() ? foldedTextContains(file, pattern, buffer, stop, tally)
                                     : bytesContain(file, pattern, buffer, stop, tally);
@@ -485,7 +483,10 @@ struct FileSearch::WalkBase {
             },
             [&](qsizetype item) {
                 if (onProgress)
-                    onProgress([&] { return QStringLiteral("Current : ") + folder + name(item); });
+                    onProgress([&] {
+                        return QCoreApplication::translate("dayloom::FileSearch", "Current : %1")
+                            .arg(folder + name(item));
+                    });
                 auto &hit = found[size_t(item)];
                 if (hit) {
                     onHit(*hit);
@@ -530,7 +531,8 @@ struct FileSearch::PortableWalk : WalkBase {
             return std::nullopt;
         }
         RegularFile file(folder + name);
-        if (file.isOpen() && file.size() > 0 && !passedOver(file.size()) && fileContains(file, pattern, buffer, stop, &tally))
+        if (file.isOpen() && file.size() > 0 && !passedOver(file.size()) &&
+            fileContains(file, pattern, buffer, stop, &tally))
             return hitOf(folder, name, file.modified(), file.size());
         return std::nullopt;
     }
@@ -593,7 +595,8 @@ struct FileSearch::Walk : WalkBase {
             return std::nullopt;
         }
         RegularFile file(dirFd, name.constData());
-        if (file.isOpen() && file.size() > 0 && !passedOver(file.size()) && fileContains(file, pattern, buffer, stop, &tally))
+        if (file.isOpen() && file.size() > 0 && !passedOver(file.size()) &&
+            fileContains(file, pattern, buffer, stop, &tally))
             return hitOf(folder, QFile::decodeName(name), file.modified(), file.size());
         return std::nullopt;
     }
@@ -614,8 +617,8 @@ bool FileSearch::run(const std::atomic_bool &stop, const HitFn &onHit, const Pro
         return !stop;
     std::atomic<qint64> tooLarge{0};
     SearchTally tally;
-    const WalkBase base{m_pattern, stop, onHit, onProgress, m_detail, m_settings.dosubfolders, m_threads, tooLarge,
-                        tally};
+    const WalkBase base{m_pattern, stop,     onHit, onProgress, m_detail, m_settings.dosubfolders,
+                        m_threads, tooLarge, tally};
 #ifdef Q_OS_UNIX
     if (!m_portableWalk) {
         QByteArray root = QFile::encodeName(m_settings.pathname);
@@ -659,27 +662,26 @@ QString longTimeText(const QTime &time, const QLocale &locale)
     return locale.toString(time, longTimeFormat(locale));
 }
 
+// The counts are written by the locale given ("1,234"), the words by the program's language.
 QString filesFoundText(qint64 count, const QLocale &locale)
 {
-    return FormatNumber(double(count), 0, locale) +
-           (count == 1 ? QStringLiteral(" file found") : QStringLiteral(" files found"));
+    return QCoreApplication::translate("dayloom::FileSearch", "%1 file(s) found", nullptr, countForm(count))
+        .arg(FormatNumber(double(count), 0, locale));
 }
 
 QString tooLargeFilesText(qint64 count, const QLocale &locale)
 {
     if (count <= 0)
         return {};
-    const QString size = QString::number(kPlanFileLimit >> 20) + QStringLiteral(" MB skipped");
-    if (count == 1)
-        return QStringLiteral("1 file over ") + size;
-    return FormatNumber(double(count), 0, locale) + QStringLiteral(" files over ") + size;
+    return QCoreApplication::translate("dayloom::FileSearch", "%1 file(s) over %2 MB skipped", nullptr,
+                                       countForm(count))
+        .arg(FormatNumber(double(count), 0, locale), QString::number(kPlanFileLimit >> 20));
 }
 
 QString matchingFilesText(qint64 count, const QLocale &locale)
 {
-    if (count == 1)
-        return QStringLiteral("1 matching file found");
-    return FormatNumber(double(count), 0, locale) + QStringLiteral(" matching files found");
+    return QCoreApplication::translate("dayloom::FileSearch", "%1 matching file(s) found", nullptr, countForm(count))
+        .arg(FormatNumber(double(count), 0, locale));
 }
 
 } // namespace dayloom

@@ -34,7 +34,7 @@ void ConflictCopies::lookFor(bool announce)
 {
     const bool present = !copies().isEmpty();
     if (present && (announce || !m_shown))
-        emit statusMessage(QStringLiteral("A conflict copy of this page is beside it in the folder"));
+        emit statusMessage(tr("A conflict copy of this page is beside it in the folder"));
     if (present != m_shown) {
         m_shown = present;
         emit copyShown(present);
@@ -46,8 +46,8 @@ bool ConflictCopies::readCopy(const QString &copy, PageMerge &merge)
     m_road.endEdit();
     // A link planted under a copy's name would bring another place's file into the page.
     if (pathKind(copy) != PathKind::File) {
-        m_messages.ShowInfo(QStringLiteral("The conflict copy is not a file but a link or a folder: Dayloom does not "
-                                           "read it. Move it away."),
+        m_messages.ShowInfo(tr("The conflict copy is not a file but a link or a folder: Dayloom does not "
+                               "read it. Move it away."),
                             copy);
         return false;
     }
@@ -55,10 +55,10 @@ bool ConflictCopies::readCopy(const QString &copy, PageMerge &merge)
     case PageMerge::Ok:
         return true;
     case PageMerge::CannotRead:
-        m_messages.ShowInfo(QStringLiteral("The conflict copy is not a readable Dayloom file."), copy);
+        m_messages.ShowInfo(tr("The conflict copy is not a readable Dayloom file."), copy);
         return false;
     case PageMerge::OtherKind:
-        m_messages.ShowInfo(QStringLiteral("The conflict copy holds a different kind of page."), copy);
+        m_messages.ShowInfo(tr("The conflict copy holds a different kind of page."), copy);
         return false;
     }
     return false;
@@ -85,11 +85,11 @@ bool ConflictCopies::resolve(const PageMerge &merge, const QString &copy)
     if (!m_road.writePage())
         return false;
     if (QFileInfo::exists(copy) && !moveFileToTrash(copy)) {
-        m_messages.ShowInfo(QStringLiteral("The page is saved, but its conflict copy could not be moved to the "
-                                           "trash. Delete it yourself when you no longer need it."),
+        m_messages.ShowInfo(tr("The page is saved, but its conflict copy could not be moved to the "
+                               "trash. Delete it yourself when you no longer need it."),
                             copy);
     } else {
-        emit statusMessage(QStringLiteral("Conflict resolved"));
+        emit statusMessage(tr("Conflict resolved"));
     }
     m_index.invalidate(QFileInfo(copy).path());
     m_road.copyResolved();

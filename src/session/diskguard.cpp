@@ -13,17 +13,32 @@
 
 namespace dayloom {
 
-const QString DiskGuard::kChangedOnDisk =
-    QStringLiteral("This page was changed on disk by another program or computer since you opened it.");
-const QString DiskGuard::kRenamedOnDisk =
-    QStringLiteral("This page's file was renamed on disk by another program or computer since you opened it.");
-const QString DiskGuard::kPageFileIsLink =
-    QStringLiteral("Not saved: the page's file has been replaced by a link to another place, and Dayloom does not "
-                   "write through links. Move the link away, then save again.");
-const QString DiskGuard::kPageFileIsFolder =
-    QStringLiteral("Not saved: a folder is where the page's file should be. Move the folder away, then save again.");
-const QString DiskGuard::kPageFileIsNotAFile = QStringLiteral(
-    "Not saved: something that is not a file is where the page's file should be. Move it away, then save again.");
+QString DiskGuard::changedOnDiskText()
+{
+    return tr("This page was changed on disk by another program or computer since you opened it.");
+}
+
+QString DiskGuard::renamedOnDiskText()
+{
+    return tr("This page's file was renamed on disk by another program or computer since you opened it.");
+}
+
+QString DiskGuard::pageFileIsLinkText()
+{
+    return tr("Not saved: the page's file has been replaced by a link to another place, and Dayloom does not "
+              "write through links. Move the link away, then save again.");
+}
+
+QString DiskGuard::pageFileIsFolderText()
+{
+    return tr("Not saved: a folder is where the page's file should be. Move the folder away, then save again.");
+}
+
+QString DiskGuard::pageFileIsNotAFileText()
+{
+    return tr("Not saved: something that is not a file is where the page's file should be. Move it away, then save "
+              "again.");
+}
 
 namespace {
 
@@ -32,8 +47,8 @@ constexpr int kDiskSettleMs = 300;
 
 QStringList diskAnswers()
 {
-    return {QStringLiteral("Keep both"), QStringLiteral("Use the version on disk"), QStringLiteral("Overwrite"),
-            QStringLiteral("Cancel")};
+    return {DiskGuard::tr("Keep both"), DiskGuard::tr("Use the version on disk"), DiskGuard::tr("Overwrite"),
+            DiskGuard::tr("Cancel")};
 }
 
 } // namespace
@@ -103,7 +118,7 @@ void DiskGuard::followDisk()
     const bool edited = m_road.pageEdited();
     if (pathKind(file) == PathKind::Link) {
         // Whatever it points to is not the page's: never shown as its new version.
-        emit statusMessage(QStringLiteral("The page's file was replaced by a link: Dayloom will not save through it"),
+        emit statusMessage(tr("The page's file was replaced by a link: Dayloom will not save through it"),
                            StatusKind::Problem);
         watchPageFile();
         return;
@@ -114,10 +129,9 @@ void DiskGuard::followDisk()
     case DiskChange::Changed:
         if (!edited) {
             m_road.takeDiskVersion(file, false);
-            emit statusMessage(QStringLiteral("Reloaded: the page was changed on disk"));
+            emit statusMessage(tr("Reloaded: the page was changed on disk"));
         } else {
-            emit statusMessage(QStringLiteral("The page was changed on disk: saving will ask what to keep"),
-                               StatusKind::Problem);
+            emit statusMessage(tr("The page was changed on disk: saving will ask what to keep"), StatusKind::Problem);
         }
         break;
     case DiskChange::Deleted: {
@@ -126,9 +140,9 @@ void DiskGuard::followDisk()
         if (!renamed.isEmpty() && renamed != file) {
             if (!edited) {
                 m_road.takeDiskVersion(renamed, false);
-                emit statusMessage(QStringLiteral("Reloaded: the page's file was renamed on disk"));
+                emit statusMessage(tr("Reloaded: the page's file was renamed on disk"));
             } else {
-                emit statusMessage(QStringLiteral("The page's file was renamed on disk: saving will ask what to keep"),
+                emit statusMessage(tr("The page's file was renamed on disk: saving will ask what to keep"),
                                    StatusKind::Problem);
             }
             break;
@@ -136,11 +150,11 @@ void DiskGuard::followDisk()
         // The text on show is now the only one: it stays, to be saved again.
         m_diskStamp = DiskStamp();
         m_road.markPageModified();
-        emit statusMessage(QStringLiteral("The page's file was deleted on disk"), StatusKind::Problem);
+        emit statusMessage(tr("The page's file was deleted on disk"), StatusKind::Problem);
         break;
     }
     case DiskChange::NotAFile:
-        emit statusMessage(QStringLiteral("The page's file is no longer a file"), StatusKind::Problem);
+        emit statusMessage(tr("The page's file is no longer a file"), StatusKind::Problem);
         break;
     }
     // A file renamed over the watched one ends that watch.
@@ -155,18 +169,18 @@ DiskGuard::DiskCheck DiskGuard::checkDisk(const QString &fileName)
     // of anyone's is lost. Something else in its place fails the write itself.
     if (fileName.isEmpty() || fileName != m_stampedFile || m_diskStamp.changeOnDisk(fileName) != DiskChange::Changed)
         return DiskCheck::Write;
-    switch (m_messages.askChoice(QStringLiteral("Save over a page changed elsewhere?"), kChangedOnDisk, fileName,
+    switch (m_messages.askChoice(tr("Save over a page changed elsewhere?"), changedOnDiskText(), fileName,
                                  diskAnswers(), KeepBoth, CancelSave)) {
     case KeepBoth:
         return keepDiskVersion(fileName) ? DiskCheck::Write : DiskCheck::Stop;
     case UseDiskVersion:
         m_road.takeDiskVersion(fileName, true);
-        emit statusMessage(QStringLiteral("The version on disk"));
+        emit statusMessage(tr("The version on disk"));
         return DiskCheck::Done;
     case Overwrite:
         return DiskCheck::Write;
     default:
-        emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
+        emit statusMessage(tr("Not saved"), StatusKind::Problem);
         return DiskCheck::Stop;
     }
 }
@@ -178,8 +192,8 @@ bool DiskGuard::keepDiskVersion(const QString &fileName)
     const std::optional<QByteArray> bytes =
         pathKind(fileName) == PathKind::File ? readRegularFile(fileName, kPlanFileLimit) : std::nullopt;
     if (!bytes) {
-        emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
-        m_messages.ShowInfo(QStringLiteral("Cannot keep the version on disk"), fileName);
+        emit statusMessage(tr("Not saved"), StatusKind::Problem);
+        m_messages.ShowInfo(tr("Cannot keep the version on disk"), fileName);
         return false;
     }
     // Named as Syncthing names its conflict copies, so the tree shows it as
@@ -194,9 +208,9 @@ bool DiskGuard::keepDiskVersion(const QString &fileName)
             break;
     }
     if (!written.ok()) {
-        emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
+        emit statusMessage(tr("Not saved"), StatusKind::Problem);
         const QString why = describeWriteFailure(written);
-        m_messages.ShowInfo(QStringLiteral("Cannot keep the version on disk"),
+        m_messages.ShowInfo(tr("Cannot keep the version on disk"),
                             why.isEmpty() ? copy : why + QLatin1Char('\r') + copy);
         return false;
     }
@@ -222,17 +236,17 @@ bool DiskGuard::mayWritePageFile(const QString &fileName)
     case PathKind::File:
         return true;
     case PathKind::Link:
-        message = kPageFileIsLink;
-        detail += QStringLiteral("\rThe link points to: ") + QFileInfo(fileName).symLinkTarget();
+        message = pageFileIsLinkText();
+        detail += QLatin1Char('\r') + tr("The link points to: %1").arg(QFileInfo(fileName).symLinkTarget());
         break;
     case PathKind::Folder:
-        message = kPageFileIsFolder;
+        message = pageFileIsFolderText();
         break;
     case PathKind::Other:
-        message = kPageFileIsNotAFile;
+        message = pageFileIsNotAFileText();
         break;
     }
-    emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
+    emit statusMessage(tr("Not saved"), StatusKind::Problem);
     m_messages.ShowInfo(message, detail);
     return false;
 }
@@ -241,8 +255,8 @@ bool DiskGuard::saveOverRenamed(const QString &renamed)
 {
     if (!mayWritePageFile(renamed))
         return false;
-    switch (m_messages.askChoice(QStringLiteral("Save over a page renamed elsewhere?"), kRenamedOnDisk, renamed,
-                                 diskAnswers(), KeepBoth, CancelSave)) {
+    switch (m_messages.askChoice(tr("Save over a page renamed elsewhere?"), renamedOnDiskText(), renamed, diskAnswers(),
+                                 KeepBoth, CancelSave)) {
     case KeepBoth:
         if (!keepDiskVersion(renamed))
             return false;
@@ -251,13 +265,13 @@ bool DiskGuard::saveOverRenamed(const QString &renamed)
     case UseDiskVersion:
         m_road.followRename(renamed);
         m_road.takeDiskVersion(renamed, true);
-        emit statusMessage(QStringLiteral("The version on disk"));
+        emit statusMessage(tr("The version on disk"));
         return true;
     case Overwrite:
         m_road.followRename(renamed);
         return m_road.writePage(renamed);
     default:
-        emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
+        emit statusMessage(tr("Not saved"), StatusKind::Problem);
         return false;
     }
 }

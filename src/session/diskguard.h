@@ -23,13 +23,13 @@ class DiskGuard final : public QObject {
     Q_OBJECT
 public:
     // The question asked before a save would write over such a change, and its answers in order.
-    static const QString kChangedOnDisk;
+    static QString changedOnDiskText();
     // Asked when the page's file is gone and another file holds its date.
-    static const QString kRenamedOnDisk;
+    static QString renamedOnDiskText();
     // Told when something other than a file stands where the page's file was.
-    static const QString kPageFileIsLink;
-    static const QString kPageFileIsFolder;
-    static const QString kPageFileIsNotAFile;
+    static QString pageFileIsLinkText();
+    static QString pageFileIsFolderText();
+    static QString pageFileIsNotAFileText();
     enum DiskAnswer { KeepBoth, UseDiskVersion, Overwrite, CancelSave };
 
     // What the guard asks of the page's road; its owner fills in every one.

@@ -66,7 +66,7 @@ void Session::FillTree()
     if (plain.isEmpty())
         return;
     const QString folder = folderOf(plain);
-    emit busyStatusChanged(QStringLiteral(" Loading entry information . . ."));
+    emit busyStatusChanged(tr(" Loading entry information . . ."));
     const QStringList names = m_entryIndex.planFiles(folder);
     const quint64 listing = m_entryIndex.listingVersion(folder);
     // Listed ahead, the folder's first tree was made with it: taken when it still fits.

@@ -64,7 +64,7 @@ bool Session::renameEntry(const QString &entered)
         return false;
     const QString name = entered.trimmed();
     if (!std::all_of(name.begin(), name.end(), isNameCharacter)) {
-        m_messages.ShowInfo(QStringLiteral("An entry name cannot contain any of these characters:"),
+        m_messages.ShowInfo(tr("An entry name cannot contain any of these characters:"),
                             QStringLiteral("/ \\ : * ? \" < > | [ ] ."));
         return false;
     }
@@ -77,7 +77,7 @@ bool Session::renameEntry(const QString &entered)
     // A page never saved has no file yet: its next save uses the new name.
     if (newfile != m_page.currentfile && QFileInfo::exists(m_page.currentfile)) {
         if (QFileInfo::exists(newfile) || !QFile::rename(m_page.currentfile, newfile)) {
-            m_messages.ShowInfo(QStringLiteral("Problem: cannot modify file on disk"));
+            m_messages.ShowInfo(tr("Problem: cannot modify file on disk"));
             return false;
         }
         m_entryIndex.invalidate(folderOf(newfile));
@@ -123,20 +123,20 @@ void Session::deleteEntry()
     // The disk, not the index: what is deleted must be what is there now.
     const QString file = FindEntryFile(plain);
     if (file.isEmpty()) {
-        m_messages.ShowInfo(QStringLiteral("Cannot find a file for this entry"));
+        m_messages.ShowInfo(tr("Cannot find a file for this entry"));
         return;
     }
     const QString shown = QLatin1Char('"') + QLocale().toString(date, QLocale::ShortFormat) + QLatin1Char('"');
-    if (!m_messages.confirm({QStringLiteral("Delete the entry?"), QStringLiteral("&Delete")},
-                            QStringLiteral("Are you sure you want to delete this entry?"), shown))
+    if (!m_messages.confirm({tr("Delete the entry?"), tr("&Delete")}, tr("Are you sure you want to delete this entry?"),
+                            shown))
         return;
     if (!QFile::remove(file)) {
-        m_messages.ShowInfo(QStringLiteral("Cannot delete the file for this entry."));
+        m_messages.ShowInfo(tr("Cannot delete the file for this entry."));
         return;
     }
     m_entryIndex.invalidate(folderOf(file));
     m_entryTree.removeNode(node);
-    emit statusMessage(QStringLiteral("File Deleted"));
+    emit statusMessage(tr("File Deleted"));
     // The page on show is the one whose file went when both name the same
     // period file; the week around New Year has two names for one Monday.
     if (plain == MakeFname(m_page.plandir, m_page.currentplan, m_page.pagedate)) {

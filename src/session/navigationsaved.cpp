@@ -38,7 +38,7 @@ bool Session::reloadPage()
     BuildPage(m_page.currentplan, m_page.pagedate, true, true);
     if (isDated(m_page.currentplan))
         SelectDateNode(m_page.pagedate);
-    emit statusMessage(QStringLiteral("Reloaded"));
+    emit statusMessage(tr("Reloaded"));
     return true;
 }
 
@@ -77,7 +77,7 @@ bool Session::gotoSavedEntry(bool forward)
         return false;
     const QDate target = savedEntryDate(forward);
     if (!target.isValid()) {
-        emit statusMessage(forward ? QStringLiteral("No later saved entry") : QStringLiteral("No earlier saved entry"));
+        emit statusMessage(forward ? tr("No later saved entry") : tr("No earlier saved entry"));
         return false;
     }
     moveCalendar(target);

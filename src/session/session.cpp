@@ -40,9 +40,11 @@ QString fileNamePart(const QString &path)
 
 } // namespace
 
-const QString Session::kSaveOverUnreadFile =
-    QStringLiteral("This page's file could not be read, so the page on show is not what the file holds.\r"
-                   "Save over the file? What it holds now is lost.");
+QString Session::saveOverUnreadFileText()
+{
+    return tr("This page's file could not be read, so the page on show is not what the file holds.\r"
+              "Save over the file? What it holds now is lost.");
+}
 
 Session::Session(Messages &messages, FileChooser &files, QObject *parent)
     : QObject(parent), m_messages(messages), m_files(files), m_disk(messages, diskRoad()),
@@ -158,8 +160,8 @@ int Session::checksave(const QString &fileName)
         return mrYes;
     // Asked also when a silent save failed (its message shown), so that the
     // person can still leave the changes behind, or stay with them.
-    const int answer = m_messages.confirmOrCancel(
-        kSaveChangesWording, QStringLiteral("The current plan has been modified.\rDo you want to save it?"));
+    const int answer = m_messages.confirmOrCancel(saveChangesWording(),
+                                                  tr("The current plan has been modified.\rDo you want to save it?"));
     switch (answer) {
     case mrYes:
         return saveNow() ? mrYes : mrCancel;
@@ -241,8 +243,7 @@ void Session::offerUnfinishedTasks(const QDate &date)
         return;
     carry.fromWeek = mondayOf(earlierWeek);
     carry.fromFile = earlierFile;
-    if (!m_messages.confirm({QStringLiteral("Bring forward unfinished tasks?"), QStringLiteral("&Bring Forward"),
-                             QStringLiteral("&Not Now")},
+    if (!m_messages.confirm({tr("Bring forward unfinished tasks?"), tr("&Bring Forward"), tr("&Not Now")},
                             bringForwardQuestion(carry)))
         return;
     bringForward(m_grid, carry);
@@ -257,6 +258,7 @@ LayoutOptions Session::layoutOptions() const
     options.textWidth = m_measure;
     options.gridWidth = m_options.gridwidth;
     options.clock24 = m_options.clock24;
+    options.translated = m_options.translatedLayout;
     return options;
 }
 
@@ -272,7 +274,7 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
         m_page.unreadfile = fileName;
         if (!message.isEmpty())
             m_messages.ShowInfo(message, detail);
-        m_messages.ShowInfo(QStringLiteral("Cannot load file."));
+        m_messages.ShowInfo(tr("Cannot load file."));
         return false;
     };
 
@@ -281,8 +283,7 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
     PlanFileReader reader;
     const PlanFileReader::Status opened = reader.open(fileName);
     if (opened == PlanFileReader::CannotOpen)
-        return isUnreachableName(fileName) ? fail(msgUnreachableName, fileName)
-                                           : fail(QStringLiteral("Cannot find file."));
+        return isUnreachableName(fileName) ? fail(msgUnreachableName(), fileName) : fail(tr("Cannot find file."));
     if (!m_page.currentfile.isEmpty() && !isDated(m_page.currentplan))
         emit recentFileLeft(m_page.currentfile);
     switch (opened) {
@@ -290,13 +291,13 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
         break;
     case PlanFileReader::Locked:
         emit pageLocked(fileName);
-        return fail(msgPageLocked, fileName);
+        return fail(msgPageLocked(), fileName);
     case PlanFileReader::Damaged:
-        return fail(msgPageDamaged, fileName);
+        return fail(msgPageDamaged(), fileName);
     case PlanFileReader::NewerEncryption:
-        return fail(msgNewerEncryption, fileName);
+        return fail(msgNewerEncryption(), fileName);
     default:
-        return fail(QStringLiteral("The file is not a valid Dayloom file."));
+        return fail(tr("The file is not a valid Dayloom file."));
     }
 
     QDate date0 = m_calendarDate;
@@ -311,7 +312,7 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
         BuildPage(m_page.currentplan, date0, true, false);
     }
     if (reader.readNumbers() != PlanFileReader::Ok)
-        return fail(QStringLiteral("Error converting numbers while loading file."));
+        return fail(tr("Error converting numbers while loading file."));
     const PlanFileReader::Status read = [&] {
         PageGrid::UpdateBlock paintingOff(m_grid);
         return reader.readCells(m_grid);
@@ -329,7 +330,7 @@ bool Session::loadInto(QString fileName, const QDate &date, bool rebuild)
     m_grid.setModified(false);
     if (isDated(m_page.currentplan))
         setCalendarDate(m_page.pagedate);
-    emit statusMessage(QStringLiteral("Loaded"));
+    emit statusMessage(tr("Loaded"));
     emit layoutRequested();
     // A page read inside a build is looked at by the build.
     if (rebuild)
@@ -350,9 +351,9 @@ Session::PageWrite Session::writePage(const QString &fileName)
     // A page whose file could not be read does not hold what the file holds:
     // the person decides before it goes.
     if (!fileName.isEmpty() && fileName == m_page.unreadfile && pathKind(fileName) == PathKind::File) {
-        if (!m_messages.confirm({QStringLiteral("Replace a file that could not be read?"), QStringLiteral("&Replace")},
-                                kSaveOverUnreadFile, fileName, DefaultAnswer::No)) {
-            emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
+        if (!m_messages.confirm({tr("Replace a file that could not be read?"), tr("&Replace")},
+                                saveOverUnreadFileText(), fileName, DefaultAnswer::No)) {
+            emit statusMessage(tr("Not saved"), StatusKind::Problem);
             return PageWrite::Failed;
         }
         // Asked and answered: the disk guard need not ask about the same file again.
@@ -378,8 +379,8 @@ Session::PageWrite Session::writePage(const QString &fileName)
         // Nothing but check marks: the page's file goes, nothing is written.
         if (pathKind(fileName) == PathKind::File && !QFile::remove(fileName)) {
             m_disk.dropKeptCopy();
-            emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
-            m_messages.ShowInfo(QStringLiteral("Cannot delete the empty page's file"), fileName);
+            emit statusMessage(tr("Not saved"), StatusKind::Problem);
+            m_messages.ShowInfo(tr("Cannot delete the empty page's file"), fileName);
             return PageWrite::Failed;
         }
         m_disk.forgetKeptCopy();
@@ -392,7 +393,7 @@ Session::PageWrite Session::writePage(const QString &fileName)
     const WriteResult written = writePageBytes(fileName, bytes, WriteMode::Replace, &onDisk);
     if (!written.ok()) {
         m_disk.dropKeptCopy();
-        emit statusMessage(QStringLiteral("Not saved"), StatusKind::Problem);
+        emit statusMessage(tr("Not saved"), StatusKind::Problem);
         const QString why = describeWriteFailure(written);
         const QString detail = why.isEmpty() ? fileName : why + QLatin1Char('\r') + fileName;
         switch (written.status) {
@@ -401,13 +402,13 @@ Session::PageWrite Session::writePage(const QString &fileName)
         case WriteStatus::NotAFile:
             // Put there between the look above and the write.
             if (m_disk.mayWritePageFile(fileName))
-                m_messages.ShowInfo(QStringLiteral("Cannot write file"), detail);
+                m_messages.ShowInfo(tr("Cannot write file"), detail);
             break;
         case WriteStatus::CannotCreate:
-            m_messages.ShowInfo(QStringLiteral("Cannot create file"), detail);
+            m_messages.ShowInfo(tr("Cannot create file"), detail);
             break;
         default:
-            m_messages.ShowInfo(QStringLiteral("Cannot write file"), detail);
+            m_messages.ShowInfo(tr("Cannot write file"), detail);
             break;
         }
         return PageWrite::Failed;
@@ -416,7 +417,7 @@ Session::PageWrite Session::writePage(const QString &fileName)
     m_disk.stamp(fileName, DiskStamp::ofSaved(fileName, onDisk));
     if (fileName == m_page.unreadfile)
         m_page.unreadfile.clear();
-    emit statusMessage(QStringLiteral("Saved"));
+    emit statusMessage(tr("Saved"));
     m_page.currentfile = fileName;
     setCaptionFile(fileName);
     m_grid.setModified(false);
@@ -434,24 +435,24 @@ bool Session::dosave(const QString &fileName)
     if (isDated(m_page.currentplan))
         return writeplan(fileName);
     const QString folder = QDir(m_page.plandir).exists() ? m_page.plandir : DocumentsFolder();
-    QString chosen = m_files.getSaveFileName(folder, fileName, kPlanFileFilter);
+    QString chosen = m_files.getSaveFileName(folder, fileName, planFileFilter());
     if (chosen.isEmpty())
         return false;
     const QString name = fileNamePart(chosen);
     if (name.contains(QLatin1Char('.'))) {
         const qsizetype ext = name.indexOf(QStringLiteral(".txt"), 0, Qt::CaseInsensitive);
         if (ext < 0 || ext != name.size() - 4) {
-            m_messages.ShowInfo(QStringLiteral("Cannot save with this filename. The filename must end in ") +
-                                QStringLiteral(".TXT"));
+            m_messages.ShowInfo(
+                tr("Cannot save with this filename. The filename must end in %1").arg(QStringLiteral(".TXT")));
             return false;
         }
     } else {
         chosen += QStringLiteral(".txt");
     }
     if (QFileInfo::exists(chosen) &&
-        !m_messages.confirm(
-            {QStringLiteral("Replace the file?"), QStringLiteral("&Replace")},
-            QStringLiteral("A file with this name already exists.\rAre you sure you want to Overwrite it?"), chosen))
+        !m_messages.confirm({tr("Replace the file?"), tr("&Replace")},
+                            tr("A file with this name already exists.\rAre you sure you want to Overwrite it?"),
+                            chosen))
         return false;
     return writeplan(chosen);
 }
@@ -459,7 +460,7 @@ bool Session::dosave(const QString &fileName)
 bool Session::save()
 {
     if (!QDir(m_page.plandir).exists()) {
-        m_messages.ShowInfo(QStringLiteral("Save folder does not exist\r\r") + m_page.plandir);
+        m_messages.ShowInfo(tr("Save folder does not exist\r\r%1").arg(m_page.plandir));
         return false;
     }
     endEdit();
@@ -481,7 +482,7 @@ bool Session::datedSave()
 {
     const QString folder = JoinPath(m_page.plandir, planSubFolder(m_page.currentplan));
     if (!QDir().mkpath(folder)) {
-        m_messages.ShowInfo(QStringLiteral("Cannot create folder"), folder);
+        m_messages.ShowInfo(tr("Cannot create folder"), folder);
         return false;
     }
     const QString existing = FindEntryFile(MakeFname(m_page.plandir, m_page.currentplan, m_page.pagedate));
@@ -491,8 +492,7 @@ bool Session::datedSave()
         return m_disk.saveOverRenamed(existing);
     if (!existing.isEmpty() && existing != m_page.currentfile) {
         m_messages.ShowInfo(
-            QStringLiteral("Cannot save file.  Another file already exists for this date.\r\rIt's name is:\r") +
-            existing);
+            tr("Cannot save file.  Another file already exists for this date.\r\rIt's name is:\r%1").arg(existing));
         return false;
     }
     return writeplan(m_page.currentfile);
@@ -501,7 +501,7 @@ bool Session::datedSave()
 void Session::open()
 {
     const QString folder = QDir(m_page.plandir).exists() ? m_page.plandir : DocumentsFolder();
-    const QString chosen = m_files.getOpenFileName(folder, kPlanFileFilter);
+    const QString chosen = m_files.getOpenFileName(folder, planFileFilter());
     if (chosen.isEmpty())
         return;
     if (checksave(m_page.currentfile) == mrCancel)
@@ -511,9 +511,8 @@ void Session::open()
 
 void Session::clearPage()
 {
-    if (!m_messages.confirm({QStringLiteral("Clear the page?"), QStringLiteral("C&lear")},
-                            QStringLiteral("Are you sure you want to clear everything on this form?"), {},
-                            DefaultAnswer::No))
+    if (!m_messages.confirm({tr("Clear the page?"), tr("C&lear")},
+                            tr("Are you sure you want to clear everything on this form?"), {}, DefaultAnswer::No))
         return;
     // The emptied page still belongs to its file (a labelled entry or a named
     // undated page), so that saving it replaces that file.

@@ -32,7 +32,7 @@ public:
     Session(Messages &messages, FileChooser &files, QObject *parent = nullptr);
 
     // Asked before a save replaces a page file that could not be read.
-    static const QString kSaveOverUnreadFile;
+    static QString saveOverUnreadFileText();
 
     // ---- The road (session.cpp) ----
     // The save prompt: mrYes (nothing to save, or saved), mrNo (declined) or mrCancel (stay on the page).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -55,6 +56,9 @@ public:
 };
 
 // The filter of both file dialogs.
-inline const QString kPlanFileFilter = QStringLiteral("TXT files (*.txt)");
+inline QString planFileFilter()
+{
+    return QCoreApplication::translate("dayloom::Session", "TXT files (*.txt)");
+}
 
 } // namespace dayloom

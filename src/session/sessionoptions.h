@@ -18,6 +18,9 @@ struct SessionOptions {
     bool bringforwardtasks = true;
     // Hour labels from 0 to 23 (the labels only: the files are the same).
     bool clock24 = false;
+    // Headings and pre-filled items in the program's language (LayoutOptions::translated);
+    // off for a page another program reads (dayloom-cli show --tsv).
+    bool translatedLayout = true;
 };
 
 } // namespace dayloom

@@ -18,21 +18,29 @@ namespace dayloom {
 using Ask = PasswordPrompts::Ask;
 using Outcome = FolderEncryption::Outcome;
 
-const QString VaultSession::kLockedStatus = QStringLiteral("The plan folder is locked.");
+QString VaultSession::lockedStatusText()
+{
+    return msgFolderLocked();
+}
 
 namespace {
 
-const QString kTurnOnStopped = QStringLiteral(
-    "Stopped before every page was encrypted. The pages done stay encrypted and encryption stays on: press OK in "
-    "Options with \"Encrypt files with a password\" ticked to encrypt the rest.");
-const QString kTurnOffStopped = QStringLiteral(
-    "Stopped before every page was decrypted. The pages done are plain again, but encryption stays on: untick "
-    "\"Encrypt files with a password\" in Options again to decrypt the rest.");
+QString turnOnStopped()
+{
+    return VaultSession::tr("Stopped before every page was encrypted. The pages done stay encrypted and encryption "
+                            "stays on: press OK in Options with \"Encrypt files with a password\" ticked to encrypt "
+                            "the rest.");
+}
+
+QString turnOffStopped()
+{
+    return VaultSession::tr("Stopped before every page was decrypted. The pages done are plain again, but encryption "
+                            "stays on: untick \"Encrypt files with a password\" in Options again to decrypt the rest.");
+}
 
 QString keyringProblem(Keyring::Status status)
 {
-    return status == Keyring::Status::NewerVersion ? msgNewerEncryption
-                                                   : describeOutcome(Outcome::KeyringDamaged);
+    return status == Keyring::Status::NewerVersion ? msgNewerEncryption() : describeOutcome(Outcome::KeyringDamaged);
 }
 
 } // namespace
@@ -49,7 +57,10 @@ VaultSession::VaultSession(Session &session, Messages &messages, PasswordPrompts
     setLockMinutes(15);
 }
 
-QString VaultSession::folder() const { return m_session.page().plandir; }
+QString VaultSession::folder() const
+{
+    return m_session.page().plandir;
+}
 
 bool VaultSession::isEncrypted() const
 {
@@ -110,7 +121,8 @@ bool VaultSession::openFolder()
 }
 
 std::optional<FolderEncryption::Result>
-VaultSession::withPassword(Ask ask, const std::function<FolderEncryption::Result(const QString &, const QString &)> &job)
+VaultSession::withPassword(Ask ask,
+                           const std::function<FolderEncryption::Result(const QString &, const QString &)> &job)
 {
     QString error;
     for (;;) {
@@ -124,7 +136,7 @@ VaultSession::withPassword(Ask ask, const std::function<FolderEncryption::Result
         FolderEncryption::Result result = job(answer->password, answer->newPassword);
         if (result.outcome != Outcome::WrongPassword)
             return result;
-        error = msgWrongPassword;
+        error = msgWrongPassword();
     }
 }
 
@@ -217,10 +229,10 @@ void VaultSession::showLocked()
             m_returnFile = page.currentfile;
         }
         m_hidden = true;
-        m_session.showNoPage(kLockedStatus);
+        m_session.showNoPage(lockedStatusText());
     }
     emit lockedChanged(true);
-    emit statusMessage(kLockedStatus);
+    emit statusMessage(lockedStatusText());
 }
 
 void VaultSession::restorePage()
@@ -269,10 +281,9 @@ bool VaultSession::turnOn()
     std::optional<FolderEncryption::Result> result;
     FolderEncryption encryption(planFolder);
     const auto encryptPages = [&](const VaultKey &key) {
-        return withProgress(QStringLiteral("Encrypting the pages of the plan folder..."),
-                            [&](const FolderEncryption::Progress &progress) {
-                                return encryption.encryptPages(key, progress);
-                            });
+        return withProgress(
+            tr("Encrypting the pages of the plan folder..."),
+            [&](const FolderEncryption::Progress &progress) { return encryption.encryptPages(key, progress); });
     };
     if (Keyring::existsIn(planFolder)) {
         // An earlier run stopped: the folder's own password finishes it.
@@ -304,7 +315,7 @@ bool VaultSession::turnOn()
     emit encryptionChanged(isEncrypted());
     if (!result)
         return false;
-    report(*result, QStringLiteral("The plan folder is encrypted."), kTurnOnStopped);
+    report(*result, tr("The plan folder is encrypted."), turnOnStopped());
     restartIdle();
     afterPagesChanged();
     return result->outcome == Outcome::Done;
@@ -321,7 +332,7 @@ bool VaultSession::turnOff()
     {
         QScopedValueRollback asking(m_asking, true);
         result = withPassword(Ask::TurnOff, [&](const QString &password, const QString &) {
-            return withProgress(QStringLiteral("Decrypting the pages of the plan folder..."),
+            return withProgress(tr("Decrypting the pages of the plan folder..."),
                                 [&](const FolderEncryption::Progress &progress) {
                                     return FolderEncryption(planFolder).turnOff(password, progress);
                                 });
@@ -329,7 +340,7 @@ bool VaultSession::turnOff()
     }
     if (!result)
         return false;
-    report(*result, QStringLiteral("The plan folder is no longer encrypted."), kTurnOffStopped);
+    report(*result, tr("The plan folder is no longer encrypted."), turnOffStopped());
     emit encryptionChanged(isEncrypted());
     restartIdle();
     afterPagesChanged();
@@ -358,7 +369,7 @@ bool VaultSession::changePassword()
         m_messages.ShowInfo(describeOutcome(result->outcome), Keyring::pathIn(planFolder));
         return false;
     }
-    emit statusMessage(QStringLiteral("The password was changed."));
+    emit statusMessage(tr("The password was changed."));
     return true;
 }
 
@@ -419,7 +430,10 @@ void VaultSession::lookForKeyring()
     });
 }
 
-void VaultSession::setLockMinutes(int minutes) { setIdleInterval(std::chrono::minutes(qMax(0, minutes))); }
+void VaultSession::setLockMinutes(int minutes)
+{
+    setIdleInterval(std::chrono::minutes(qMax(0, minutes)));
+}
 
 void VaultSession::setIdleInterval(std::chrono::milliseconds interval)
 {

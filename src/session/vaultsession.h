@@ -69,7 +69,7 @@ public:
     // Whether the idle lock may run now (no dialog open); asked when the time is up.
     void setMayLockNow(std::function<bool()> mayLock) { m_mayLockNow = std::move(mayLock); }
 
-    static const QString kLockedStatus;
+    static QString lockedStatusText();
 
 signals:
     // The plan folder locked (no page on show) or unlocked.

@@ -6,6 +6,7 @@
 #include <planner/regularfile.h>
 #include <planner/safewrite.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,7 +15,14 @@ namespace dayloom {
 
 namespace {
 
-bool isPlainPlanFile(QByteArrayView head) { return head.startsWith("DL\r\n") || head.startsWith("DL\n"); }
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::FolderEncryption)
+};
+
+bool isPlainPlanFile(QByteArrayView head)
+{
+    return head.startsWith("DL\r\n") || head.startsWith("DL\n");
+}
 
 } // namespace
 
@@ -86,7 +94,7 @@ FolderEncryption::Result FolderEncryption::rewritePages(const VaultKey &key, boo
         const QString &path = pages[i];
         const auto file = readRegularFile(path, kPlanFileLimit);
         if (!file) {
-            result.failed.append(path + QStringLiteral(": cannot be read"));
+            result.failed.append(Tr::tr("%1: cannot be read", "a page of the plan folder").arg(path));
             continue;
         }
         if (isEncryptedPage(*file) == encrypt)
@@ -97,7 +105,7 @@ FolderEncryption::Result FolderEncryption::rewritePages(const VaultKey &key, boo
         } else {
             OpenedPage opened = decryptPage(*file, key);
             if (opened.seal != PageSeal::Opened) {
-                result.failed.append(path + QStringLiteral(": ") + msgPageDamaged);
+                result.failed.append(path + QStringLiteral(": ") + msgPageDamaged());
                 continue;
             }
             bytes = std::move(opened.bytes);
@@ -122,9 +130,9 @@ FolderEncryption::Result FolderEncryption::createKeyring(const QString &password
 {
     Result result;
     NewKeyring made = Keyring::create(password, limits);
-    const WriteResult written = made.key.isValid() ? writeFileSafely(Keyring::pathIn(m_folder),
-                                                                     made.keyring.serialize(), WriteMode::CreateNew)
-                                                   : WriteResult{WriteStatus::CannotWrite, {}};
+    const WriteResult written =
+        made.key.isValid() ? writeFileSafely(Keyring::pathIn(m_folder), made.keyring.serialize(), WriteMode::CreateNew)
+                           : WriteResult{WriteStatus::CannotWrite, {}};
     if (!written.ok()) {
         wipe(made.recoveryKey);
         result.outcome = Outcome::CannotWriteKeyring;
@@ -196,18 +204,18 @@ QString describeOutcome(FolderEncryption::Outcome outcome)
     case FolderEncryption::Outcome::Done:
         return {};
     case FolderEncryption::Outcome::WrongPassword:
-        return msgWrongPassword;
+        return msgWrongPassword();
     case FolderEncryption::Outcome::KeyringDamaged:
-        return QStringLiteral("The keyring of the plan folder (%1) is damaged or was changed outside Dayloom.")
+        return Tr::tr("The keyring of the plan folder (%1) is damaged or was changed outside Dayloom.")
             .arg(QLatin1String(kKeyringFileName));
     case FolderEncryption::Outcome::NotEncrypted:
-        return QStringLiteral("The plan folder is not encrypted.");
+        return Tr::tr("The plan folder is not encrypted.");
     case FolderEncryption::Outcome::Cancelled:
-        return QStringLiteral("Stopped before every page was done; run it again to finish.");
+        return Tr::tr("Stopped before every page was done; run it again to finish.");
     case FolderEncryption::Outcome::PagesFailed:
-        return QStringLiteral("Some pages could not be changed; run it again to finish.");
+        return Tr::tr("Some pages could not be changed; run it again to finish.");
     case FolderEncryption::Outcome::CannotWriteKeyring:
-        return QStringLiteral("The keyring of the plan folder could not be written.");
+        return Tr::tr("The keyring of the plan folder could not be written.");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <planner/regularfile.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,9 +31,15 @@ constexpr char kBase32[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
 constexpr unsigned long long kMaxOps = 64;
 constexpr std::size_t kMaxMem = std::size_t(4) << 30;
 
-const auto *bytesOf(const QByteArray &bytes) { return reinterpret_cast<const unsigned char *>(bytes.constData()); }
+const auto *bytesOf(const QByteArray &bytes)
+{
+    return reinterpret_cast<const unsigned char *>(bytes.constData());
+}
 
-QByteArray headingLine() { return QByteArray(kHeading) + ' ' + QByteArray::number(kKeyringVersion); }
+QByteArray headingLine()
+{
+    return QByteArray(kHeading) + ' ' + QByteArray::number(kKeyringVersion);
+}
 
 QByteArray passwordAd(const QByteArray &keyId, const KdfLimits &limits)
 {
@@ -40,7 +47,10 @@ QByteArray passwordAd(const QByteArray &keyId, const KdfLimits &limits)
            QByteArray::number(quint64(limits.mem));
 }
 
-QByteArray recoveryAd(const QByteArray &keyId) { return headingLine() + ' ' + keyId + " recovery"; }
+QByteArray recoveryAd(const QByteArray &keyId)
+{
+    return headingLine() + ' ' + keyId + " recovery";
+}
 
 QByteArray checkOf(const QByteArray &lines)
 {
@@ -64,8 +74,8 @@ QByteArray seal(const SecretKey &key, const SecretKey &wrapping, const QByteArra
     auto *out = reinterpret_cast<unsigned char *>(sealed.data());
     randombytes_buf(out, kNonceBytes);
     unsigned long long written = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(out + kNonceBytes, &written, key.data(), SecretKey::kSize,
-                                               bytesOf(ad), static_cast<unsigned long long>(ad.size()), nullptr, out,
+    crypto_aead_xchacha20poly1305_ietf_encrypt(out + kNonceBytes, &written, key.data(), SecretKey::kSize, bytesOf(ad),
+                                               static_cast<unsigned long long>(ad.size()), nullptr, out,
                                                wrapping.data());
     return sealed;
 }
@@ -77,10 +87,9 @@ std::shared_ptr<SecretKey> unseal(const QByteArray &sealed, const SecretKey &wra
     auto key = SecretKey::blank();
     unsigned long long written = 0;
     const auto *in = bytesOf(sealed);
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(key->data(), &written, nullptr, in + kNonceBytes,
-                                                   static_cast<unsigned long long>(kSealBytes - kNonceBytes),
-                                                   bytesOf(ad), static_cast<unsigned long long>(ad.size()), in,
-                                                   wrapping.data()) != 0 ||
+    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+            key->data(), &written, nullptr, in + kNonceBytes, static_cast<unsigned long long>(kSealBytes - kNonceBytes),
+            bytesOf(ad), static_cast<unsigned long long>(ad.size()), in, wrapping.data()) != 0 ||
         written != SecretKey::kSize)
         return nullptr;
     return key;
@@ -144,9 +153,15 @@ KdfLimits KdfLimits::of(KeyStrength strength)
     return {};
 }
 
-QString Keyring::pathIn(const QString &folder) { return QDir(folder).filePath(QLatin1String(kKeyringFileName)); }
+QString Keyring::pathIn(const QString &folder)
+{
+    return QDir(folder).filePath(QLatin1String(kKeyringFileName));
+}
 
-bool Keyring::existsIn(const QString &folder) { return QFileInfo::exists(pathIn(folder)); }
+bool Keyring::existsIn(const QString &folder)
+{
+    return QFileInfo::exists(pathIn(folder));
+}
 
 Keyring::Status Keyring::read(const QString &folder, Keyring &keyring)
 {
@@ -202,8 +217,8 @@ Keyring::Status Keyring::parse(const QByteArray &text, Keyring &keyring)
     read.m_salt = QByteArray::fromBase64(values.value("salt"));
     read.m_passwordSeal = QByteArray::fromBase64(values.value("password-key"));
     read.m_recoverySeal = QByteArray::fromBase64(values.value("recovery-key"));
-    const bool idOk = read.m_keyId.size() == 2 * kKeyIdBytes &&
-                      QByteArray::fromHex(read.m_keyId).toHex() == read.m_keyId;
+    const bool idOk =
+        read.m_keyId.size() == 2 * kKeyIdBytes && QByteArray::fromHex(read.m_keyId).toHex() == read.m_keyId;
     if (!idOk || !opsOk || !memOk || read.m_limits.ops < crypto_pwhash_argon2id_OPSLIMIT_MIN ||
         read.m_limits.ops > kMaxOps || read.m_limits.mem < crypto_pwhash_argon2id_MEMLIMIT_MIN ||
         read.m_limits.mem > kMaxMem || read.m_salt.size() != kSaltBytes || read.m_passwordSeal.size() != kSealBytes ||
@@ -341,7 +356,7 @@ std::optional<QByteArray> readRecoveryKey(const QString &text)
 QString passwordStrengthHint(const QString &password)
 {
     if (password.size() < 8)
-        return QStringLiteral("Too short");
+        return QCoreApplication::translate("dayloom::Keyring", "Too short", "a password's strength");
     bool lower = false, upper = false, digit = false, other = false;
     for (const QChar c : password) {
         lower |= c.isLower();
@@ -354,10 +369,10 @@ QString passwordStrengthHint(const QString &password)
     const qsizetype distinct = QSet<QChar>(password.begin(), password.end()).size();
     const double bits = (double(distinct) + 0.5 * double(password.size() - distinct)) * std::log2(std::max(pool, 2));
     if (bits < 45)
-        return QStringLiteral("Weak");
+        return QCoreApplication::translate("dayloom::Keyring", "Weak", "a password's strength");
     if (bits < 70)
-        return QStringLiteral("Fair");
-    return QStringLiteral("Strong");
+        return QCoreApplication::translate("dayloom::Keyring", "Fair", "a password's strength");
+    return QCoreApplication::translate("dayloom::Keyring", "Strong", "a password's strength");
 }
 
 } // namespace dayloom

@@ -5,10 +5,42 @@
 
 #include <planner/regularfile.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace dayloom {
+
+namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::PageFiles)
+};
+} // namespace
+
+QString msgPageDamaged()
+{
+    return Tr::tr("This page is damaged or was changed outside Dayloom");
+}
+
+QString msgPageLocked()
+{
+    return Tr::tr("This page is encrypted. Unlock the plan folder with its password to open it.");
+}
+
+QString msgFolderLocked()
+{
+    return Tr::tr("The plan folder is locked.");
+}
+
+QString msgWrongPassword()
+{
+    return Tr::tr("Wrong password");
+}
+
+QString msgNewerEncryption()
+{
+    return Tr::tr("This page was encrypted by a newer version of Dayloom.");
+}
 
 PageBytes openPageBytes(const QByteArray &file, const QString &path)
 {
@@ -86,7 +118,7 @@ WriteResult writePageBytes(const QString &path, const QByteArray &plain, WriteMo
         return writeFileSafely(path, plain, mode);
     }
     if (folder.locked())
-        return {WriteStatus::CannotWrite, msgFolderLocked};
+        return {WriteStatus::CannotWrite, msgFolderLocked()};
     if (mode == WriteMode::Replace && pathKind(path) == PathKind::File) {
         const auto old = readRegularFile(path, kPlanFileLimit);
         if (old && isEncryptedPage(*old) && pageKeyId(*old) == folder.key.id) {
@@ -102,7 +134,7 @@ WriteResult writePageBytes(const QString &path, const QByteArray &plain, WriteMo
     }
     const QByteArray sealed = encryptPage(plain, folder.key);
     if (sealed.isEmpty())
-        return {WriteStatus::CannotWrite, QStringLiteral("The page could not be encrypted.")};
+        return {WriteStatus::CannotWrite, Tr::tr("The page could not be encrypted.")};
     if (written)
         *written = sealed;
     return writeFileSafely(path, sealed, mode);

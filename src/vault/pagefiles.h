@@ -9,13 +9,12 @@
 
 namespace dayloom {
 
-inline const QString msgPageDamaged = QStringLiteral("This page is damaged or was changed outside Dayloom");
-inline const QString msgPageLocked =
-    QStringLiteral("This page is encrypted. Unlock the plan folder with its password to open it.");
-inline const QString msgFolderLocked = QStringLiteral("The plan folder is locked.");
-inline const QString msgWrongPassword = QStringLiteral("Wrong password");
-inline const QString msgNewerEncryption =
-    QStringLiteral("This page was encrypted by a newer version of Dayloom.");
+// The messages of encrypted pages, in the program's language.
+QString msgPageDamaged();     // "This page is damaged or was changed outside Dayloom"
+QString msgPageLocked();      // "This page is encrypted. Unlock the plan folder with its password to open it."
+QString msgFolderLocked();    // "The plan folder is locked."
+QString msgWrongPassword();   // "Wrong password"
+QString msgNewerEncryption(); // "This page was encrypted by a newer version of Dayloom."
 
 // What reading a page's file gave.
 enum class PageRead { Ok, Missing, Unreadable, Locked, Damaged, NewerFormat };
@@ -40,6 +39,6 @@ PageBytes openPageBytes(const QByteArray &file, const QString &path);
 // locked until it is unlocked). An encrypted page that already holds these bytes is left alone, so
 // a sync tool sees no change. `written` (when given) gets the bytes on disk.
 WriteResult writePageBytes(const QString &path, const QByteArray &plain, WriteMode mode = WriteMode::Replace,
-                          QByteArray *written = nullptr);
+                           QByteArray *written = nullptr);
 
 } // namespace dayloom

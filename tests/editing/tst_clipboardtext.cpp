@@ -95,8 +95,8 @@ private slots:
         rich.setText("x");
         rich.setData("text/rtf", "{\\rtf1 x}");
         QVERIFY(refuseRichTextPaste(rich, messages));
-        QCOMPARE(messages.texts(), QStringList{msgCannotPasteRich});
-        QCOMPARE(messages.shown().first().detail, msgCannotPasteRichDetail);
+        QCOMPARE(messages.texts(), QStringList{msgCannotPasteRich()});
+        QCOMPARE(messages.shown().first().detail, msgCannotPasteRichDetail());
     }
 
     void copyOfARichCellCarriesItsRtf()

@@ -36,20 +36,21 @@ private slots:
                                         << "";
         QTest::newRow("rich web link left to the editor") << rich << "abc" << linkRequest << true << "abc"
                                                           << "";
-        QTest::newRow("rich link refused") << rich << "a b" << linkRequest << true << "a b" << msgSelectionNotLinkable;
+        QTest::newRow("rich link refused")
+            << rich << "a b" << linkRequest << true << "a b" << msgSelectionNotLinkable();
         QTest::newRow("plain highlight") << plain << "abc" << tagHighlight << true << "<hi>abc</hi>"
                                          << "";
         QTest::newRow("plain link") << plain << "abc" << linkRequest << true << "<a href=\"abc\">abc</a>"
                                     << "";
         QTest::newRow("plain link refused")
-            << plain << "a b" << linkRequest << true << "a b" << msgSelectionNotLinkable;
+            << plain << "a b" << linkRequest << true << "a b" << msgSelectionNotLinkable();
         QTest::newRow("cells bold") << none << "abc" << tagBold << true << "<b>abc</b>"
                                     << "";
         QTest::newRow("cells link") << none << "abc" << linkRequest << true << "<a href=\"abc\">abc</a>"
                                     << "";
         QTest::newRow("cells link at a time") << none << "9:30" << linkRequest << false << "9:30"
                                               << "";
-        QTest::newRow("cells link refused") << none << "a b" << linkRequest << false << "a b" << msgCellNotLinkable;
+        QTest::newRow("cells link refused") << none << "a b" << linkRequest << false << "a b" << msgCellNotLinkable();
     }
     void applyTagInEachMode()
     {

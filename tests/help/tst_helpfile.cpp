@@ -21,6 +21,20 @@ private slots:
         QCOMPARE(helpFilePath(), installed);
     }
 
+    // The German manual where the language is German and one is installed; the English one otherwise.
+    void manualFollowsTheLanguage()
+    {
+        const QString folder = m_env.home() + QStringLiteral("/.local/share/dayloom/");
+        QVERIFY(test::writeFile(folder + QStringLiteral("dayloom help.html"), "<p>x"));
+        QCOMPARE(helpFilePath(QStringLiteral("de")), folder + QStringLiteral("dayloom help.html"));
+        QVERIFY(test::writeFile(folder + QStringLiteral("de/dayloom help.html"), "<p>x"));
+        QCOMPARE(helpFilePath(QStringLiteral("de")), folder + QStringLiteral("de/dayloom help.html"));
+        QCOMPARE(helpFilePath(QStringLiteral("en")), folder + QStringLiteral("dayloom help.html"));
+        // The running program's language by default: English in the tests.
+        QCOMPARE(helpFilePath(), folder + QStringLiteral("dayloom help.html"));
+        QVERIFY(QFile::remove(folder + QStringLiteral("de/dayloom help.html")));
+    }
+
     void readsByByteOrderMark_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -48,10 +48,10 @@ private slots:
         QTest::addColumn<bool>("rich");
         QTest::addColumn<bool>("selectFirst");
         QTest::addColumn<QString>("message");
-        QTest::newRow("plain, nothing selected") << false << false << msgNoTextSelected;
-        QTest::newRow("plain, not a URL") << false << true << msgSelectionNotLinkable;
-        QTest::newRow("rich, nothing selected") << true << false << msgNoTextSelected;
-        QTest::newRow("rich, not a URL") << true << true << msgSelectionNotLinkable;
+        QTest::newRow("plain, nothing selected") << false << false << msgNoTextSelected();
+        QTest::newRow("plain, not a URL") << false << true << msgSelectionNotLinkable();
+        QTest::newRow("rich, nothing selected") << true << false << msgNoTextSelected();
+        QTest::newRow("rich, not a URL") << true << true << msgSelectionNotLinkable();
     }
     void aLinkMessageLeavesTheEditorToGoOn()
     {

@@ -161,7 +161,7 @@ private slots:
         dialogs.key(Qt::Key_Return);
         press(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(dialogs.finished());
-        QCOMPARE(dialogs.texts(), QStringList{DiskGuard::kPageFileIsLink + QStringLiteral("\n\n") + path +
+        QCOMPARE(dialogs.texts(), QStringList{DiskGuard::pageFileIsLinkText() + QStringLiteral("\n\n") + path +
                                               QStringLiteral("\nThe link points to: ") + outside});
         QCOMPARE(test::readFile(outside), QByteArray("someone else's words"));
         QVERIFY(QFileInfo(path).isSymLink());
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(texts.size(), 2);
         QVERIFY(texts[0].startsWith(QStringLiteral("Failed to correctly obtain plan date from filename.")));
         QVERIFY(texts[0].endsWith(QStringLiteral("... and 297 more")));
-        QCOMPARE(texts[1], msgUnreachableName + QStringLiteral("\n\n") + QFileInfo(lossy).fileName());
+        QCOMPARE(texts[1], msgUnreachableName() + QStringLiteral("\n\n") + QFileInfo(lossy).fileName());
 
         window.actions().plans[weeklydiary]->trigger();
         window.actions().plans[dailydiary]->trigger();
@@ -343,7 +343,7 @@ private slots:
         QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, onLink);
         QVERIFY(dialogs.finished());
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(dialogs.texts().value(0).section(QLatin1Char('\n'), 0, 0), msgRunProgram);
+        QCOMPARE(dialogs.texts().value(0).section(QLatin1Char('\n'), 0, 0), msgRunProgram());
         QCOMPARE(catcher.opened, QList<QUrl>());
         window.session().grid().setModified(false);
     }

@@ -310,7 +310,7 @@ private slots:
         clickToolButton(window, window.actions().clear);
         QVERIFY(dialogs.finished());
 
-        QCOMPARE(dialogs.texts().value(0).section(QLatin1Char('\n'), 0, 0), msgRunProgram);
+        QCOMPARE(dialogs.texts().value(0).section(QLatin1Char('\n'), 0, 0), msgRunProgram());
         QCOMPARE(dialogs.texts().value(1), QStringLiteral("Are you sure you want to clear everything on this form?"));
         QCOMPARE(defaultNo, (QList<bool>{true, true}));
         QVERIFY(page.text(cell.x(), cell.y()).contains(QLatin1String("tidy.sh")));

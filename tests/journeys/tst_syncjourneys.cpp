@@ -142,7 +142,7 @@ private slots:
             dialogs.then(pressButton(answer));
         press(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(dialogs.finished());
-        QCOMPARE(dialogs.texts(), QStringList{DiskGuard::kChangedOnDisk + QStringLiteral("\n\n") + path});
+        QCOMPARE(dialogs.texts(), QStringList{DiskGuard::changedOnDiskText() + QStringLiteral("\n\n") + path});
         QVERIFY(test::readFile(path).contains(fileHolds));
         QCOMPARE(conflictCopies().size(), copies);
         if (copies)
@@ -178,7 +178,8 @@ private slots:
         dialogs.then(pressButton(QStringLiteral("Keep both")));
         press(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(dialogs.finished());
-        QCOMPARE(dialogs.texts(), (QStringList{kPrompt, DiskGuard::kRenamedOnDisk + QStringLiteral("\n\n") + renamed}));
+        QCOMPARE(dialogs.texts(),
+                 (QStringList{kPrompt, DiskGuard::renamedOnDiskText() + QStringLiteral("\n\n") + renamed}));
         QTRY_VERIFY(!window->isVisible());
         window.reset();
         QVERIFY(!QFileInfo::exists(path));

@@ -214,7 +214,7 @@ private slots:
         MainWindow window;
         QVERIFY(started(window));
         QVERIFY(dialogs.finished());
-        QVERIFY(dialogs.texts().at(1).startsWith(msgPageDamaged));
+        QVERIFY(dialogs.texts().at(1).startsWith(msgPageDamaged()));
 
         typeIntoFirstCell(window, QStringLiteral("Buy bread"));
         dialogs.click(QMessageBox::No);

@@ -307,7 +307,7 @@ private slots:
         QVERIFY(QDir().mkpath(path));
         QVERIFY(!s->writeplan(path));
         QVERIFY(QFileInfo(path).isDir());
-        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::kPageFileIsFolder});
+        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::pageFileIsFolderText()});
         QVERIFY(s->grid().isModified());
     }
 };

@@ -80,6 +80,52 @@ private slots:
         QVERIFY(findDataFile(QStringLiteral("no such file.ini"), program).isEmpty());
     }
 
+    // The manual in the program's language where there is one, else the English
+    // one; the manuals that came with the program (beside it, its prefix) first.
+    void manualInTheLanguageElseEnglish_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("manuals"); // "place:language", "en" the English one
+        QTest::addColumn<QString>("expected");    // "place:language", empty: none
+        QTest::newRow("build tree, German there")
+            << false << "de" << QStringList{"beside:en", "beside:de"} << "beside:de";
+        QTest::newRow("build tree, German missing") << false << "de" << QStringList{"beside:en"} << "beside:en";
+        QTest::newRow("English asked, German there")
+            << false << "en" << QStringList{"beside:en", "beside:de"} << "beside:en";
+        QTest::newRow("installed, German") << true << "de" << QStringList{"prefix:en", "prefix:de"} << "prefix:de";
+        QTest::newRow("installed, German missing") << true << "de" << QStringList{"prefix:en"} << "prefix:en";
+        // A German manual somewhere else does not take the place of the program's own English one.
+        QTest::newRow("installed, German only in the user's folder")
+            << true << "de" << QStringList{"prefix:en", "user:de"} << "prefix:en";
+        QTest::newRow("only a German one") << true << "de" << QStringList{"prefix:de"} << "prefix:de";
+        QTest::newRow("only a German one, English asked") << true << "en" << QStringList{"prefix:de"} << "";
+        QTest::newRow("no manual at all") << true << "de" << QStringList{} << "";
+        // A language that is no plain code never leads into another folder.
+        QTest::newRow("a path as the language")
+            << true << "../dayloom/de" << QStringList{"prefix:en", "prefix:de"} << "prefix:en";
+    }
+    void manualInTheLanguageElseEnglish()
+    {
+        QFETCH(bool, installed);
+        QFETCH(QString, language);
+        QFETCH(QStringList, manuals);
+        QFETCH(QString, expected);
+        const QString program = installed ? installedProgram() : buildProgram();
+        const auto path = [&](const QString &manual) {
+            const QString place = manual.section(u':', 0, 0);
+            const QString in = manual.section(u':', 1, 1);
+            const QString name = QString::fromLatin1(kManualFileName);
+            return QDir(folderOf(place, program)).filePath(in == QLatin1String("en") ? name : in + u'/' + name);
+        };
+        for (const QString &manual : manuals)
+            QVERIFY(test::writeFile(path(manual), manual.toUtf8()));
+        const QString found = findManual(language, program);
+        QCOMPARE(found.isEmpty() ? QString() : QString::fromUtf8(test::readFile(found)), expected);
+        if (!expected.isEmpty())
+            QCOMPARE(QFileInfo(found).canonicalFilePath(), QFileInfo(path(expected)).canonicalFilePath());
+    }
+
     void writableFileStaysBesideABuildButMovesToTheUserForAnInstall()
     {
         const QString name = QStringLiteral("Print settings.ini");

@@ -149,7 +149,7 @@ private slots:
         QVERIFY(!path.isEmpty());
         auto s = newSession();
         QVERIFY(!s->loadplan(path, dateZero()));
-        QCOMPARE(m_messages.texts(), (QStringList{msgUnreachableName, kCannotLoad}));
+        QCOMPARE(m_messages.texts(), (QStringList{msgUnreachableName(), kCannotLoad}));
     }
 };
 

@@ -117,7 +117,7 @@ private slots:
         QTest::newRow("folder cannot be written") << "folder" << QStringList{"Cannot create file"};
         QTest::newRow("file is read-only") << "file" << QStringList{"Cannot create file"};
         QTest::newRow("device is full") << "full" << QStringList{"Cannot write file"};
-        QTest::newRow("target replaced by a folder") << "dir" << QStringList{DiskGuard::kPageFileIsFolder};
+        QTest::newRow("target replaced by a folder") << "dir" << QStringList{DiskGuard::pageFileIsFolderText()};
     }
     void failedSaveKeepsPageAndFile()
     {

@@ -115,9 +115,9 @@ private slots:
 
         QVERIFY(!s->save());
         const QStringList expected =
-            answer >= 0 ? QStringList{DiskGuard::kChangedOnDisk, failure} : QStringList{failure};
+            answer >= 0 ? QStringList{DiskGuard::changedOnDiskText(), failure} : QStringList{failure};
         QCOMPARE(m_messages.texts(), expected);
-        QVERIFY(m_messages.shown().last().detail.startsWith(msgDiskFull + QLatin1Char('\r')));
+        QVERIFY(m_messages.shown().last().detail.startsWith(msgDiskFull() + QLatin1Char('\r')));
         QCOMPARE(test::readFile(path), before);
         QVERIFY(!status.contains(test::status(QStringLiteral("Saved"))));
         QVERIFY(status.contains(test::status(QStringLiteral("Not saved"), StatusKind::Problem)));
@@ -145,10 +145,10 @@ private slots:
     {
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("message");
-        QTest::newRow("link to a file outside") << "outside" << DiskGuard::kPageFileIsLink;
-        QTest::newRow("link to a file inside") << "inside" << DiskGuard::kPageFileIsLink;
-        QTest::newRow("dangling link") << "dangling" << DiskGuard::kPageFileIsLink;
-        QTest::newRow("folder") << "folder" << DiskGuard::kPageFileIsFolder;
+        QTest::newRow("link to a file outside") << "outside" << DiskGuard::pageFileIsLinkText();
+        QTest::newRow("link to a file inside") << "inside" << DiskGuard::pageFileIsLinkText();
+        QTest::newRow("dangling link") << "dangling" << DiskGuard::pageFileIsLinkText();
+        QTest::newRow("folder") << "folder" << DiskGuard::pageFileIsFolderText();
     }
     void aLinkOrFolderInThePlaceOfThePageIsNotWrittenThrough()
     {
@@ -221,7 +221,7 @@ private slots:
 
         m_messages.setNextAnswer(answer);
         QCOMPARE(s->save(), answer != DiskGuard::CancelSave);
-        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::kRenamedOnDisk});
+        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::renamedOnDiskText()});
         QCOMPARE(m_messages.shown().first().kind, test::ScriptedMessages::Shown::Choice);
         QCOMPARE(m_messages.shown().first().detail, renamed);
         QVERIFY(!QFileInfo::exists(path));
@@ -291,7 +291,7 @@ private slots:
 
         m_messages.setNextAnswer(answer);
         QCOMPARE(s->save(), saved);
-        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::kChangedOnDisk});
+        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::changedOnDiskText()});
         QCOMPARE(m_messages.shown().first().kind, test::ScriptedMessages::Shown::Choice);
         QVERIFY(test::readFile(path).contains(fileHolds.toLatin1()));
         const bool mine = pageShows == QLatin1String("mine");
@@ -357,7 +357,7 @@ private slots:
         }
         m_messages.setNextAnswer(int(DiskGuard::Overwrite));
         QVERIFY(s->save());
-        QCOMPARE(m_messages.texts(), asks ? QStringList{DiskGuard::kChangedOnDisk} : QStringList());
+        QCOMPARE(m_messages.texts(), asks ? QStringList{DiskGuard::changedOnDiskText()} : QStringList());
         QVERIFY(test::readFile(path).contains("mine"));
     }
 
@@ -384,7 +384,7 @@ private slots:
 
         m_messages.setNextAnswer(int(DiskGuard::KeepBoth));
         QVERIFY(s.save());
-        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::kChangedOnDisk});
+        QCOMPARE(m_messages.texts(), QStringList{DiskGuard::changedOnDiskText()});
         QVERIFY(test::readFile(s.page().currentfile).contains("mine"));
         QCOMPARE(conflictCopies().size(), 1);
     }
@@ -401,7 +401,7 @@ private slots:
         s->stepPeriod(1);
         QCOMPARE(m_messages.texts(),
                  (QStringList{QStringLiteral("The current plan has been modified.\rDo you want to save it?"),
-                              DiskGuard::kChangedOnDisk}));
+                              DiskGuard::changedOnDiskText()}));
         QCOMPARE(s->page().pagedate, QDate(2024, 3, 13));
         QVERIFY(test::readFile(path).contains("Plumber"));
     }

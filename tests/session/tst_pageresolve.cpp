@@ -216,7 +216,7 @@ private slots:
         m_messages.setNextAnswer(int(DiskGuard::UseDiskVersion));
         QVERIFY(!session->conflicts().resolve(merge, copy));
         QCOMPARE(m_messages.shown().size(), 1);
-        QCOMPARE(m_messages.shown().first().message, DiskGuard::kChangedOnDisk);
+        QCOMPARE(m_messages.shown().first().message, DiskGuard::changedOnDiskText());
         QVERIFY(QFileInfo::exists(copy));
         QCOMPARE(session->grid().text(1, 3), QStringLiteral("Electrician"));
         QVERIFY(session->conflicts().hasCopies());

@@ -122,7 +122,7 @@ private slots:
             QVERIFY(m_messages.texts().isEmpty());
         } else {
             QCOMPARE(m_session->grid().rowCount(), 0);
-            QCOMPARE(m_session->page().plantitle, VaultSession::kLockedStatus);
+            QCOMPARE(m_session->page().plantitle, VaultSession::lockedStatusText());
             // Nothing can be saved into the locked folder.
             QVERIFY(!m_session->save());
         }
@@ -170,7 +170,7 @@ private slots:
         for (const QString &shown : m_messages.texts())
             QVERIFY2(shown.contains(QLatin1String("damaged")), qPrintable(shown));
         QVERIFY(!m_messages.texts().isEmpty());
-        QVERIFY(!m_prompts.errors().contains(msgWrongPassword));
+        QVERIFY(!m_prompts.errors().contains(msgWrongPassword()));
         QVERIFY(!m_session->save());
     }
 
@@ -219,7 +219,7 @@ private slots:
         m_prompts.setNextPassword(QStringLiteral("guess"));
         m_prompts.setNextPassword(kPassword);
         QVERIFY(m_vault->unlock());
-        QCOMPARE(m_prompts.errors().last(), msgWrongPassword);
+        QCOMPARE(m_prompts.errors().last(), msgWrongPassword());
         QCOMPARE(m_session->page().pagedate, kToday.addDays(-1));
         QCOMPARE(m_session->grid().text(1, 3), QString::fromLatin1(kGym));
     }
@@ -308,7 +308,7 @@ private slots:
         m_prompts.setNextPassword(kPassword);
         QVERIFY(m_vault->turnOn());
         QCOMPARE(m_prompts.asked.at(1).ask, Ask::FinishTurnOn);
-        QCOMPARE(m_prompts.asked.at(2).error, msgWrongPassword);
+        QCOMPARE(m_prompts.asked.at(2).error, msgWrongPassword());
         QCOMPARE(m_prompts.recoveryKeys.size(), 1);
         QVERIFY(!m_vault->hasPlainPages());
         QVERIFY(!test::anyFileHolds(m_folder, kGym));
@@ -333,7 +333,7 @@ private slots:
         m_prompts.setNextPassword(QStringLiteral("guess"));
         m_prompts.setNextPassword(kPassword);
         QVERIFY(m_vault->turnOff());
-        QCOMPARE(m_prompts.errors(), (QStringList{"", "", msgWrongPassword}));
+        QCOMPARE(m_prompts.errors(), (QStringList{"", "", msgWrongPassword()}));
         QVERIFY(!Keyring::existsIn(m_folder));
         QVERIFY(!m_vault->isEncrypted());
         QVERIFY(test::anyFileHolds(m_folder, kSecret));
@@ -354,7 +354,7 @@ private slots:
         m_prompts.setNextPassword(kPassword, QStringLiteral("new secret words"));
         QVERIFY(m_vault->changePassword());
         QCOMPARE(m_prompts.asked.last().ask, Ask::ChangePassword);
-        QCOMPARE(m_prompts.asked.last().error, msgWrongPassword);
+        QCOMPARE(m_prompts.asked.last().error, msgWrongPassword());
         QCOMPARE(test::readFile(diaryFile()), page);
         Keychain::lockAll();
         QCOMPARE(FolderEncryption(m_folder).unlock(kPassword).outcome, FolderEncryption::Outcome::WrongPassword);
@@ -392,7 +392,7 @@ private slots:
         typeOnPage(QStringLiteral("typed after the failure"));
         m_messages.setNextAnswer(yes);
         QCOMPARE(m_session->save(), yes);
-        QCOMPARE(m_messages.texts().first(), Session::kSaveOverUnreadFile);
+        QCOMPARE(m_messages.texts().first(), Session::saveOverUnreadFileText());
         QCOMPARE(m_messages.shown().first().detail, diaryFile());
         QCOMPARE(test::readFile(diaryFile()) == before, !yes);
         // Once saved over, the file is the page's own again: no more questions.

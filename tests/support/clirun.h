@@ -14,8 +14,9 @@ struct CliRun {
 
 // Runs a command-line program with the test's own environment (TestEnvironment
 // has pointed HOME into a temporary folder) in the en_US locale and without
-// any display, as the tool must run.
-inline CliRun runProgram(const QString &program, const QStringList &args, const QString &workingDirectory = {})
+// any display, as the tool must run. `environment` ("NAME=value") changes or adds variables.
+inline CliRun runProgram(const QString &program, const QStringList &args, const QString &workingDirectory = {},
+                         const QStringList &environment = {})
 {
     QProcess process;
     if (!workingDirectory.isEmpty())
@@ -26,6 +27,8 @@ inline CliRun runProgram(const QString &program, const QStringList &args, const 
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const QString &variable : environment)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     process.setProcessEnvironment(env);
     process.start(program, args);
     if (!process.waitForFinished(60000))

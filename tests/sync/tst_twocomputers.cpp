@@ -213,7 +213,7 @@ private slots:
 
         m_b.messages.setNextAnswer(int(DiskGuard::KeepBoth));
         QVERIFY(m_b.session->save());
-        QCOMPARE(m_b.messages.texts(), QStringList{DiskGuard::kChangedOnDisk});
+        QCOMPARE(m_b.messages.texts(), QStringList{DiskGuard::changedOnDiskText()});
         const QByteArray saved = test::readFile(m_b.pageFile());
         QVERIFY(saved.contains("Desktop's words"));
         QVERIFY(!saved.contains("Laptop's words"));

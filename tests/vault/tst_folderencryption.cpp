@@ -265,7 +265,7 @@ void FolderEncryptionTest::savesInAnEncryptedFolderAreSealed()
     Keychain::lockAll();
     const WriteResult refused = writePageBytes(daily, plain);
     QVERIFY(!refused.ok());
-    QCOMPARE(refused.reason, msgFolderLocked);
+    QCOMPARE(refused.reason, msgFolderLocked());
     QCOMPARE(test::readFile(daily), written);
 
     // A folder this program never unlocked, where another computer turned

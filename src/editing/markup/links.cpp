@@ -2,12 +2,34 @@
 
 #include <planner/messages.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTime>
 
 namespace dayloom {
+
+namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::Links)
+};
+} // namespace
+
+QString msgNoTextSelected()
+{
+    return Tr::tr("No text selected.");
+}
+
+QString msgSelectionNotLinkable()
+{
+    return Tr::tr("Selected text is not a valid URL, email address, or file path.");
+}
+
+QString msgCellNotLinkable()
+{
+    return Tr::tr("This is not a valid URL, file on disk, or email address.");
+}
 
 namespace {
 
@@ -204,13 +226,13 @@ bool isTimeOfDay(const QString &text, const QLocale &locale)
 bool linkInPlainEditor(TextSelection &edit, Messages &messages)
 {
     if (edit.length <= 0) {
-        messages.ShowInfo(msgNoTextSelected);
+        messages.ShowInfo(msgNoTextSelected());
         return true;
     }
     const QString target = trimLinkText(edit.selectedText());
     const LinkKind kind = ClassifyLinkTarget(target);
     if (kind == LinkKind::Invalid) {
-        messages.ShowInfo(msgSelectionNotLinkable);
+        messages.ShowInfo(msgSelectionNotLinkable());
         return true;
     }
     const QString markup = linkMarkup(kind, target);
@@ -223,13 +245,13 @@ bool linkInPlainEditor(TextSelection &edit, Messages &messages)
 bool linkInRichEditor(QTextCursor &cursor, Messages &messages)
 {
     if (!cursor.hasSelection()) {
-        messages.ShowInfo(msgNoTextSelected);
+        messages.ShowInfo(msgNoTextSelected());
         return true;
     }
     const QString target = trimLinkText(cursor.selectedText());
     const LinkKind kind = ClassifyLinkTarget(target);
     if (kind == LinkKind::Invalid) {
-        messages.ShowInfo(msgSelectionNotLinkable);
+        messages.ShowInfo(msgSelectionNotLinkable());
         return true;
     }
     if (kind != LinkKind::Web)
@@ -258,7 +280,7 @@ bool linkCells(CellTexts &cells, const QRect &selection, Messages &messages, con
             }
             if (kind == LinkKind::Invalid) {
                 if (singleCell)
-                    messages.ShowInfo(msgCellNotLinkable);
+                    messages.ShowInfo(msgCellNotLinkable());
                 return changed;
             }
         }

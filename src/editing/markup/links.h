@@ -17,10 +17,9 @@ class Messages;
 enum class LinkKind { Invalid = 0, Web = 1, Email = 2, File = 3 };
 
 // Messages of the Link command.
-inline const QString msgNoTextSelected = QStringLiteral("No text selected.");
-inline const QString msgSelectionNotLinkable =
-    QStringLiteral("Selected text is not a valid URL, email address, or file path.");
-inline const QString msgCellNotLinkable = QStringLiteral("This is not a valid URL, file on disk, or email address.");
+QString msgNoTextSelected();       // "No text selected."
+QString msgSelectionNotLinkable(); // "Selected text is not a valid URL, email address, or file path."
+QString msgCellNotLinkable();      // "This is not a valid URL, file on disk, or email address."
 
 // Blanks and control characters removed from both ends (what the Link command calls S).
 QString trimLinkText(const QString &text);

@@ -4,6 +4,7 @@
 
 #include <planner/messages.h>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +14,22 @@
 #include <algorithm>
 
 namespace dayloom {
+
+namespace {
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(dayloom::LinkSafety)
+};
+} // namespace
+
+QString msgRunProgram()
+{
+    return Tr::tr("Do you want to run this program?");
+}
+
+QString msgOpenOtherLink()
+{
+    return Tr::tr("Do you want to open this link?");
+}
 
 namespace {
 
@@ -116,12 +133,12 @@ bool confirmOpeningLink(const QUrl &url, Messages &messages)
     if (const std::optional<QString> path = localLinkPath(url)) {
         if (!isExecutableFile(*path))
             return true;
-        return messages.confirm({QStringLiteral("Run a program?"), QStringLiteral("&Run")}, msgRunProgram,
+        return messages.confirm({Tr::tr("Run a program?"), Tr::tr("&Run")}, msgRunProgram(),
                                 QDir::toNativeSeparators(*path), DefaultAnswer::No);
     }
     // Another computer's file, or a scheme that hands the address to some program (ssh:, smb:, ...).
-    return messages.confirm({QStringLiteral("Open the link?"), QStringLiteral("&Open")}, msgOpenOtherLink,
-                            url.toDisplayString(), DefaultAnswer::No);
+    return messages.confirm({Tr::tr("Open the link?"), Tr::tr("&Open")}, msgOpenOtherLink(), url.toDisplayString(),
+                            DefaultAnswer::No);
 }
 
 bool openLinkTarget(const QString &target, Messages &messages, const UrlOpener &opener)

@@ -13,10 +13,10 @@ class Messages;
 // The question asked before a link opens a program. Plan files and help files
 // can come from anywhere, and a click on a link must not start a program
 // without the user's word.
-inline const QString msgRunProgram = QStringLiteral("Do you want to run this program?");
+QString msgRunProgram(); // "Do you want to run this program?"
 
 // Asked before a link opens anything but a web page, a mail or a local document.
-inline const QString msgOpenOtherLink = QStringLiteral("Do you want to open this link?");
+QString msgOpenOtherLink(); // "Do you want to open this link?"
 
 // The local file a URL names, however it is spelt ("file:/x", "file://localhost/x",
 // "%2F" escapes, ".." segments, a bare path); none for another computer's file

@@ -87,7 +87,7 @@ QImage placeholderPicture(QSize pixels, QSizeF shown)
     // Text needs the fonts of a GUI application; without one the box stays plain.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         painter.drawText(image.rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("Picture of %1 x %2 pixels: too large to show")
+                         QCoreApplication::translate("dayloom::Rtf", "Picture of %1 x %2 pixels: too large to show")
                              .arg(pixels.width())
                              .arg(pixels.height()));
     return image;

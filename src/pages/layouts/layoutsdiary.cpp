@@ -31,11 +31,13 @@ void layOutDailyDiary(PageGrid &grid, const QDate &pageDate, const LayoutOptions
 {
     const QLocale &locale = options.locale;
     setFrame(grid, 5, 37, {1, 1}, {0.05, 0.5, 0.05, 0.05, 0.34});
-    SetHeading(grid, 0, 0, QStringLiteral("Hr"));
+    SetHeading(grid, 0, 0, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Hr")));
     SetHeading(grid, 1, 0, locale.toUpper(longDayName(locale, pageDate.dayOfWeek())));
     SetHeading(grid, 2, 0, QString::fromUtf8(kTick));
     SetHeading(grid, 3, 0, QString::fromUtf8(kTick));
-    SetHeading(grid, 4, 0, options.dailyDiaryMenu ? QStringLiteral("MENU") : QStringLiteral("DIARY"));
+    SetHeading(grid, 4, 0,
+               options.dailyDiaryMenu ? text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "MENU"))
+                                      : text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "DIARY")));
 
     int hour = 6;
     for (int row = 1; row <= 28; ++row) {
@@ -48,13 +50,13 @@ void layOutDailyDiary(PageGrid &grid, const QDate &pageDate, const LayoutOptions
         MarkCheckCell(grid, 3, row, white());
     }
 
-    SetHeading(grid, 0, 29, QStringLiteral("NOTES"), NoStyle);
+    SetHeading(grid, 0, 29, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "NOTES")), NoStyle);
     grid.mergeCells(0, 29, 4, 1);
     grid.mergeCells(0, 30, 4, 7);
     grid.setWordWrap(0, 30, true);
 
     if (options.dailyDiaryMenu) {
-        SetHeading(grid, 4, 15, QStringLiteral("DIARY"));
+        SetHeading(grid, 4, 15, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "DIARY")));
         grid.mergeCells(4, 16, 1, 21);
         grid.setWordWrap(4, 16, true);
     } else {
@@ -69,8 +71,11 @@ void layOutWeeklyDiary(PageGrid &grid, const QDate &pageDate, const LayoutOption
     setFrame(grid, 3, 37, {0, 2}, {0.33, 0.33, 0.33});
     SetHeading(grid, 0, 0, weeklyDiaryTitle(pageDate, options));
     grid.mergeCells(0, 0, 3, 1);
-    headings(grid, 1, 0, {"LONG TERM TASKS", "TASKS B/F", "PROJECTS"});
-    SetHeading(grid, 0, 8, QStringLiteral("OVERVIEW OF WEEKLY TASKS"));
+    headings(grid, options, 1, 0,
+             {QT_TRANSLATE_NOOP("dayloom::PageLayout", "LONG TERM TASKS"),
+              QT_TRANSLATE_NOOP("dayloom::PageLayout", "TASKS B/F"),
+              QT_TRANSLATE_NOOP("dayloom::PageLayout", "PROJECTS")});
+    SetHeading(grid, 0, 8, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "OVERVIEW OF WEEKLY TASKS")));
     grid.mergeCells(0, 8, 3, 1);
 
     const QDate monday = mondayOf(pageDate);
@@ -90,8 +95,10 @@ void layOutWeeklySchedule(PageGrid &grid, const LayoutOptions &options)
 {
     setFrame(grid, 8, 36, {1, 3}, {0.07, 0.13, 0.13, 0.13, 0.13, 0.13, 0.13, 0.13});
     grid.setWordWrapAll(true);
-    SetReadOnlyText(grid, 0, 0, QStringLiteral("DAYS"), headingColour(), CellAlignment::Centre);
-    SetReadOnlyText(grid, 0, 1, QStringLiteral("TIME"), headingColour(), CellAlignment::Centre);
+    SetReadOnlyText(grid, 0, 0, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "DAYS")), headingColour(),
+                    CellAlignment::Centre);
+    SetReadOnlyText(grid, 0, 1, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "TIME")), headingColour(),
+                    CellAlignment::Centre);
     grid.mergeCells(0, 1, 1, 2);
     MarkReadOnly(grid, 0, 2, headingColour());
     grid.setAlignment(0, 2, CellAlignment::Centre);
@@ -150,15 +157,20 @@ void layOutQuarterlyPlanner(PageGrid &grid, const QDate &pageDate, const LayoutO
     }
 }
 
-void layOutYearPlanner(PageGrid &grid)
+void layOutYearPlanner(PageGrid &grid, const LayoutOptions &options)
 {
     setFrame(grid, 8, 40, {0, 1}, {0.28, 0.05, 0.002, 0.28, 0.05, 0.002, 0.28, 0.05});
-    static const char *const months[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                                         "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+    static const char *const months[] = {
+        QT_TRANSLATE_NOOP("dayloom::PageLayout", "JANUARY"),   QT_TRANSLATE_NOOP("dayloom::PageLayout", "FEBRUARY"),
+        QT_TRANSLATE_NOOP("dayloom::PageLayout", "MARCH"),     QT_TRANSLATE_NOOP("dayloom::PageLayout", "APRIL"),
+        QT_TRANSLATE_NOOP("dayloom::PageLayout", "MAY"),       QT_TRANSLATE_NOOP("dayloom::PageLayout", "JUNE"),
+        QT_TRANSLATE_NOOP("dayloom::PageLayout", "JULY"),      QT_TRANSLATE_NOOP("dayloom::PageLayout", "AUGUST"),
+        QT_TRANSLATE_NOOP("dayloom::PageLayout", "SEPTEMBER"), QT_TRANSLATE_NOOP("dayloom::PageLayout", "OCTOBER"),
+        QT_TRANSLATE_NOOP("dayloom::PageLayout", "NOVEMBER"),  QT_TRANSLATE_NOOP("dayloom::PageLayout", "DECEMBER")};
     for (int band = 0; band < 4; ++band) {
         const int row = 10 * band;
         for (int i = 0; i < 3; ++i) {
-            SetHeading(grid, 3 * i, row, QString::fromUtf8(months[3 * band + i]));
+            SetHeading(grid, 3 * i, row, text(options, months[3 * band + i]));
             SetHeading(grid, 3 * i + 1, row, QString::fromUtf8(kTick));
         }
     }
@@ -181,21 +193,21 @@ QString weeklyDiaryTitle(const QDate &pageDate, const LayoutOptions &options)
     }
     month = locale.toUpper(month);
     const QString year = QString::number(pageDate.year());
-    const QString week = QString::number(WeekNumber(pageDate));
+    // Two captions with the month and year between them, spread over the page's width.
+    const QString thisWeek = u' ' + text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "THIS WEEK")) + u' ';
+    const QString week =
+        u' ' + text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Week %1")).arg(WeekNumber(pageDate));
     const TextWidthFunction measure = options.textWidth ? options.textWidth : TextWidthFunction(fixedTextWidth);
 
     QString padding(1, u' ');
     // The measured text has two blanks more than the title; the bound keeps a
     // measure that never grows (an empty font) from looping for ever.
-    auto measured = [&] {
-        return QLatin1String(" THIS WEEK ") + padding + u' ' + month + u' ' + year + padding + u' ' +
-               QLatin1String(" Week ") + week;
-    };
+    auto measured = [&] { return thisWeek + padding + u' ' + month + u' ' + year + padding + u' ' + week; };
     const int target = options.gridWidth - 66;
     for (int guard = 0; guard < 2000 && measure(measured()) < target; ++guard) {
         padding += u' ';
     }
-    return QLatin1String(" THIS WEEK ") + padding + month + u' ' + year + padding + QLatin1String(" Week ") + week;
+    return thisWeek + padding + month + u' ' + year + padding + week;
 }
 
 namespace layout {
@@ -216,7 +228,7 @@ void layOutDiaries(PageGrid &grid, tplantype kind, const QDate &pageDate, const 
         layOutQuarterlyPlanner(grid, pageDate, options);
         break;
     case yearplanner:
-        layOutYearPlanner(grid);
+        layOutYearPlanner(grid, options);
         break;
     default:
         break;

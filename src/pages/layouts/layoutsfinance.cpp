@@ -18,12 +18,17 @@ void rightAlign(PageGrid &grid, int column, int firstRow, int lastRow)
     }
 }
 
-void layOutCashBook(PageGrid &grid)
+void layOutCashBook(PageGrid &grid, const LayoutOptions &options)
 {
     setFrame(grid, 6, 37, {3, 1}, {0.12, 0.32, 0.15, 0.1, 0.1, 0.2});
     grid.setTabDirection(TabDirection::Across);
-    headings(grid, 0, 0, {"DATE", "PARTICULARS", "TO", "INCOME", "EXPENSE", "BALANCE"});
-    SetReadOnlyText(grid, 1, 1, QStringLiteral("Opening Balance (as income)"), white());
+    headings(grid, options, 0, 0,
+             {QT_TRANSLATE_NOOP("dayloom::PageLayout", "DATE"), QT_TRANSLATE_NOOP("dayloom::PageLayout", "PARTICULARS"),
+              QT_TRANSLATE_NOOP("dayloom::PageLayout", "TO"), QT_TRANSLATE_NOOP("dayloom::PageLayout", "INCOME"),
+              QT_TRANSLATE_NOOP("dayloom::PageLayout", "EXPENSE"),
+              QT_TRANSLATE_NOOP("dayloom::PageLayout", "BALANCE")});
+    SetReadOnlyText(grid, 1, 1, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Opening Balance (as income)")),
+                    white());
     MarkReadOnly(grid, 2, 1);
     MarkReadOnly(grid, 4, 1);
     for (int row = 0; row < grid.rowCount(); ++row) {
@@ -34,31 +39,34 @@ void layOutCashBook(PageGrid &grid)
     }
 }
 
-void layOutMonthlyBudget(PageGrid &grid)
+void layOutMonthlyBudget(PageGrid &grid, const LayoutOptions &options)
 {
     setFrame(grid, 5, 37, {1, 1}, {0.34, 0.15, 0.005, 0.34, 0.15});
-    headings(grid, 0, 0, {"INCOME", "Amount", "", "VARIABLE EXPENSES", "Amount"});
-    fillColumn(grid, 0, 1, items::kMonthlyIncome);
-    SetHeading(grid, 0, 14, QStringLiteral("FIXED EXPENSES"));
+    headings(grid, options, 0, 0,
+             {QT_TRANSLATE_NOOP("dayloom::PageLayout", "INCOME"), QT_TRANSLATE_NOOP("dayloom::PageLayout", "Amount"),
+              "", QT_TRANSLATE_NOOP("dayloom::PageLayout", "VARIABLE EXPENSES"),
+              QT_TRANSLATE_NOOP("dayloom::PageLayout", "Amount")});
+    fillColumn(grid, options, 0, 1, items::kMonthlyIncome);
+    SetHeading(grid, 0, 14, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "FIXED EXPENSES")));
     for (int column = 1; column <= 4; ++column) {
         MarkReadOnly(grid, column, 14);
     }
-    fillColumn(grid, 0, 15, items::kMonthlyFixed);
-    fillColumn(grid, 3, 1, items::kMonthlyVariable);
+    fillColumn(grid, options, 0, 15, items::kMonthlyFixed);
+    fillColumn(grid, options, 3, 1, items::kMonthlyVariable);
 
-    SetHeading(grid, 3, 21, QStringLiteral("TOTALS"));
+    SetHeading(grid, 3, 21, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "TOTALS")));
     grid.mergeCells(3, 21, 2, 1);
     for (int row = 22; row <= 28; ++row) {
         MarkReadOnly(grid, 3, row, white());
         MarkReadOnly(grid, 4, row, white());
     }
-    const std::pair<int, const char *> totals[] = {{22, "Income"},
-                                                   {23, "Fixed Expenses"},
-                                                   {24, "Variable Expenses"},
-                                                   {26, "Total Expenses"},
-                                                   {28, "Disposable Income"}};
+    const std::pair<int, const char *> totals[] = {{22, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Income")},
+                                                   {23, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Fixed Expenses")},
+                                                   {24, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Variable Expenses")},
+                                                   {26, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Total Expenses")},
+                                                   {28, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Disposable Income")}};
     for (const auto &[row, caption] : totals) {
-        SetReadOnlyText(grid, 3, row, QString::fromUtf8(caption), white());
+        SetReadOnlyText(grid, 3, row, text(options, caption), white());
     }
     grid.setFontStyle(3, 28, Bold);
     grid.setFontStyle(4, 28, Bold);
@@ -68,9 +76,10 @@ void layOutMonthlyBudget(PageGrid &grid)
 }
 
 // A labelled row of the yearly budget: read-only caption, read-only month cells.
-void yearlyReadOnlyRow(PageGrid &grid, int row, const char *caption, FontStyle style, int lastColumn = 13)
+void yearlyReadOnlyRow(PageGrid &grid, const LayoutOptions &options, int row, const char *caption, FontStyle style,
+                       int lastColumn = 13)
 {
-    SetReadOnlyText(grid, 0, row, QString::fromUtf8(caption), white(), CellAlignment::Left, style);
+    SetReadOnlyText(grid, 0, row, text(options, caption), white(), CellAlignment::Left, style);
     for (int column = 1; column <= lastColumn; ++column) {
         MarkReadOnly(grid, column, row, white());
     }
@@ -108,38 +117,41 @@ void layOutYearlyBudget(PageGrid &grid, const LayoutOptions &options)
         SetHeading(grid, month, 0, options.locale.standaloneMonthName(month, QLocale::ShortFormat), Bold,
                    options.themeActive ? QColor() : headingColour());
     }
-    SetHeading(grid, 13, 0, QStringLiteral("TOTALS"));
+    SetHeading(grid, 13, 0, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "TOTALS")));
 
-    SetHeading(grid, 0, 1, QStringLiteral("INCOME"));
-    SetHeading(grid, 0, 17, QStringLiteral("DEDUCTIBLE EXPENSES"));
-    SetHeading(grid, 0, 37, QStringLiteral("NON-DEDUCTIBLE EXPENSES"));
+    SetHeading(grid, 0, 1, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "INCOME")));
+    SetHeading(grid, 0, 17, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "DEDUCTIBLE EXPENSES")));
+    SetHeading(grid, 0, 37, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "NON-DEDUCTIBLE EXPENSES")));
     for (int column = 1; column <= 12; ++column) {
         MarkReadOnly(grid, column, 1, white());
         MarkReadOnly(grid, column, 17, white());
         MarkReadOnly(grid, column, 37, white());
     }
-    fillColumn(grid, 0, 2, items::kYearlyIncome);
-    fillColumn(grid, 0, 18, items::kYearlyDeductible);
-    fillColumn(grid, 0, 38, items::kYearlyNonDeductible);
+    fillColumn(grid, options, 0, 2, items::kYearlyIncome);
+    fillColumn(grid, options, 0, 18, items::kYearlyDeductible);
+    fillColumn(grid, options, 0, 38, items::kYearlyNonDeductible);
 
     for (int row = 1; row <= 88; ++row) {
         MarkReadOnly(grid, 13, row, white());
     }
-    yearlyReadOnlyRow(grid, 15, "TOTAL INCOME", Bold);
-    yearlyReadOnlyRow(grid, 35, "Total Deductible Expenses", Bold);
-    yearlyReadOnlyRow(grid, 89, "Total Non-deductible Expenses", Bold);
-    yearlyReadOnlyRow(grid, 91, "TOTAL EXPENSES", Bold);
-    yearlyReadOnlyRow(grid, 93, "Income Minus Expenses", Bold);
+    yearlyReadOnlyRow(grid, options, 15, QT_TRANSLATE_NOOP("dayloom::PageLayout", "TOTAL INCOME"), Bold);
+    yearlyReadOnlyRow(grid, options, 35, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Total Deductible Expenses"), Bold);
+    yearlyReadOnlyRow(grid, options, 89, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Total Non-deductible Expenses"),
+                      Bold);
+    yearlyReadOnlyRow(grid, options, 91, QT_TRANSLATE_NOOP("dayloom::PageLayout", "TOTAL EXPENSES"), Bold);
+    yearlyReadOnlyRow(grid, options, 93, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Income Minus Expenses"), Bold);
     for (int row : {16, 36, 90, 92, 94, 98}) {
-        yearlyReadOnlyRow(grid, row, "", NoStyle);
+        yearlyReadOnlyRow(grid, options, row, "", NoStyle);
     }
     // Only January's beginning balance is typed in.
-    SetReadOnlyText(grid, 0, 95, QStringLiteral("Beginning Balance"), white(), CellAlignment::Left, Bold);
+    SetReadOnlyText(grid, 0, 95, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Beginning Balance")), white(),
+                    CellAlignment::Left, Bold);
     for (int column = 2; column <= 13; ++column) {
         MarkReadOnly(grid, column, 95, white());
     }
-    yearlyReadOnlyRow(grid, 96, "Predicted Ending Balance", NoStyle);
-    SetReadOnlyText(grid, 0, 97, QStringLiteral("Actual Ending Balance"), white());
+    yearlyReadOnlyRow(grid, options, 96, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Predicted Ending Balance"), NoStyle);
+    SetReadOnlyText(grid, 0, 97, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Actual Ending Balance")),
+                    white());
     MarkReadOnly(grid, 13, 97, white());
 
     for (int column = 1; column <= 13; ++column) {
@@ -148,23 +160,26 @@ void layOutYearlyBudget(PageGrid &grid, const LayoutOptions &options)
     fitItemColumn(grid, options);
 }
 
-void layOutSaveForReplacements(PageGrid &grid)
+void layOutSaveForReplacements(PageGrid &grid, const LayoutOptions &options)
 {
     setFrame(grid, 6, 37, {1, 2}, {0.3, 0.11, 0.18, 0.14, 0.13, 0.13});
-    const char *const captions[] = {
-        "Item",         "Remaining\rLife (Years)", "Current\rReplacement Cost", "Avg Inflation\rRate (%)",
-        "Future\rCost", "Monthly\rSet-Aside"};
+    const char *const captions[] = {QT_TRANSLATE_NOOP("dayloom::PageLayout", "Item"),
+                                    QT_TRANSLATE_NOOP("dayloom::PageLayout", "Remaining\rLife (Years)"),
+                                    QT_TRANSLATE_NOOP("dayloom::PageLayout", "Current\rReplacement Cost"),
+                                    QT_TRANSLATE_NOOP("dayloom::PageLayout", "Avg Inflation\rRate (%)"),
+                                    QT_TRANSLATE_NOOP("dayloom::PageLayout", "Future\rCost"),
+                                    QT_TRANSLATE_NOOP("dayloom::PageLayout", "Monthly\rSet-Aside")};
     for (int column = 0; column < 6; ++column) {
-        SetHeading(grid, column, 0, QString::fromUtf8(captions[column]));
+        SetHeading(grid, column, 0, text(options, captions[column]));
         grid.mergeCells(column, 0, 1, 2);
     }
-    fillColumn(grid, 0, 2, items::kReplacementItems);
+    fillColumn(grid, options, 0, 2, items::kReplacementItems);
     for (int column = 1; column <= 3; ++column) {
         for (int row = 2; row <= 28; ++row) {
             grid.setAlignment(column, row, CellAlignment::Centre);
         }
     }
-    SetHeading(grid, 4, 29, QStringLiteral("Totals"));
+    SetHeading(grid, 4, 29, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Totals")));
     grid.mergeCells(4, 29, 2, 1);
     for (int row = 1; row <= 36; ++row) {
         for (int column = 0; column < 6; ++column) {
@@ -176,31 +191,38 @@ void layOutSaveForReplacements(PageGrid &grid)
     }
 }
 
-void layOutPersonalFinancialProfile(PageGrid &grid)
+void layOutPersonalFinancialProfile(PageGrid &grid, const LayoutOptions &options)
 {
     setFrame(grid, 6, 19, {1, 2}, {0.24, 0.22, 0.002, 0.24, 0.08, 0.21});
-    SetHeading(grid, 0, 0, QStringLiteral("WHAT I OWN"));
+    SetHeading(grid, 0, 0, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "WHAT I OWN")));
     grid.mergeCells(0, 0, 2, 1);
-    SetHeading(grid, 3, 0, QStringLiteral("WHAT I OWE"));
+    SetHeading(grid, 3, 0, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "WHAT I OWE")));
     grid.mergeCells(3, 0, 3, 1);
-    headings(grid, 1, 0, {"Asset Name", "Current Value"});
-    headings(grid, 1, 3, {"Debt Name", "% Rate", "Current Balance"});
-    fillColumn(grid, 0, 2, items::kAssets);
-    grid.setText(3, 2, QStringLiteral("Mortgage"));
-    grid.setText(3, 3, QStringLiteral("Additional Real Estate Loan"));
-    grid.setText(3, 4, QStringLiteral("Car Loans"));
-    SetReadOnlyText(grid, 3, 7, QStringLiteral("Credit Cards"), white(), CellAlignment::Left, Bold);
-    grid.mergeCells(3, 7, 3, 1);
-    grid.setText(3, 8, QStringLiteral("Visa card"));
-    SetReadOnlyText(grid, 3, 13, QStringLiteral("Other Debts (student, personal, medical, legal, IRS, etc"), white(),
+    headings(grid, options, 1, 0,
+             {QT_TRANSLATE_NOOP("dayloom::PageLayout", "Asset Name"),
+              QT_TRANSLATE_NOOP("dayloom::PageLayout", "Current Value")});
+    headings(grid, options, 1, 3,
+             {QT_TRANSLATE_NOOP("dayloom::PageLayout", "Debt Name"), QT_TRANSLATE_NOOP("dayloom::PageLayout", "% Rate"),
+              QT_TRANSLATE_NOOP("dayloom::PageLayout", "Current Balance")});
+    fillColumn(grid, options, 0, 2, items::kAssets);
+    grid.setText(3, 2, itemText(options, QT_TRANSLATE_NOOP("dayloom::DefaultItems", "Mortgage")));
+    grid.setText(3, 3, itemText(options, QT_TRANSLATE_NOOP("dayloom::DefaultItems", "Additional Real Estate Loan")));
+    grid.setText(3, 4, itemText(options, QT_TRANSLATE_NOOP("dayloom::DefaultItems", "Car Loans")));
+    SetReadOnlyText(grid, 3, 7, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Credit Cards")), white(),
                     CellAlignment::Left, Bold);
+    grid.mergeCells(3, 7, 3, 1);
+    grid.setText(3, 8, itemText(options, QT_TRANSLATE_NOOP("dayloom::DefaultItems", "Visa card")));
+    SetReadOnlyText(grid, 3, 13,
+                    text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout",
+                                                    "Other Debts (student, personal, medical, legal, IRS, etc")),
+                    white(), CellAlignment::Left, Bold);
     grid.mergeCells(3, 13, 3, 1);
-    grid.setText(3, 14, QStringLiteral("Student debt"));
+    grid.setText(3, 14, itemText(options, QT_TRANSLATE_NOOP("dayloom::DefaultItems", "Student debt")));
 
-    SetHeading(grid, 3, 17, QStringLiteral("Total Debts"));
+    SetHeading(grid, 3, 17, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Total Debts")));
     grid.mergeCells(3, 17, 2, 1);
-    SetHeading(grid, 0, 18, QStringLiteral("Total Assets"));
-    SetHeading(grid, 3, 18, QStringLiteral("Net Worth  (Assets less Debts)"));
+    SetHeading(grid, 0, 18, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Total Assets")));
+    SetHeading(grid, 3, 18, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Net Worth  (Assets less Debts)")));
     grid.mergeCells(3, 18, 2, 1);
     for (const QPoint computed : {QPoint(5, 17), QPoint(1, 18), QPoint(5, 18)}) {
         SetReadOnlyText(grid, computed.x(), computed.y(), QString(), headingColour(), CellAlignment::Right, Bold);
@@ -210,13 +232,16 @@ void layOutPersonalFinancialProfile(PageGrid &grid)
     rightAlign(grid, 4, 2, 16);
 }
 
-void layOutSavings(PageGrid &grid)
+void layOutSavings(PageGrid &grid, const LayoutOptions &options)
 {
     setFrame(grid, 4, 70, {0, 1}, {0.1, 0.1, 0.2, 0.4});
-    headings(grid, 0, 0, {"DATE", "SAVINGS", "COMMENT"});
+    headings(grid, options, 0, 0,
+             {QT_TRANSLATE_NOOP("dayloom::PageLayout", "DATE"), QT_TRANSLATE_NOOP("dayloom::PageLayout", "SAVINGS"),
+              QT_TRANSLATE_NOOP("dayloom::PageLayout", "COMMENT")});
     rightAlign(grid, 0, 1, 69);
     rightAlign(grid, 1, 1, 69);
-    grid.setCellButton({3, 2, QStringLiteral("Draw Graph"), QSize(160, 20), drawGraphHint()});
+    grid.setCellButton(
+        {3, 2, text(options, QT_TRANSLATE_NOOP("dayloom::PageLayout", "Draw Graph")), QSize(160, 20), drawGraphHint()});
 }
 
 } // namespace
@@ -227,17 +252,17 @@ void layOutFinancePages(PageGrid &grid, tplantype kind, const LayoutOptions &opt
 {
     switch (kind) {
     case cashbook:
-        return layOutCashBook(grid);
+        return layOutCashBook(grid, options);
     case monthlybudget:
-        return layOutMonthlyBudget(grid);
+        return layOutMonthlyBudget(grid, options);
     case yearlybudget:
         return layOutYearlyBudget(grid, options);
     case saveforreplacements:
-        return layOutSaveForReplacements(grid);
+        return layOutSaveForReplacements(grid, options);
     case personalfinancialprofile:
-        return layOutPersonalFinancialProfile(grid);
+        return layOutPersonalFinancialProfile(grid, options);
     case savings:
-        return layOutSavings(grid);
+        return layOutSavings(grid, options);
     default:
         return;
     }

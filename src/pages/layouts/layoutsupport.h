@@ -24,17 +24,27 @@ void setFrame(PageGrid &grid, int columns, int rows, QPoint current, std::initia
 
 void checkColumn(PageGrid &grid, int column, const QColor &colour = QColor());
 void spacerColumn(PageGrid &grid, int column);
-void headings(PageGrid &grid, int row, int firstColumn, std::initializer_list<const char *> texts);
 
-template <std::size_t N> void fillColumn(PageGrid &grid, int column, int firstRow, const char *const (&items)[N])
+// A heading or caption of a layout, marked in the sources with
+// QT_TRANSLATE_NOOP("dayloom::PageLayout", ...): in the program's language
+// when the page is built for people (options.translated), else as written.
+QString text(const LayoutOptions &options, const char *english);
+// A pre-filled item (QT_TRANSLATE_NOOP("dayloom::DefaultItems", ...)), the same way.
+QString itemText(const LayoutOptions &options, const char *english);
+
+void headings(PageGrid &grid, const LayoutOptions &options, int row, int firstColumn,
+              std::initializer_list<const char *> texts);
+
+template <std::size_t N>
+void fillColumn(PageGrid &grid, const LayoutOptions &options, int column, int firstRow, const char *const (&items)[N])
 {
     for (std::size_t i = 0; i < N; ++i) {
-        grid.setText(column, firstRow + int(i), QString::fromUtf8(items[i]));
+        grid.setText(column, firstRow + int(i), itemText(options, items[i]));
     }
 }
 
 void layOutDiaries(PageGrid &grid, tplantype kind, const QDate &pageDate, const LayoutOptions &options);
-void layOutHomePages(PageGrid &grid, tplantype kind);
+void layOutHomePages(PageGrid &grid, tplantype kind, const LayoutOptions &options);
 void layOutFinancePages(PageGrid &grid, tplantype kind, const LayoutOptions &options);
 
 } // namespace dayloom::layout

@@ -81,7 +81,7 @@ std::shared_ptr<PreparedEntryTree> EntryTreeBuilder::prepare(const QString &fold
         const QString path = prepared->prefix + fileName;
         if (isUnreachableName(path)) {
             prepared->unreachable.setPath(path);
-            prepared->unreachable.ShowInfo(msgUnreachableName, {});
+            prepared->unreachable.ShowInfo(msgUnreachableName(), {});
             continue;
         }
         prepared->unreadable.setPath(path);
@@ -144,7 +144,7 @@ void EntryTreeBuilder::refill(EntryTree &tree, const QString &folder, const QStr
         const QString path = prefix + fileName;
         if (isUnreachableName(path)) {
             unreachable.setPath(path);
-            unreachable.ShowInfo(msgUnreachableName, {});
+            unreachable.ShowInfo(msgUnreachableName(), {});
             continue;
         }
         unreadable.setPath(path);

@@ -4,12 +4,18 @@
 #include <pages/pagegrid.h>
 #include <planner/filenaming.h>
 #include <planner/helpers.h>
+#include <planner/language.h>
 #include <planner/messages.h>
 #include <planner/plandates.h>
 
+#include <QCoreApplication>
+
 namespace dayloom {
 
-bool isDoneTask(const QString &cellText) { return isStruckOut(cellText); }
+bool isDoneTask(const QString &cellText)
+{
+    return isStruckOut(cellText);
+}
 
 CarryForward unfinishedTasks(const PageGrid &earlier, const PageGrid &fresh)
 {
@@ -66,12 +72,14 @@ QString bringForwardQuestion(const CarryForward &carry, const QLocale &locale)
 {
     const qsizetype count = carry.tasks.size();
     const QString week = locale.toString(carry.fromWeek, QStringLiteral("d MMMM"));
-    QString question = count == 1
-                           ? QStringLiteral("Bring forward 1 unfinished task from the week of %1?").arg(week)
-                           : QStringLiteral("Bring forward %1 unfinished tasks from the week of %2?")
-                                 .arg(locale.toString(count), week);
+    QString question =
+        QCoreApplication::translate("dayloom::CarryForward", "Bring forward %1 unfinished task(s) from the week of %2?",
+                                    nullptr, countForm(count))
+            .arg(locale.toString(count), week);
     if (!carry.leftBehind.isEmpty()) {
-        question += QStringLiteral("\r\rThese do not fit and stay on that week's page:");
+        question +=
+            QStringLiteral("\r\r") +
+            QCoreApplication::translate("dayloom::CarryForward", "These do not fit and stay on that week's page:");
         for (const QString &task : carry.leftBehind)
             question += QStringLiteral("\r- ") + task;
     }

@@ -159,6 +159,21 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     folderRow->addWidget(m_planFolder, 1);
     folderRow->addWidget(browse);
 
+    // The texts' language, taken at the next start; each language goes by its own name.
+    auto *languageLabel = named(new QLabel(tr("Language:")), "languagelabel");
+    m_language = named(new QComboBox, "languagecombo");
+    m_language->addItem(tr("As the desktop"), QString());
+    m_language->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    m_language->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+    languageLabel->setBuddy(m_language);
+    m_languageNote = named(new QLabel(tr("The language changes at the next start.")), "languagenote");
+    m_languageNote->setVisible(false);
+    auto *languageRow = new QHBoxLayout;
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(m_language);
+    languageRow->addWidget(m_languageNote);
+    languageRow->addStretch(1);
+
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_hints);
@@ -172,6 +187,7 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     layout->addWidget(m_saveWithoutAsking);
     layout->addLayout(hourRow);
     layout->addLayout(folderRow);
+    layout->addLayout(languageRow);
     layout->addWidget(fontGroup);
     layout->addWidget(diaryGroup);
     layout->addWidget(m_richEditorsGroup);
@@ -194,6 +210,9 @@ OptionsDialog::OptionsDialog(Settings &settings, OptionsCallbacks callbacks, boo
     m_keepInTray->setChecked(settings.keepInTray);
     m_bringForward->setChecked(settings.bringForwardTasks);
     m_clock24->setChecked(settings.clock24.value_or(localeUses24Hours()));
+    m_language->setCurrentIndex(std::max(0, m_language->findData(settings.language)));
+    connect(m_language, &QComboBox::currentIndexChanged, this,
+            [this] { m_languageNote->setVisible(m_language->currentData().toString() != m_settings.language); });
     showSample();
 
     connect(changeFont, &QPushButton::clicked, this, &OptionsDialog::changeFont);
@@ -315,6 +334,7 @@ void OptionsDialog::accept()
     if (m_settings.clock24 || m_clock24->isChecked() != localeUses24Hours())
         m_settings.clock24 = m_clock24->isChecked();
     m_settings.starthour = m_startHour->currentIndex();
+    m_settings.language = m_language->currentData().toString();
     m_foodMenuChanged = m_settings.dailydiarymenu != m_foodMenu->isChecked();
     m_settings.dailydiarymenu = m_foodMenu->isChecked();
     if (m_richEditors) {

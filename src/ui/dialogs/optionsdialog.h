@@ -101,6 +101,8 @@ private:
     QCheckBox *m_startWithSession;
     QCheckBox *m_bringForward;
     QCheckBox *m_clock24;
+    QComboBox *m_language;
+    QLabel *m_languageNote;
 };
 
 } // namespace dayloom

@@ -181,7 +181,7 @@ void MainWindow::exportPages()
     StructuredExportResult result = run();
     // Only an earlier export is offered for replacing (anything else was refused), and No is the default.
     if (result.outcome == StructuredExportResult::Exists) {
-        if (!m_messages.confirm(kReplaceExportWording,
+        if (!m_messages.confirm(replaceExportWording(),
                                 tr("Output file already exists. Are you sure you want to overwrite it?"), output,
                                 DefaultAnswer::No))
             return;

@@ -34,7 +34,7 @@ void MainWindow::connectVault()
 void MainWindow::showLockedView(bool locked)
 {
     m_actions->showEncryptionCommands(m_vault.isEncrypted(), locked);
-    m_statusPanel0->setText(locked ? VaultSession::kLockedStatus : QString());
+    m_statusPanel0->setText(locked ? VaultSession::lockedStatusText() : QString());
     if (locked == !m_enabledBeforeLock.isEmpty())
         return;
     if (locked) {

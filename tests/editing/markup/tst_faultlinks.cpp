@@ -37,8 +37,8 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("detail");
         const QString none;
-        const QString run = msgRunProgram;
-        const QString other = msgOpenOtherLink;
+        const QString run = msgRunProgram();
+        const QString other = msgOpenOtherLink();
         const QString tool = at("tool");
         QTest::newRow("document") << at("report.pdf") << none << none;
         QTest::newRow("picture") << at("photo.png") << none << none;
@@ -84,7 +84,7 @@ private slots:
             QCOMPARE(result, !asks || yes);
             QCOMPARE(opened.size(), result ? 1 : 0);
             // What opens is the file that was checked, in its plain spelling.
-            if (result && question == msgRunProgram)
+            if (result && question == msgRunProgram())
                 QCOMPARE(opened.first(), QUrl::fromLocalFile(detail));
         }
     }

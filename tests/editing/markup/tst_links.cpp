@@ -200,8 +200,8 @@ private slots:
             << "";
         QTest::newRow("web") << "x.org" << 0 << 5 << "<a href=\"x.org\">x.org</a>"
                              << "";
-        QTest::newRow("nothing selected") << "x.org" << 2 << 0 << "x.org" << msgNoTextSelected;
-        QTest::newRow("not a target") << "two words" << 0 << 9 << "two words" << msgSelectionNotLinkable;
+        QTest::newRow("nothing selected") << "x.org" << 2 << 0 << "x.org" << msgNoTextSelected();
+        QTest::newRow("not a target") << "two words" << 0 << 9 << "two words" << msgSelectionNotLinkable();
     }
     void linksTheSelectionInThePlainEditor()
     {
@@ -270,7 +270,7 @@ private slots:
         test::FakeCells cells({{"<a href=\"x.org\">x.org</a>"}});
         QVERIFY(linkCells(cells, QRect(0, 0, 1, 1), messages));
         QCOMPARE(cells.cellText(0, 0), QStringLiteral("x.org"));
-        QCOMPARE(messages.texts(), QStringList{msgCellNotLinkable});
+        QCOMPARE(messages.texts(), QStringList{msgCellNotLinkable()});
     }
 
     void invalidCellEndsTheCommand()
@@ -278,7 +278,7 @@ private slots:
         test::ScriptedMessages messages;
         test::FakeCells single({{""}});
         QVERIFY(!linkCells(single, QRect(0, 0, 1, 1), messages));
-        QCOMPARE(messages.texts(), QStringList{msgCellNotLinkable});
+        QCOMPARE(messages.texts(), QStringList{msgCellNotLinkable()});
 
         // Several cells: no message, the cells after the invalid one stay as they are.
         messages.clear();

@@ -278,7 +278,7 @@ private slots:
         EntryTree tree;
         tree.fill(folder, listFileNames(folder), m_messages);
         QCOMPARE(dump(tree), QStringList{"2024/March/13 (Wed)"});
-        QCOMPARE(m_messages.texts(), QStringList{msgUnreachableName});
+        QCOMPARE(m_messages.texts(), QStringList{msgUnreachableName()});
         QCOMPARE(m_messages.shown().first().detail, QFileInfo(lossy).fileName());
     }
 

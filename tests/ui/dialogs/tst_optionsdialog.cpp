@@ -252,6 +252,51 @@ private slots:
         QVERIFY(!dialog.foodMenuChanged());
     }
 
+    // "Language:" shows the stored choice, says when another one waits for the next start, and OK stores it;
+    // the languages go by their own names.
+    void languageIsChosenForTheNextStart_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("picked"); // the combo's row: as the desktop, English, Deutsch
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("desktop to Deutsch") << "" << 2 << "de" << true;
+        QTest::newRow("Deutsch to English") << "de" << 1 << "en" << true;
+        QTest::newRow("English to the desktop") << "en" << 0 << "" << true;
+        QTest::newRow("Deutsch kept") << "de" << 2 << "de" << true;
+        QTest::newRow("changed, then cancelled") << "en" << 2 << "en" << false;
+    }
+    void languageIsChosenForTheNextStart()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, picked);
+        QFETCH(QString, expected);
+        QFETCH(bool, accepted);
+        Settings settings;
+        settings.language = stored;
+        Calls calls;
+        OptionsDialog dialog(settings, calls.callbacks());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *label = find<QLabel>(dialog, "languagelabel");
+        auto *languages = find<QComboBox>(dialog, "languagecombo");
+        auto *note = find<QLabel>(dialog, "languagenote");
+        QCOMPARE(label->text(), QStringLiteral("Language:"));
+        QCOMPARE(label->buddy(), languages);
+        QCOMPARE(languages->count(), 3);
+        QCOMPARE(languages->itemText(0), QStringLiteral("As the desktop"));
+        QCOMPARE(languages->itemText(1), QStringLiteral("English"));
+        QCOMPARE(languages->itemText(2), QStringLiteral("Deutsch"));
+        QCOMPARE(languages->currentData().toString(), stored);
+        QVERIFY(!note->isVisible());
+
+        languages->setCurrentIndex(picked);
+        QCOMPARE(note->isVisible(), languages->currentData().toString() != stored);
+        QCOMPARE(note->text(), QStringLiteral("The language changes at the next start."));
+        QTest::mouseClick(find<QPushButton>(dialog, accepted ? "okbutton" : "cancelbutton"), Qt::LeftButton);
+        QCOMPARE(settings.language, expected);
+    }
+
     void fontButtonsSwitchBetweenChosenAndDefaultFont()
     {
         Settings settings;

@@ -151,7 +151,7 @@ private slots:
         else
             QVERIFY(p->openLine(1, 1));
         commands.insertLink(); // nothing selected: a message, and the editor is gone after it
-        QCOMPARE(closing.shown, QStringList{msgNoTextSelected});
+        QCOMPARE(closing.shown, QStringList{msgNoTextSelected()});
         QVERIFY(!p->view->openEditor());
     }
 
@@ -324,8 +324,8 @@ private slots:
         p->makeCurrent(0, 3);
         p->commands.paste();
         QCOMPARE(p->messages.shown().size(), 1);
-        QCOMPARE(p->messages.shown().first().message, msgCannotPasteRich);
-        QCOMPARE(p->messages.shown().first().detail, msgCannotPasteRichDetail);
+        QCOMPARE(p->messages.shown().first().message, msgCannotPasteRich());
+        QCOMPARE(p->messages.shown().first().detail, msgCannotPasteRichDetail());
         QVERIFY(p->grid().text(0, 3).isEmpty());
         QVERIFY(!p->grid().isModified());
 

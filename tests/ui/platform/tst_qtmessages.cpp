@@ -138,7 +138,7 @@ private slots:
         BoxAnswer box;
         box.pressWhenShown(QMessageBox::StandardButton(press));
         if (threeAnswers) {
-            QCOMPARE(messages.confirmOrCancel(kSaveChangesWording, QStringLiteral("Save?")), result);
+            QCOMPARE(messages.confirmOrCancel(saveChangesWording(), QStringLiteral("Save?")), result);
         } else {
             const bool yes = messages.confirm({title, captions[0]}, QStringLiteral("Clear?"), {},
                                               defaultNo ? DefaultAnswer::No : DefaultAnswer::Yes);
