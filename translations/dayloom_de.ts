@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE" sourcelanguage="en">
+<TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>dayloom::Autostart</name>
     <message>
@@ -10,6 +10,148 @@
     <message>
         <source>Cannot create %1</source>
         <translation>%1 kann nicht erstellt werden</translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::CarryForward</name>
+    <message numerus="yes">
+        <source>Bring forward %1 unfinished task(s) from the week of %2?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These do not fit and stay on that week&apos;s page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::CellConversion</name>
+    <message>
+        <source>not a picture that can be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, too large to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::CellReading</name>
+    <message>
+        <source>%1 column</source>
+        <comment>a column headed by a check mark</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>a cell without text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not ticked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ticked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell&apos;s row and column, then its content</comment>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
+    </message>
+    <message>
+        <source>heading</source>
+        <comment>a kind of cell</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <comment>a kind of cell</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::CellRules</name>
+    <message>
+        <source>Display a graph showing your savings progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A heading cannot be typed into: nothing was entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A check-mark cell is ticked with a click or Space: nothing was entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This cell cannot be typed into: nothing was entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amounts take one decimal at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amounts take %1 decimals at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers only: digits and a minus in front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole numbers only: digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amounts only: a minus in front, digits and one decimal point or comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amounts only: digits and one decimal point or comma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasks begun and finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the carry-over or beginning<byte value="xd"/>balance into the &quot;income&quot; column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This column is for your total savings available at each date. This number can be negative if you are in debt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::CellUndoHistory</name>
+    <message>
+        <source>Edit</source>
+        <comment>an undo step: typing in a cell</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <comment>an undo step</comment>
+        <translation type="unfinished">Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <comment>an undo step</comment>
+        <translation type="unfinished">Einfügen</translation>
     </message>
 </context>
 <context>
@@ -97,10 +239,1187 @@
     </message>
 </context>
 <context>
+    <name>dayloom::ClipboardText</name>
+    <message>
+        <source>Cannot paste Rich formatted text as a cell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may paste the text into a cell by first opening the editor for that cell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::ConflictCopies</name>
+    <message>
+        <source>A conflict copy of this page is beside it in the folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The conflict copy is not a file but a link or a folder: Dayloom does not read it. Move it away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The conflict copy is not a readable Dayloom file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The conflict copy holds a different kind of page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page is saved, but its conflict copy could not be moved to the trash. Delete it yourself when you no longer need it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conflict resolved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dayloom::DateCellEditor</name>
     <message>
         <source>Choose a date</source>
         <translation>Datum wählen</translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::DefaultItems</name>
+    <message>
+        <source>Meeting trousers x days______max 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting shirts x days______max 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting coat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business trousers x days______max 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business shirts x days______max 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day trousers______max 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day shirts / t-shirts______max 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day coat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting shoes x 1 pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day shoes x 1 pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belts for each pair of shoes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underwear x days + 1______</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socks x days + 1______</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pyjamas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light weight dressing gown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handkerchiefs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ministry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bible &amp; hymn books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notebook &amp; pen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunglasses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare pair of glasses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile phone / charger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adapter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planner / Diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laptop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency - Spend money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>         - Gift money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stationery kit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toothbrush &amp; toothpaste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deodorants &amp; powder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shampoo &amp; conditioner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shaver, mirror, foam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aftershave &amp; moisturiser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pills &amp; medicines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cotton buds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nail clippers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flight details / Boarding pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neck cushion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel socks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car hire details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact numbers for onward travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire Extinguishers: ensure fully charged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoke Detectors: test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ground circuit breakers: test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air filters: clean or replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vents and radiators: clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air conditioner/heating: check for problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Garbage disposer/grinder: clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrigerator: clean, drain pan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drains: pour water down unused drains</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sink and tub drains: check seals, clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faucet Aerators and Shower Heads: clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoke detector: test and replace batteries if needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiring: check for frayed cords or wires: repair or replace if necessary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door locks: Check and lubricate if needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toilet: check for leaks and water run-on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interior Caulking: Inspect caulking around drains and plugs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clothes washer: clean water inlet filters, check hoses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clothes dryer: clean link from around ducts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range hood: wash fan blades and housing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roof: inspect surface, flashing, eaves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gutters and Downspouts: inspect, repair, clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exterior Caulking: inspect and repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windowsills, Doorsills, Thresholds: fill cracks, caulk edges, repaint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows and Door Screens: clean and repair. Tighten and lubricate hinges and closers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thermostat: clean heat sensor, contact point and contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gutters and Downspouts: inspect, repair, clean, check for slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chimney and stovepipe: clean flue, repair any cracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storm Windows and Doors: inspect and repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window and Door Weather-stripping: inspect and replace if needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outdoor faucets: If you live in an area with freezing winters, shut off valves to outdoor faucets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Heater: flush to remove sediment, test pressure relief valve (use precaution)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heating/Cooling system: professional maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Cleanout Drain: clean out, check for tree root damage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust bed 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust bed 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust bed 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust bed 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust lounge room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust dining room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dust hallways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacuum bed 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacuum bed 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacuum bed 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacuum bed 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacuum lounge room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacuum dining room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacuum kitchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacuum hallways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mop lounge / kitchen / dining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove cobwebs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean bathroom 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean bathroom 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean mirrors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean windows inside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean windows outside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe kitchen cupboards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean kitchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe kitchen appliances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean fridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean microwave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipe out oven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organise menu &amp; dishes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check wine / beer / spirits / mixers /coke / juice / water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create shopping list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grocery / Supermarket shopping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fruit &amp; veg shopping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make puddings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defrost &amp; marinade the meat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare BBQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peel &amp; boil potatoes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut vegetables &amp; prepare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make dip &amp; prepare snack tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set table / trays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the small savoury plates &amp; serviettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare coffee machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare coffee tray &amp; chocolates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on warming trolley</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversation list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mow lawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim hedges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean BBQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sweep porch &amp; patio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organise bedding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Towels &amp; flannels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Towel rail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocate cupboard / hanging space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check coat-hangers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean under bed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean out drawer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp / lighting / alarm clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heating / cooling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spare blanket / cover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shower gel / soap / moisturizer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tissues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sweets / mints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chocolates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port &amp; glasses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waste bin &amp; liner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fruit &amp; vegetables shopping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grocery / supermarket shopping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food preparation for supper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food preparation for breakfast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packed snack / drinks for onward journey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dividends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax Refunds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gifts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refunds/Reimbursements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet/phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electricity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water/Sewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Utilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student Loans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entertainment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medicine/drugs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sports/Exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings Withdrawal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business Expenses 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charitable contributions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Property Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real Estate Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Deductible Tax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medicine/Drug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doctor/Dentist/Optometrist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hospital</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Health</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alimony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Losses - Unreimbursable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage Interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Deductibles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laundry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Babysitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dining Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groceries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Supplies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discretionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Club Memberships</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newspaper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Education Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hobby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gifts Given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household Furnishings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household Appliances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household Improvements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lawn/Garden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools/Equipment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car Loan Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Card Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Educational Loan Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank Fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rent Expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>House/Mortgage Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Fund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer to Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Savings Expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tax (not withheld)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oil/Fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Utility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacation/Travel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roof</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVAC (Heating, ventilation, AC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrigerator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Washer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dryer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exterior Painting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driveway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Heater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Television</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking Accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving Accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money Market Accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificates of Deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stocks/Bonds/Mutual Funds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Life Insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary Residence (Market Value)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Real Estate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car #1 Resale Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car #2 Resale Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Personal Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IRA&apos;s/Retirement Funds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other (e.g., Business)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Real Estate Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Car Loans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visa card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>123 Main St, The City, The Country</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -122,6 +1441,110 @@
     </message>
 </context>
 <context>
+    <name>dayloom::DiskGuard</name>
+    <message>
+        <source>This page was changed on disk by another program or computer since you opened it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page&apos;s file was renamed on disk by another program or computer since you opened it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved: the page&apos;s file has been replaced by a link to another place, and Dayloom does not write through links. Move the link away, then save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved: a folder is where the page&apos;s file should be. Move the folder away, then save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved: something that is not a file is where the page&apos;s file should be. Move it away, then save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the version on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>The page&apos;s file was replaced by a link: Dayloom will not save through it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloaded: the page was changed on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page was changed on disk: saving will ask what to keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloaded: the page&apos;s file was renamed on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page&apos;s file was renamed on disk: saving will ask what to keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page&apos;s file was deleted on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page&apos;s file is no longer a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save over a page changed elsewhere?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The version on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot keep the version on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The link points to: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save over a page renamed elsewhere?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::DocumentWriter</name>
+    <message>
+        <source>Notes</source>
+        <comment>a page&apos;s text area without a heading</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (picture %2: %3)</source>
+        <comment>a page file, a number, why</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dayloom::EntryTreeView</name>
     <message>
         <source>&amp;Rename this entry</source>
@@ -134,6 +1557,99 @@
     <message>
         <source>Saved entries</source>
         <translation>Gespeicherte Einträge</translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::ExportAll</name>
+    <message numerus="yes">
+        <source>%1 file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Filename: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan title: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last written: %1 %2</source>
+        <comment>date and time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(%1 conflict copy/copies left out)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exported %1 as a single plain text file<byte value="xd"/>
+ (%2 failed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export every page?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished">&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>This function will export all data as plain text, into a single file.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output file already exists. Are you sure you want to overwrite it?</source>
+        <translation type="unfinished">Die Ausgabedatei ist bereits vorhanden. Möchten Sie sie wirklich überschreiben?</translation>
+    </message>
+    <message>
+        <source>Cannot create output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not exported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export completed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -211,6 +1727,45 @@
     </message>
 </context>
 <context>
+    <name>dayloom::ExportTarget</name>
+    <message>
+        <source>That is a link; an export does not write through links. Choose a new file or folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is the plan folder or a folder that holds it. Choose another place for the export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is a folder; this export writes one file. Choose a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is a file; this export writes a folder. Choose a new or empty folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That folder holds files no export wrote; an export writes only into a new or empty folder, or over an earlier export. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That file was not written by an export; an export replaces only an earlier export. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is no file or folder an export can write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot put the export in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dayloom::FileDialogs</name>
     <message>
         <source>All images (%1)</source>
@@ -226,6 +1781,13 @@
         <source>All files (*)</source>
         <extracomment>A filter of the picture dialog; &quot;(*)&quot; stays as it is.</extracomment>
         <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::FileNaming</name>
+    <message>
+        <source>Failed to correctly obtain plan date from filename.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -274,6 +1836,34 @@
     <message>
         <source>Permissions:</source>
         <translation>Berechtigungen:</translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::FileSearch</name>
+    <message>
+        <source>Current : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 file(s) found</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 file(s) over %2 MB skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 matching file(s) found</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -370,6 +1960,34 @@
     </message>
 </context>
 <context>
+    <name>dayloom::FolderEncryption</name>
+    <message>
+        <source>%1: cannot be read</source>
+        <comment>a page of the plan folder</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyring of the plan folder (%1) is damaged or was changed outside Dayloom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan folder is not encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped before every page was done; run it again to finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some pages could not be changed; run it again to finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyring of the plan folder could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dayloom::GridView</name>
     <message>
         <source>%1, %2</source>
@@ -421,11 +2039,55 @@
     </message>
 </context>
 <context>
+    <name>dayloom::Helpers</name>
+    <message>
+        <source>... and %1 more</source>
+        <comment>names left out of a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dayloom::HitNavigator</name>
     <message>
         <source>No more hits of &quot;%1&quot;</source>
         <extracomment>%1: the text searched for.</extracomment>
         <translation>Keine weiteren Treffer für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::HtmlRenderer</name>
+    <message>
+        <source>[FILE] </source>
+        <comment>before a link to a file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[IMAGE: &quot;%1&quot;]</source>
+        <comment>a picture that cannot be shown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::Keyring</name>
+    <message>
+        <source>Too short</source>
+        <comment>a password&apos;s strength</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weak</source>
+        <comment>a password&apos;s strength</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <comment>a password&apos;s strength</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <comment>a password&apos;s strength</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -437,6 +2099,48 @@
     <message>
         <source>Previous &amp;saved entry</source>
         <translation>&amp;Vorheriger gespeicherter Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::LinkSafety</name>
+    <message>
+        <source>Do you want to run this program?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to open this link?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run a program?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the link?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished">&amp;Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::Links</name>
+    <message>
+        <source>No text selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected text is not a valid URL, email address, or file path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a valid URL, file on disk, or email address.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -799,6 +2503,29 @@
     </message>
 </context>
 <context>
+    <name>dayloom::Messages</name>
+    <message>
+        <source>Save changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished">&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the earlier export?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dayloom::OnThisDayList</name>
     <message>
         <source>On this day</source>
@@ -986,6 +2713,620 @@
         <source>The plan folder cannot be written to.</source>
         <translation>In den Planordner kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::PageFiles</name>
+    <message>
+        <source>This page is damaged or was changed outside Dayloom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page is encrypted. Unlock the plan folder with its password to open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan folder is locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page was encrypted by a newer version of Dayloom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::PageLayout</name>
+    <message>
+        <source>Hr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MENU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LONG TERM TASKS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TASKS B/F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROJECTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVERVIEW OF WEEKLY TASKS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAYS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JANUARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEBRUARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MARCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APRIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JUNE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JULY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUGUST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEPTEMBER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OCTOBER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOVEMBER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DECEMBER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>THIS WEEK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PARTICULARS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INCOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXPENSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BALANCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening Balance (as income)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VARIABLE EXPENSES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FIXED EXPENSES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTALS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disposable Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DEDUCTIBLE EXPENSES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NON-DEDUCTIBLE EXPENSES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL INCOME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Deductible Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Non-deductible Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL EXPENSES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income Minus Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginning Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predicted Ending Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual Ending Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining<byte value="xd"/>Life (Years)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current<byte value="xd"/>Replacement Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avg Inflation<byte value="xd"/>Rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Future<byte value="xd"/>Cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly<byte value="xd"/>Set-Aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WHAT I OWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WHAT I OWE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asset Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Debts (student, personal, medical, legal, IRS, etc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Debts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Assets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Worth  (Assets less Debts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAVINGS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMMENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GOAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATE BEGUN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TARGET DATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACTUAL DATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STEPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DAILY TASKS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1M</source>
+        <translation type="unfinished">3D {1M?}</translation>
+    </message>
+    <message>
+        <source>2M</source>
+        <translation type="unfinished">3D {2M?}</translation>
+    </message>
+    <message>
+        <source>6M</source>
+        <translation type="unfinished">3D {6M?}</translation>
+    </message>
+    <message>
+        <source>12M</source>
+        <translation type="unfinished">3D {12M?}</translation>
+    </message>
+    <message>
+        <source>WEEKLY TASKS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACTIVITY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLOTHES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOILETRIES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TRAVEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished">Datum:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation type="unfinished">Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special Diets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serving Dish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cook Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNACK TRAY/STARTER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAIN COURSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESSERT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXTRAS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fresh Fruit &amp; Veg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dairy, Eggs &amp; Chilled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fresh Meat &amp; Fish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food Cupboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baking Ingredients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biscuits &amp; Cereal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bakery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Garden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frozen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laundry &amp; Cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toiletries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medicines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expiry Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routing Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Holder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Phone #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TASK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TO BUY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly or As Needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Done Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 6 Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Spring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Fall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLEANING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BEDROOM PREPARATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEAL PREPARATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEAT (Entertaining)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EVERYDAY FOOD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished">Größe</translation>
+    </message>
+    <message>
+        <source>SAVOURY (Entertaining)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SWEET (Entertaining)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TO DO LIST</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dayloom::PagePrinting</name>
@@ -1118,6 +3459,229 @@
     <message>
         <source>Year</source>
         <translation>Jahr</translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::PlanCatalogue</name>
+    <message>
+        <source>&amp;Daily Diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily Diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weekly Diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly Diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly &amp;Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quarterly Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarterly Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Year Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Personal Goals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Goals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Classify Routine Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classify Routine Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Action Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Travel Checklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Travel Checklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Family Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Family Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Entertaining planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entertaining planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Shopping List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shopping List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Card Information Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Information Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Maintenance Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance &amp;Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maintenance Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing for &amp;visitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing for visitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing for &amp;overnight visitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing for overnight visitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Freezer List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freezer List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;To Do List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Do List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notes Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cash Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Monthly Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yearly Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save for replacements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save for Replacements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Personal Financial Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Financial Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;vings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::PlanDates</name>
+    <message>
+        <source>week of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q%1 %2</source>
+        <comment>quarter number and year</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1403,6 +3967,13 @@ Er öffnet den Planordner, wenn das Passwort verloren ist. Bewahren Sie ihn getr
     </message>
 </context>
 <context>
+    <name>dayloom::RegularFile</name>
+    <message>
+        <source>Dayloom cannot open files whose names are not valid text. Rename them in a file manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>dayloom::RenameEntry</name>
     <message>
         <source>&amp;OK</source>
@@ -1542,6 +4113,358 @@ Er öffnet den Planordner, wenn das Passwort verloren ist. Bewahren Sie ihn getr
     <message>
         <source>This is no picture file Dayloom can read.</source>
         <translation>Dies ist keine Bilddatei, die Dayloom lesen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::Rtf</name>
+    <message>
+        <source>Picture of %1 x %2 pixels: too large to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::SafeWrite</name>
+    <message>
+        <source>The file is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A link to another place stands where the file goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder stands where the file goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something that is not a file stands where the file goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file of that name exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::SavingsChart</name>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 row %2</source>
+        <comment>a cell: its column&apos;s heading and its row</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data for %1 (%2),  %3 (%4)</source>
+        <comment>1 column (SAVINGS), 3 rows (3..5)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error in input at cell %1:
+
+ &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left out: too large to draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n negative amount(s) left out of the pie</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::Session</name>
+    <message>
+        <source> Loading entry information . . .</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An entry name cannot contain any of these characters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem: cannot modify file on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find a file for this entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the entry?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this entry?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete the file for this entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No later saved entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No earlier saved entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page&apos;s file could not be read, so the page on show is not what the file holds.<byte value="xd"/>Save over the file? What it holds now is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current plan has been modified.<byte value="xd"/>Do you want to save it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring forward unfinished tasks?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bring Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot load file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a valid Dayloom file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error converting numbers while loading file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace a file that could not be read?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete the empty page&apos;s file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save with this filename. The filename must end in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file with this name already exists.<byte value="xd"/>Are you sure you want to Overwrite it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save folder does not exist<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create folder</source>
+        <translation type="unfinished">Der Ordner kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot save file.  Another file already exists for this date.<byte value="xd"/><byte value="xd"/>It&apos;s name is:<byte value="xd"/>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the page?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear everything on this form?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TXT files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::Settings</name>
+    <message>
+        <source>%1:00 %2</source>
+        <comment>a start hour: the hour, then AM or PM</comment>
+        <translation type="unfinished">%1: {1:00 %2?}</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::StructuredExport</name>
+    <message>
+        <source>plain text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain text (one file, every cell on a line)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markdown (one document)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV (a folder, one file per page)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML (one web page)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON (for other programs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iCalendar (calendar programs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <comment>a page&apos;s heading: its kind, then its period or name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot put the export in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Exported %1 as %2<byte value="xd"/>
+ (%3 failed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(%1 picture(s) failed)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not exported:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures not exported:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1736,6 +4659,235 @@ Version 1.2</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::VaultSession</name>
+    <message>
+        <source>Stopped before every page was encrypted. The pages done stay encrypted and encryption stays on: press OK in Options with &quot;Encrypt files with a password&quot; ticked to encrypt the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped before every page was decrypted. The pages done are plain again, but encryption stays on: untick &quot;Encrypt files with a password&quot; in Options again to decrypt the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypting the pages of the plan folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan folder is encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrypting the pages of the plan folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan folder is no longer encrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dayloom::cli</name>
+    <message>
+        <source>Usage: dayloom-cli [--plan-folder DIR] encrypt --password-stdin [--strength interactive|moderate|sensitive]
+       dayloom-cli [--plan-folder DIR] decrypt --password-stdin
+       dayloom-cli [--plan-folder DIR] change-password [--strength interactive|moderate|sensitive]
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plan folder at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No password on stdin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new password is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>encrypt reads the password from stdin: give --password-stdin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan folder already had a keyring: the rest of its pages were encrypted with its key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery key: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep it somewhere safe: it unlocks the plan folder if the password is forgotten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted %n page(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>decrypt reads the password from stdin: give --password-stdin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrypting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted %n page(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No password on stdin: give the old and the new password on two lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password changed; the pages are as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json|ics] [--from DATE] [--to DATE]
+                   [--kind KIND]... [--output FILE|DIR] [--force] [--password-stdin]
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output already exists. Use --force to overwrite it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not an export format: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a date: %1 (use YYYY-MM-DD or YYYYMMDD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a kind of page: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text export takes every page: --from, --to and --kind need another --format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The export is not encrypted: whoever can read %1 can read these pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan folder is encrypted: its encrypted pages are left out; give the password with --password-stdin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: dayloom-cli [--plan-folder DIR] find TEXT [--snippets] [--ignore-accents] [--password-stdin]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 encrypted pages not searched; give the password with --password-stdin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 encrypted pages not searched: damaged or sealed with another key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kinds of page (KIND), with their menu captions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, by date</source>
+        <comment>a kind of page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATE: YYYY-MM-DD or YYYYMMDD; for a weekly, quarterly or yearly kind, any day of the
+period. Without DATE, today.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: dayloom-cli list KIND   (KIND: dailydiary, weeklydiary, weeklyschedule, quarterlyplanner or yearplanner)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage:
+  dayloom-cli [--plan-folder DIR] show FILE [--tsv] [--password-stdin]
+  dayloom-cli [--plan-folder DIR] show KIND [DATE] [--tsv] [--password-stdin]
+  dayloom-cli [--plan-folder DIR] list KIND
+  dayloom-cli [--plan-folder DIR] find TEXT [--snippets] [--ignore-accents] [--password-stdin]
+  dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json|ics]
+              [--from DATE] [--to DATE] [--kind KIND]... [--output FILE|DIR] [--force] [--password-stdin]
+  dayloom-cli [--plan-folder DIR] encrypt --password-stdin [--strength interactive|moderate|sensitive]
+  dayloom-cli [--plan-folder DIR] decrypt --password-stdin
+  dayloom-cli [--plan-folder DIR] change-password [--strength interactive|moderate|sensitive]
+  dayloom-cli --help | --version
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption of the plan folder:
+  encrypt          encrypts every page with a new key kept in &quot;dayloom.keyring&quot;, sealed with the
+                   password; prints the recovery key once. Stopped midway, run it again to finish.
+  decrypt          gives every page back as it was and removes the keyring.
+  change-password  reads the old and the new password, one a line; only the keyring changes.
+  --password-stdin reads the password from the first line of stdin (only its line end is taken
+                   off); show, find and export then read encrypted pages too. The recovery key
+                   may stand in for the password. On a terminal the password is not echoed.
+  --strength       how hard the password is made to guess (default moderate); sensitive takes
+                   a gigabyte of memory and seconds to open.
+  An export is never encrypted.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--strength takes interactive, moderate or sensitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: dayloom-cli show FILE|KIND [DATE] [--tsv] [--password-stdin]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the password with --password-stdin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a kind of page or a file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: dayloom-cli show FILE|KIND [DATE] [--tsv]</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

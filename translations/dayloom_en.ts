@@ -53,6 +53,17 @@
     </message>
 </context>
 <context>
+    <name>dayloom::FindWindow</name>
+    <message numerus="yes">
+        <source>%n hit(s)</source>
+        <extracomment>How often the text stands in a found file.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>dayloom::SavingsChart</name>
     <message numerus="yes">
         <source>%n column(s)</source>
