@@ -241,7 +241,7 @@ bool EntryTreeBuilder::applyChange(EntryTree &tree, const QString &folder, const
         const QString path = prefix + fileName;
         if (isUnreachableName(path)) {
             unreachable.setPath(path);
-            unreachable.ShowInfo(msgUnreachableName, {});
+            unreachable.ShowInfo(msgUnreachableName(), {});
             continue;
         }
         unreadable.setPath(path);
