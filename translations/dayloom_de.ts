@@ -1444,91 +1444,91 @@
     <name>dayloom::DiskGuard</name>
     <message>
         <source>This page was changed on disk by another program or computer since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite wurde seit dem Öffnen von einem anderen Programm oder Computer auf dem Datenträger geändert.</translation>
     </message>
     <message>
         <source>This page&apos;s file was renamed on disk by another program or computer since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei dieser Seite wurde seit dem Öffnen von einem anderen Programm oder Computer auf dem Datenträger umbenannt.</translation>
     </message>
     <message>
         <source>Not saved: the page&apos;s file has been replaced by a link to another place, and Dayloom does not write through links. Move the link away, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: Die Datei der Seite wurde durch einen Link an einen anderen Ort ersetzt, und Dayloom schreibt nicht durch Links hindurch. Verschieben Sie den Link an eine andere Stelle und speichern Sie dann erneut.</translation>
     </message>
     <message>
         <source>Not saved: a folder is where the page&apos;s file should be. Move the folder away, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: Wo die Datei der Seite sein sollte, ist ein Ordner. Verschieben Sie den Ordner an eine andere Stelle und speichern Sie dann erneut.</translation>
     </message>
     <message>
         <source>Not saved: something that is not a file is where the page&apos;s file should be. Move it away, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: Wo die Datei der Seite sein sollte, ist etwas, das keine Datei ist. Verschieben Sie es an eine andere Stelle und speichern Sie dann erneut.</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
     <message>
         <source>Use the version on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Version auf dem Datenträger verwenden</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The page&apos;s file was replaced by a link: Dayloom will not save through it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Seite wurde durch einen Link ersetzt: Dayloom speichert nicht durch ihn hindurch</translation>
     </message>
     <message>
         <source>Reloaded: the page was changed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu geladen: Die Seite wurde auf dem Datenträger geändert</translation>
     </message>
     <message>
         <source>The page was changed on disk: saving will ask what to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite wurde auf dem Datenträger geändert: Beim Speichern wählen Sie, was bleibt</translation>
     </message>
     <message>
         <source>Reloaded: the page&apos;s file was renamed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu geladen: Die Datei der Seite wurde auf dem Datenträger umbenannt</translation>
     </message>
     <message>
         <source>The page&apos;s file was renamed on disk: saving will ask what to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Seite wurde auf dem Datenträger umbenannt: Beim Speichern wählen Sie, was bleibt</translation>
     </message>
     <message>
         <source>The page&apos;s file was deleted on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Seite wurde auf dem Datenträger gelöscht</translation>
     </message>
     <message>
         <source>The page&apos;s file is no longer a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Seite ist keine Datei mehr</translation>
     </message>
     <message>
         <source>Save over a page changed elsewhere?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine anderswo geänderte Seite überschreiben?</translation>
     </message>
     <message>
         <source>The version on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Version auf dem Datenträger übernommen</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert</translation>
     </message>
     <message>
         <source>Cannot keep the version on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version auf dem Datenträger kann nicht behalten werden</translation>
     </message>
     <message>
         <source>The link points to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Link zeigt auf: %1</translation>
     </message>
     <message>
         <source>Save over a page renamed elsewhere?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine anderswo umbenannte Seite überschreiben?</translation>
     </message>
 </context>
 <context>
@@ -2506,23 +2506,23 @@ Do you want to proceed?</source>
     <name>dayloom::Messages</name>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Speichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht speichern</translation>
     </message>
     <message>
         <source>Replace the earlier export?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den früheren Export ersetzen?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
 </context>
 <context>
@@ -2757,575 +2757,575 @@ Do you want to proceed?</source>
     <name>dayloom::PageLayout</name>
     <message>
         <source>Hr</source>
-        <translation type="unfinished"></translation>
+        <translation>Std</translation>
     </message>
     <message>
         <source>MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEISEPLAN</translation>
     </message>
     <message>
         <source>DIARY</source>
-        <translation type="unfinished"></translation>
+        <translation>TAGEBUCH</translation>
     </message>
     <message>
         <source>NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTIZEN</translation>
     </message>
     <message>
         <source>LONG TERM TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>LANGFRISTIGE AUFGABEN</translation>
     </message>
     <message>
         <source>TASKS B/F</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERTRAGENE AUFGABEN</translation>
     </message>
     <message>
         <source>PROJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>PROJEKTE</translation>
     </message>
     <message>
         <source>OVERVIEW OF WEEKLY TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERSICHT DER WOCHENAUFGABEN</translation>
     </message>
     <message>
         <source>DAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>TAGE</translation>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEIT</translation>
     </message>
     <message>
         <source>JANUARY</source>
-        <translation type="unfinished"></translation>
+        <translation>JANUAR</translation>
     </message>
     <message>
         <source>FEBRUARY</source>
-        <translation type="unfinished"></translation>
+        <translation>FEBRUAR</translation>
     </message>
     <message>
         <source>MARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>MÄRZ</translation>
     </message>
     <message>
         <source>APRIL</source>
-        <translation type="unfinished"></translation>
+        <translation>APRIL</translation>
     </message>
     <message>
         <source>MAY</source>
-        <translation type="unfinished"></translation>
+        <translation>MAI</translation>
     </message>
     <message>
         <source>JUNE</source>
-        <translation type="unfinished"></translation>
+        <translation>JUNI</translation>
     </message>
     <message>
         <source>JULY</source>
-        <translation type="unfinished"></translation>
+        <translation>JULI</translation>
     </message>
     <message>
         <source>AUGUST</source>
-        <translation type="unfinished"></translation>
+        <translation>AUGUST</translation>
     </message>
     <message>
         <source>SEPTEMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>SEPTEMBER</translation>
     </message>
     <message>
         <source>OCTOBER</source>
-        <translation type="unfinished"></translation>
+        <translation>OKTOBER</translation>
     </message>
     <message>
         <source>NOVEMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>NOVEMBER</translation>
     </message>
     <message>
         <source>DECEMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>DEZEMBER</translation>
     </message>
     <message>
         <source>THIS WEEK</source>
-        <translation type="unfinished"></translation>
+        <translation>DIESE WOCHE</translation>
     </message>
     <message>
         <source>Week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche %1</translation>
     </message>
     <message>
         <source>DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATUM</translation>
     </message>
     <message>
         <source>PARTICULARS</source>
-        <translation type="unfinished"></translation>
+        <translation>BUCHUNGSTEXT</translation>
     </message>
     <message>
         <source>TO</source>
-        <translation type="unfinished"></translation>
+        <translation>AN/VON</translation>
     </message>
     <message>
         <source>INCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>EINNAHMEN</translation>
     </message>
     <message>
         <source>EXPENSE</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSGABEN</translation>
     </message>
     <message>
         <source>BALANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>BESTAND</translation>
     </message>
     <message>
         <source>Opening Balance (as income)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsbestand (als Einnahme)</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>VARIABLE EXPENSES</source>
-        <translation type="unfinished"></translation>
+        <translation>VARIABLE AUSGABEN</translation>
     </message>
     <message>
         <source>FIXED EXPENSES</source>
-        <translation type="unfinished"></translation>
+        <translation>FIXE AUSGABEN</translation>
     </message>
     <message>
         <source>TOTALS</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMMEN</translation>
     </message>
     <message>
         <source>Income</source>
-        <translation type="unfinished"></translation>
+        <translation>Einnahmen</translation>
     </message>
     <message>
         <source>Fixed Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe Ausgaben</translation>
     </message>
     <message>
         <source>Variable Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable Ausgaben</translation>
     </message>
     <message>
         <source>Total Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben gesamt</translation>
     </message>
     <message>
         <source>Disposable Income</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbares Einkommen</translation>
     </message>
     <message>
         <source>DEDUCTIBLE EXPENSES</source>
-        <translation type="unfinished"></translation>
+        <translation>ABSETZBARE AUSGABEN</translation>
     </message>
     <message>
         <source>NON-DEDUCTIBLE EXPENSES</source>
-        <translation type="unfinished"></translation>
+        <translation>NICHT ABSETZBARE AUSGABEN</translation>
     </message>
     <message>
         <source>TOTAL INCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>EINNAHMEN GESAMT</translation>
     </message>
     <message>
         <source>Total Deductible Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Absetzbare Ausgaben gesamt</translation>
     </message>
     <message>
         <source>Total Non-deductible Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht absetzbare Ausgaben gesamt</translation>
     </message>
     <message>
         <source>TOTAL EXPENSES</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSGABEN GESAMT</translation>
     </message>
     <message>
         <source>Income Minus Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Einnahmen minus Ausgaben</translation>
     </message>
     <message>
         <source>Beginning Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsbestand</translation>
     </message>
     <message>
         <source>Predicted Ending Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwarteter Endbestand</translation>
     </message>
     <message>
         <source>Actual Ending Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsächlicher Endbestand</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand</translation>
     </message>
     <message>
         <source>Remaining<byte value="xd"/>Life (Years)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restnutzung<byte value="xd"/>(Jahre)</translation>
     </message>
     <message>
         <source>Current<byte value="xd"/>Replacement Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutige<byte value="xd"/>Ersatzkosten</translation>
     </message>
     <message>
         <source>Avg Inflation<byte value="xd"/>Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere<byte value="xd"/>Inflation (%)</translation>
     </message>
     <message>
         <source>Future<byte value="xd"/>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Künftige<byte value="xd"/>Kosten</translation>
     </message>
     <message>
         <source>Monthly<byte value="xd"/>Set-Aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatliche<byte value="xd"/>Rücklage</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen</translation>
     </message>
     <message>
         <source>WHAT I OWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WAS ICH BESITZE</translation>
     </message>
     <message>
         <source>WHAT I OWE</source>
-        <translation type="unfinished"></translation>
+        <translation>WAS ICH SCHULDE</translation>
     </message>
     <message>
         <source>Asset Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermögenswert</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Wert</translation>
     </message>
     <message>
         <source>Debt Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuld</translation>
     </message>
     <message>
         <source>% Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz %</translation>
     </message>
     <message>
         <source>Current Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
     <message>
         <source>Credit Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditkarten</translation>
     </message>
     <message>
         <source>Other Debts (student, personal, medical, legal, IRS, etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige Schulden (Studium, privat, Arzt, Recht, Steuern usw.)</translation>
     </message>
     <message>
         <source>Total Debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schulden gesamt</translation>
     </message>
     <message>
         <source>Total Assets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermögen gesamt</translation>
     </message>
     <message>
         <source>Net Worth  (Assets less Debts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettovermögen  (Vermögen minus Schulden)</translation>
     </message>
     <message>
         <source>SAVINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>ERSPARNISSE</translation>
     </message>
     <message>
         <source>COMMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>BEMERKUNG</translation>
     </message>
     <message>
         <source>Draw Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm zeichnen</translation>
     </message>
     <message>
         <source>GOAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIEL</translation>
     </message>
     <message>
         <source>DATE BEGUN</source>
-        <translation type="unfinished"></translation>
+        <translation>BEGONNEN AM</translation>
     </message>
     <message>
         <source>TARGET DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIELDATUM</translation>
     </message>
     <message>
         <source>ACTUAL DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREICHT AM</translation>
     </message>
     <message>
         <source>STEPS</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHRITTE</translation>
     </message>
     <message>
         <source>DAILY TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>TÄGLICHE AUFGABEN</translation>
     </message>
     <message>
         <source>1M</source>
-        <translation type="unfinished">3D {1M?}</translation>
+        <translation>1M</translation>
     </message>
     <message>
         <source>2M</source>
-        <translation type="unfinished">3D {2M?}</translation>
+        <translation>2M</translation>
     </message>
     <message>
         <source>6M</source>
-        <translation type="unfinished">3D {6M?}</translation>
+        <translation>6M</translation>
     </message>
     <message>
         <source>12M</source>
-        <translation type="unfinished">3D {12M?}</translation>
+        <translation>12M</translation>
     </message>
     <message>
         <source>WEEKLY TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>WÖCHENTLICHE AUFGABEN</translation>
     </message>
     <message>
         <source>ACTIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTIVITÄT</translation>
     </message>
     <message>
         <source>CLOTHES</source>
-        <translation type="unfinished"></translation>
+        <translation>KLEIDUNG</translation>
     </message>
     <message>
         <source>OTHER</source>
-        <translation type="unfinished"></translation>
+        <translation>SONSTIGES</translation>
     </message>
     <message>
         <source>TOILETRIES</source>
-        <translation type="unfinished"></translation>
+        <translation>KÖRPERPFLEGE</translation>
     </message>
     <message>
         <source>TRAVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>REISE</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished">Datum:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished">Uhrzeit:</translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <source>Total Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl gesamt:</translation>
     </message>
     <message>
         <source>Special Diets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besondere Ernährung:</translation>
     </message>
     <message>
         <source>Visitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gäste</translation>
     </message>
     <message>
         <source>Serving Dish</source>
-        <translation type="unfinished"></translation>
+        <translation>Servierplatte</translation>
     </message>
     <message>
         <source>Cook Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Garzeit</translation>
     </message>
     <message>
         <source>SNACK TRAY/STARTER</source>
-        <translation type="unfinished"></translation>
+        <translation>SNACKS/VORSPEISE</translation>
     </message>
     <message>
         <source>MAIN COURSE</source>
-        <translation type="unfinished"></translation>
+        <translation>HAUPTGANG</translation>
     </message>
     <message>
         <source>DESSERT</source>
-        <translation type="unfinished"></translation>
+        <translation>DESSERT</translation>
     </message>
     <message>
         <source>EXTRAS</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTRAS</translation>
     </message>
     <message>
         <source>Fresh Fruit &amp; Veg</source>
-        <translation type="unfinished"></translation>
+        <translation>Obst &amp; Gemüse</translation>
     </message>
     <message>
         <source>Dairy, Eggs &amp; Chilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Milchprodukte, Eier &amp; Kühlware</translation>
     </message>
     <message>
         <source>Fresh Meat &amp; Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fleisch &amp; Fisch</translation>
     </message>
     <message>
         <source>Food Cupboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorratsschrank</translation>
     </message>
     <message>
         <source>Baking Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Backzutaten</translation>
     </message>
     <message>
         <source>Biscuits &amp; Cereal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kekse &amp; Müsli</translation>
     </message>
     <message>
         <source>Bakery</source>
-        <translation type="unfinished"></translation>
+        <translation>Backwaren</translation>
     </message>
     <message>
         <source>Garden</source>
-        <translation type="unfinished"></translation>
+        <translation>Garten</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefkühlware</translation>
     </message>
     <message>
         <source>Drink</source>
-        <translation type="unfinished"></translation>
+        <translation>Getränke</translation>
     </message>
     <message>
         <source>Laundry &amp; Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Wäsche &amp; Reinigung</translation>
     </message>
     <message>
         <source>Toiletries</source>
-        <translation type="unfinished"></translation>
+        <translation>Körperpflege</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Haushalt</translation>
     </message>
     <message>
         <source>Medicines</source>
-        <translation type="unfinished"></translation>
+        <translation>Medikamente</translation>
     </message>
     <message>
         <source>Card Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartennummer</translation>
     </message>
     <message>
         <source>Expiry Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufdatum</translation>
     </message>
     <message>
         <source>Account Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontonummer</translation>
     </message>
     <message>
         <source>Routing Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bankleitzahl</translation>
     </message>
     <message>
         <source>Account Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoinhaber</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Contact Phone #</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>TASK</source>
-        <translation type="unfinished"></translation>
+        <translation>AUFGABE</translation>
     </message>
     <message>
         <source>TO BUY</source>
-        <translation type="unfinished"></translation>
+        <translation>ZU KAUFEN</translation>
     </message>
     <message>
         <source>Monthly or As Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich oder nach Bedarf</translation>
     </message>
     <message>
         <source>Last Done Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt erledigt</translation>
     </message>
     <message>
         <source>Scheduled Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplant am</translation>
     </message>
     <message>
         <source>Every 6 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 6 Monate</translation>
     </message>
     <message>
         <source>Every Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Frühling</translation>
     </message>
     <message>
         <source>Every Fall</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Herbst</translation>
     </message>
     <message>
         <source>Annually</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlich</translation>
     </message>
     <message>
         <source>CLEANING</source>
-        <translation type="unfinished"></translation>
+        <translation>PUTZEN</translation>
     </message>
     <message>
         <source>BEDROOM PREPARATION</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHLAFZIMMER VORBEREITEN</translation>
     </message>
     <message>
         <source>MEAL PREPARATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSEN VORBEREITEN</translation>
     </message>
     <message>
         <source>MEAT (Entertaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLEISCH (Gäste)</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>EVERYDAY FOOD</source>
-        <translation type="unfinished"></translation>
+        <translation>FÜR JEDEN TAG</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Größe</translation>
+        <translation>Menge</translation>
     </message>
     <message>
         <source>SAVOURY (Entertaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>HERZHAFTES (Gäste)</translation>
     </message>
     <message>
         <source>SWEET (Entertaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>SÜSSES (Gäste)</translation>
     </message>
     <message>
         <source>TO DO LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>AUFGABENLISTE</translation>
     </message>
 </context>
 <context>
@@ -3465,211 +3465,211 @@ Do you want to proceed?</source>
     <name>dayloom::PlanCatalogue</name>
     <message>
         <source>&amp;Daily Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tageskalender</translation>
     </message>
     <message>
         <source>Daily Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageskalender</translation>
     </message>
     <message>
         <source>&amp;Weekly Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wochenkalender</translation>
     </message>
     <message>
         <source>Weekly Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenkalender</translation>
     </message>
     <message>
         <source>Weekly &amp;Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen&amp;plan</translation>
     </message>
     <message>
         <source>Weekly Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplan</translation>
     </message>
     <message>
         <source>&amp;Quarterly Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quartalsplaner</translation>
     </message>
     <message>
         <source>Quarterly Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Quartalsplaner</translation>
     </message>
     <message>
         <source>&amp;Year Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jahresplaner</translation>
     </message>
     <message>
         <source>Year Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahresplaner</translation>
     </message>
     <message>
         <source>&amp;Personal Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche &amp;Ziele</translation>
     </message>
     <message>
         <source>Personal Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche Ziele</translation>
     </message>
     <message>
         <source>&amp;Classify Routine Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Routineaufgaben einteilen</translation>
     </message>
     <message>
         <source>Classify Routine Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Routineaufgaben einteilen</translation>
     </message>
     <message>
         <source>&amp;Action Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktionsplan</translation>
     </message>
     <message>
         <source>Action Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionsplan</translation>
     </message>
     <message>
         <source>&amp;Travel Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise-&amp;Checkliste</translation>
     </message>
     <message>
         <source>Travel Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise-Checkliste</translation>
     </message>
     <message>
         <source>&amp;Family Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Familienprofil</translation>
     </message>
     <message>
         <source>Family Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Familienprofil</translation>
     </message>
     <message>
         <source>&amp;Entertaining planner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gästeplaner</translation>
     </message>
     <message>
         <source>Entertaining planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Gästeplaner</translation>
     </message>
     <message>
         <source>&amp;Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einkaufsliste</translation>
     </message>
     <message>
         <source>Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufsliste</translation>
     </message>
     <message>
         <source>&amp;Card Information Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karten- und Kontodaten</translation>
     </message>
     <message>
         <source>Card Information Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten- und Kontodaten</translation>
     </message>
     <message>
         <source>&amp;Maintenance Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wartungsaufgaben</translation>
     </message>
     <message>
         <source>Maintenance Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartungsaufgaben</translation>
     </message>
     <message>
         <source>Maintenance &amp;Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartungs&amp;plan</translation>
     </message>
     <message>
         <source>Maintenance Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartungsplan</translation>
     </message>
     <message>
         <source>Preparing for &amp;visitors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Besuch vorbereiten</translation>
     </message>
     <message>
         <source>Preparing for visitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuch vorbereiten</translation>
     </message>
     <message>
         <source>Preparing for &amp;overnight visitors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Übernachtungsbesuch vorbereiten</translation>
     </message>
     <message>
         <source>Preparing for overnight visitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernachtungsbesuch vorbereiten</translation>
     </message>
     <message>
         <source>&amp;Freezer List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tiefkühlliste</translation>
     </message>
     <message>
         <source>Freezer List</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefkühlliste</translation>
     </message>
     <message>
         <source>&amp;To Do List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgabenliste</translation>
     </message>
     <message>
         <source>To Do List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenliste</translation>
     </message>
     <message>
         <source>&amp;Notes Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notizseite</translation>
     </message>
     <message>
         <source>Notes Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizseite</translation>
     </message>
     <message>
         <source>&amp;Cash Book</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kassenbuch</translation>
     </message>
     <message>
         <source>Cash Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassenbuch</translation>
     </message>
     <message>
         <source>&amp;Monthly Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monatsbudget</translation>
     </message>
     <message>
         <source>Monthly Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsbudget</translation>
     </message>
     <message>
         <source>&amp;Yearly Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jahresbudget</translation>
     </message>
     <message>
         <source>Yearly Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahresbudget</translation>
     </message>
     <message>
         <source>&amp;Save for replacements</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rücklagen für Ersatzkäufe</translation>
     </message>
     <message>
         <source>Save for Replacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücklagen für Ersatzkäufe</translation>
     </message>
     <message>
         <source>&amp;Personal Financial Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Persönliches Finanzprofil</translation>
     </message>
     <message>
         <source>Personal Financial Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliches Finanzprofil</translation>
     </message>
     <message>
         <source>Sa&amp;vings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersparnisse</translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersparnisse</translation>
     </message>
 </context>
 <context>
@@ -4213,159 +4213,159 @@ Er öffnet den Planordner, wenn das Passwort verloren ist. Bewahren Sie ihn getr
     <name>dayloom::Session</name>
     <message>
         <source> Loading entry information . . .</source>
-        <translation type="unfinished"></translation>
+        <translation> Eintragsinformationen werden geladen . . .</translation>
     </message>
     <message>
         <source>An entry name cannot contain any of these characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Eintragsname darf keines dieser Zeichen enthalten:</translation>
     </message>
     <message>
         <source>Problem: cannot modify file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem: Die Datei auf dem Datenträger kann nicht geändert werden</translation>
     </message>
     <message>
         <source>Cannot find a file for this entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu diesem Eintrag wurde keine Datei gefunden</translation>
     </message>
     <message>
         <source>Delete the entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag löschen?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Eintrag wirklich löschen?</translation>
     </message>
     <message>
         <source>Cannot delete the file for this entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei dieses Eintrags kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>File Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gelöscht</translation>
     </message>
     <message>
         <source>Reloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu geladen</translation>
     </message>
     <message>
         <source>No later saved entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein späterer gespeicherter Eintrag</translation>
     </message>
     <message>
         <source>No earlier saved entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein früherer gespeicherter Eintrag</translation>
     </message>
     <message>
         <source>This page&apos;s file could not be read, so the page on show is not what the file holds.<byte value="xd"/>Save over the file? What it holds now is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei dieser Seite konnte nicht gelesen werden, daher zeigt die Seite nicht, was in der Datei steht.<byte value="xd"/>Die Datei überschreiben? Ihr jetziger Inhalt geht dabei verloren.</translation>
     </message>
     <message>
         <source>The current plan has been modified.<byte value="xd"/>Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle Plan wurde geändert.<byte value="xd"/>Möchten Sie ihn speichern?</translation>
     </message>
     <message>
         <source>Bring forward unfinished tasks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerledigte Aufgaben übertragen?</translation>
     </message>
     <message>
         <source>&amp;Bring Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Übertragen</translation>
     </message>
     <message>
         <source>&amp;Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht jetzt</translation>
     </message>
     <message>
         <source>Cannot load file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Cannot find file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The file is not a valid Dayloom file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine gültige Dayloom-Datei.</translation>
     </message>
     <message>
         <source>Error converting numbers while loading file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden der Datei konnten Zahlen nicht umgewandelt werden.</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen</translation>
     </message>
     <message>
         <source>Replace a file that could not be read?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei ersetzen, die nicht gelesen werden konnte?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert</translation>
     </message>
     <message>
         <source>Cannot delete the empty page&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der leeren Seite kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
     <message>
         <source>Cannot save with this filename. The filename must end in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesem Dateinamen kann nicht gespeichert werden. Der Dateiname muss auf %1 enden</translation>
     </message>
     <message>
         <source>Replace the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ersetzen?</translation>
     </message>
     <message>
         <source>A file with this name already exists.<byte value="xd"/>Are you sure you want to Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei mit diesem Namen ist bereits vorhanden.<byte value="xd"/>Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <source>Save folder does not exist<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicherordner ist nicht vorhanden<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Cannot create folder</source>
-        <translation type="unfinished">Der Ordner kann nicht erstellt werden</translation>
+        <translation>Der Ordner kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Cannot save file.  Another file already exists for this date.<byte value="xd"/><byte value="xd"/>It&apos;s name is:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gespeichert werden.  Für dieses Datum ist bereits eine andere Datei vorhanden.<byte value="xd"/><byte value="xd"/>Ihr Name lautet:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Clear the page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite leeren?</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>Are you sure you want to clear everything on this form?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alles auf dieser Seite löschen?</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT-Dateien (*.txt)</translation>
     </message>
 </context>
 <context>
