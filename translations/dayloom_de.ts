@@ -1536,12 +1536,12 @@
     <message>
         <source>Notes</source>
         <comment>a page&apos;s text area without a heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>%1 (picture %2: %3)</source>
         <comment>a page file, a number, why</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Bild %2: %3)</translation>
     </message>
 </context>
 <context>
@@ -1563,93 +1563,96 @@
     <name>dayloom::ExportAll</name>
     <message numerus="yes">
         <source>%1 file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Datei</numerusform>
+            <numerusform>%1 Dateien</numerusform>
         </translation>
     </message>
     <message>
         <source>Filename: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname: %1</translation>
     </message>
     <message>
         <source>For date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum der Seite: %1</translation>
     </message>
     <message>
         <source>Plan title: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantitel: %1</translation>
     </message>
     <message>
         <source>Last written: %1 %2</source>
         <comment>date and time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gespeichert: %1 %2</translation>
     </message>
     <message>
         <source>Exported to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportiert nach:</translation>
     </message>
     <message>
         <source>Processed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verarbeitet</translation>
     </message>
     <message numerus="yes">
         <source>(%1 conflict copy/copies left out)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%1 Konfliktkopie ausgelassen)</numerusform>
+            <numerusform>(%1 Konfliktkopien ausgelassen)</numerusform>
         </translation>
     </message>
     <message>
         <source>Exported %1 as a single plain text file<byte value="xd"/>
  (%2 failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als eine einzige Textdatei exportiert<byte value="xd"/>
+ (%2 fehlgeschlagen)</translation>
     </message>
     <message>
         <source>Folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht gefunden</translation>
     </message>
     <message>
         <source>Export every page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Seiten exportieren?</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished">&amp;Exportieren</translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>This function will export all data as plain text, into a single file.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion exportiert alle Daten als reinen Text in eine einzige Datei.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Output file already exists. Are you sure you want to overwrite it?</source>
-        <translation type="unfinished">Die Ausgabedatei ist bereits vorhanden. Möchten Sie sie wirklich überschreiben?</translation>
+        <translation>Die Ausgabedatei ist bereits vorhanden. Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <source>Cannot create output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedatei kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Not exported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht exportiert:</translation>
     </message>
     <message>
         <source>Export cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abgebrochen</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>Cannot write output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedatei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -1730,39 +1733,39 @@ Do you want to proceed?</source>
     <name>dayloom::ExportTarget</name>
     <message>
         <source>That is a link; an export does not write through links. Choose a new file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Link; ein Export schreibt nicht durch Links hindurch. Wählen Sie eine neue Datei oder einen neuen Ordner.</translation>
     </message>
     <message>
         <source>That is the plan folder or a folder that holds it. Choose another place for the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Planordner oder ein Ordner, der ihn enthält. Wählen Sie einen anderen Ort für den Export.</translation>
     </message>
     <message>
         <source>That is a folder; this export writes one file. Choose a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Ordner; dieser Export schreibt eine einzelne Datei. Wählen Sie einen Dateinamen.</translation>
     </message>
     <message>
         <source>That is a file; this export writes a folder. Choose a new or empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist eine Datei; dieser Export schreibt einen Ordner. Wählen Sie einen neuen oder leeren Ordner.</translation>
     </message>
     <message>
         <source>That folder holds files no export wrote; an export writes only into a new or empty folder, or over an earlier export. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner enthält Dateien, die kein Export geschrieben hat; ein Export schreibt nur in einen neuen oder leeren Ordner oder über einen früheren Export. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>That file was not written by an export; an export replaces only an earlier export. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei wurde nicht von einem Export geschrieben; ein Export ersetzt nur einen früheren Export. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>That is no file or folder an export can write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorthin kann kein Export schreiben: Das ist weder eine Datei noch ein Ordner.</translation>
     </message>
     <message>
         <source>Cannot put the export in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export kann nicht an seinen Platz gebracht werden.</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1787,7 +1790,7 @@ Do you want to proceed?</source>
     <name>dayloom::FileNaming</name>
     <message>
         <source>Failed to correctly obtain plan date from filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum des Plans konnte nicht aus dem Dateinamen ermittelt werden.</translation>
     </message>
 </context>
 <context>
@@ -1842,27 +1845,27 @@ Do you want to proceed?</source>
     <name>dayloom::FileSearch</name>
     <message>
         <source>Current : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 file(s) found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Datei gefunden</numerusform>
+            <numerusform>%1 Dateien gefunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 file(s) over %2 MB skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Datei über %2 MB übersprungen</numerusform>
+            <numerusform>%1 Dateien über %2 MB übersprungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 matching file(s) found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 passende Datei gefunden</numerusform>
+            <numerusform>%1 passende Dateien gefunden</numerusform>
         </translation>
     </message>
 </context>
@@ -1964,27 +1967,27 @@ Do you want to proceed?</source>
     <message>
         <source>%1: cannot be read</source>
         <comment>a page of the plan folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>The keyring of the plan folder (%1) is damaged or was changed outside Dayloom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Planordners (%1) ist beschädigt oder wurde außerhalb von Dayloom geändert.</translation>
     </message>
     <message>
         <source>The plan folder is not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner ist nicht verschlüsselt.</translation>
     </message>
     <message>
         <source>Stopped before every page was done; run it again to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten, bevor alle Seiten bearbeitet waren; starten Sie den Vorgang erneut, um ihn abzuschließen.</translation>
     </message>
     <message>
         <source>Some pages could not be changed; run it again to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Seiten konnten nicht geändert werden; starten Sie den Vorgang erneut, um ihn abzuschließen.</translation>
     </message>
     <message>
         <source>The keyring of the plan folder could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Planordners konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -2043,7 +2046,7 @@ Do you want to proceed?</source>
     <message>
         <source>... and %1 more</source>
         <comment>names left out of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere</translation>
     </message>
 </context>
 <context>
@@ -2059,12 +2062,12 @@ Do you want to proceed?</source>
     <message>
         <source>[FILE] </source>
         <comment>before a link to a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>[DATEI] </translation>
     </message>
     <message>
         <source>[IMAGE: &quot;%1&quot;]</source>
         <comment>a picture that cannot be shown</comment>
-        <translation type="unfinished"></translation>
+        <translation>[BILD: „%1“]</translation>
     </message>
 </context>
 <context>
@@ -2072,22 +2075,22 @@ Do you want to proceed?</source>
     <message>
         <source>Too short</source>
         <comment>a password&apos;s strength</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zu kurz</translation>
     </message>
     <message>
         <source>Weak</source>
         <comment>a password&apos;s strength</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schwach</translation>
     </message>
     <message>
         <source>Fair</source>
         <comment>a password&apos;s strength</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Strong</source>
         <comment>a password&apos;s strength</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stark</translation>
     </message>
 </context>
 <context>
@@ -2105,42 +2108,42 @@ Do you want to proceed?</source>
     <name>dayloom::LinkSafety</name>
     <message>
         <source>Do you want to run this program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Programm ausführen?</translation>
     </message>
     <message>
         <source>Do you want to open this link?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Link öffnen?</translation>
     </message>
     <message>
         <source>Run a program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Programm ausführen?</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausführen</translation>
     </message>
     <message>
         <source>Open the link?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Link öffnen?</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished">&amp;Öffnen</translation>
+        <translation>&amp;Öffnen</translation>
     </message>
 </context>
 <context>
     <name>dayloom::Links</name>
     <message>
         <source>No text selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text ausgewählt.</translation>
     </message>
     <message>
         <source>Selected text is not a valid URL, email address, or file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Text ist weder eine gültige URL noch eine E-Mail-Adresse oder ein Dateipfad.</translation>
     </message>
     <message>
         <source>This is not a valid URL, file on disk, or email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist weder eine gültige URL noch eine Datei auf dem Datenträger oder eine E-Mail-Adresse.</translation>
     </message>
 </context>
 <context>
@@ -2715,42 +2718,42 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>As the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie der Desktop</translation>
     </message>
     <message>
         <source>The language changes at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache ändert sich beim nächsten Start.</translation>
     </message>
 </context>
 <context>
     <name>dayloom::PageFiles</name>
     <message>
         <source>This page is damaged or was changed outside Dayloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite ist beschädigt oder wurde außerhalb von Dayloom geändert</translation>
     </message>
     <message>
         <source>This page is encrypted. Unlock the plan folder with its password to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite ist verschlüsselt. Entsperren Sie den Planordner mit seinem Passwort, um sie zu öffnen.</translation>
     </message>
     <message>
         <source>The plan folder is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner ist gesperrt.</translation>
     </message>
     <message>
         <source>Wrong password</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>This page was encrypted by a newer version of Dayloom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite wurde von einer neueren Version von Dayloom verschlüsselt.</translation>
     </message>
     <message>
         <source>The page could not be encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht verschlüsselt werden.</translation>
     </message>
 </context>
 <context>
@@ -3676,12 +3679,12 @@ Do you want to proceed?</source>
     <name>dayloom::PlanDates</name>
     <message>
         <source>week of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche vom %1</translation>
     </message>
     <message>
         <source>Q%1 %2</source>
         <comment>quarter number and year</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Quartal %2</translation>
     </message>
 </context>
 <context>
@@ -3970,7 +3973,7 @@ Er öffnet den Planordner, wenn das Passwort verloren ist. Bewahren Sie ihn getr
     <name>dayloom::RegularFile</name>
     <message>
         <source>Dayloom cannot open files whose names are not valid text. Rename them in a file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dayloom kann keine Dateien öffnen, deren Namen kein gültiger Text sind. Benennen Sie sie in einer Dateiverwaltung um.</translation>
     </message>
 </context>
 <context>
@@ -4119,94 +4122,96 @@ Er öffnet den Planordner, wenn das Passwort verloren ist. Bewahren Sie ihn getr
     <name>dayloom::Rtf</name>
     <message>
         <source>Picture of %1 x %2 pixels: too large to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild mit %1 x %2 Pixeln: zu groß zum Anzeigen</translation>
     </message>
 </context>
 <context>
     <name>dayloom::SafeWrite</name>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>A link to another place stands where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die Datei hingehört, steht ein Link an einen anderen Ort.</translation>
     </message>
     <message>
         <source>A folder stands where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die Datei hingehört, steht ein Ordner.</translation>
     </message>
     <message>
         <source>Something that is not a file stands where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die Datei hingehört, steht etwas, das keine Datei ist.</translation>
     </message>
     <message>
         <source>A file of that name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei mit diesem Namen ist bereits vorhanden.</translation>
     </message>
 </context>
 <context>
     <name>dayloom::SavingsChart</name>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>%1 row %2</source>
         <comment>a cell: its column&apos;s heading and its row</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2</translation>
     </message>
     <message>
         <source>Data for %1 (%2),  %3 (%4)</source>
         <comment>1 column (SAVINGS), 3 rows (3..5)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daten für %1 (%2),  %3 (%4)</translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spalte</numerusform>
+            <numerusform>%n Spalten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
         </translation>
     </message>
     <message>
         <source>Error in input at cell %1:
 
  &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Eingabe in Zelle %1:
+
+ „%2“</translation>
     </message>
     <message>
         <source>%1 left out: too large to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgelassen: zu groß zum Zeichnen</translation>
     </message>
     <message numerus="yes">
         <source>%n negative amount(s) left out of the pie</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n negativer Betrag im Kreisdiagramm ausgelassen</numerusform>
+            <numerusform>%n negative Beträge im Kreisdiagramm ausgelassen</numerusform>
         </translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersparnisse</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
 </context>
 <context>
@@ -4373,98 +4378,99 @@ Er öffnet den Planordner, wenn das Passwort verloren ist. Bewahren Sie ihn getr
     <message>
         <source>%1:00 %2</source>
         <comment>a start hour: the hour, then AM or PM</comment>
-        <translation type="unfinished">%1: {1:00 %2?}</translation>
+        <translation>%1:00 %2</translation>
     </message>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
 </context>
 <context>
     <name>dayloom::StructuredExport</name>
     <message>
         <source>plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>reinen Text</translation>
     </message>
     <message>
         <source>Plain text (one file, every cell on a line)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiner Text (eine Datei, jede Zelle in einer Zeile)</translation>
     </message>
     <message>
         <source>Markdown (one document)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (ein Dokument)</translation>
     </message>
     <message>
         <source>CSV (a folder, one file per page)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (ein Ordner, eine Datei je Seite)</translation>
     </message>
     <message>
         <source>HTML (one web page)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML (eine Webseite)</translation>
     </message>
     <message>
         <source>JSON (for other programs)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (für andere Programme)</translation>
     </message>
     <message>
         <source>iCalendar (calendar programs)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar (Kalenderprogramme)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <comment>a page&apos;s heading: its kind, then its period or name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht gefunden</translation>
     </message>
     <message>
         <source>Output already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Cannot create output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedatei kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Cannot write the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Cannot put the export in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export kann nicht an seinen Platz gebracht werden.</translation>
     </message>
     <message numerus="yes">
         <source>%1 file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Datei</numerusform>
+            <numerusform>%1 Dateien</numerusform>
         </translation>
     </message>
     <message>
         <source>Exported %1 as %2<byte value="xd"/>
  (%3 failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als %2 exportiert<byte value="xd"/>
+ (%3 fehlgeschlagen)</translation>
     </message>
     <message numerus="yes">
         <source>(%1 picture(s) failed)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%1 Bild fehlgeschlagen)</numerusform>
+            <numerusform>(%1 Bilder fehlgeschlagen)</numerusform>
         </translation>
     </message>
     <message>
         <source>Not exported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht exportiert:</translation>
     </message>
     <message>
         <source>Pictures not exported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht exportierte Bilder:</translation>
     </message>
 </context>
 <context>
@@ -4665,31 +4671,31 @@ Version 1.2</translation>
     <name>dayloom::VaultSession</name>
     <message>
         <source>Stopped before every page was encrypted. The pages done stay encrypted and encryption stays on: press OK in Options with &quot;Encrypt files with a password&quot; ticked to encrypt the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten, bevor alle Seiten verschlüsselt waren. Die schon verschlüsselten Seiten bleiben es, und die Verschlüsselung bleibt eingeschaltet: Klicken Sie in den Einstellungen mit angekreuztem „Dateien mit einem Passwort verschlüsseln“ auf „OK“, um die übrigen zu verschlüsseln.</translation>
     </message>
     <message>
         <source>Stopped before every page was decrypted. The pages done are plain again, but encryption stays on: untick &quot;Encrypt files with a password&quot; in Options again to decrypt the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten, bevor alle Seiten entschlüsselt waren. Die schon bearbeiteten Seiten sind wieder unverschlüsselt, aber die Verschlüsselung bleibt eingeschaltet: Entfernen Sie in den Einstellungen erneut das Häkchen bei „Dateien mit einem Passwort verschlüsseln“, um die übrigen zu entschlüsseln.</translation>
     </message>
     <message>
         <source>Encrypting the pages of the plan folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten des Planordners werden verschlüsselt ...</translation>
     </message>
     <message>
         <source>The plan folder is encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner ist verschlüsselt.</translation>
     </message>
     <message>
         <source>Decrypting the pages of the plan folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten des Planordners werden entschlüsselt ...</translation>
     </message>
     <message>
         <source>The plan folder is no longer encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner ist nicht mehr verschlüsselt.</translation>
     </message>
     <message>
         <source>The password was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde geändert.</translation>
     </message>
 </context>
 <context>
