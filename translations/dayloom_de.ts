@@ -4705,141 +4705,147 @@ Version 1.2</translation>
        dayloom-cli [--plan-folder DIR] decrypt --password-stdin
        dayloom-cli [--plan-folder DIR] change-password [--strength interactive|moderate|sensitive]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dayloom-cli [--plan-folder ORDNER] encrypt --password-stdin [--strength interactive|moderate|sensitive]
+        dayloom-cli [--plan-folder ORDNER] decrypt --password-stdin
+        dayloom-cli [--plan-folder ORDNER] change-password [--strength interactive|moderate|sensitive]
+</translation>
     </message>
     <message>
         <source>No plan folder at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Planordner unter %1</translation>
     </message>
     <message>
         <source>New password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort: </translation>
     </message>
     <message>
         <source>No password on stdin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort auf stdin.</translation>
     </message>
     <message>
         <source>The new password is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort ist leer.</translation>
     </message>
     <message>
         <source>encrypt reads the password from stdin: give --password-stdin</source>
-        <translation type="unfinished"></translation>
+        <translation>encrypt liest das Passwort von stdin: Geben Sie --password-stdin an</translation>
     </message>
     <message>
         <source>Encrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsseln</translation>
     </message>
     <message>
         <source>The plan folder already had a keyring: the rest of its pages were encrypted with its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner hatte bereits einen Schlüsselbund: Die übrigen Seiten wurden mit dessen Schlüssel verschlüsselt.</translation>
     </message>
     <message>
         <source>Recovery key: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungsschlüssel: </translation>
     </message>
     <message>
         <source>Keep it somewhere safe: it unlocks the plan folder if the password is forgotten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewahren Sie ihn an einem sicheren Ort auf: Er entsperrt den Planordner, falls das Passwort vergessen wird.</translation>
     </message>
     <message numerus="yes">
         <source>Encrypted %n page(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite verschlüsselt.</numerusform>
+            <numerusform>%n Seiten verschlüsselt.</numerusform>
         </translation>
     </message>
     <message>
         <source>decrypt reads the password from stdin: give --password-stdin</source>
-        <translation type="unfinished"></translation>
+        <translation>decrypt liest das Passwort von stdin: Geben Sie --password-stdin an</translation>
     </message>
     <message>
         <source>Password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort: </translation>
     </message>
     <message>
         <source>Decrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschlüsseln</translation>
     </message>
     <message numerus="yes">
         <source>Decrypted %n page(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite entschlüsselt.</numerusform>
+            <numerusform>%n Seiten entschlüsselt.</numerusform>
         </translation>
     </message>
     <message>
         <source>No password on stdin: give the old and the new password on two lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort auf stdin: Geben Sie das alte und das neue Passwort in zwei Zeilen an.</translation>
     </message>
     <message>
         <source>Password changed; the pages are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort geändert; die Seiten sind unverändert.</translation>
     </message>
     <message>
         <source>Usage: dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json|ics] [--from DATE] [--to DATE]
                    [--kind KIND]... [--output FILE|DIR] [--force] [--password-stdin]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dayloom-cli [--plan-folder ORDNER] export [--format text|markdown|csv|html|json|ics] [--from DATUM] [--to DATUM]
+                    [--kind ART]... [--output DATEI|ORDNER] [--force] [--password-stdin]
+</translation>
     </message>
     <message>
         <source>Output already exists. Use --force to overwrite it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe ist bereits vorhanden. Verwenden Sie --force, um sie zu überschreiben.</translation>
     </message>
     <message>
         <source>Not an export format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Exportformat: %1</translation>
     </message>
     <message>
         <source>Not a date: %1 (use YYYY-MM-DD or YYYYMMDD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datum: %1 (JJJJ-MM-TT oder JJJJMMTT verwenden)</translation>
     </message>
     <message>
         <source>Not a kind of page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Seitenart: %1</translation>
     </message>
     <message>
         <source>The text export takes every page: --from, --to and --kind need another --format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Textexport nimmt alle Seiten: --from, --to und --kind brauchen ein anderes --format.</translation>
     </message>
     <message>
         <source>The export is not encrypted: whoever can read %1 can read these pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export ist nicht verschlüsselt: Wer %1 lesen kann, kann diese Seiten lesen.</translation>
     </message>
     <message>
         <source>The plan folder is encrypted: its encrypted pages are left out; give the password with --password-stdin</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner ist verschlüsselt: Seine verschlüsselten Seiten werden ausgelassen; geben Sie das Passwort mit --password-stdin an</translation>
     </message>
     <message>
         <source>Usage: dayloom-cli [--plan-folder DIR] find TEXT [--snippets] [--ignore-accents] [--password-stdin]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dayloom-cli [--plan-folder ORDNER] find TEXT [--snippets] [--ignore-accents] [--password-stdin]</translation>
     </message>
     <message>
         <source>%1 encrypted pages not searched; give the password with --password-stdin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verschlüsselte Seiten nicht durchsucht; geben Sie das Passwort mit --password-stdin an</translation>
     </message>
     <message>
         <source>%1 encrypted pages not searched: damaged or sealed with another key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verschlüsselte Seiten nicht durchsucht: beschädigt oder mit einem anderen Schlüssel versiegelt</translation>
     </message>
     <message>
         <source>Kinds of page (KIND), with their menu captions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenarten (ART) mit ihren Namen im Menü:</translation>
     </message>
     <message>
         <source>%1, by date</source>
         <comment>a kind of page</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, nach Datum</translation>
     </message>
     <message>
         <source>DATE: YYYY-MM-DD or YYYYMMDD; for a weekly, quarterly or yearly kind, any day of the
 period. Without DATE, today.</source>
-        <translation type="unfinished"></translation>
+        <translation>DATUM: JJJJ-MM-TT oder JJJJMMTT; bei einer Art je Woche, Quartal oder Jahr ein beliebiger Tag
+des Zeitraums. Ohne DATUM: heute.</translation>
     </message>
     <message>
         <source>usage: dayloom-cli list KIND   (KIND: dailydiary, weeklydiary, weeklyschedule, quarterlyplanner or yearplanner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dayloom-cli list ART   (ART: dailydiary, weeklydiary, weeklyschedule, quarterlyplanner oder yearplanner)</translation>
     </message>
     <message>
         <source>Usage:
@@ -4854,7 +4860,18 @@ period. Without DATE, today.</source>
   dayloom-cli [--plan-folder DIR] change-password [--strength interactive|moderate|sensitive]
   dayloom-cli --help | --version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:
+  dayloom-cli [--plan-folder ORDNER] show DATEI [--tsv] [--password-stdin]
+  dayloom-cli [--plan-folder ORDNER] show ART [DATUM] [--tsv] [--password-stdin]
+  dayloom-cli [--plan-folder ORDNER] list ART
+  dayloom-cli [--plan-folder ORDNER] find TEXT [--snippets] [--ignore-accents] [--password-stdin]
+  dayloom-cli [--plan-folder ORDNER] export [--format text|markdown|csv|html|json|ics]
+              [--from DATUM] [--to DATUM] [--kind ART]... [--output DATEI|ORDNER] [--force] [--password-stdin]
+  dayloom-cli [--plan-folder ORDNER] encrypt --password-stdin [--strength interactive|moderate|sensitive]
+  dayloom-cli [--plan-folder ORDNER] decrypt --password-stdin
+  dayloom-cli [--plan-folder ORDNER] change-password [--strength interactive|moderate|sensitive]
+  dayloom-cli --help | --version
+</translation>
     </message>
     <message>
         <source>Encryption of the plan folder:
@@ -4869,31 +4886,42 @@ period. Without DATE, today.</source>
                    a gigabyte of memory and seconds to open.
   An export is never encrypted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung des Planordners:
+  encrypt          verschlüsselt alle Seiten mit neuem Schlüssel in „dayloom.keyring“, vom Passwort
+                   versiegelt; zeigt einmal den Wiederherstellungsschlüssel. Nach Abbruch wiederholen.
+  decrypt          stellt jede Seite wieder her, wie sie war, und entfernt den Schlüsselbund.
+  change-password  liest altes und neues Passwort, je eines pro Zeile; ändert nur den Schlüsselbund.
+  --password-stdin liest das Passwort aus der ersten Zeile von stdin (nur das Zeilenende fällt weg);
+                   show, find und export lesen dann auch verschlüsselte Seiten. Statt des Passworts
+                   geht auch der Wiederherstellungsschlüssel. Am Terminal erscheint das Passwort nicht.
+  --strength       wie schwer das Passwort zu erraten ist (Standard: moderate); sensitive braucht
+                   ein Gigabyte Speicher und Sekunden zum Öffnen.
+  Ein Export ist nie verschlüsselt.
+</translation>
     </message>
     <message>
         <source>Manual: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch: %1</translation>
     </message>
     <message>
         <source>--strength takes interactive, moderate or sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>--strength erwartet interactive, moderate oder sensitive</translation>
     </message>
     <message>
         <source>usage: dayloom-cli show FILE|KIND [DATE] [--tsv] [--password-stdin]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dayloom-cli show DATEI|ART [DATUM] [--tsv] [--password-stdin]</translation>
     </message>
     <message>
         <source>Give the password with --password-stdin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Passwort mit --password-stdin an.</translation>
     </message>
     <message>
         <source>Not a kind of page or a file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder eine Seitenart noch eine Datei: %1</translation>
     </message>
     <message>
         <source>usage: dayloom-cli show FILE|KIND [DATE] [--tsv]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dayloom-cli show DATEI|ART [DATUM] [--tsv]</translation>
     </message>
 </context>
 </TS>
