@@ -4186,7 +4186,7 @@ Er öffnet den Planordner, wenn das Passwort verloren ist. Bewahren Sie ihn getr
         <source>Error in input at cell %1:
 
  &quot;%2&quot;</source>
-        <translation>Fehler in der Eingabe in Zelle %1:
+        <translation>Eingabefehler in Zelle %1:
 
  „%2“</translation>
     </message>
@@ -4671,11 +4671,11 @@ Version 1.2</translation>
     <name>dayloom::VaultSession</name>
     <message>
         <source>Stopped before every page was encrypted. The pages done stay encrypted and encryption stays on: press OK in Options with &quot;Encrypt files with a password&quot; ticked to encrypt the rest.</source>
-        <translation>Angehalten, bevor alle Seiten verschlüsselt waren. Die schon verschlüsselten Seiten bleiben es, und die Verschlüsselung bleibt eingeschaltet: Klicken Sie in den Einstellungen mit angekreuztem „Dateien mit einem Passwort verschlüsseln“ auf „OK“, um die übrigen zu verschlüsseln.</translation>
+        <translation>Angehalten, bevor alle Seiten verschlüsselt waren. Die bereits verschlüsselten Seiten bleiben verschlüsselt, und die Verschlüsselung bleibt eingeschaltet: Klicken Sie in den Einstellungen mit angekreuztem „Dateien mit einem Passwort verschlüsseln“ auf „OK“, um die übrigen zu verschlüsseln.</translation>
     </message>
     <message>
         <source>Stopped before every page was decrypted. The pages done are plain again, but encryption stays on: untick &quot;Encrypt files with a password&quot; in Options again to decrypt the rest.</source>
-        <translation>Angehalten, bevor alle Seiten entschlüsselt waren. Die schon bearbeiteten Seiten sind wieder unverschlüsselt, aber die Verschlüsselung bleibt eingeschaltet: Entfernen Sie in den Einstellungen erneut das Häkchen bei „Dateien mit einem Passwort verschlüsseln“, um die übrigen zu entschlüsseln.</translation>
+        <translation>Angehalten, bevor alle Seiten entschlüsselt waren. Die bereits bearbeiteten Seiten sind wieder unverschlüsselt, aber die Verschlüsselung bleibt eingeschaltet: Entfernen Sie in den Einstellungen erneut das Häkchen bei „Dateien mit einem Passwort verschlüsseln“, um die übrigen zu entschlüsseln.</translation>
     </message>
     <message>
         <source>Encrypting the pages of the plan folder...</source>
