@@ -1444,91 +1444,91 @@
     <name>dayloom::DiskGuard</name>
     <message>
         <source>This page was changed on disk by another program or computer since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite wurde seit dem Öffnen von einem anderen Programm oder Computer auf dem Datenträger geändert.</translation>
     </message>
     <message>
         <source>This page&apos;s file was renamed on disk by another program or computer since you opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei dieser Seite wurde seit dem Öffnen von einem anderen Programm oder Computer auf dem Datenträger umbenannt.</translation>
     </message>
     <message>
         <source>Not saved: the page&apos;s file has been replaced by a link to another place, and Dayloom does not write through links. Move the link away, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: Die Datei der Seite wurde durch einen Link an einen anderen Ort ersetzt, und Dayloom schreibt nicht durch Links hindurch. Verschieben Sie den Link an eine andere Stelle und speichern Sie dann erneut.</translation>
     </message>
     <message>
         <source>Not saved: a folder is where the page&apos;s file should be. Move the folder away, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: Wo die Datei der Seite sein sollte, ist ein Ordner. Verschieben Sie den Ordner an eine andere Stelle und speichern Sie dann erneut.</translation>
     </message>
     <message>
         <source>Not saved: something that is not a file is where the page&apos;s file should be. Move it away, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: Wo die Datei der Seite sein sollte, ist etwas, das keine Datei ist. Verschieben Sie es an eine andere Stelle und speichern Sie dann erneut.</translation>
     </message>
     <message>
         <source>Keep both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
     <message>
         <source>Use the version on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Version auf dem Datenträger verwenden</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The page&apos;s file was replaced by a link: Dayloom will not save through it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Seite wurde durch einen Link ersetzt: Dayloom speichert nicht durch ihn hindurch</translation>
     </message>
     <message>
         <source>Reloaded: the page was changed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu geladen: Die Seite wurde auf dem Datenträger geändert</translation>
     </message>
     <message>
         <source>The page was changed on disk: saving will ask what to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite wurde auf dem Datenträger geändert: Beim Speichern wählen Sie, was bleibt</translation>
     </message>
     <message>
         <source>Reloaded: the page&apos;s file was renamed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu geladen: Die Datei der Seite wurde auf dem Datenträger umbenannt</translation>
     </message>
     <message>
         <source>The page&apos;s file was renamed on disk: saving will ask what to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Seite wurde auf dem Datenträger umbenannt: Beim Speichern wählen Sie, was bleibt</translation>
     </message>
     <message>
         <source>The page&apos;s file was deleted on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Seite wurde auf dem Datenträger gelöscht</translation>
     </message>
     <message>
         <source>The page&apos;s file is no longer a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Seite ist keine Datei mehr</translation>
     </message>
     <message>
         <source>Save over a page changed elsewhere?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine anderswo geänderte Seite überschreiben?</translation>
     </message>
     <message>
         <source>The version on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Version auf dem Datenträger übernommen</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert</translation>
     </message>
     <message>
         <source>Cannot keep the version on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version auf dem Datenträger kann nicht behalten werden</translation>
     </message>
     <message>
         <source>The link points to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Link zeigt auf: %1</translation>
     </message>
     <message>
         <source>Save over a page renamed elsewhere?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine anderswo umbenannte Seite überschreiben?</translation>
     </message>
 </context>
 <context>
@@ -1536,12 +1536,12 @@
     <message>
         <source>Notes</source>
         <comment>a page&apos;s text area without a heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>%1 (picture %2: %3)</source>
         <comment>a page file, a number, why</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Bild %2: %3)</translation>
     </message>
 </context>
 <context>
@@ -1563,93 +1563,96 @@
     <name>dayloom::ExportAll</name>
     <message numerus="yes">
         <source>%1 file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Datei</numerusform>
+            <numerusform>%1 Dateien</numerusform>
         </translation>
     </message>
     <message>
         <source>Filename: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname: %1</translation>
     </message>
     <message>
         <source>For date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum der Seite: %1</translation>
     </message>
     <message>
         <source>Plan title: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantitel: %1</translation>
     </message>
     <message>
         <source>Last written: %1 %2</source>
         <comment>date and time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gespeichert: %1 %2</translation>
     </message>
     <message>
         <source>Exported to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportiert nach:</translation>
     </message>
     <message>
         <source>Processed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verarbeitet</translation>
     </message>
     <message numerus="yes">
         <source>(%1 conflict copy/copies left out)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%1 Konfliktkopie ausgelassen)</numerusform>
+            <numerusform>(%1 Konfliktkopien ausgelassen)</numerusform>
         </translation>
     </message>
     <message>
         <source>Exported %1 as a single plain text file<byte value="xd"/>
  (%2 failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als eine einzige Textdatei exportiert<byte value="xd"/>
+ (%2 fehlgeschlagen)</translation>
     </message>
     <message>
         <source>Folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht gefunden</translation>
     </message>
     <message>
         <source>Export every page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Seiten exportieren?</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished">&amp;Exportieren</translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>This function will export all data as plain text, into a single file.<byte value="xd"/>
 <byte value="xd"/>
 Do you want to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion exportiert alle Daten als reinen Text in eine einzige Datei.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Output file already exists. Are you sure you want to overwrite it?</source>
-        <translation type="unfinished">Die Ausgabedatei ist bereits vorhanden. Möchten Sie sie wirklich überschreiben?</translation>
+        <translation>Die Ausgabedatei ist bereits vorhanden. Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <source>Cannot create output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedatei kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Not exported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht exportiert:</translation>
     </message>
     <message>
         <source>Export cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abgebrochen</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>Cannot write output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedatei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -1730,39 +1733,39 @@ Do you want to proceed?</source>
     <name>dayloom::ExportTarget</name>
     <message>
         <source>That is a link; an export does not write through links. Choose a new file or folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Link; ein Export schreibt nicht durch Links hindurch. Wählen Sie eine neue Datei oder einen neuen Ordner.</translation>
     </message>
     <message>
         <source>That is the plan folder or a folder that holds it. Choose another place for the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist der Planordner oder ein Ordner, der ihn enthält. Wählen Sie einen anderen Ort für den Export.</translation>
     </message>
     <message>
         <source>That is a folder; this export writes one file. Choose a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Ordner; dieser Export schreibt eine einzelne Datei. Wählen Sie einen Dateinamen.</translation>
     </message>
     <message>
         <source>That is a file; this export writes a folder. Choose a new or empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist eine Datei; dieser Export schreibt einen Ordner. Wählen Sie einen neuen oder leeren Ordner.</translation>
     </message>
     <message>
         <source>That folder holds files no export wrote; an export writes only into a new or empty folder, or over an earlier export. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner enthält Dateien, die kein Export geschrieben hat; ein Export schreibt nur in einen neuen oder leeren Ordner oder über einen früheren Export. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>That file was not written by an export; an export replaces only an earlier export. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei wurde nicht von einem Export geschrieben; ein Export ersetzt nur einen früheren Export. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>That is no file or folder an export can write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorthin kann kein Export schreiben: Das ist weder eine Datei noch ein Ordner.</translation>
     </message>
     <message>
         <source>Cannot put the export in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export kann nicht an seinen Platz gebracht werden.</translation>
     </message>
     <message>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1787,7 +1790,7 @@ Do you want to proceed?</source>
     <name>dayloom::FileNaming</name>
     <message>
         <source>Failed to correctly obtain plan date from filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datum des Plans konnte nicht aus dem Dateinamen ermittelt werden.</translation>
     </message>
 </context>
 <context>
@@ -1842,27 +1845,27 @@ Do you want to proceed?</source>
     <name>dayloom::FileSearch</name>
     <message>
         <source>Current : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 file(s) found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Datei gefunden</numerusform>
+            <numerusform>%1 Dateien gefunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 file(s) over %2 MB skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Datei über %2 MB übersprungen</numerusform>
+            <numerusform>%1 Dateien über %2 MB übersprungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 matching file(s) found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 passende Datei gefunden</numerusform>
+            <numerusform>%1 passende Dateien gefunden</numerusform>
         </translation>
     </message>
 </context>
@@ -1964,27 +1967,27 @@ Do you want to proceed?</source>
     <message>
         <source>%1: cannot be read</source>
         <comment>a page of the plan folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>The keyring of the plan folder (%1) is damaged or was changed outside Dayloom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Planordners (%1) ist beschädigt oder wurde außerhalb von Dayloom geändert.</translation>
     </message>
     <message>
         <source>The plan folder is not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner ist nicht verschlüsselt.</translation>
     </message>
     <message>
         <source>Stopped before every page was done; run it again to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten, bevor alle Seiten bearbeitet waren; starten Sie den Vorgang erneut, um ihn abzuschließen.</translation>
     </message>
     <message>
         <source>Some pages could not be changed; run it again to finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Seiten konnten nicht geändert werden; starten Sie den Vorgang erneut, um ihn abzuschließen.</translation>
     </message>
     <message>
         <source>The keyring of the plan folder could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüsselbund des Planordners konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -2043,7 +2046,7 @@ Do you want to proceed?</source>
     <message>
         <source>... and %1 more</source>
         <comment>names left out of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere</translation>
     </message>
 </context>
 <context>
@@ -2059,12 +2062,12 @@ Do you want to proceed?</source>
     <message>
         <source>[FILE] </source>
         <comment>before a link to a file</comment>
-        <translation type="unfinished"></translation>
+        <translation>[DATEI] </translation>
     </message>
     <message>
         <source>[IMAGE: &quot;%1&quot;]</source>
         <comment>a picture that cannot be shown</comment>
-        <translation type="unfinished"></translation>
+        <translation>[BILD: „%1“]</translation>
     </message>
 </context>
 <context>
@@ -2072,22 +2075,22 @@ Do you want to proceed?</source>
     <message>
         <source>Too short</source>
         <comment>a password&apos;s strength</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zu kurz</translation>
     </message>
     <message>
         <source>Weak</source>
         <comment>a password&apos;s strength</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schwach</translation>
     </message>
     <message>
         <source>Fair</source>
         <comment>a password&apos;s strength</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Strong</source>
         <comment>a password&apos;s strength</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stark</translation>
     </message>
 </context>
 <context>
@@ -2105,42 +2108,42 @@ Do you want to proceed?</source>
     <name>dayloom::LinkSafety</name>
     <message>
         <source>Do you want to run this program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Programm ausführen?</translation>
     </message>
     <message>
         <source>Do you want to open this link?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Link öffnen?</translation>
     </message>
     <message>
         <source>Run a program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Programm ausführen?</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausführen</translation>
     </message>
     <message>
         <source>Open the link?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Link öffnen?</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished">&amp;Öffnen</translation>
+        <translation>&amp;Öffnen</translation>
     </message>
 </context>
 <context>
     <name>dayloom::Links</name>
     <message>
         <source>No text selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text ausgewählt.</translation>
     </message>
     <message>
         <source>Selected text is not a valid URL, email address, or file path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Text ist weder eine gültige URL noch eine E-Mail-Adresse oder ein Dateipfad.</translation>
     </message>
     <message>
         <source>This is not a valid URL, file on disk, or email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist weder eine gültige URL noch eine Datei auf dem Datenträger oder eine E-Mail-Adresse.</translation>
     </message>
 </context>
 <context>
@@ -2506,23 +2509,23 @@ Do you want to proceed?</source>
     <name>dayloom::Messages</name>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern?</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Speichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht speichern</translation>
     </message>
     <message>
         <source>Replace the earlier export?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den früheren Export ersetzen?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
 </context>
 <context>
@@ -2715,617 +2718,617 @@ Do you want to proceed?</source>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>As the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie der Desktop</translation>
     </message>
     <message>
         <source>The language changes at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache ändert sich beim nächsten Start.</translation>
     </message>
 </context>
 <context>
     <name>dayloom::PageFiles</name>
     <message>
         <source>This page is damaged or was changed outside Dayloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite ist beschädigt oder wurde außerhalb von Dayloom geändert</translation>
     </message>
     <message>
         <source>This page is encrypted. Unlock the plan folder with its password to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite ist verschlüsselt. Entsperren Sie den Planordner mit seinem Passwort, um sie zu öffnen.</translation>
     </message>
     <message>
         <source>The plan folder is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner ist gesperrt.</translation>
     </message>
     <message>
         <source>Wrong password</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>This page was encrypted by a newer version of Dayloom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite wurde von einer neueren Version von Dayloom verschlüsselt.</translation>
     </message>
     <message>
         <source>The page could not be encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht verschlüsselt werden.</translation>
     </message>
 </context>
 <context>
     <name>dayloom::PageLayout</name>
     <message>
         <source>Hr</source>
-        <translation type="unfinished"></translation>
+        <translation>Std</translation>
     </message>
     <message>
         <source>MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEISEPLAN</translation>
     </message>
     <message>
         <source>DIARY</source>
-        <translation type="unfinished"></translation>
+        <translation>TAGEBUCH</translation>
     </message>
     <message>
         <source>NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTIZEN</translation>
     </message>
     <message>
         <source>LONG TERM TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>LANGFRISTIGE AUFGABEN</translation>
     </message>
     <message>
         <source>TASKS B/F</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERTRAGENE AUFGABEN</translation>
     </message>
     <message>
         <source>PROJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>PROJEKTE</translation>
     </message>
     <message>
         <source>OVERVIEW OF WEEKLY TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBERSICHT DER WOCHENAUFGABEN</translation>
     </message>
     <message>
         <source>DAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>TAGE</translation>
     </message>
     <message>
         <source>TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEIT</translation>
     </message>
     <message>
         <source>JANUARY</source>
-        <translation type="unfinished"></translation>
+        <translation>JANUAR</translation>
     </message>
     <message>
         <source>FEBRUARY</source>
-        <translation type="unfinished"></translation>
+        <translation>FEBRUAR</translation>
     </message>
     <message>
         <source>MARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>MÄRZ</translation>
     </message>
     <message>
         <source>APRIL</source>
-        <translation type="unfinished"></translation>
+        <translation>APRIL</translation>
     </message>
     <message>
         <source>MAY</source>
-        <translation type="unfinished"></translation>
+        <translation>MAI</translation>
     </message>
     <message>
         <source>JUNE</source>
-        <translation type="unfinished"></translation>
+        <translation>JUNI</translation>
     </message>
     <message>
         <source>JULY</source>
-        <translation type="unfinished"></translation>
+        <translation>JULI</translation>
     </message>
     <message>
         <source>AUGUST</source>
-        <translation type="unfinished"></translation>
+        <translation>AUGUST</translation>
     </message>
     <message>
         <source>SEPTEMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>SEPTEMBER</translation>
     </message>
     <message>
         <source>OCTOBER</source>
-        <translation type="unfinished"></translation>
+        <translation>OKTOBER</translation>
     </message>
     <message>
         <source>NOVEMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>NOVEMBER</translation>
     </message>
     <message>
         <source>DECEMBER</source>
-        <translation type="unfinished"></translation>
+        <translation>DEZEMBER</translation>
     </message>
     <message>
         <source>THIS WEEK</source>
-        <translation type="unfinished"></translation>
+        <translation>DIESE WOCHE</translation>
     </message>
     <message>
         <source>Week %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche %1</translation>
     </message>
     <message>
         <source>DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATUM</translation>
     </message>
     <message>
         <source>PARTICULARS</source>
-        <translation type="unfinished"></translation>
+        <translation>BUCHUNGSTEXT</translation>
     </message>
     <message>
         <source>TO</source>
-        <translation type="unfinished"></translation>
+        <translation>AN/VON</translation>
     </message>
     <message>
         <source>INCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>EINNAHMEN</translation>
     </message>
     <message>
         <source>EXPENSE</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSGABEN</translation>
     </message>
     <message>
         <source>BALANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>BESTAND</translation>
     </message>
     <message>
         <source>Opening Balance (as income)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsbestand (als Einnahme)</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>VARIABLE EXPENSES</source>
-        <translation type="unfinished"></translation>
+        <translation>VARIABLE AUSGABEN</translation>
     </message>
     <message>
         <source>FIXED EXPENSES</source>
-        <translation type="unfinished"></translation>
+        <translation>FIXE AUSGABEN</translation>
     </message>
     <message>
         <source>TOTALS</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMMEN</translation>
     </message>
     <message>
         <source>Income</source>
-        <translation type="unfinished"></translation>
+        <translation>Einnahmen</translation>
     </message>
     <message>
         <source>Fixed Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe Ausgaben</translation>
     </message>
     <message>
         <source>Variable Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable Ausgaben</translation>
     </message>
     <message>
         <source>Total Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben gesamt</translation>
     </message>
     <message>
         <source>Disposable Income</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbares Einkommen</translation>
     </message>
     <message>
         <source>DEDUCTIBLE EXPENSES</source>
-        <translation type="unfinished"></translation>
+        <translation>ABSETZBARE AUSGABEN</translation>
     </message>
     <message>
         <source>NON-DEDUCTIBLE EXPENSES</source>
-        <translation type="unfinished"></translation>
+        <translation>NICHT ABSETZBARE AUSGABEN</translation>
     </message>
     <message>
         <source>TOTAL INCOME</source>
-        <translation type="unfinished"></translation>
+        <translation>EINNAHMEN GESAMT</translation>
     </message>
     <message>
         <source>Total Deductible Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Absetzbare Ausgaben gesamt</translation>
     </message>
     <message>
         <source>Total Non-deductible Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht absetzbare Ausgaben gesamt</translation>
     </message>
     <message>
         <source>TOTAL EXPENSES</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSGABEN GESAMT</translation>
     </message>
     <message>
         <source>Income Minus Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Einnahmen minus Ausgaben</translation>
     </message>
     <message>
         <source>Beginning Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsbestand</translation>
     </message>
     <message>
         <source>Predicted Ending Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwarteter Endbestand</translation>
     </message>
     <message>
         <source>Actual Ending Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsächlicher Endbestand</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand</translation>
     </message>
     <message>
         <source>Remaining<byte value="xd"/>Life (Years)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restnutzung<byte value="xd"/>(Jahre)</translation>
     </message>
     <message>
         <source>Current<byte value="xd"/>Replacement Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutige<byte value="xd"/>Ersatzkosten</translation>
     </message>
     <message>
         <source>Avg Inflation<byte value="xd"/>Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere<byte value="xd"/>Inflation (%)</translation>
     </message>
     <message>
         <source>Future<byte value="xd"/>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Künftige<byte value="xd"/>Kosten</translation>
     </message>
     <message>
         <source>Monthly<byte value="xd"/>Set-Aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatliche<byte value="xd"/>Rücklage</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen</translation>
     </message>
     <message>
         <source>WHAT I OWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WAS ICH BESITZE</translation>
     </message>
     <message>
         <source>WHAT I OWE</source>
-        <translation type="unfinished"></translation>
+        <translation>WAS ICH SCHULDE</translation>
     </message>
     <message>
         <source>Asset Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermögenswert</translation>
     </message>
     <message>
         <source>Current Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Wert</translation>
     </message>
     <message>
         <source>Debt Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuld</translation>
     </message>
     <message>
         <source>% Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz %</translation>
     </message>
     <message>
         <source>Current Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
     <message>
         <source>Credit Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditkarten</translation>
     </message>
     <message>
         <source>Other Debts (student, personal, medical, legal, IRS, etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige Schulden (Studium, privat, Arzt, Recht, Steuern usw.)</translation>
     </message>
     <message>
         <source>Total Debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schulden gesamt</translation>
     </message>
     <message>
         <source>Total Assets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermögen gesamt</translation>
     </message>
     <message>
         <source>Net Worth  (Assets less Debts)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettovermögen  (Vermögen minus Schulden)</translation>
     </message>
     <message>
         <source>SAVINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>ERSPARNISSE</translation>
     </message>
     <message>
         <source>COMMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>BEMERKUNG</translation>
     </message>
     <message>
         <source>Draw Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm zeichnen</translation>
     </message>
     <message>
         <source>GOAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIEL</translation>
     </message>
     <message>
         <source>DATE BEGUN</source>
-        <translation type="unfinished"></translation>
+        <translation>BEGONNEN AM</translation>
     </message>
     <message>
         <source>TARGET DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIELDATUM</translation>
     </message>
     <message>
         <source>ACTUAL DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREICHT AM</translation>
     </message>
     <message>
         <source>STEPS</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHRITTE</translation>
     </message>
     <message>
         <source>DAILY TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>TÄGLICHE AUFGABEN</translation>
     </message>
     <message>
         <source>1M</source>
-        <translation type="unfinished">3D {1M?}</translation>
+        <translation>1M</translation>
     </message>
     <message>
         <source>2M</source>
-        <translation type="unfinished">3D {2M?}</translation>
+        <translation>2M</translation>
     </message>
     <message>
         <source>6M</source>
-        <translation type="unfinished">3D {6M?}</translation>
+        <translation>6M</translation>
     </message>
     <message>
         <source>12M</source>
-        <translation type="unfinished">3D {12M?}</translation>
+        <translation>12M</translation>
     </message>
     <message>
         <source>WEEKLY TASKS</source>
-        <translation type="unfinished"></translation>
+        <translation>WÖCHENTLICHE AUFGABEN</translation>
     </message>
     <message>
         <source>ACTIVITY</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTIVITÄT</translation>
     </message>
     <message>
         <source>CLOTHES</source>
-        <translation type="unfinished"></translation>
+        <translation>KLEIDUNG</translation>
     </message>
     <message>
         <source>OTHER</source>
-        <translation type="unfinished"></translation>
+        <translation>SONSTIGES</translation>
     </message>
     <message>
         <source>TOILETRIES</source>
-        <translation type="unfinished"></translation>
+        <translation>KÖRPERPFLEGE</translation>
     </message>
     <message>
         <source>TRAVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>REISE</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished">Datum:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished">Uhrzeit:</translation>
+        <translation>Uhrzeit:</translation>
     </message>
     <message>
         <source>Total Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl gesamt:</translation>
     </message>
     <message>
         <source>Special Diets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besondere Ernährung:</translation>
     </message>
     <message>
         <source>Visitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gäste</translation>
     </message>
     <message>
         <source>Serving Dish</source>
-        <translation type="unfinished"></translation>
+        <translation>Servierplatte</translation>
     </message>
     <message>
         <source>Cook Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Garzeit</translation>
     </message>
     <message>
         <source>SNACK TRAY/STARTER</source>
-        <translation type="unfinished"></translation>
+        <translation>SNACKS/VORSPEISE</translation>
     </message>
     <message>
         <source>MAIN COURSE</source>
-        <translation type="unfinished"></translation>
+        <translation>HAUPTGANG</translation>
     </message>
     <message>
         <source>DESSERT</source>
-        <translation type="unfinished"></translation>
+        <translation>DESSERT</translation>
     </message>
     <message>
         <source>EXTRAS</source>
-        <translation type="unfinished"></translation>
+        <translation>EXTRAS</translation>
     </message>
     <message>
         <source>Fresh Fruit &amp; Veg</source>
-        <translation type="unfinished"></translation>
+        <translation>Obst &amp; Gemüse</translation>
     </message>
     <message>
         <source>Dairy, Eggs &amp; Chilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Milchprodukte, Eier &amp; Kühlware</translation>
     </message>
     <message>
         <source>Fresh Meat &amp; Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fleisch &amp; Fisch</translation>
     </message>
     <message>
         <source>Food Cupboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorratsschrank</translation>
     </message>
     <message>
         <source>Baking Ingredients</source>
-        <translation type="unfinished"></translation>
+        <translation>Backzutaten</translation>
     </message>
     <message>
         <source>Biscuits &amp; Cereal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kekse &amp; Müsli</translation>
     </message>
     <message>
         <source>Bakery</source>
-        <translation type="unfinished"></translation>
+        <translation>Backwaren</translation>
     </message>
     <message>
         <source>Garden</source>
-        <translation type="unfinished"></translation>
+        <translation>Garten</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefkühlware</translation>
     </message>
     <message>
         <source>Drink</source>
-        <translation type="unfinished"></translation>
+        <translation>Getränke</translation>
     </message>
     <message>
         <source>Laundry &amp; Cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Wäsche &amp; Reinigung</translation>
     </message>
     <message>
         <source>Toiletries</source>
-        <translation type="unfinished"></translation>
+        <translation>Körperpflege</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Haushalt</translation>
     </message>
     <message>
         <source>Medicines</source>
-        <translation type="unfinished"></translation>
+        <translation>Medikamente</translation>
     </message>
     <message>
         <source>Card Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartennummer</translation>
     </message>
     <message>
         <source>Expiry Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufdatum</translation>
     </message>
     <message>
         <source>Account Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontonummer</translation>
     </message>
     <message>
         <source>Routing Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bankleitzahl</translation>
     </message>
     <message>
         <source>Account Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoinhaber</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Contact Phone #</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>TASK</source>
-        <translation type="unfinished"></translation>
+        <translation>AUFGABE</translation>
     </message>
     <message>
         <source>TO BUY</source>
-        <translation type="unfinished"></translation>
+        <translation>ZU KAUFEN</translation>
     </message>
     <message>
         <source>Monthly or As Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich oder nach Bedarf</translation>
     </message>
     <message>
         <source>Last Done Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt erledigt</translation>
     </message>
     <message>
         <source>Scheduled Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Geplant am</translation>
     </message>
     <message>
         <source>Every 6 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 6 Monate</translation>
     </message>
     <message>
         <source>Every Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Frühling</translation>
     </message>
     <message>
         <source>Every Fall</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Herbst</translation>
     </message>
     <message>
         <source>Annually</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlich</translation>
     </message>
     <message>
         <source>CLEANING</source>
-        <translation type="unfinished"></translation>
+        <translation>PUTZEN</translation>
     </message>
     <message>
         <source>BEDROOM PREPARATION</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHLAFZIMMER VORBEREITEN</translation>
     </message>
     <message>
         <source>MEAL PREPARATION</source>
-        <translation type="unfinished"></translation>
+        <translation>ESSEN VORBEREITEN</translation>
     </message>
     <message>
         <source>MEAT (Entertaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLEISCH (Gäste)</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>EVERYDAY FOOD</source>
-        <translation type="unfinished"></translation>
+        <translation>FÜR JEDEN TAG</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Größe</translation>
+        <translation>Menge</translation>
     </message>
     <message>
         <source>SAVOURY (Entertaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>HERZHAFTES (Gäste)</translation>
     </message>
     <message>
         <source>SWEET (Entertaining)</source>
-        <translation type="unfinished"></translation>
+        <translation>SÜSSES (Gäste)</translation>
     </message>
     <message>
         <source>TO DO LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>AUFGABENLISTE</translation>
     </message>
 </context>
 <context>
@@ -3465,223 +3468,223 @@ Do you want to proceed?</source>
     <name>dayloom::PlanCatalogue</name>
     <message>
         <source>&amp;Daily Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tageskalender</translation>
     </message>
     <message>
         <source>Daily Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageskalender</translation>
     </message>
     <message>
         <source>&amp;Weekly Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wochenkalender</translation>
     </message>
     <message>
         <source>Weekly Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenkalender</translation>
     </message>
     <message>
         <source>Weekly &amp;Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen&amp;plan</translation>
     </message>
     <message>
         <source>Weekly Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplan</translation>
     </message>
     <message>
         <source>&amp;Quarterly Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quartalsplaner</translation>
     </message>
     <message>
         <source>Quarterly Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Quartalsplaner</translation>
     </message>
     <message>
         <source>&amp;Year Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jahresplaner</translation>
     </message>
     <message>
         <source>Year Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahresplaner</translation>
     </message>
     <message>
         <source>&amp;Personal Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche &amp;Ziele</translation>
     </message>
     <message>
         <source>Personal Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche Ziele</translation>
     </message>
     <message>
         <source>&amp;Classify Routine Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Routineaufgaben einteilen</translation>
     </message>
     <message>
         <source>Classify Routine Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Routineaufgaben einteilen</translation>
     </message>
     <message>
         <source>&amp;Action Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktionsplan</translation>
     </message>
     <message>
         <source>Action Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionsplan</translation>
     </message>
     <message>
         <source>&amp;Travel Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise-&amp;Checkliste</translation>
     </message>
     <message>
         <source>Travel Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise-Checkliste</translation>
     </message>
     <message>
         <source>&amp;Family Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Familienprofil</translation>
     </message>
     <message>
         <source>Family Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Familienprofil</translation>
     </message>
     <message>
         <source>&amp;Entertaining planner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gästeplaner</translation>
     </message>
     <message>
         <source>Entertaining planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Gästeplaner</translation>
     </message>
     <message>
         <source>&amp;Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einkaufsliste</translation>
     </message>
     <message>
         <source>Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufsliste</translation>
     </message>
     <message>
         <source>&amp;Card Information Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karten- und Kontodaten</translation>
     </message>
     <message>
         <source>Card Information Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten- und Kontodaten</translation>
     </message>
     <message>
         <source>&amp;Maintenance Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wartungsaufgaben</translation>
     </message>
     <message>
         <source>Maintenance Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartungsaufgaben</translation>
     </message>
     <message>
         <source>Maintenance &amp;Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartungs&amp;plan</translation>
     </message>
     <message>
         <source>Maintenance Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartungsplan</translation>
     </message>
     <message>
         <source>Preparing for &amp;visitors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Besuch vorbereiten</translation>
     </message>
     <message>
         <source>Preparing for visitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuch vorbereiten</translation>
     </message>
     <message>
         <source>Preparing for &amp;overnight visitors</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Übernachtungsbesuch vorbereiten</translation>
     </message>
     <message>
         <source>Preparing for overnight visitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernachtungsbesuch vorbereiten</translation>
     </message>
     <message>
         <source>&amp;Freezer List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tiefkühlliste</translation>
     </message>
     <message>
         <source>Freezer List</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefkühlliste</translation>
     </message>
     <message>
         <source>&amp;To Do List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgabenliste</translation>
     </message>
     <message>
         <source>To Do List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenliste</translation>
     </message>
     <message>
         <source>&amp;Notes Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notizseite</translation>
     </message>
     <message>
         <source>Notes Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizseite</translation>
     </message>
     <message>
         <source>&amp;Cash Book</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kassenbuch</translation>
     </message>
     <message>
         <source>Cash Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassenbuch</translation>
     </message>
     <message>
         <source>&amp;Monthly Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monatsbudget</translation>
     </message>
     <message>
         <source>Monthly Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsbudget</translation>
     </message>
     <message>
         <source>&amp;Yearly Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jahresbudget</translation>
     </message>
     <message>
         <source>Yearly Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahresbudget</translation>
     </message>
     <message>
         <source>&amp;Save for replacements</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rücklagen für Ersatzkäufe</translation>
     </message>
     <message>
         <source>Save for Replacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücklagen für Ersatzkäufe</translation>
     </message>
     <message>
         <source>&amp;Personal Financial Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Persönliches Finanzprofil</translation>
     </message>
     <message>
         <source>Personal Financial Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliches Finanzprofil</translation>
     </message>
     <message>
         <source>Sa&amp;vings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersparnisse</translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersparnisse</translation>
     </message>
 </context>
 <context>
     <name>dayloom::PlanDates</name>
     <message>
         <source>week of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche vom %1</translation>
     </message>
     <message>
         <source>Q%1 %2</source>
         <comment>quarter number and year</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Quartal %2</translation>
     </message>
 </context>
 <context>
@@ -3970,7 +3973,7 @@ Er öffnet den Planordner, wenn das Passwort verloren ist. Bewahren Sie ihn getr
     <name>dayloom::RegularFile</name>
     <message>
         <source>Dayloom cannot open files whose names are not valid text. Rename them in a file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dayloom kann keine Dateien öffnen, deren Namen kein gültiger Text sind. Benennen Sie sie in einer Dateiverwaltung um.</translation>
     </message>
 </context>
 <context>
@@ -4119,253 +4122,255 @@ Er öffnet den Planordner, wenn das Passwort verloren ist. Bewahren Sie ihn getr
     <name>dayloom::Rtf</name>
     <message>
         <source>Picture of %1 x %2 pixels: too large to show</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild mit %1 x %2 Pixeln: zu groß zum Anzeigen</translation>
     </message>
 </context>
 <context>
     <name>dayloom::SafeWrite</name>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>A link to another place stands where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die Datei hingehört, steht ein Link an einen anderen Ort.</translation>
     </message>
     <message>
         <source>A folder stands where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die Datei hingehört, steht ein Ordner.</translation>
     </message>
     <message>
         <source>Something that is not a file stands where the file goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo die Datei hingehört, steht etwas, das keine Datei ist.</translation>
     </message>
     <message>
         <source>A file of that name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei mit diesem Namen ist bereits vorhanden.</translation>
     </message>
 </context>
 <context>
     <name>dayloom::SavingsChart</name>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>%1 row %2</source>
         <comment>a cell: its column&apos;s heading and its row</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2</translation>
     </message>
     <message>
         <source>Data for %1 (%2),  %3 (%4)</source>
         <comment>1 column (SAVINGS), 3 rows (3..5)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daten für %1 (%2),  %3 (%4)</translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spalte</numerusform>
+            <numerusform>%n Spalten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
         </translation>
     </message>
     <message>
         <source>Error in input at cell %1:
 
  &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefehler in Zelle %1:
+
+ „%2“</translation>
     </message>
     <message>
         <source>%1 left out: too large to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgelassen: zu groß zum Zeichnen</translation>
     </message>
     <message numerus="yes">
         <source>%n negative amount(s) left out of the pie</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n negativer Betrag im Kreisdiagramm ausgelassen</numerusform>
+            <numerusform>%n negative Beträge im Kreisdiagramm ausgelassen</numerusform>
         </translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersparnisse</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
 </context>
 <context>
     <name>dayloom::Session</name>
     <message>
         <source> Loading entry information . . .</source>
-        <translation type="unfinished"></translation>
+        <translation> Eintragsinformationen werden geladen . . .</translation>
     </message>
     <message>
         <source>An entry name cannot contain any of these characters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Eintragsname darf keines dieser Zeichen enthalten:</translation>
     </message>
     <message>
         <source>Problem: cannot modify file on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem: Die Datei auf dem Datenträger kann nicht geändert werden</translation>
     </message>
     <message>
         <source>Cannot find a file for this entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu diesem Eintrag wurde keine Datei gefunden</translation>
     </message>
     <message>
         <source>Delete the entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag löschen?</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this entry?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Eintrag wirklich löschen?</translation>
     </message>
     <message>
         <source>Cannot delete the file for this entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei dieses Eintrags kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>File Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gelöscht</translation>
     </message>
     <message>
         <source>Reloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu geladen</translation>
     </message>
     <message>
         <source>No later saved entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein späterer gespeicherter Eintrag</translation>
     </message>
     <message>
         <source>No earlier saved entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein früherer gespeicherter Eintrag</translation>
     </message>
     <message>
         <source>This page&apos;s file could not be read, so the page on show is not what the file holds.<byte value="xd"/>Save over the file? What it holds now is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei dieser Seite konnte nicht gelesen werden, daher zeigt die Seite nicht, was in der Datei steht.<byte value="xd"/>Die Datei überschreiben? Ihr jetziger Inhalt geht dabei verloren.</translation>
     </message>
     <message>
         <source>The current plan has been modified.<byte value="xd"/>Do you want to save it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle Plan wurde geändert.<byte value="xd"/>Möchten Sie ihn speichern?</translation>
     </message>
     <message>
         <source>Bring forward unfinished tasks?</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerledigte Aufgaben übertragen?</translation>
     </message>
     <message>
         <source>&amp;Bring Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Übertragen</translation>
     </message>
     <message>
         <source>&amp;Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht jetzt</translation>
     </message>
     <message>
         <source>Cannot load file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geladen werden.</translation>
     </message>
     <message>
         <source>Cannot find file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The file is not a valid Dayloom file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine gültige Dayloom-Datei.</translation>
     </message>
     <message>
         <source>Error converting numbers while loading file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden der Datei konnten Zahlen nicht umgewandelt werden.</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen</translation>
     </message>
     <message>
         <source>Replace a file that could not be read?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei ersetzen, die nicht gelesen werden konnte?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>Not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert</translation>
     </message>
     <message>
         <source>Cannot delete the empty page&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der leeren Seite kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Cannot write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot create file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
     <message>
         <source>Cannot save with this filename. The filename must end in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesem Dateinamen kann nicht gespeichert werden. Der Dateiname muss auf %1 enden</translation>
     </message>
     <message>
         <source>Replace the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ersetzen?</translation>
     </message>
     <message>
         <source>A file with this name already exists.<byte value="xd"/>Are you sure you want to Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei mit diesem Namen ist bereits vorhanden.<byte value="xd"/>Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <source>Save folder does not exist<byte value="xd"/><byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicherordner ist nicht vorhanden<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Cannot create folder</source>
-        <translation type="unfinished">Der Ordner kann nicht erstellt werden</translation>
+        <translation>Der Ordner kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Cannot save file.  Another file already exists for this date.<byte value="xd"/><byte value="xd"/>It&apos;s name is:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gespeichert werden.  Für dieses Datum ist bereits eine andere Datei vorhanden.<byte value="xd"/><byte value="xd"/>Ihr Name lautet:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Clear the page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite leeren?</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>Are you sure you want to clear everything on this form?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alles auf dieser Seite löschen?</translation>
     </message>
     <message>
         <source>TXT files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT-Dateien (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -4373,98 +4378,99 @@ Er öffnet den Planordner, wenn das Passwort verloren ist. Bewahren Sie ihn getr
     <message>
         <source>%1:00 %2</source>
         <comment>a start hour: the hour, then AM or PM</comment>
-        <translation type="unfinished">%1: {1:00 %2?}</translation>
+        <translation>%1:00 %2</translation>
     </message>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
 </context>
 <context>
     <name>dayloom::StructuredExport</name>
     <message>
         <source>plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>reinen Text</translation>
     </message>
     <message>
         <source>Plain text (one file, every cell on a line)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiner Text (eine Datei, jede Zelle in einer Zeile)</translation>
     </message>
     <message>
         <source>Markdown (one document)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (ein Dokument)</translation>
     </message>
     <message>
         <source>CSV (a folder, one file per page)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (ein Ordner, eine Datei je Seite)</translation>
     </message>
     <message>
         <source>HTML (one web page)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML (eine Webseite)</translation>
     </message>
     <message>
         <source>JSON (for other programs)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (für andere Programme)</translation>
     </message>
     <message>
         <source>iCalendar (calendar programs)</source>
-        <translation type="unfinished"></translation>
+        <translation>iCalendar (Kalenderprogramme)</translation>
     </message>
     <message>
         <source>%1 - %2</source>
         <comment>a page&apos;s heading: its kind, then its period or name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>Folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht gefunden</translation>
     </message>
     <message>
         <source>Output already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Cannot create output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedatei kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Cannot write the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Cannot put the export in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export kann nicht an seinen Platz gebracht werden.</translation>
     </message>
     <message numerus="yes">
         <source>%1 file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Datei</numerusform>
+            <numerusform>%1 Dateien</numerusform>
         </translation>
     </message>
     <message>
         <source>Exported %1 as %2<byte value="xd"/>
  (%3 failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als %2 exportiert<byte value="xd"/>
+ (%3 fehlgeschlagen)</translation>
     </message>
     <message numerus="yes">
         <source>(%1 picture(s) failed)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%1 Bild fehlgeschlagen)</numerusform>
+            <numerusform>(%1 Bilder fehlgeschlagen)</numerusform>
         </translation>
     </message>
     <message>
         <source>Not exported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht exportiert:</translation>
     </message>
     <message>
         <source>Pictures not exported:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht exportierte Bilder:</translation>
     </message>
 </context>
 <context>
@@ -4665,31 +4671,31 @@ Version 1.2</translation>
     <name>dayloom::VaultSession</name>
     <message>
         <source>Stopped before every page was encrypted. The pages done stay encrypted and encryption stays on: press OK in Options with &quot;Encrypt files with a password&quot; ticked to encrypt the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten, bevor alle Seiten verschlüsselt waren. Die bereits verschlüsselten Seiten bleiben verschlüsselt, und die Verschlüsselung bleibt eingeschaltet: Klicken Sie in den Einstellungen mit angekreuztem „Dateien mit einem Passwort verschlüsseln“ auf „OK“, um die übrigen zu verschlüsseln.</translation>
     </message>
     <message>
         <source>Stopped before every page was decrypted. The pages done are plain again, but encryption stays on: untick &quot;Encrypt files with a password&quot; in Options again to decrypt the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten, bevor alle Seiten entschlüsselt waren. Die bereits bearbeiteten Seiten sind wieder unverschlüsselt, aber die Verschlüsselung bleibt eingeschaltet: Entfernen Sie in den Einstellungen erneut das Häkchen bei „Dateien mit einem Passwort verschlüsseln“, um die übrigen zu entschlüsseln.</translation>
     </message>
     <message>
         <source>Encrypting the pages of the plan folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten des Planordners werden verschlüsselt ...</translation>
     </message>
     <message>
         <source>The plan folder is encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner ist verschlüsselt.</translation>
     </message>
     <message>
         <source>Decrypting the pages of the plan folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten des Planordners werden entschlüsselt ...</translation>
     </message>
     <message>
         <source>The plan folder is no longer encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner ist nicht mehr verschlüsselt.</translation>
     </message>
     <message>
         <source>The password was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde geändert.</translation>
     </message>
 </context>
 <context>
@@ -4699,141 +4705,147 @@ Version 1.2</translation>
        dayloom-cli [--plan-folder DIR] decrypt --password-stdin
        dayloom-cli [--plan-folder DIR] change-password [--strength interactive|moderate|sensitive]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dayloom-cli [--plan-folder ORDNER] encrypt --password-stdin [--strength interactive|moderate|sensitive]
+        dayloom-cli [--plan-folder ORDNER] decrypt --password-stdin
+        dayloom-cli [--plan-folder ORDNER] change-password [--strength interactive|moderate|sensitive]
+</translation>
     </message>
     <message>
         <source>No plan folder at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Planordner unter %1</translation>
     </message>
     <message>
         <source>New password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort: </translation>
     </message>
     <message>
         <source>No password on stdin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort auf stdin.</translation>
     </message>
     <message>
         <source>The new password is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort ist leer.</translation>
     </message>
     <message>
         <source>encrypt reads the password from stdin: give --password-stdin</source>
-        <translation type="unfinished"></translation>
+        <translation>encrypt liest das Passwort von stdin: Geben Sie --password-stdin an</translation>
     </message>
     <message>
         <source>Encrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsseln</translation>
     </message>
     <message>
         <source>The plan folder already had a keyring: the rest of its pages were encrypted with its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner hatte bereits einen Schlüsselbund: Die übrigen Seiten wurden mit dessen Schlüssel verschlüsselt.</translation>
     </message>
     <message>
         <source>Recovery key: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungsschlüssel: </translation>
     </message>
     <message>
         <source>Keep it somewhere safe: it unlocks the plan folder if the password is forgotten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewahren Sie ihn an einem sicheren Ort auf: Er entsperrt den Planordner, falls das Passwort vergessen wird.</translation>
     </message>
     <message numerus="yes">
         <source>Encrypted %n page(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite verschlüsselt.</numerusform>
+            <numerusform>%n Seiten verschlüsselt.</numerusform>
         </translation>
     </message>
     <message>
         <source>decrypt reads the password from stdin: give --password-stdin</source>
-        <translation type="unfinished"></translation>
+        <translation>decrypt liest das Passwort von stdin: Geben Sie --password-stdin an</translation>
     </message>
     <message>
         <source>Password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort: </translation>
     </message>
     <message>
         <source>Decrypting</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschlüsseln</translation>
     </message>
     <message numerus="yes">
         <source>Decrypted %n page(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Seite entschlüsselt.</numerusform>
+            <numerusform>%n Seiten entschlüsselt.</numerusform>
         </translation>
     </message>
     <message>
         <source>No password on stdin: give the old and the new password on two lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort auf stdin: Geben Sie das alte und das neue Passwort in zwei Zeilen an.</translation>
     </message>
     <message>
         <source>Password changed; the pages are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort geändert; die Seiten sind unverändert.</translation>
     </message>
     <message>
         <source>Usage: dayloom-cli [--plan-folder DIR] export [--format text|markdown|csv|html|json|ics] [--from DATE] [--to DATE]
                    [--kind KIND]... [--output FILE|DIR] [--force] [--password-stdin]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dayloom-cli [--plan-folder ORDNER] export [--format text|markdown|csv|html|json|ics] [--from DATUM] [--to DATUM]
+                    [--kind ART]... [--output DATEI|ORDNER] [--force] [--password-stdin]
+</translation>
     </message>
     <message>
         <source>Output already exists. Use --force to overwrite it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe ist bereits vorhanden. Verwenden Sie --force, um sie zu überschreiben.</translation>
     </message>
     <message>
         <source>Not an export format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Exportformat: %1</translation>
     </message>
     <message>
         <source>Not a date: %1 (use YYYY-MM-DD or YYYYMMDD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Datum: %1 (JJJJ-MM-TT oder JJJJMMTT verwenden)</translation>
     </message>
     <message>
         <source>Not a kind of page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Seitenart: %1</translation>
     </message>
     <message>
         <source>The text export takes every page: --from, --to and --kind need another --format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Textexport nimmt alle Seiten: --from, --to und --kind brauchen ein anderes --format.</translation>
     </message>
     <message>
         <source>The export is not encrypted: whoever can read %1 can read these pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export ist nicht verschlüsselt: Wer %1 lesen kann, kann diese Seiten lesen.</translation>
     </message>
     <message>
         <source>The plan folder is encrypted: its encrypted pages are left out; give the password with --password-stdin</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Planordner ist verschlüsselt: Seine verschlüsselten Seiten werden ausgelassen; geben Sie das Passwort mit --password-stdin an</translation>
     </message>
     <message>
         <source>Usage: dayloom-cli [--plan-folder DIR] find TEXT [--snippets] [--ignore-accents] [--password-stdin]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dayloom-cli [--plan-folder ORDNER] find TEXT [--snippets] [--ignore-accents] [--password-stdin]</translation>
     </message>
     <message>
         <source>%1 encrypted pages not searched; give the password with --password-stdin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verschlüsselte Seiten nicht durchsucht; geben Sie das Passwort mit --password-stdin an</translation>
     </message>
     <message>
         <source>%1 encrypted pages not searched: damaged or sealed with another key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verschlüsselte Seiten nicht durchsucht: beschädigt oder mit einem anderen Schlüssel versiegelt</translation>
     </message>
     <message>
         <source>Kinds of page (KIND), with their menu captions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenarten (ART) mit ihren Namen im Menü:</translation>
     </message>
     <message>
         <source>%1, by date</source>
         <comment>a kind of page</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, nach Datum</translation>
     </message>
     <message>
         <source>DATE: YYYY-MM-DD or YYYYMMDD; for a weekly, quarterly or yearly kind, any day of the
 period. Without DATE, today.</source>
-        <translation type="unfinished"></translation>
+        <translation>DATUM: JJJJ-MM-TT oder JJJJMMTT; bei einer Art je Woche, Quartal oder Jahr ein beliebiger Tag
+des Zeitraums. Ohne DATUM: heute.</translation>
     </message>
     <message>
         <source>usage: dayloom-cli list KIND   (KIND: dailydiary, weeklydiary, weeklyschedule, quarterlyplanner or yearplanner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dayloom-cli list ART   (ART: dailydiary, weeklydiary, weeklyschedule, quarterlyplanner oder yearplanner)</translation>
     </message>
     <message>
         <source>Usage:
@@ -4848,7 +4860,18 @@ period. Without DATE, today.</source>
   dayloom-cli [--plan-folder DIR] change-password [--strength interactive|moderate|sensitive]
   dayloom-cli --help | --version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:
+  dayloom-cli [--plan-folder ORDNER] show DATEI [--tsv] [--password-stdin]
+  dayloom-cli [--plan-folder ORDNER] show ART [DATUM] [--tsv] [--password-stdin]
+  dayloom-cli [--plan-folder ORDNER] list ART
+  dayloom-cli [--plan-folder ORDNER] find TEXT [--snippets] [--ignore-accents] [--password-stdin]
+  dayloom-cli [--plan-folder ORDNER] export [--format text|markdown|csv|html|json|ics]
+              [--from DATUM] [--to DATUM] [--kind ART]... [--output DATEI|ORDNER] [--force] [--password-stdin]
+  dayloom-cli [--plan-folder ORDNER] encrypt --password-stdin [--strength interactive|moderate|sensitive]
+  dayloom-cli [--plan-folder ORDNER] decrypt --password-stdin
+  dayloom-cli [--plan-folder ORDNER] change-password [--strength interactive|moderate|sensitive]
+  dayloom-cli --help | --version
+</translation>
     </message>
     <message>
         <source>Encryption of the plan folder:
@@ -4863,31 +4886,42 @@ period. Without DATE, today.</source>
                    a gigabyte of memory and seconds to open.
   An export is never encrypted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselung des Planordners:
+  encrypt          verschlüsselt alle Seiten mit neuem Schlüssel in „dayloom.keyring“, vom Passwort
+                   versiegelt; zeigt einmal den Wiederherstellungsschlüssel. Nach Abbruch wiederholen.
+  decrypt          stellt jede Seite wieder her, wie sie war, und entfernt den Schlüsselbund.
+  change-password  liest altes und neues Passwort, je eines pro Zeile; ändert nur den Schlüsselbund.
+  --password-stdin liest das Passwort aus der ersten Zeile von stdin (nur das Zeilenende fällt weg);
+                   show, find und export lesen dann auch verschlüsselte Seiten. Statt des Passworts
+                   geht auch der Wiederherstellungsschlüssel. Am Terminal erscheint das Passwort nicht.
+  --strength       wie schwer das Passwort zu erraten ist (Standard: moderate); sensitive braucht
+                   ein Gigabyte Speicher und Sekunden zum Öffnen.
+  Ein Export ist nie verschlüsselt.
+</translation>
     </message>
     <message>
         <source>Manual: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch: %1</translation>
     </message>
     <message>
         <source>--strength takes interactive, moderate or sensitive</source>
-        <translation type="unfinished"></translation>
+        <translation>--strength erwartet interactive, moderate oder sensitive</translation>
     </message>
     <message>
         <source>usage: dayloom-cli show FILE|KIND [DATE] [--tsv] [--password-stdin]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dayloom-cli show DATEI|ART [DATUM] [--tsv] [--password-stdin]</translation>
     </message>
     <message>
         <source>Give the password with --password-stdin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Passwort mit --password-stdin an.</translation>
     </message>
     <message>
         <source>Not a kind of page or a file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weder eine Seitenart noch eine Datei: %1</translation>
     </message>
     <message>
         <source>usage: dayloom-cli show FILE|KIND [DATE] [--tsv]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dayloom-cli show DATEI|ART [DATUM] [--tsv]</translation>
     </message>
 </context>
 </TS>
