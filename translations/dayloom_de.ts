@@ -16,25 +16,25 @@
     <name>dayloom::CarryForward</name>
     <message numerus="yes">
         <source>Bring forward %1 unfinished task(s) from the week of %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 unerledigte Aufgabe aus der Woche vom %2 übertragen?</numerusform>
+            <numerusform>%1 unerledigte Aufgaben aus der Woche vom %2 übertragen?</numerusform>
         </translation>
     </message>
     <message>
         <source>These do not fit and stay on that week&apos;s page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aufgaben passen nicht hinein und bleiben auf der Seite jener Woche:</translation>
     </message>
 </context>
 <context>
     <name>dayloom::CellConversion</name>
     <message>
         <source>not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>kein lesbares Bild</translation>
     </message>
     <message>
         <source>%1 x %2 pixels, too large to read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 Pixel, zu groß zum Einlesen</translation>
     </message>
 </context>
 <context>
@@ -42,98 +42,98 @@
     <message>
         <source>%1 column</source>
         <comment>a column headed by a check mark</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>empty</source>
         <comment>a cell without text</comment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht abgehakt</translation>
     </message>
     <message>
         <source>ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>abgehakt</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a cell&apos;s row and column, then its content</comment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>heading</source>
         <comment>a kind of cell</comment>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift</translation>
     </message>
     <message>
         <source>read-only</source>
         <comment>a kind of cell</comment>
-        <translation type="unfinished"></translation>
+        <translation>schreibgeschützt</translation>
     </message>
 </context>
 <context>
     <name>dayloom::CellRules</name>
     <message>
         <source>Display a graph showing your savings progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt ein Diagramm, wie Ihre Ersparnisse wachsen.</translation>
     </message>
     <message>
         <source>A heading cannot be typed into: nothing was entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Überschrift nimmt keine Eingabe an: Es wurde nichts eingegeben</translation>
     </message>
     <message>
         <source>A check-mark cell is ticked with a click or Space: nothing was entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Abhakzelle wird mit einem Klick oder der Leertaste abgehakt: Es wurde nichts eingegeben</translation>
     </message>
     <message>
         <source>This cell cannot be typed into: nothing was entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zelle nimmt keine Eingabe an: Es wurde nichts eingegeben</translation>
     </message>
     <message>
         <source>Amounts take one decimal at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Beträge haben höchstens eine Nachkommastelle</translation>
     </message>
     <message>
         <source>Amounts take %1 decimals at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Beträge haben höchstens %1 Nachkommastellen</translation>
     </message>
     <message>
         <source>Numbers only: digits and a minus in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Zahlen: Ziffern und ein Minus davor</translation>
     </message>
     <message>
         <source>Whole numbers only: digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ganze Zahlen: Ziffern</translation>
     </message>
     <message>
         <source>Amounts only: a minus in front, digits and one decimal point or comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Beträge: ein Minus davor, Ziffern und ein Dezimalpunkt oder -komma</translation>
     </message>
     <message>
         <source>Amounts only: digits and one decimal point or comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Beträge: Ziffern und ein Dezimalpunkt oder -komma</translation>
     </message>
     <message>
         <source>Tasks begun and finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Begonnene und erledigte Aufgaben</translation>
     </message>
     <message>
         <source>Opening balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsbestand</translation>
     </message>
     <message>
         <source>Enter the carry-over or beginning<byte value="xd"/>balance into the &quot;income&quot; column</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragen Sie Übertrag oder Anfangsbestand<byte value="xd"/>in die Spalte „Einnahmen“ ein</translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersparnisse</translation>
     </message>
     <message>
         <source>This column is for your total savings available at each date. This number can be negative if you are in debt.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diese Spalte gehören Ihre gesamten verfügbaren Ersparnisse zum jeweiligen Datum. Der Betrag kann negativ sein, wenn Sie Schulden haben.</translation>
     </message>
 </context>
 <context>
@@ -141,17 +141,17 @@
     <message>
         <source>Edit</source>
         <comment>an undo step: typing in a cell</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Cut</source>
         <comment>an undo step</comment>
-        <translation type="unfinished">Ausschneiden</translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Paste</source>
         <comment>an undo step</comment>
-        <translation type="unfinished">Einfügen</translation>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
@@ -242,38 +242,38 @@
     <name>dayloom::ClipboardText</name>
     <message>
         <source>Cannot paste Rich formatted text as a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rich-Text kann nicht als Zelle eingefügt werden.</translation>
     </message>
     <message>
         <source>You may paste the text into a cell by first opening the editor for that cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können den Text in eine Zelle einfügen, wenn Sie zuerst den Editor dieser Zelle öffnen.</translation>
     </message>
 </context>
 <context>
     <name>dayloom::ConflictCopies</name>
     <message>
         <source>A conflict copy of this page is beside it in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neben dieser Seite liegt eine Konfliktkopie im Ordner</translation>
     </message>
     <message>
         <source>The conflict copy is not a file but a link or a folder: Dayloom does not read it. Move it away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfliktkopie ist keine Datei, sondern ein Link oder ein Ordner: Dayloom liest sie nicht. Verschieben Sie sie an einen anderen Ort.</translation>
     </message>
     <message>
         <source>The conflict copy is not a readable Dayloom file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfliktkopie ist keine lesbare Dayloom-Datei.</translation>
     </message>
     <message>
         <source>The conflict copy holds a different kind of page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfliktkopie enthält eine andere Seitenart.</translation>
     </message>
     <message>
         <source>The page is saved, but its conflict copy could not be moved to the trash. Delete it yourself when you no longer need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist gespeichert, aber ihre Konfliktkopie konnte nicht in den Papierkorb verschoben werden. Löschen Sie sie selbst, wenn Sie sie nicht mehr brauchen.</translation>
     </message>
     <message>
         <source>Conflict resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt gelöst</translation>
     </message>
 </context>
 <context>
