@@ -16,25 +16,25 @@
     <name>dayloom::CarryForward</name>
     <message numerus="yes">
         <source>Bring forward %1 unfinished task(s) from the week of %2?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 unerledigte Aufgabe aus der Woche vom %2 übertragen?</numerusform>
+            <numerusform>%1 unerledigte Aufgaben aus der Woche vom %2 übertragen?</numerusform>
         </translation>
     </message>
     <message>
         <source>These do not fit and stay on that week&apos;s page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aufgaben passen nicht hinein und bleiben auf der Seite jener Woche:</translation>
     </message>
 </context>
 <context>
     <name>dayloom::CellConversion</name>
     <message>
         <source>not a picture that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>kein lesbares Bild</translation>
     </message>
     <message>
         <source>%1 x %2 pixels, too large to read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 Pixel, zu groß zum Einlesen</translation>
     </message>
 </context>
 <context>
@@ -42,98 +42,98 @@
     <message>
         <source>%1 column</source>
         <comment>a column headed by a check mark</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>empty</source>
         <comment>a cell without text</comment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>not ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht abgehakt</translation>
     </message>
     <message>
         <source>ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>abgehakt</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a cell&apos;s row and column, then its content</comment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>heading</source>
         <comment>a kind of cell</comment>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift</translation>
     </message>
     <message>
         <source>read-only</source>
         <comment>a kind of cell</comment>
-        <translation type="unfinished"></translation>
+        <translation>schreibgeschützt</translation>
     </message>
 </context>
 <context>
     <name>dayloom::CellRules</name>
     <message>
         <source>Display a graph showing your savings progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt ein Diagramm, wie Ihre Ersparnisse wachsen.</translation>
     </message>
     <message>
         <source>A heading cannot be typed into: nothing was entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Überschrift nimmt keine Eingabe an: Es wurde nichts eingegeben</translation>
     </message>
     <message>
         <source>A check-mark cell is ticked with a click or Space: nothing was entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Abhakzelle wird mit einem Klick oder der Leertaste abgehakt: Es wurde nichts eingegeben</translation>
     </message>
     <message>
         <source>This cell cannot be typed into: nothing was entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zelle nimmt keine Eingabe an: Es wurde nichts eingegeben</translation>
     </message>
     <message>
         <source>Amounts take one decimal at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Beträge haben höchstens eine Nachkommastelle</translation>
     </message>
     <message>
         <source>Amounts take %1 decimals at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Beträge haben höchstens %1 Nachkommastellen</translation>
     </message>
     <message>
         <source>Numbers only: digits and a minus in front</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Zahlen: Ziffern und ein Minus davor</translation>
     </message>
     <message>
         <source>Whole numbers only: digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ganze Zahlen: Ziffern</translation>
     </message>
     <message>
         <source>Amounts only: a minus in front, digits and one decimal point or comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Beträge: ein Minus davor, Ziffern und ein Dezimalpunkt oder -komma</translation>
     </message>
     <message>
         <source>Amounts only: digits and one decimal point or comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Beträge: Ziffern und ein Dezimalpunkt oder -komma</translation>
     </message>
     <message>
         <source>Tasks begun and finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Begonnene und erledigte Aufgaben</translation>
     </message>
     <message>
         <source>Opening balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsbestand</translation>
     </message>
     <message>
         <source>Enter the carry-over or beginning<byte value="xd"/>balance into the &quot;income&quot; column</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragen Sie Übertrag oder Anfangsbestand<byte value="xd"/>in die Spalte „Einnahmen“ ein</translation>
     </message>
     <message>
         <source>Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersparnisse</translation>
     </message>
     <message>
         <source>This column is for your total savings available at each date. This number can be negative if you are in debt.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diese Spalte gehören Ihre gesamten verfügbaren Ersparnisse zum jeweiligen Datum. Der Betrag kann negativ sein, wenn Sie Schulden haben.</translation>
     </message>
 </context>
 <context>
@@ -141,17 +141,17 @@
     <message>
         <source>Edit</source>
         <comment>an undo step: typing in a cell</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Cut</source>
         <comment>an undo step</comment>
-        <translation type="unfinished">Ausschneiden</translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Paste</source>
         <comment>an undo step</comment>
-        <translation type="unfinished">Einfügen</translation>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
@@ -242,38 +242,38 @@
     <name>dayloom::ClipboardText</name>
     <message>
         <source>Cannot paste Rich formatted text as a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rich-Text kann nicht als Zelle eingefügt werden.</translation>
     </message>
     <message>
         <source>You may paste the text into a cell by first opening the editor for that cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können den Text in eine Zelle einfügen, wenn Sie zuerst den Editor dieser Zelle öffnen.</translation>
     </message>
 </context>
 <context>
     <name>dayloom::ConflictCopies</name>
     <message>
         <source>A conflict copy of this page is beside it in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neben dieser Seite liegt eine Konfliktkopie im Ordner</translation>
     </message>
     <message>
         <source>The conflict copy is not a file but a link or a folder: Dayloom does not read it. Move it away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfliktkopie ist keine Datei, sondern ein Link oder ein Ordner: Dayloom liest sie nicht. Verschieben Sie sie an einen anderen Ort.</translation>
     </message>
     <message>
         <source>The conflict copy is not a readable Dayloom file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfliktkopie ist keine lesbare Dayloom-Datei.</translation>
     </message>
     <message>
         <source>The conflict copy holds a different kind of page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfliktkopie enthält eine andere Seitenart.</translation>
     </message>
     <message>
         <source>The page is saved, but its conflict copy could not be moved to the trash. Delete it yourself when you no longer need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite ist gespeichert, aber ihre Konfliktkopie konnte nicht in den Papierkorb verschoben werden. Löschen Sie sie selbst, wenn Sie sie nicht mehr brauchen.</translation>
     </message>
     <message>
         <source>Conflict resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt gelöst</translation>
     </message>
 </context>
 <context>
@@ -287,1139 +287,1139 @@
     <name>dayloom::DefaultItems</name>
     <message>
         <source>Meeting trousers x days______max 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzughosen x Tage______max. 3</translation>
     </message>
     <message>
         <source>Meeting shirts x days______max 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzughemden x Tage______max. 5</translation>
     </message>
     <message>
         <source>Meeting coat</source>
-        <translation type="unfinished"></translation>
+        <translation>Eleganter Mantel</translation>
     </message>
     <message>
         <source>Business trousers x days______max 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Businesshosen x Tage______max. 3</translation>
     </message>
     <message>
         <source>Business shirts x days______max 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Businesshemden x Tage______max. 3</translation>
     </message>
     <message>
         <source>Day trousers______max 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Freizeithosen______max. 3</translation>
     </message>
     <message>
         <source>Day shirts / t-shirts______max 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Freizeithemden / T-Shirts______max. 3</translation>
     </message>
     <message>
         <source>Day coat</source>
-        <translation type="unfinished"></translation>
+        <translation>Freizeitjacke</translation>
     </message>
     <message>
         <source>Meeting shoes x 1 pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzugschuhe x 1 Paar</translation>
     </message>
     <message>
         <source>Day shoes x 1 pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Freizeitschuhe x 1 Paar</translation>
     </message>
     <message>
         <source>Belts for each pair of shoes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtel passend zu den Schuhen</translation>
     </message>
     <message>
         <source>Underwear x days + 1______</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterwäsche x Tage + 1______</translation>
     </message>
     <message>
         <source>Socks x days + 1______</source>
-        <translation type="unfinished"></translation>
+        <translation>Socken x Tage + 1______</translation>
     </message>
     <message>
         <source>Vests</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterhemden</translation>
     </message>
     <message>
         <source>Pyjamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlafanzug</translation>
     </message>
     <message>
         <source>Light weight dressing gown</source>
-        <translation type="unfinished"></translation>
+        <translation>Leichter Morgenmantel</translation>
     </message>
     <message>
         <source>Handkerchiefs</source>
-        <translation type="unfinished"></translation>
+        <translation>Stofftaschentücher</translation>
     </message>
     <message>
         <source>Ministry</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeindedienst</translation>
     </message>
     <message>
         <source>Bible &amp; hymn books</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibel &amp; Gesangbücher</translation>
     </message>
     <message>
         <source>Notebook &amp; pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizbuch &amp; Stift</translation>
     </message>
     <message>
         <source>Sunglasses</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenbrille</translation>
     </message>
     <message>
         <source>Spare pair of glasses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatzbrille</translation>
     </message>
     <message>
         <source>Mobile phone / charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Handy / Ladegerät</translation>
     </message>
     <message>
         <source>Adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseadapter</translation>
     </message>
     <message>
         <source>Planner / Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Planer / Kalender</translation>
     </message>
     <message>
         <source>Laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Laptop</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldbörse</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Armbanduhr</translation>
     </message>
     <message>
         <source>Mints</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfefferminzbonbons</translation>
     </message>
     <message>
         <source>Alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Wecker</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Currency - Spend money</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremdwährung - zum Ausgeben</translation>
     </message>
     <message>
         <source>         - Gift money</source>
-        <translation type="unfinished"></translation>
+        <translation>         - für Geschenke</translation>
     </message>
     <message>
         <source>Stationery kit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibzeug</translation>
     </message>
     <message>
         <source>Business case</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktentasche</translation>
     </message>
     <message>
         <source>Toothbrush &amp; toothpaste</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnbürste &amp; Zahnpasta</translation>
     </message>
     <message>
         <source>Deodorants &amp; powder</source>
-        <translation type="unfinished"></translation>
+        <translation>Deo &amp; Puder</translation>
     </message>
     <message>
         <source>Shampoo &amp; conditioner</source>
-        <translation type="unfinished"></translation>
+        <translation>Shampoo &amp; Spülung</translation>
     </message>
     <message>
         <source>Shaver, mirror, foam</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasierer, Spiegel, Rasierschaum</translation>
     </message>
     <message>
         <source>Aftershave &amp; moisturiser</source>
-        <translation type="unfinished"></translation>
+        <translation>Aftershave &amp; Feuchtigkeitscreme</translation>
     </message>
     <message>
         <source>Brush</source>
-        <translation type="unfinished"></translation>
+        <translation>Haarbürste</translation>
     </message>
     <message>
         <source>Pills &amp; medicines</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabletten &amp; Medikamente</translation>
     </message>
     <message>
         <source>Cotton buds</source>
-        <translation type="unfinished"></translation>
+        <translation>Wattestäbchen</translation>
     </message>
     <message>
         <source>Nail clippers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagelknipser</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisepass</translation>
     </message>
     <message>
         <source>Flight details / Boarding pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugdaten / Bordkarte</translation>
     </message>
     <message>
         <source>Neck cushion</source>
-        <translation type="unfinished"></translation>
+        <translation>Nackenkissen</translation>
     </message>
     <message>
         <source>Travel socks</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisestrümpfe</translation>
     </message>
     <message>
         <source>Car hire details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mietwagenunterlagen</translation>
     </message>
     <message>
         <source>Contact numbers for onward travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummern für die Weiterreise</translation>
     </message>
     <message>
         <source>Fire Extinguishers: ensure fully charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuerlöscher: auf vollen Druck prüfen</translation>
     </message>
     <message>
         <source>Smoke Detectors: test</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchmelder: testen</translation>
     </message>
     <message>
         <source>Ground circuit breakers: test</source>
-        <translation type="unfinished"></translation>
+        <translation>FI-Schutzschalter: testen</translation>
     </message>
     <message>
         <source>Air filters: clean or replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftfilter: reinigen oder ersetzen</translation>
     </message>
     <message>
         <source>Vents and radiators: clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüftungsgitter und Heizkörper: reinigen</translation>
     </message>
     <message>
         <source>Air conditioner/heating: check for problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimaanlage/Heizung: auf Störungen prüfen</translation>
     </message>
     <message>
         <source>Garbage disposer/grinder: clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Müllzerkleinerer: reinigen</translation>
     </message>
     <message>
         <source>Refrigerator: clean, drain pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlschrank: reinigen, Tauwasserschale leeren</translation>
     </message>
     <message>
         <source>Drains: pour water down unused drains</source>
-        <translation type="unfinished"></translation>
+        <translation>Abflüsse: Wasser in selten benutzte Abflüsse gießen</translation>
     </message>
     <message>
         <source>Sink and tub drains: check seals, clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Abflüsse Spüle/Wanne: Dichtungen prüfen, reinigen</translation>
     </message>
     <message>
         <source>Faucet Aerators and Shower Heads: clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Perlatoren und Duschköpfe: reinigen</translation>
     </message>
     <message>
         <source>Smoke detector: test and replace batteries if needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchmelder: testen, bei Bedarf Batterien wechseln</translation>
     </message>
     <message>
         <source>Wiring: check for frayed cords or wires: repair or replace if necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrik: Kabel auf Scheuerstellen prüfen, bei Bedarf reparieren oder ersetzen</translation>
     </message>
     <message>
         <source>Door locks: Check and lubricate if needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Türschlösser: prüfen, bei Bedarf ölen</translation>
     </message>
     <message>
         <source>Toilet: check for leaks and water run-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Toilette: auf Lecks und nachlaufende Spülung prüfen</translation>
     </message>
     <message>
         <source>Interior Caulking: Inspect caulking around drains and plugs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silikonfugen innen: Fugen um Abflüsse und Stöpsel prüfen.</translation>
     </message>
     <message>
         <source>Clothes washer: clean water inlet filters, check hoses</source>
-        <translation type="unfinished"></translation>
+        <translation>Waschmaschine: Zulaufsiebe reinigen, Schläuche prüfen</translation>
     </message>
     <message>
         <source>Clothes dryer: clean link from around ducts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wäschetrockner: Flusen um die Luftkanäle entfernen</translation>
     </message>
     <message>
         <source>Range hood: wash fan blades and housing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunstabzugshaube: Lüfterflügel und Gehäuse reinigen</translation>
     </message>
     <message>
         <source>Roof: inspect surface, flashing, eaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Dach: Eindeckung, Anschlussbleche, Traufe prüfen</translation>
     </message>
     <message>
         <source>Gutters and Downspouts: inspect, repair, clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Dachrinnen und Fallrohre: prüfen, reparieren, reinigen</translation>
     </message>
     <message>
         <source>Exterior Caulking: inspect and repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugen außen: prüfen und ausbessern</translation>
     </message>
     <message>
         <source>Windowsills, Doorsills, Thresholds: fill cracks, caulk edges, repaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterbänke und Türschwellen: Risse füllen, Kanten abdichten, neu streichen</translation>
     </message>
     <message>
         <source>Windows and Door Screens: clean and repair. Tighten and lubricate hinges and closers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fliegengitter: reinigen und reparieren. Scharniere und Türschließer nachziehen und ölen</translation>
     </message>
     <message>
         <source>Thermostat: clean heat sensor, contact point and contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermostat: Temperaturfühler und Kontakte reinigen</translation>
     </message>
     <message>
         <source>Gutters and Downspouts: inspect, repair, clean, check for slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Dachrinnen und Fallrohre: prüfen, reparieren, reinigen, Gefälle prüfen</translation>
     </message>
     <message>
         <source>Chimney and stovepipe: clean flue, repair any cracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamin und Ofenrohr: Abzug reinigen, Risse ausbessern</translation>
     </message>
     <message>
         <source>Storm Windows and Doors: inspect and repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorfenster und Außentüren: prüfen und ausbessern</translation>
     </message>
     <message>
         <source>Window and Door Weather-stripping: inspect and replace if needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtungen an Fenstern und Türen: prüfen, bei Bedarf ersetzen</translation>
     </message>
     <message>
         <source>Outdoor faucets: If you live in an area with freezing winters, shut off valves to outdoor faucets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Außenwasserhähne: Wo im Winter Frost droht, ihre Absperrventile schließen.</translation>
     </message>
     <message>
         <source>Water Heater: flush to remove sediment, test pressure relief valve (use precaution)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warmwasserspeicher: Ablagerungen ausspülen, Sicherheitsventil prüfen (Vorsicht!)</translation>
     </message>
     <message>
         <source>Heating/Cooling system: professional maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizung/Klimaanlage: Wartung durch Fachbetrieb</translation>
     </message>
     <message>
         <source>Main Cleanout Drain: clean out, check for tree root damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptabflussrohr: durchspülen, auf Wurzeleinwuchs prüfen</translation>
     </message>
     <message>
         <source>Dust bed 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlafzimmer 1 abstauben</translation>
     </message>
     <message>
         <source>Dust bed 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlafzimmer 2 abstauben</translation>
     </message>
     <message>
         <source>Dust bed 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlafzimmer 3 abstauben</translation>
     </message>
     <message>
         <source>Dust bed 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlafzimmer 4 abstauben</translation>
     </message>
     <message>
         <source>Dust lounge room</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohnzimmer abstauben</translation>
     </message>
     <message>
         <source>Dust dining room</source>
-        <translation type="unfinished"></translation>
+        <translation>Esszimmer abstauben</translation>
     </message>
     <message>
         <source>Dust hallways</source>
-        <translation type="unfinished"></translation>
+        <translation>Flure abstauben</translation>
     </message>
     <message>
         <source>Vacuum bed 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlafzimmer 1 saugen</translation>
     </message>
     <message>
         <source>Vacuum bed 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlafzimmer 2 saugen</translation>
     </message>
     <message>
         <source>Vacuum bed 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlafzimmer 3 saugen</translation>
     </message>
     <message>
         <source>Vacuum bed 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlafzimmer 4 saugen</translation>
     </message>
     <message>
         <source>Vacuum lounge room</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohnzimmer saugen</translation>
     </message>
     <message>
         <source>Vacuum dining room</source>
-        <translation type="unfinished"></translation>
+        <translation>Esszimmer saugen</translation>
     </message>
     <message>
         <source>Vacuum kitchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Küche saugen</translation>
     </message>
     <message>
         <source>Vacuum hallways</source>
-        <translation type="unfinished"></translation>
+        <translation>Flure saugen</translation>
     </message>
     <message>
         <source>Mop lounge / kitchen / dining</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohnzimmer / Küche / Esszimmer wischen</translation>
     </message>
     <message>
         <source>Remove cobwebs</source>
-        <translation type="unfinished"></translation>
+        <translation>Spinnweben entfernen</translation>
     </message>
     <message>
         <source>Clean bathroom 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad 1 putzen</translation>
     </message>
     <message>
         <source>Clean bathroom 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bad 2 putzen</translation>
     </message>
     <message>
         <source>Clean mirrors</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegel putzen</translation>
     </message>
     <message>
         <source>Clean windows inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster innen putzen</translation>
     </message>
     <message>
         <source>Clean windows outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster außen putzen</translation>
     </message>
     <message>
         <source>Wipe kitchen cupboards</source>
-        <translation type="unfinished"></translation>
+        <translation>Küchenschränke abwischen</translation>
     </message>
     <message>
         <source>Clean kitchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Küche putzen</translation>
     </message>
     <message>
         <source>Wipe kitchen appliances</source>
-        <translation type="unfinished"></translation>
+        <translation>Küchengeräte abwischen</translation>
     </message>
     <message>
         <source>Clean fridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlschrank putzen</translation>
     </message>
     <message>
         <source>Clean microwave</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrowelle putzen</translation>
     </message>
     <message>
         <source>Wipe out oven</source>
-        <translation type="unfinished"></translation>
+        <translation>Backofen auswischen</translation>
     </message>
     <message>
         <source>Organise menu &amp; dishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü &amp; Geschirr planen</translation>
     </message>
     <message>
         <source>Check wine / beer / spirits / mixers /coke / juice / water</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorrat prüfen: Wein, Bier, Schnaps, Tonic, Cola, Saft, Wasser</translation>
     </message>
     <message>
         <source>Create shopping list</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufsliste schreiben</translation>
     </message>
     <message>
         <source>Grocery / Supermarket shopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel im Supermarkt einkaufen</translation>
     </message>
     <message>
         <source>Fruit &amp; veg shopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Obst &amp; Gemüse einkaufen</translation>
     </message>
     <message>
         <source>Make puddings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtisch zubereiten</translation>
     </message>
     <message>
         <source>Defrost &amp; marinade the meat</source>
-        <translation type="unfinished"></translation>
+        <translation>Fleisch auftauen &amp; marinieren</translation>
     </message>
     <message>
         <source>Prepare BBQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Grill vorbereiten</translation>
     </message>
     <message>
         <source>Peel &amp; boil potatoes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartoffeln schälen &amp; kochen</translation>
     </message>
     <message>
         <source>Cut vegetables &amp; prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemüse schneiden &amp; vorbereiten</translation>
     </message>
     <message>
         <source>Make dip &amp; prepare snack tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Dip machen &amp; Snackplatte vorbereiten</translation>
     </message>
     <message>
         <source>Set table / trays</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch decken / Tabletts richten</translation>
     </message>
     <message>
         <source>Set the small savoury plates &amp; serviettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Teller &amp; Servietten bereitlegen</translation>
     </message>
     <message>
         <source>Prepare coffee machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaffeemaschine vorbereiten</translation>
     </message>
     <message>
         <source>Prepare coffee tray &amp; chocolates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaffeetablett &amp; Pralinen vorbereiten</translation>
     </message>
     <message>
         <source>Turn on warming trolley</source>
-        <translation type="unfinished"></translation>
+        <translation>Warmhalteplatte einschalten</translation>
     </message>
     <message>
         <source>Conversation list</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesprächsthemen notieren</translation>
     </message>
     <message>
         <source>Mow lawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasen mähen</translation>
     </message>
     <message>
         <source>Trim hedges</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecke schneiden</translation>
     </message>
     <message>
         <source>Clean BBQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Grill reinigen</translation>
     </message>
     <message>
         <source>Sweep porch &amp; patio</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingang &amp; Terrasse fegen</translation>
     </message>
     <message>
         <source>Organise bedding</source>
-        <translation type="unfinished"></translation>
+        <translation>Betten beziehen</translation>
     </message>
     <message>
         <source>Towels &amp; flannels</source>
-        <translation type="unfinished"></translation>
+        <translation>Handtücher &amp; Waschlappen</translation>
     </message>
     <message>
         <source>Towel rail</source>
-        <translation type="unfinished"></translation>
+        <translation>Handtuchhalter</translation>
     </message>
     <message>
         <source>Allocate cupboard / hanging space</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz im Kleiderschrank freimachen</translation>
     </message>
     <message>
         <source>Check coat-hangers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiderbügel prüfen</translation>
     </message>
     <message>
         <source>Clean under bed</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter dem Bett putzen</translation>
     </message>
     <message>
         <source>Clean out drawer</source>
-        <translation type="unfinished"></translation>
+        <translation>Schublade ausräumen</translation>
     </message>
     <message>
         <source>Lamp / lighting / alarm clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampe / Licht / Wecker</translation>
     </message>
     <message>
         <source>Heating / cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizung / Kühlung</translation>
     </message>
     <message>
         <source>Spare blanket / cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Decke / Bezug</translation>
     </message>
     <message>
         <source>Shower gel / soap / moisturizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duschgel / Seife / Bodylotion</translation>
     </message>
     <message>
         <source>Tissues</source>
-        <translation type="unfinished"></translation>
+        <translation>Taschentücher</translation>
     </message>
     <message>
         <source>Sweets / mints</source>
-        <translation type="unfinished"></translation>
+        <translation>Süßigkeiten / Pfefferminz</translation>
     </message>
     <message>
         <source>Chocolates</source>
-        <translation type="unfinished"></translation>
+        <translation>Pralinen</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser</translation>
     </message>
     <message>
         <source>Port &amp; glasses</source>
-        <translation type="unfinished"></translation>
+        <translation>Portwein &amp; Gläser</translation>
     </message>
     <message>
         <source>Waste bin &amp; liner</source>
-        <translation type="unfinished"></translation>
+        <translation>Mülleimer &amp; Müllbeutel</translation>
     </message>
     <message>
         <source>Fruit &amp; vegetables shopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Obst &amp; Gemüse einkaufen</translation>
     </message>
     <message>
         <source>Grocery / supermarket shopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel im Supermarkt einkaufen</translation>
     </message>
     <message>
         <source>Food preparation for supper</source>
-        <translation type="unfinished"></translation>
+        <translation>Abendessen vorbereiten</translation>
     </message>
     <message>
         <source>Food preparation for breakfast</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühstück vorbereiten</translation>
     </message>
     <message>
         <source>Packed snack / drinks for onward journey</source>
-        <translation type="unfinished"></translation>
+        <translation>Proviant / Getränke für die Weiterreise</translation>
     </message>
     <message>
         <source>Job 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehalt 1</translation>
     </message>
     <message>
         <source>Job 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehalt 2</translation>
     </message>
     <message>
         <source>Job 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehalt 3</translation>
     </message>
     <message>
         <source>Interest income</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinserträge</translation>
     </message>
     <message>
         <source>Dividends</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividenden</translation>
     </message>
     <message>
         <source>Tax Refunds</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuererstattungen</translation>
     </message>
     <message>
         <source>Gifts</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschenke</translation>
     </message>
     <message>
         <source>Refunds/Reimbursements</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstattungen/Rückzahlungen</translation>
     </message>
     <message>
         <source>Mortgage</source>
-        <translation type="unfinished"></translation>
+        <translation>Immobilienkredit</translation>
     </message>
     <message>
         <source>House Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausversicherung</translation>
     </message>
     <message>
         <source>Car Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Kfz-Versicherung</translation>
     </message>
     <message>
         <source>Cell Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Handy</translation>
     </message>
     <message>
         <source>Internet/phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet/Telefon</translation>
     </message>
     <message>
         <source>Electricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom</translation>
     </message>
     <message>
         <source>Water/Sewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser/Abwasser</translation>
     </message>
     <message>
         <source>Other Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige Nebenkosten</translation>
     </message>
     <message>
         <source>Student Loans</source>
-        <translation type="unfinished"></translation>
+        <translation>Studienkredite</translation>
     </message>
     <message>
         <source>Rent</source>
-        <translation type="unfinished"></translation>
+        <translation>Miete</translation>
     </message>
     <message>
         <source>Medical insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Krankenversicherung</translation>
     </message>
     <message>
         <source>Taxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuern</translation>
     </message>
     <message>
         <source>Donations</source>
-        <translation type="unfinished"></translation>
+        <translation>Spenden</translation>
     </message>
     <message>
         <source>Bank fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Bankgebühren</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel</translation>
     </message>
     <message>
         <source>Entertainment</source>
-        <translation type="unfinished"></translation>
+        <translation>Freizeit</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisen</translation>
     </message>
     <message>
         <source>Household expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Haushaltsausgaben</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanken</translation>
     </message>
     <message>
         <source>Car</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Medicine/drugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Medikamente/Apotheke</translation>
     </message>
     <message>
         <source>Dental</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnarzt</translation>
     </message>
     <message>
         <source>Clothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleidung</translation>
     </message>
     <message>
         <source>Sports/Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sport/Fitness</translation>
     </message>
     <message>
         <source>Job1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehalt 1</translation>
     </message>
     <message>
         <source>Job2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehalt 2</translation>
     </message>
     <message>
         <source>Job3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehalt 3</translation>
     </message>
     <message>
         <source>Bonuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Prämien</translation>
     </message>
     <message>
         <source>Interest Income</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinserträge</translation>
     </message>
     <message>
         <source>Savings Withdrawal</source>
-        <translation type="unfinished"></translation>
+        <translation>Entnahme aus Ersparnissen</translation>
     </message>
     <message>
         <source>Other Income</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige Einnahmen</translation>
     </message>
     <message>
         <source>Business Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Berufliche Ausgaben</translation>
     </message>
     <message>
         <source>Business Expenses 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Berufliche Ausgaben 2</translation>
     </message>
     <message>
         <source>Charitable contributions</source>
-        <translation type="unfinished"></translation>
+        <translation>Spenden</translation>
     </message>
     <message>
         <source>Personal Property Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Kfz-Steuer</translation>
     </message>
     <message>
         <source>Real Estate Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundsteuer</translation>
     </message>
     <message>
         <source>Other Deductible Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige absetzbare Steuern</translation>
     </message>
     <message>
         <source>Medical Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Krankenversicherung</translation>
     </message>
     <message>
         <source>Medicine/Drug</source>
-        <translation type="unfinished"></translation>
+        <translation>Medikamente</translation>
     </message>
     <message>
         <source>Doctor/Dentist/Optometrist</source>
-        <translation type="unfinished"></translation>
+        <translation>Arzt/Zahnarzt/Optiker</translation>
     </message>
     <message>
         <source>Hospital</source>
-        <translation type="unfinished"></translation>
+        <translation>Krankenhaus</translation>
     </message>
     <message>
         <source>Other Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige Gesundheitskosten</translation>
     </message>
     <message>
         <source>Alimony</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterhalt</translation>
     </message>
     <message>
         <source>Losses - Unreimbursable</source>
-        <translation type="unfinished"></translation>
+        <translation>Verluste - nicht erstattet</translation>
     </message>
     <message>
         <source>Mortgage Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen Immobilienkredit</translation>
     </message>
     <message>
         <source>Other Deductibles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges Absetzbares</translation>
     </message>
     <message>
         <source>Vehicle Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Kfz-Wartung</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrtkosten</translation>
     </message>
     <message>
         <source>Laundry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wäscherei/Reinigung</translation>
     </message>
     <message>
         <source>Babysitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Babysitter</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinder</translation>
     </message>
     <message>
         <source>Dining Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Essen gehen</translation>
     </message>
     <message>
         <source>Groceries</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel</translation>
     </message>
     <message>
         <source>Personal Supplies</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönlicher Bedarf</translation>
     </message>
     <message>
         <source>Discretionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Ausgaben</translation>
     </message>
     <message>
         <source>Club Memberships</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinsbeiträge</translation>
     </message>
     <message>
         <source>Newspaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitung</translation>
     </message>
     <message>
         <source>Sports</source>
-        <translation type="unfinished"></translation>
+        <translation>Sport</translation>
     </message>
     <message>
         <source>Education Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildungskosten</translation>
     </message>
     <message>
         <source>Hobby</source>
-        <translation type="unfinished"></translation>
+        <translation>Hobby</translation>
     </message>
     <message>
         <source>Gifts Given</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschenke an andere</translation>
     </message>
     <message>
         <source>Household Furnishings</source>
-        <translation type="unfinished"></translation>
+        <translation>Haushalt: Einrichtung</translation>
     </message>
     <message>
         <source>Household Appliances</source>
-        <translation type="unfinished"></translation>
+        <translation>Haushalt: Geräte</translation>
     </message>
     <message>
         <source>Household Improvements</source>
-        <translation type="unfinished"></translation>
+        <translation>Haushalt: Renovierung</translation>
     </message>
     <message>
         <source>Household Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Haushalt: Instandhaltung</translation>
     </message>
     <message>
         <source>Household Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Haushalt: Sonstiges</translation>
     </message>
     <message>
         <source>Lawn/Garden</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasen/Garten</translation>
     </message>
     <message>
         <source>Tools/Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug/Geräte</translation>
     </message>
     <message>
         <source>Car Loan Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate Autokredit</translation>
     </message>
     <message>
         <source>Credit Card Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditkartenabrechnung</translation>
     </message>
     <message>
         <source>Educational Loan Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate Studienkredit</translation>
     </message>
     <message>
         <source>Personal Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Privatkredit</translation>
     </message>
     <message>
         <source>Other Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiger Kredit</translation>
     </message>
     <message>
         <source>Bank Fees</source>
-        <translation type="unfinished"></translation>
+        <translation>Bankgebühren</translation>
     </message>
     <message>
         <source>Postage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porto</translation>
     </message>
     <message>
         <source>Rent Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Miete</translation>
     </message>
     <message>
         <source>House/Mortgage Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate Haus/Immobilienkredit</translation>
     </message>
     <message>
         <source>Emergency Fund</source>
-        <translation type="unfinished"></translation>
+        <translation>Notgroschen</translation>
     </message>
     <message>
         <source>Transfer to Savings</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertrag aufs Sparkonto</translation>
     </message>
     <message>
         <source>Investments</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldanlagen</translation>
     </message>
     <message>
         <source>Other Savings Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges Sparen</translation>
     </message>
     <message>
         <source>Tax (not withheld)</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuern (nicht einbehalten)</translation>
     </message>
     <message>
         <source>Electicity</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Oil/Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizöl/Brennstoff</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeindeabgaben</translation>
     </message>
     <message>
         <source>Other Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstige Nebenkosten</translation>
     </message>
     <message>
         <source>Vacation/Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Urlaub/Reisen</translation>
     </message>
     <message>
         <source>Roof</source>
-        <translation type="unfinished"></translation>
+        <translation>Dach</translation>
     </message>
     <message>
         <source>HVAC (Heating, ventilation, AC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizung, Lüftung, Klimaanlage</translation>
     </message>
     <message>
         <source>Refrigerator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlschrank</translation>
     </message>
     <message>
         <source>Oven</source>
-        <translation type="unfinished"></translation>
+        <translation>Backofen</translation>
     </message>
     <message>
         <source>Washer</source>
-        <translation type="unfinished"></translation>
+        <translation>Waschmaschine</translation>
     </message>
     <message>
         <source>Dryer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wäschetrockner</translation>
     </message>
     <message>
         <source>Exterior Painting</source>
-        <translation type="unfinished"></translation>
+        <translation>Fassadenanstrich</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Doors</source>
-        <translation type="unfinished"></translation>
+        <translation>Türen</translation>
     </message>
     <message>
         <source>Driveway</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfahrt</translation>
     </message>
     <message>
         <source>Water Heater</source>
-        <translation type="unfinished"></translation>
+        <translation>Warmwasserspeicher</translation>
     </message>
     <message>
         <source>Television</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernseher</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Checking Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Girokonten</translation>
     </message>
     <message>
         <source>Saving Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparkonten</translation>
     </message>
     <message>
         <source>Money Market Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesgeldkonten</translation>
     </message>
     <message>
         <source>Certificates of Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Festgeld</translation>
     </message>
     <message>
         <source>Stocks/Bonds/Mutual Funds</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktien/Anleihen/Fonds</translation>
     </message>
     <message>
         <source>Life Insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensversicherung</translation>
     </message>
     <message>
         <source>Primary Residence (Market Value)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenheim (Marktwert)</translation>
     </message>
     <message>
         <source>Other Real Estate</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Immobilien</translation>
     </message>
     <message>
         <source>Car #1 Resale Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Restwert Auto 1</translation>
     </message>
     <message>
         <source>Car #2 Resale Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Restwert Auto 2</translation>
     </message>
     <message>
         <source>Other Personal Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges Eigentum</translation>
     </message>
     <message>
         <source>IRA&apos;s/Retirement Funds</source>
-        <translation type="unfinished"></translation>
+        <translation>Altersvorsorge</translation>
     </message>
     <message>
         <source>Other (e.g., Business)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges (z. B. Firma)</translation>
     </message>
     <message>
         <source>Additional Real Estate Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterer Immobilienkredit</translation>
     </message>
     <message>
         <source>Car Loans</source>
-        <translation type="unfinished"></translation>
+        <translation>Autokredite</translation>
     </message>
     <message>
         <source>Visa card</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa-Karte</translation>
     </message>
     <message>
         <source>Student debt</source>
-        <translation type="unfinished"></translation>
+        <translation>Studienkredit</translation>
     </message>
     <message>
         <source>123 Main St, The City, The Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptstraße 123, 12345 Musterstadt</translation>
     </message>
 </context>
 <context>
