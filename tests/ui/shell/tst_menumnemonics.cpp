@@ -34,8 +34,8 @@ class TestMenuMnemonics : public QObject {
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("fileMenu"); // its title, so that a catalogue that did not load fails
-        QTest::newRow("English") << "en" << "&File";
-        QTest::newRow("German") << "de" << "&Datei";
+        QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("&File");
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("&Datei");
     }
 
 private slots:
