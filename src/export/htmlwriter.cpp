@@ -129,8 +129,13 @@ QString HtmlWriter::cellHtml(const PageGrid &grid, const TableCell &cell) const
 
 bool HtmlWriter::isFileStart(QByteArrayView head)
 {
-    const QByteArrayView start(kHtmlHead);
-    return head.startsWith(start.first(start.indexOf("<style>")));
+    // An earlier export in any of the program's languages: an English one is replaced from a German window.
+    const QByteArrayView whole(kHtmlHead);
+    const QByteArray start = whole.first(whole.indexOf("<style>")).toByteArray();
+    for (const QString &language : programLanguages())
+        if (head.startsWith(QByteArray(start).replace("{lang}", language.toLatin1())))
+            return true;
+    return false;
 }
 
 } // namespace dayloom
