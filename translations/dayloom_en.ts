@@ -57,9 +57,9 @@
     <message numerus="yes">
         <source>%n hit(s)</source>
         <extracomment>How often the text stands in a found file.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hit</numerusform>
+            <numerusform>%n hits</numerusform>
         </translation>
     </message>
 </context>

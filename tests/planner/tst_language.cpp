@@ -64,11 +64,12 @@ private slots:
         // Qt's own catalogue (its buttons and dialogs) goes with German, where the system has it.
         const bool qtGerman = language == QLatin1String("de") && QFileInfo::exists(qtCatalogue(language));
         QCOMPARE(loaded.qtCatalogue, qtGerman ? qtCatalogue(language) : QString());
-        // English counts its words in both: the English forms stand under the German catalogue.
+        // Counted words take the language's forms: English ones stand under the German catalogue.
+        const bool german = language == QLatin1String("de");
         QCOMPARE(QCoreApplication::translate("dayloom::ExportAll", "%1 file(s)", nullptr, 2).arg(2),
-                 QStringLiteral("2 files"));
+                 german ? QStringLiteral("2 Dateien") : QStringLiteral("2 files"));
         QCOMPARE(QCoreApplication::translate("dayloom::ExportAll", "%1 file(s)", nullptr, 1).arg(1),
-                 QStringLiteral("1 file"));
+                 german ? QStringLiteral("1 Datei") : QStringLiteral("1 file"));
     }
 
     void unusableCatalogueLeavesEnglish_data()
