@@ -3,13 +3,15 @@
 #include "cellconversion.h"
 
 #include <editing/rtf/rtf.h>
+#include <planner/language.h>
 
 namespace dayloom {
 
 namespace {
 
+// "{lang}": the language of the headings, "de"; a screen reader reads them in it.
 const char kHtmlHead[] = R"(<!DOCTYPE html>
-<html lang="en">
+<html lang="{lang}">
 <head>
 <meta charset="utf-8">
 <title>Dayloom</title>
@@ -39,7 +41,7 @@ section.page { page-break-inside: avoid; }
 HtmlWriter::HtmlWriter(const WriterSetup &setup)
     : DocumentWriter(setup, QStringLiteral("</body>\n</html>\n")), m_planFolder(setup.planFolder)
 {
-    write(QString::fromUtf8(kHtmlHead));
+    write(QString::fromUtf8(kHtmlHead).replace(QLatin1String("{lang}"), currentLanguage()));
 }
 
 void HtmlWriter::page(const ExportedPage &page)

@@ -77,13 +77,20 @@ inline void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Text typed key by key, each key to the widget focused at that moment.
+// Text typed key by key, each key to the widget focused at that moment. A
+// letter beyond ASCII ("ä") comes as a keyboard with a key of its own sends it.
 inline void type(const QString &text)
 {
     for (const QChar c : text) {
         QWidget *target = keyTarget();
         QVERIFY2(target, "no widget has the keyboard focus");
-        QTest::keyClicks(target, QString(c));
+        if (c.unicode() < 0x80) {
+            QTest::keyClicks(target, QString(c));
+        } else {
+            const auto key = Qt::Key(c.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Press, target, key, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, target, key, QString(c), Qt::NoModifier);
+        }
         QCoreApplication::processEvents();
     }
 }

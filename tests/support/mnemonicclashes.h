@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QString>
 #include <QStringList>
+#include <QTabBar>
 
 namespace dayloom::test {
 
@@ -25,24 +29,30 @@ inline QChar mnemonicOf(const QString &text)
     return {};
 }
 
-// The letters that more than one item of a list of menu items uses, each as "n: Fi&nance, &New"; empty when
-// every item has a letter of its own. Hidden items count too: a letter shared with an item shown only at
-// times (Lock, Unlock) clashes as soon as both show.
-inline QStringList mnemonicclashes(const QList<QAction *> &items)
+// The letters that more than one of the texts uses, each as "n: Fi&nance, &New"; empty when every text has
+// a letter of its own.
+inline QStringList mnemonicclashes(const QStringList &texts)
 {
     QMap<QChar, QStringList> users;
-    for (const QAction *item : items) {
-        if (item->isSeparator())
-            continue;
-        const QString text = item->menu() ? item->menu()->title() : item->text();
+    for (const QString &text : texts)
         if (const QChar letter = mnemonicOf(text); !letter.isNull())
             users[letter] << text;
-    }
     QStringList clashes;
     for (auto it = users.cbegin(); it != users.cend(); ++it)
         if (it.value().size() > 1)
             clashes << QString(it.key()) + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
     return clashes;
+}
+
+// The same for a list of menu items. Hidden items count too: a letter shared with an item shown only at
+// times (Lock, Unlock) clashes as soon as both show.
+inline QStringList mnemonicclashes(const QList<QAction *> &items)
+{
+    QStringList texts;
+    for (const QAction *item : items)
+        if (!item->isSeparator())
+            texts << (item->menu() ? item->menu()->title() : item->text());
+    return mnemonicclashes(texts);
 }
 
 // One menu's items; its sub-menus' items are checked on their own.
@@ -67,6 +77,28 @@ inline QStringList mnemonicclashes(const QMenuBar *bar)
                 menus << item->menu();
     }
     return clashes;
+}
+
+// The texts of a dialog whose letter (Alt+letter) does something there: its buttons and check boxes, the
+// labels that name a field (a buddy), group boxes and tabs, hidden ones too. Widgets of windows of their
+// own (a combo box's list) are left out.
+inline QStringList mnemonicTexts(const QWidget *window)
+{
+    QStringList texts;
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->window() != window)
+            continue;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            texts << button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->buddy())
+            texts << label->text();
+        else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+            texts << group->title();
+        else if (const auto *tabs = qobject_cast<const QTabBar *>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+    }
+    return texts;
 }
 
 } // namespace dayloom::test
