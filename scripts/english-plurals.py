@@ -36,7 +36,7 @@ def forms(source):
 
 
 MESSAGE = re.compile(
-    r'(?P<head>    <message numerus="yes">\n        <source>(?P<source>.*?)</source>\n(?:        <comment>.*?</comment>\n)?)'
+    r'(?P<head>    <message numerus="yes">\n        <source>(?P<source>[^<]*)</source>\n(?:        <(?:comment|extracomment|translatorcomment)>[^\n]*</(?:comment|extracomment|translatorcomment)>\n)*)'
     r'        <translation type="unfinished">\n(?:            <numerusform></numerusform>\n)+        </translation>\n',
     re.S)
 

@@ -129,13 +129,18 @@ QString HtmlWriter::cellHtml(const PageGrid &grid, const TableCell &cell) const
 
 bool HtmlWriter::isFileStart(QByteArrayView head)
 {
-    // An earlier export in any of the program's languages: an English one is replaced from a German window.
-    const QByteArrayView whole(kHtmlHead);
-    const QByteArray start = whole.first(whole.indexOf("<style>")).toByteArray();
-    for (const QString &language : programLanguages())
-        if (head.startsWith(QByteArray(start).replace("{lang}", language.toLatin1())))
-            return true;
-    return false;
+    // The head up to its style sheet, with the headings in any language:
+    //   <html lang="en">, <html lang="de">, <html lang="pt-BR">
+    const QByteArrayView start(kHtmlHead);
+    const QByteArrayView marker("{lang}");
+    const qsizetype at = start.indexOf(marker);
+    const QByteArrayView before = start.first(at);
+    const QByteArrayView after = start.sliced(at + marker.size()).first(start.indexOf("<style>") - at - marker.size());
+    if (!head.startsWith(before))
+        return false;
+    const QByteArrayView rest = head.sliced(before.size());
+    const qsizetype quote = rest.indexOf('"');
+    return quote > 0 && quote <= 16 && rest.sliced(quote).startsWith(after);
 }
 
 } // namespace dayloom

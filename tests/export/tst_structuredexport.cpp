@@ -5,6 +5,7 @@
 // DAYLOOM_UPDATE_GOLDEN=1 writes the plan folder and the golden files anew.
 #include <editing/rtf/rtf.h>
 #include <export/exportall.h>
+#include <export/htmlwriter.h>
 #include <export/pagetable.h>
 #include <export/structuredexport.h>
 #include <pages/pagegrid.h>
@@ -482,6 +483,28 @@ private slots:
     }
 
     // A conflict copy whose page is gone is exported as that page, under the page's date.
+    // An earlier HTML export is known by its head whatever language its
+    // headings were in; a page of someone else's is not.
+    void anEarlierHtmlExportIsKnownInAnyLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<bool>("earlier");
+        const QByteArray rest = "\n<head>\n<meta charset=\"utf-8\">\n<title>Dayloom</title>\n<style>\nbody {";
+        QTest::newRow("english") << "<!DOCTYPE html>\n<html lang=\"en\">" + rest << true;
+        QTest::newRow("german") << "<!DOCTYPE html>\n<html lang=\"de\">" + rest << true;
+        QTest::newRow("region") << "<!DOCTYPE html>\n<html lang=\"pt-BR\">" + rest << true;
+        QTest::newRow("no language") << "<!DOCTYPE html>\n<html lang=\"\">" + rest << false;
+        QTest::newRow("another title") << QByteArray("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<title>Mine</title>")
+                                       << false;
+        QTest::newRow("cut short") << QByteArray("<!DOCTYPE html>\n<html lang=\"de") << false;
+    }
+    void anEarlierHtmlExportIsKnownInAnyLanguage()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(bool, earlier);
+        QCOMPARE(HtmlWriter::isFileStart(head), earlier);
+    }
+
     void aCopyWithoutItsPageIsExportedAsThePage()
     {
         const QString folder = m_env.home() + QStringLiteral("/orphan");

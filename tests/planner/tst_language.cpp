@@ -64,7 +64,7 @@ private slots:
         // Qt's own catalogue (its buttons and dialogs) goes with German, where the system has it.
         const bool qtGerman = language == QLatin1String("de") && QFileInfo::exists(qtCatalogue(language));
         QCOMPARE(loaded.qtCatalogue, qtGerman ? qtCatalogue(language) : QString());
-        // Counted words take the language's forms: English ones from its own catalogue, not the sources' "file(s)".
+        // Counted words take the language's forms: English ones stand under the German catalogue.
         const bool german = language == QLatin1String("de");
         QCOMPARE(QCoreApplication::translate("dayloom::ExportAll", "%1 file(s)", nullptr, 2).arg(2),
                  german ? QStringLiteral("2 Dateien") : QStringLiteral("2 files"));

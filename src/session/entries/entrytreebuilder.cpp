@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -53,6 +54,20 @@ private:
     std::array<QString, 7> m_days;
 };
 
+// The date of a file name, its label in `info`; none for a name that leads to
+// no file. Either kind of bad name is gathered for one message.
+std::optional<QDate> readFileName(const QString &path, TExtraFileInfo &info, UnreadableNames &unreadable,
+                                  UnreadableNames &unreachable)
+{
+    if (isUnreachableName(path)) {
+        unreachable.setPath(path);
+        unreachable.ShowInfo(msgUnreachableName(), {});
+        return std::nullopt;
+    }
+    unreadable.setPath(path);
+    return ParseFname(path, info, unreadable);
+}
+
 QString folderPrefix(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -78,15 +93,11 @@ std::shared_ptr<PreparedEntryTree> EntryTreeBuilder::prepare(const QString &fold
     // places and a tree of 100,000 entries needs no sorting.
     for (auto name = fileNames.crbegin(); name != fileNames.crend(); ++name) {
         const QString &fileName = *name;
-        const QString path = prepared->prefix + fileName;
-        if (isUnreachableName(path)) {
-            prepared->unreachable.setPath(path);
-            prepared->unreachable.ShowInfo(msgUnreachableName(), {});
-            continue;
-        }
-        prepared->unreadable.setPath(path);
         TExtraFileInfo info;
-        const QDate date = ParseFname(path, info, prepared->unreadable);
+        const auto read = readFileName(prepared->prefix + fileName, info, prepared->unreadable, prepared->unreachable);
+        if (!read)
+            continue;
+        const QDate date = *read;
         // A year's and a month's date is their last file's, met first here.
         EntryNode *&year = years[date.year()];
         if (!year)
@@ -141,15 +152,11 @@ void EntryTreeBuilder::refill(EntryTree &tree, const QString &folder, const QStr
             seen.insert(known.value());
             continue;
         }
-        const QString path = prefix + fileName;
-        if (isUnreachableName(path)) {
-            unreachable.setPath(path);
-            unreachable.ShowInfo(msgUnreachableName(), {});
-            continue;
-        }
-        unreadable.setPath(path);
         TExtraFileInfo info;
-        const QDate date = ParseFname(path, info, unreadable);
+        const auto read = readFileName(prefix + fileName, info, unreadable, unreachable);
+        if (!read)
+            continue;
+        const QDate date = *read;
 
         // Each year and month is looked up by caption once per fill, then by its number.
         EntryNode *&year = years[date.year()];
@@ -238,15 +245,11 @@ bool EntryTreeBuilder::applyChange(EntryTree &tree, const QString &folder, const
     UnreadableNames unreadable;
     UnreadableNames unreachable;
     for (const QString &fileName : added) {
-        const QString path = prefix + fileName;
-        if (isUnreachableName(path)) {
-            unreachable.setPath(path);
-            unreachable.ShowInfo(msgUnreachableName(), {});
-            continue;
-        }
-        unreadable.setPath(path);
         TExtraFileInfo info;
-        const QDate date = ParseFname(path, info, unreadable);
+        const auto read = readFileName(prefix + fileName, info, unreadable, unreachable);
+        if (!read)
+            continue;
+        const QDate date = *read;
         // New nodes go straight to their place: sorting a tree of 100,000
         // entries after each change would cost more than the change.
         EntryNode *year = tree.m_root->findChild(yearCaption(date));
