@@ -12,6 +12,7 @@
 #include <pages/pagelayout.h>
 #include <pages/planfile.h>
 #include <planner/filenaming.h>
+#include <planner/language.h>
 #include <planner/plancatalogue.h>
 #include <planner/syncfiles.h>
 #include <support/scriptedmessages.h>
@@ -27,6 +28,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -445,6 +447,41 @@ private slots:
                  QStringList{QStringLiteral("some.json")});
     }
 
+    // A document for people is written in the window's language; the next
+    // export replaces it whichever language each was written in.
+    void anEarlierExportInAnotherLanguageIsReplaced_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QByteArray>("english");
+        QTest::addColumn<QByteArray>("german");
+        QTest::newRow("html") << int(ExportFormat::Html) << QByteArray("<html lang=\"en\">")
+                              << QByteArray("<html lang=\"de\">");
+        QTest::newRow("markdown") << int(ExportFormat::Markdown) << QByteArray("## Daily Diary")
+                                  << QByteArray("## Tageskalender");
+    }
+    void anEarlierExportInAnotherLanguageIsReplaced()
+    {
+        QFETCH(int, format);
+        QFETCH(QByteArray, english);
+        QFETCH(QByteArray, german);
+        const auto speak = [](const char *language, QLocale::Language locale) {
+            return loadLanguage(QString::fromLatin1(language), QLocale(locale)).language == QLatin1String(language);
+        };
+        const auto inEnglish = qScopeGuard([&] { speak("en", QLocale::English); });
+        const QString output =
+            m_env.home() + QStringLiteral("/languages/") + QString::fromLatin1(QTest::currentDataTag());
+        QCOMPARE(run(ExportFormat(format), output).outcome, StructuredExportResult::Completed);
+        QVERIFY(test::readFile(output).contains(english));
+        QVERIFY(speak("de", QLocale::German));
+        QCOMPARE(run(ExportFormat(format), output).outcome, StructuredExportResult::Exists);
+        QCOMPARE(run(ExportFormat(format), output, true).outcome, StructuredExportResult::Completed);
+        QVERIFY(test::readFile(output).contains(german));
+        QVERIFY(!test::readFile(output).contains(english));
+        QVERIFY(speak("en", QLocale::English));
+        QCOMPARE(run(ExportFormat(format), output, true).outcome, StructuredExportResult::Completed);
+        QVERIFY(test::readFile(output).contains(english));
+    }
+
     // A conflict copy whose page is gone is exported as that page, under the page's date.
     // An earlier HTML export is known by its head whatever language its
     // headings were in; a page of someone else's is not.
@@ -575,9 +612,7 @@ private slots:
         request.format = format;
         request.output = output;
         request.today = kToday;
-        request.processed = [&](int processed) {
-            return processed > 1 || test::writeFile(output + mine, "mine");
-        };
+        request.processed = [&](int processed) { return processed > 1 || test::writeFile(output + mine, "mine"); };
         QCOMPARE(exportPages(request, m_messages).outcome, StructuredExportResult::Failed);
         QCOMPARE(test::readFile(output + mine), QByteArray("mine"));
         QCOMPARE(QDir(m_env.home() + QStringLiteral("/meanwhile"))

@@ -66,6 +66,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([find] { return !find->isSearching(); }));
         auto *results = find->findChild<QTableWidget *>(QStringLiteral("sg"));
         QCOMPARE(results->rowCount(), 2);
+        // The Found column counts the hits in words: "(3 hits)", not "(3 hit(s))".
+        QVERIFY2(results->item(0, 4)->toolTip().endsWith(QStringLiteral(" (3 hits)")),
+                 qPrintable(results->item(0, 4)->toolTip()));
         QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
                           results->visualItemRect(results->item(0, 0)).center());
         QCOMPARE(window.session().page().pagedate, first);

@@ -375,6 +375,10 @@ private slots:
         QCOMPARE(find->findChild<QLabel *>(QStringLiteral("filesfoundlabel"))->text(),
                  translated("dayloom::FileSearch", "%1 matching file(s) found", 2).arg(2));
 
+        // Each file holds the word once: "(1 Treffer)".
+        const QString once = QStringLiteral(" (") + translated("dayloom::FindWindow", "%n hit(s)", 1) + u')';
+        QVERIFY2(results->item(0, 4)->toolTip().endsWith(once), qPrintable(results->item(0, 4)->toolTip()));
+        QCOMPARE(once, QStringLiteral(" (1 Treffer)"));
         int next = -1;
         for (int row = 0; row < results->rowCount(); ++row)
             if (results->item(row, 0)->text().contains(kDay.addDays(1).toString(Qt::ISODate)))
