@@ -4,6 +4,7 @@
 #include <support/gridviewfixture.h>
 #include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>
+#include <support/quietfindhost.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
 #include <ui/dialogs/optionsdialog.h>
@@ -43,20 +44,6 @@ QStringList unnamedControls(QWidget *window)
     return unnamed;
 }
 
-class NoHost final : public FindWindowHost {
-public:
-    QString folder;
-    test::ScriptedMessages scripted;
-    QString planFolder() const override { return folder; }
-    int checksave() override { return mrNo; }
-    bool loadplan(const QString &, const QDate &) override { return false; }
-    void sbstatus(const QString &) override {}
-    void showHelpTopic(const QString &) override {}
-    Messages &messages() override { return scripted; }
-    void resolveConflict(const QString &) override {}
-    void showFirstHit(const QString &, bool, const QStringList &, int) override {}
-};
-
 } // namespace
 
 class TestAccessibleNames : public QObject {
@@ -68,7 +55,7 @@ class TestAccessibleNames : public QObject {
 private slots:
     void findWindow()
     {
-        NoHost host;
+        test::QuietFindHost host;
         host.folder = m_env.planFolder();
         FindWindow window(host);
         window.show();

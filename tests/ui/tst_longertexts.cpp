@@ -5,6 +5,7 @@
 #include <support/longertexts.h>
 #include <support/pagehelpers.h>
 #include <support/scriptedfiles.h>
+#include <support/quietfindhost.h>
 #include <support/scriptedmessages.h>
 #include <support/testenv.h>
 #include <ui/dialogs/aboutdialog.h>
@@ -32,20 +33,6 @@ using namespace dayloom;
 namespace {
 
 const QDate kDay(2026, 12, 14);
-
-class NoHost final : public FindWindowHost {
-public:
-    QString folder;
-    test::ScriptedMessages scripted;
-    QString planFolder() const override { return folder; }
-    int checksave() override { return mrNo; }
-    bool loadplan(const QString &, const QDate &) override { return false; }
-    void sbstatus(const QString &) override {}
-    void showHelpTopic(const QString &) override {}
-    Messages &messages() override { return scripted; }
-    void resolveConflict(const QString &) override {}
-    void showFirstHit(const QString &, bool, const QStringList &, int) override {}
-};
 
 // Shows the window as a person would see it, then lists what it cuts.
 QString cutIn(QWidget *window)
@@ -162,7 +149,7 @@ private slots:
     void findWindow()
     {
         test::LongerTexts longer;
-        NoHost host;
+        test::QuietFindHost host;
         host.folder = m_env.planFolder();
         FindWindow window(host);
         QCOMPARE(cutIn(&window), QString());
