@@ -60,7 +60,7 @@ public:
         timer.start();
         const int type = event->type();
         const bool result = QApplication::notify(receiver, event);
-        if (const qint64 ms = timer.elapsed(); ms > 8 && m_depth == 0)
+        if (const qint64 ms = timer.elapsed(); ms > 8)
             std::printf("slow event: %lld ms, type %d, %s\n", static_cast<long long>(ms), type,
                         receiver->metaObject()->className());
         return result;
@@ -68,7 +68,6 @@ public:
 
 private:
     bool m_watch = qEnvironmentVariableIsSet("SLOW_EVENTS");
-    int m_depth = 0;
 };
 
 void report(const char *phase, std::vector<double> values)

@@ -12,6 +12,7 @@
 #include <support/testenv.h>
 
 #include <QDateTime>
+#include <QFile>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,16 @@ inline bool savePage(const QString &folder, tplantype kind, const QDate &date,
     for (const auto &[cell, text] : texts)
         grid.setText(cell.x(), cell.y(), text);
     return writeFile(MakeFname(folder, kind, date), serializePlan(grid, kind, false));
+}
+
+// The day's diary saved with "Dentist" in the plan folder, and another
+// version of it ("Plumber") at `copyPath`, as a sync tool leaves a copy to resolve.
+inline bool saveDiaryWithOtherVersion(const QString &planFolder, const QDate &day, const QString &copyPath)
+{
+    const QString other = planFolder + QStringLiteral("/other");
+    return savePage(planFolder, dailydiary, day, {{{1, 3}, QStringLiteral("Dentist")}}) &&
+           savePage(other, dailydiary, day, {{{1, 3}, QStringLiteral("Plumber")}}) &&
+           QFile::rename(MakeFname(other, dailydiary, day), copyPath);
 }
 
 // A cell's text in a saved page, read as the program reads it; empty when unreadable.

@@ -158,11 +158,8 @@ private slots:
     void resolveWindow()
     {
         test::LongerTexts longer;
-        const QString other = m_env.planFolder() + QStringLiteral("/other");
         const QString copy = m_env.planFolder() + QStringLiteral("/copy.txt");
-        QVERIFY(test::savePage(m_env.planFolder(), dailydiary, kDay, {{{1, 3}, "Dentist"}}));
-        QVERIFY(test::savePage(other, dailydiary, kDay, {{{1, 3}, "Plumber"}}));
-        QVERIFY(QFile::rename(MakeFname(other, dailydiary, kDay), copy));
+        QVERIFY(test::saveDiaryWithOtherVersion(m_env.planFolder(), kDay, copy));
         Session session(m_messages, m_files);
         session.setPlanFolder(m_env.planFolder());
         session.setClock([] { return QDateTime(kDay, QTime(10, 0)); });
