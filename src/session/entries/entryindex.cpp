@@ -133,6 +133,9 @@ void EntryIndex::list(const QString &folder, Listing &entry)
         entry = readListing(folder);
     }
     entry.version = ++m_versions;
+    // A listing under way began before this one: it is older.
+    if (const auto running = m_refreshing.find(folder); running != m_refreshing.end())
+        running->second.superseded = true;
     watch(folder, entry.exists);
 }
 
@@ -215,7 +218,9 @@ void EntryIndex::finishRefresh(const QString &folder)
     // A listing begun before one of the program's own changes may miss it:
     // the folder is then listed afresh when next asked.
     const auto entry = m_folders.find(folder);
-    if (entry != m_folders.end() && refresh.generation == m_generation) {
+    if (entry != m_folders.end() && !refresh.superseded && refresh.generation != m_generation)
+        entry->fresh = false; // the program changed folders meanwhile: listed afresh when next asked
+    if (entry != m_folders.end() && !refresh.superseded && refresh.generation == m_generation) {
         listing.version = ++m_versions;
         auto change = std::const_pointer_cast<PlanFilesChange>(listing.change);
         change->to = listing.version;
@@ -268,7 +273,15 @@ void EntryIndex::invalidate(const QString &folder)
 void EntryIndex::verify(const QString &folder, Freshness freshness)
 {
     const auto it = m_folders.find(folderKey(folder));
-    if (it == m_folders.end() || !it->fresh || modifiedTime(it.key()) == it->modified)
+    if (it == m_folders.end() || !it->fresh)
+        return;
+    // A page to load is looked for in a listing made after every change
+    // told of: a change within the folder time's last tick leaves the time as it was.
+    if (freshness == Freshness::Checked && refreshComing(it.key())) {
+        it->fresh = false;
+        return;
+    }
+    if (modifiedTime(it.key()) == it->modified)
         return;
     // While a sync tool changes the folder many times a second, a question
     // that can wait for the watcher is answered from the last listing, so

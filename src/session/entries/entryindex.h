@@ -127,6 +127,7 @@ private:
         quint64 generation = 0; // the program's own changes since make the listing old
         quint64 from = 0;       // the version of the listing it follows
         bool again = false;     // changed again while being listed
+        bool superseded = false; // listed again on the window's thread meanwhile
     };
 
     QHash<QString, Listing> m_folders;
